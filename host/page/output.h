@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/page/sheet.h"
+#include "platform/morvik.h"
+
+namespace selvane::standin {
+
+/// Takes the sheets of one document as they are finished. Destroyed before `finish`, it leaves nothing behind.
+class DocumentSink {
+public:
+    virtual ~DocumentSink() = default;
+
+    virtual void add(const Sheet& sheet) = 0;
+    virtual void finish() = 0;
+};
+
+/// The same for a document that goes out as the PDF attachment of a message.
+class MailSink {
+public:
+    virtual ~MailSink() = default;
+
+    virtual void add(const Sheet& sheet) = 0;
+    virtual SENDMAILREZULTATWYSYLKI send(const MailMessage& message) = 0;
+};
+
+enum class Destination {
+    Printer,  ///< Whatever stands for the printer: a queue, or files in the chosen format.
+    PdfFile,
+};
+
+/// The lines of a character printer's job, page by page.
+using TextPages = std::vector<std::vector<Text>>;
+
+/// Where finished documents go. A name is any text: making a safe, unused file name of it is the output's business.
+class Output {
+public:
+    virtual ~Output() = default;
+
+    virtual std::unique_ptr<DocumentSink> open(const Text& name, Destination destination) = 0;
+    virtual std::unique_ptr<MailSink> openMail() = 0;
+    virtual void printText(const Text& name, const TextPages& pages) = 0;
+};
+
+}  // namespace selvane::standin

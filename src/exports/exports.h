@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "platform/host.h"
+
+// The library's boundary to the host: every printout, called by name with positional values.
+namespace selvane {
+
+enum class EntryKind {
+    Printout,  ///< Runs a whole print run.
+    Window,    ///< Opens an option window, whose buttons print.
+    Block,     ///< Draws a piece of a page within the caller's run.
+    Helper,    ///< Works something out and draws nothing.
+    Class,     ///< Returns a class object, which answers "new" and the class methods.
+};
+
+struct EntryPoint {
+    Name name;
+    EntryKind kind = EntryKind::Printout;
+    std::string_view description;
+    std::function<Value(Host&, std::span<Value>)> function;
+};
+
+/// "printout", "window", "block", "helper" or "class".
+std::string_view describe(EntryKind kind);
+
+/// All entry points, family by family.
+std::span<const EntryPoint> entryPoints();
+
+/// Names are case-blind. Throws Error for an unknown one.
+const EntryPoint& entryPoint(Name name);
+
+/// Calls an entry point. A nil or missing argument takes its default, and one that is passed by reference is changed
+/// in `arguments`. Where a block takes the drawing surface, nil stands for `PrzestrzenDruku`.
+/// An Error leaves the host as it was, and its message begins with the entry point's name.
+/// A returned object or an open window keeps a reference to `host`.
+Value call(Host& host, Name name, std::span<Value> arguments = {});
+
+}  // namespace selvane

@@ -1,0 +1,88 @@
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "platform/error.h"
+
+namespace selvane {
+namespace {
+
+constexpr int mostDecimals = 15;
+
+double powerOfTen(int exponent) {
+    double power = 1;
+    for (int i = 0; i < std::min(exponent, mostDecimals); ++i) power *= 10;
+    return power;
+}
+
+std::size_t missing(int width, const Text& text) {
+    return static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size())));
+}
+
+}  // namespace
+
+double ZAOKRAGLIJ(double number, int decimals) {
+    const double scale = powerOfTen(decimals);
+    const double scaled = std::abs(number) * scale;
+    constexpr double noFractionLeft = 1e15;
+    if (scaled >= noFractionLeft) return number;
+
+    // The fixed part covers what a subtraction of larger amounts leaves behind, the other a few last bits.
+    const double residue = 1e-7 + std::min(scaled * 2e-15, 0.01);
+    const double rounded = std::floor(scaled + 0.5 + residue) / scale;
+    return number < 0 && rounded != 0 ? -rounded : rounded;
+}
+
+Text decimalText(double number, int decimals) {
+    if (!std::isfinite(number)) throw Error("a number to print is not finite");
+    decimals = std::clamp(decimals, 0, mostDecimals);
+    std::array<char, 330> digits;  // the largest double has 309
+    const auto written =
+        std::to_chars(digits.begin(), digits.end(), ZAOKRAGLIJ(number, decimals), std::chars_format::fixed, decimals);
+    return Text::fromBytes({digits.begin(), written.ptr});
+}
+
+Text STRTRIM(double number) {
+    std::string digits = decimalText(number, 6).bytes();
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.') digits.pop_back();
+    return Text::fromBytes(std::move(digits));
+}
+
+Text STR(double number, int width, int decimals) {
+    const Text digits = decimalText(number, decimals);
+    return Text::blanks(missing(width, digits)) + digits;
+}
+
+Text STRZERO(double number, int width) {
+    const Text digits = decimalText(number, 0);
+    std::string padded = digits.bytes();
+    padded.insert(digits.startsWith("-") ? 1 : 0, missing(width, digits), '0');
+    return Text::fromBytes(std::move(padded));
+}
+
+Text groupedText(double number, int decimals, char decimalMark) {
+    std::string digits = decimalText(number, decimals).bytes();
+    const std::size_t first = digits.front() == '-' ? 1 : 0;
+    std::size_t groupEnd = std::min(digits.find('.'), digits.size());
+    if (groupEnd < digits.size()) digits[groupEnd] = decimalMark;
+    while (groupEnd > first + 3) {
+        groupEnd -= 3;
+        digits.insert(groupEnd, 1, ' ');
+    }
+    return Text::fromBytes(std::move(digits));
+}
+
+double VAL(const Text& text) {
+    const Text trimmed = text.trimmedLeft();
+    std::string_view digits = trimmed.bytes();
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    double number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed);
+    return std::isfinite(number) ? number : 0;
+}
+
+}  // namespace selvane

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/geometry.h"
+#include "platform/value.h"
+
+// The host runtime: work areas, global variables, the clock and the drawing surface.
+// Here and in the other interfaces a call that cannot be carried out throws Error.
+namespace selvane {
+
+/// The number of a work area; 0 stands for none.
+using AreaNumber = int;
+
+/// Cursors over the host's tables. An area may be filtered and ordered; deleted records never show.
+/// Every call but `SELECT` throws for an area that is not open.
+class WorkAreas {
+public:
+    virtual ~WorkAreas() = default;
+
+    /// The selected area, whose current record the business services read.
+    virtual AreaNumber SELECT() = 0;
+    /// Selecting 0 leaves no area selected.
+    virtual void DBSELECTAREA(AreaNumber area) = 0;
+
+    /// The physical number of the current record; at the end of the area `LASTREC` + 1.
+    virtual int RECNO(AreaNumber area) = 0;
+    /// The physical number of records, whatever the filter.
+    virtual int LASTREC(AreaNumber area) = 0;
+    /// Goes to a physical record; a number that is none goes to the end.
+    virtual void DBGOTO(AreaNumber area, int record) = 0;
+    virtual void DBGOTOP(AreaNumber area) = 0;
+    /// Forwards it stops at the end. Backwards it stops on the first record and makes `Bof` true.
+    virtual void DBSKIP(AreaNumber area, int records) = 0;
+    virtual bool Eof(AreaNumber area) = 0;
+    virtual bool Bof(AreaNumber area) = 0;
+    /// Goes to the first record whose key in the current order matches (for a text: starts with) `key`,
+    /// or to the end.
+    virtual bool DBSEEK(AreaNumber area, const Value& key) = 0;
+    /// Chooses an index, counted from 1; 0 is the physical order.
+    virtual void ORDSETFOCUS(AreaNumber area, int order) = 0;
+
+    /// The position of a field, counted from 1; 0 when the table has no such field.
+    virtual int FIELDPOS(AreaNumber area, Name field) = 0;
+    /// A field of the current record, a text padded to its width. At the end of the area every field is empty.
+    virtual Value FIELDGET(AreaNumber area, Name field) = 0;
+    /// Writes a field of the current record, which must be locked.
+    virtual void FIELDPUT(AreaNumber area, Name field, const Value& value) = 0;
+};
+
+/// The host's global variables. Printouts use the typed names of "platform/variables.h".
+class Variables {
+public:
+    virtual ~Variables() = default;
+
+    /// Nil for a variable that does not exist.
+    virtual Value get(Name variable) = 0;
+    virtual void set(Name variable, const Value& value) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    virtual Date DATE() = 0;
+    /// hh:mm:ss
+    virtual Text TIME() = 0;
+};
+
+/// A sheet in its present orientation, in 0.1 mm.
+struct Paper {
+    Size size;
+    Point printableFrom;  ///< The lower-left corner of what the device can print.
+    Point printableTo;    ///< The upper-right corner.
+};
+
+struct Font {
+    Text family;
+    double height = 0;  ///< In 0.1 mm, as is the width.
+    double width = 0;
+    int characterSet = 0;
+};
+
+/// What one pass draws on, in 0.1 mm. It lives in `PrzestrzenDruku`, and every drawing call takes it.
+class Surface : public Object {
+public:
+    /// The width of a text in a given font, in 0.1 mm.
+    virtual double textWidth(const Font& font, const Text& text) = 0;
+    /// Releases the device. Destroying twice is harmless; drawing afterwards is an error.
+    virtual void destroy() = 0;
+};
+
+class Surfaces {
+public:
+    virtual ~Surfaces() = default;
+
+    /// `device` is the value of `UrzadzenieDoPodgladu` or `Drukarka`.
+    virtual std::shared_ptr<Surface> create(const Value& device, const Paper& paper) = 0;
+};
+
+struct Runtime {
+    WorkAreas& areas;
+    Variables& variables;
+    Clock& clock;
+    Surfaces& surfaces;
+};
+
+}  // namespace selvane
