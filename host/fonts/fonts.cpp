@@ -1,0 +1,92 @@
+#include "host/fonts/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <memory>
+
+#include "platform/error.h"
+
+namespace selvane::standin {
+namespace {
+
+template <class T, auto release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
+
+const char* styleName(Face face) {
+    constexpr std::array names{"Regular", "Bold", "Italic", "Bold Italic"};
+    return names.at(static_cast<std::size_t>(face));
+}
+
+const FcChar8* fontconfigText(const char* text) {
+    return reinterpret_cast<const FcChar8*>(text);
+}
+
+/// Lists the installed fonts rather than asking for the best match, which would always find something.
+/// Of several copies it takes the same one every time.
+std::string findFile(const std::string& family, const char* style) {
+    const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
+    FcPatternAddString(wanted.get(), FC_FAMILY, fontconfigText(family.c_str()));
+    FcPatternAddString(wanted.get(), FC_STYLE, fontconfigText(style));
+    const Owned<FcObjectSet, FcObjectSetDestroy> properties(FcObjectSetBuild(FC_FILE, nullptr));
+    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), properties.get()));
+
+    std::string chosen;
+    for (int i = 0; found && i < found->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        const std::string path = reinterpret_cast<const char*>(file);
+        if (chosen.empty() || path < chosen) chosen = path;
+    }
+    if (chosen.empty()) throw Error("the font " + family + " " + style + " is not installed");
+    return chosen;
+}
+
+char32_t printedCharacter(char byte) {
+    constexpr char32_t erase = 0x7F;
+    const char32_t character = codePoint(byte);
+    return character < U' ' || character == erase ? U' ' : character;
+}
+
+void readTables(FT_Face file, FontFace& face) {
+    for (std::size_t byte = 0; byte < face.glyphs.size(); ++byte) {
+        face.glyphs[byte] = FT_Get_Char_Index(file, printedCharacter(static_cast<char>(byte)));
+        FT_Fixed advance = 0;
+        if (FT_Get_Advance(file, face.glyphs[byte], FT_LOAD_NO_SCALE, &advance) != 0) {
+            throw Error("the font file " + face.path + " is damaged");
+        }
+        face.advances[byte] = static_cast<double>(advance) / file->units_per_EM;
+    }
+}
+
+FontFace load(const std::string& path) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw Error("FreeType cannot be started");
+    const Owned<FT_LibraryRec_, FT_Done_FreeType> libraryAndItsFaces(library);
+
+    FT_Face file = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &file) != 0 || !FT_IS_SCALABLE(file)) {
+        throw Error("the font file " + path + " cannot be read");
+    }
+    FontFace face{.path = path};
+    readTables(file, face);
+    return face;
+}
+
+}  // namespace
+
+double FontFace::width(std::string_view codePage852) const {
+    double sum = 0;
+    for (const char byte : codePage852) sum += advance(byte);
+    return sum;
+}
+
+const FontFace& Fonts::face(Face face) {
+    std::optional<FontFace>& loaded = faces_.at(static_cast<std::size_t>(face));
+    if (!loaded) loaded = load(findFile(family_, styleName(face)));
+    return *loaded;
+}
+
+}  // namespace selvane::standin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/page/sheet.h"
+
+namespace selvane::standin {
+
+/// One face of a family. The tables are indexed by the bytes of code page 852, and lengths are in ems.
+/// Control characters have the glyph and the advance of a blank.
+struct FontFace {
+    std::string path;
+    std::array<unsigned, 256> glyphs{};
+    std::array<double, 256> advances{};
+
+    unsigned glyph(char byte) const { return glyphs[static_cast<unsigned char>(byte)]; }
+    double advance(char byte) const { return advances[static_cast<unsigned char>(byte)]; }
+    /// The sum of the advances: nothing is kerned, so that what is measured is what is drawn.
+    double width(std::string_view codePage852) const;
+};
+
+/// The font of all printouts. Layout and output read the same tables, and so always agree.
+class Fonts {
+public:
+    explicit Fonts(std::string family = "Liberation Sans") : family_(std::move(family)) {}
+
+    /// Loads the face when it is first asked for. Throws Error when it is not installed: a substitute would
+    /// wrap every text differently.
+    const FontFace& face(Face face);
+
+private:
+    std::string family_;
+    std::array<std::optional<FontFace>, 4> faces_;
+};
+
+}  // namespace selvane::standin
