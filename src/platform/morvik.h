@@ -52,6 +52,9 @@ public:
     virtual std::optional<Text> mailSignature() = 0;
     /// `POLETYPUTRANSAKCJI`: the name of a transaction type in a VAT register, by default that of sales.
     virtual Text typTransakcji(int type, int vatRegister = 1) = 0;
+    /// The type numbers of the two kinds of distance sale: within the Union, and of imported goods.
+    virtual int wewnatrzwspolnotowaSprzedazTowarowNaOdleglosc() = 0;
+    virtual int sprzedazNaOdlegloscTowarowImportowanych() = 0;
     /// `POLEREJESTRU`: the name of a VAT register, or the common name of several.
     virtual Text registerName(const std::vector<int>& vatRegisters) = 0;
 };
