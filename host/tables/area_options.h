@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/typed_names.h"
+
+namespace selvane::standin {
+
+class Table;
+
+/// One record of a table, as a filter sees it.
+class StoredRow {
+public:
+    StoredRow(const Table& table, int record) : table_(table), record_(record) {}
+
+    /// Throws Error for an unknown field.
+    Value get(Name field) const;
+    bool has(Name field) const;
+    int number() const { return record_; }
+
+    template <class T>
+    T operator[](const Field<T>& field) const {
+        return Input(get(field.name), field.name.str()).as<T>();
+    }
+
+private:
+    const Table& table_;
+    int record_;
+};
+
+/// Which records an area shows, and in which order.
+struct AreaOptions {
+    /// One of the table's orders, counted from 1. 0, and an order that the table lacks, give the physical order.
+    int order = 1;
+    /// Asked whenever the area moves, so it sees what has been written meanwhile.
+    std::function<bool(const StoredRow&)> filter;
+    /// Fields to sort by, in place of `order`. Equal records keep their physical order.
+    std::vector<std::string> sortBy;
+    /// Equality tests, answered from an index as those of a query are.
+    std::vector<Condition> where;
+};
+
+}  // namespace selvane::standin

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <vector>
+
+#include "host/tables/area_options.h"
+
+namespace selvane::standin {
+
+class Catalog;
+class WorkArea;
+
+/// The stand-in's tables, from DBF files and from JSON, and the work areas over them.
+/// An unknown table or field throws Error, also in a query. The number of a closed area is not used again.
+class Database : public WorkAreas, public Tables {
+public:
+    Database();
+    ~Database() override;
+
+    /// Offers the folder's `NAME.dbf` and `NAME.json` files as tables, each read when it is first used.
+    /// A later folder hides the tables of an earlier one.
+    void addFolder(const std::filesystem::path& folder);
+    /// Replaces the table of that name. Without "fields" it takes those of a folder's table, so add folders first.
+    void addTable(Name table, const nlohmann::json& definition);
+    /// Adds a record to a table in memory: `append(table::KLIENT, {NAZWA_SKR.is("ALFA")})`.
+    void append(Name table, const std::vector<Condition>& values);
+
+    bool hasTable(Name table) const;
+    bool hasField(Name table, Name field);
+
+    /// Opens and selects an area, on its first record. `ZAMKNIJZBIOR` closes it.
+    AreaNumber open(Name table, AreaOptions options = {});
+    /// The key for `DBSEEK` in a table's first order, from the values of its leading fields.
+    Text key(Name table, const std::vector<Value>& values);
+    /// Gives a field one value in all records, locking and writing those that hold another. No area moves.
+    /// Throws Error, after it has done the rest, when somebody else holds one of them.
+    void replaceAll(Name table, Name field, const Value& value);
+
+    /// From now on `XQL` on this table answers false.
+    void failQueries(Name table);
+    int openQueries() const;
+    /// Those of queries included.
+    int openAreas() const;
+    int heldLocks() const;
+
+    AreaNumber SELECT() override;
+    void DBSELECTAREA(AreaNumber area) override;
+    int RECNO(AreaNumber area) override;
+    int LASTREC(AreaNumber area) override;
+    void DBGOTO(AreaNumber area, int record) override;
+    void DBGOTOP(AreaNumber area) override;
+    void DBSKIP(AreaNumber area, int records) override;
+    bool Eof(AreaNumber area) override;
+    bool Bof(AreaNumber area) override;
+    bool DBSEEK(AreaNumber area, const Value& key) override;
+    void ORDSETFOCUS(AreaNumber area, int order) override;
+    int FIELDPOS(AreaNumber area, Name field) override;
+    Value FIELDGET(AreaNumber area, Name field) override;
+    void FIELDPUT(AreaNumber area, Name field, const Value& value) override;
+
+    bool XQL(Name table, std::span<const Condition> conditions) override;
+    bool XQLNEXT() override;
+    void XQLCLOSE() override;
+    void OTWORZZBIOR(Name table, int order) override;
+    void ZAMKNIJZBIOR() override;
+    bool RECLOCK(AreaNumber area) override;
+    void RECUNLOCK(AreaNumber area) override;
+
+private:
+    struct OpenArea {
+        AreaNumber number;
+        AreaNumber selectedBefore;
+        std::unique_ptr<WorkArea> cursor;
+    };
+    struct OpenQuery {
+        AreaNumber area;
+        bool started = false;
+    };
+
+    std::vector<OpenArea>::iterator find(AreaNumber area);
+    WorkArea& cursor(AreaNumber area);
+    OpenQuery& latestQuery();
+    void close(AreaNumber area);
+
+    std::unique_ptr<Catalog> catalog_;
+    std::vector<OpenArea> areas_;
+    std::vector<OpenQuery> queries_;
+    std::vector<std::string> failingTables_;
+    AreaNumber selected_ = 0;
+    AreaNumber lastOpened_ = 0;
+};
+
+}  // namespace selvane::standin
