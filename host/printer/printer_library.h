@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/page/output.h"
+#include "host/session/script.h"
+#include "platform/host.h"
+
+namespace selvane::standin {
+
+/// A printer dialog that was shown.
+struct DialogShown {
+    Text name;  ///< The print name proposed at the time.
+    PrinterDialog dialog;
+};
+
+/// What the printer library has been asked to do, over all runs.
+struct PrinterLog {
+    std::vector<DialogShown> dialogs;
+    Text proposedContractor;        ///< The latest, as it was given.
+    std::vector<PrintMode> passes;  ///< The mode of every job opened, in order.
+    int previews = 0;
+    int openJobs = 0;       ///< Begun and never ended; a character printer's job is one too.
+    int openDocuments = 0;  ///< Begun, and neither ended nor thrown away with their job.
+};
+
+/// The stand-in for Lumbrant, apart from its objects. It keeps references to all that it is given.
+class PrinterLibrary {
+public:
+    PrinterLibrary(Host& host, Script& script, const PrinterSetup& setup, Output& output);
+    ~PrinterLibrary();
+
+    Printer& printer();
+    Surfaces& surfaces();
+    Drawing& drawing();
+    PageHeaders& headers();
+    Formats& formats();
+    CharacterPrinter& characterPrinter();
+
+    /// Draws a picture into a box on the paper, in 0.1 mm.
+    void addImage(Surface& surface, Rect paper, const Text& label, std::shared_ptr<const Bitmap> bitmap);
+
+    const PrinterLog& log() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace selvane::standin
