@@ -1,0 +1,54 @@
+#include "host/session/message_log.h"
+
+#include <ostream>
+
+namespace selvane::standin {
+namespace {
+
+const char* label(MessageKind kind) {
+    if (kind == MessageKind::Question) return "question";
+    return kind == MessageKind::Refusal ? "refused" : "notice";
+}
+
+}  // namespace
+
+void MessageLog::NIEPOWODZENIE(const Text& message) {
+    show(MessageKind::Refusal, message);
+}
+
+void MessageLog::POWIADOMIENIE(const Text& message) {
+    show(MessageKind::Notice, message);
+}
+
+bool MessageLog::PYTANIE(const Text& question) {
+    const bool yes = nextAnswer(script_.questions, true);
+    show(MessageKind::Question, question, yes ? " [yes]" : " [no]");
+    return yes;
+}
+
+std::vector<Text> MessageLog::shown(MessageKind kind) const {
+    std::vector<Text> texts;
+    for (const Message& message : shown_) {
+        if (message.kind == kind) texts.push_back(message.text);
+    }
+    return texts;
+}
+
+void MessageLog::show(MessageKind kind, const Text& text, const char* ending) {
+    shown_.push_back({kind, text});
+    if (stream_ != nullptr) *stream_ << label(kind) << ": " << oneLine(text) << ending << '\n';
+}
+
+std::string oneLine(const Text& text) {
+    std::string line;
+    for (const char c : text.utf8()) {
+        if (static_cast<unsigned char>(c) >= ' ') {
+            line += c;
+        } else if (!line.ends_with(' ')) {
+            line += ' ';
+        }
+    }
+    return line;
+}
+
+}  // namespace selvane::standin
