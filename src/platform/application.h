@@ -27,17 +27,20 @@ struct Notes {
     Text second;
 };
 
+/// The host's kind codes "P" and "W".
+enum class TransferKind { Transfer, CashDeposit };
+
 /// What goes on a bank-transfer form.
 struct PrzelewDowolneDane {
-    Text Waluta;
-    int Rodzaj = 0;
+    Text Waluta;  ///< "" for złoty.
+    TransferKind Rodzaj = TransferKind::Transfer;
     Text Kwota;
     Text Tytulem;
     Text NazwaZleceniodawcy;
     Text NrRachunkuZleceniodawcy;
     Text NazwaOdbiorcy;
     Text NrRachunkuOdbiorcy;
-    std::optional<double> amountInWords;
+    std::optional<double> amountInWords;  ///< `WpiszKwoteSlownie`: printed in place of the payer's account.
 };
 
 class TransferForms {
@@ -46,7 +49,8 @@ public:
 
     /// An account number in the groups that banks print.
     virtual Text formatujKonto(const Text& account) = 0;
-    /// Draws the form on `PrzestrzenDruku`. `at` is its upper-left corner on the paper, in 0.1 mm.
+    /// Draws the form on `PrzestrzenDruku`. `at` is its upper-left corner on the paper, in 0.1 mm from the
+    /// lower-left corner of the sheet. At scale 1 it is at most 140 mm wide and 105 mm high.
     virtual void Drukuj(const PrzelewDowolneDane& transfer, double scale, Point at) = 0;
 };
 

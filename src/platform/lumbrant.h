@@ -260,6 +260,7 @@ struct ColumnId {
 
 /// One cell of a table's head, and with it a column. A cell of head row 2 belongs under the last one of row 1:
 /// it is either a filler (spans of 0), or the lower half of a stacked pair that has cells of its own.
+/// Several cells of row 2 in a run belong, in order, under as many last ones of row 1.
 struct TableColumn {
     int headRow = 1;
     Text title;        ///< Wraps, and breaks at CR LF.
@@ -280,7 +281,7 @@ class DRUKARKATABELA {
 public:
     virtual ~DRUKARKATABELA() = default;
 
-    /// 1 (the default) or 2 rows of the head, and as many of each item.
+    /// 1 (the default) or 2 rows of the head. An item is as high as its cells need: two lines with a stacked pair.
     virtual void IloscWierszy(int rows) = 0;
     virtual ColumnId NaglowekDodaj(const TableColumn& column) = 0;
     /// Lays the columns out, before or after the rows are added.
@@ -299,10 +300,13 @@ public:
     /// Drops the rows; the columns and the sums stay.
     virtual void Czysc() = 0;
 
-    /// The drawing calls take the top y and the text height, and return the y below. Cells wrap.
+    /// The drawing calls take the top y and the text height, and return the y below. Prose wraps; amounts and dates
+    /// are condensed. The head, a row and the sums each draw their whole frame and their column rules, so a caller
+    /// draws rules only around what it prints itself. A name too long for its column runs as a band over the columns
+    /// that allow it, whose cells then stand below.
     virtual double DrukujNaglowek(double x, double y, double height) = 0;
     virtual double DrukujWiersz(int row, double x, double y, double height) = 0;
-    /// The table's outer edges beside something that the caller printed between its rows.
+    /// The column rules beside a note that the caller printed in one column under a row, and the rule below it.
     virtual void DodrukujZamkniecie(double x, double top, double bottom) = 0;
     /// How far the drawing calls would lower y.
     virtual double headHeight(double height) = 0;
