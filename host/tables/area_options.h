@@ -8,12 +8,14 @@
 
 namespace selvane::standin {
 
+namespace db {
 class Table;
+}
 
 /// One record of a table, as a filter sees it.
 class StoredRow {
 public:
-    StoredRow(const Table& table, int record) : table_(table), record_(record) {}
+    StoredRow(const db::Table& table, int record) : table_(table), record_(record) {}
 
     /// Throws Error for an unknown field.
     Value get(Name field) const;
@@ -26,7 +28,7 @@ public:
     }
 
 private:
-    const Table& table_;
+    const db::Table& table_;
     int record_;
 };
 

@@ -9,8 +9,10 @@
 
 namespace selvane::standin {
 
+namespace db {
 class Catalog;
 class WorkArea;
+}  // namespace db
 
 /// The stand-in's tables, from DBF files and from JSON, and the work areas over them.
 /// An unknown table or field throws Error, also in a query. The number of a closed area is not used again.
@@ -72,7 +74,7 @@ private:
     struct OpenArea {
         AreaNumber number;
         AreaNumber selectedBefore;
-        std::unique_ptr<WorkArea> cursor;
+        std::unique_ptr<db::WorkArea> cursor;
     };
     struct OpenQuery {
         AreaNumber area;
@@ -80,11 +82,11 @@ private:
     };
 
     std::vector<OpenArea>::iterator find(AreaNumber area);
-    WorkArea& cursor(AreaNumber area);
+    db::WorkArea& cursor(AreaNumber area);
     OpenQuery& latestQuery();
     void close(AreaNumber area);
 
-    std::unique_ptr<Catalog> catalog_;
+    std::unique_ptr<db::Catalog> catalog_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
     std::vector<std::string> failingTables_;

@@ -1,0 +1,91 @@
+#include "host/tables/catalog.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "host/tables/dbf.h"
+#include "host/tables/json_table.h"
+#include "platform/error.h"
+#include "platform/fields.h"
+
+namespace selvane::standin::db {
+namespace {
+
+using Paths = std::vector<std::filesystem::path>;
+
+/// DBF folders come without index files, so the first orders of the tables that are sought are known here.
+std::vector<std::string> builtInOrder(Name name) {
+    if (name == table::ZAPLAT) return {"ROK", "SYMBOL", "MIESIAC", "NUMER"};
+    if (name == table::SzablonT || name == table::SZABLONF) return {"NAZWA_SZ"};
+    if (name == table::Produkt) return {"MAGAZYN", "INDEX"};
+    if (name == table::NormyP) return {"PR_MAGAZYN", "PR_INDEX"};
+    if (name == table::Kompens || name == table::KompensP) return {"NUMER"};
+    return {};
+}
+
+std::shared_ptr<Table> withBuiltInOrder(Name name, std::shared_ptr<Table> table) {
+    const std::vector<std::string> fields = builtInOrder(name);
+    const auto exists = [&](Name field) { return table->schema().find(field) != Schema::none; };
+    if (table->orders().empty() && !fields.empty() && std::ranges::all_of(fields, exists)) table->addOrder(fields);
+    return table;
+}
+
+bool isTableFile(const std::filesystem::path& file) {
+    return hasExtension(file, ".dbf") || hasExtension(file, ".json");
+}
+
+NameMap<Paths> filesByStem(const std::filesystem::path& folder) {
+    NameMap<Paths> files;
+    std::error_code failure;
+    std::filesystem::directory_iterator entry(folder, failure);
+    for (; !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+        files[entry->path().stem().string()].push_back(entry->path());
+    }
+    if (failure) throw Error(folder.string() + ": cannot read the data folder: " + failure.message());
+    return files;
+}
+
+std::filesystem::path tableFile(Paths files) {
+    std::erase_if(files, std::not_fn(isTableFile));
+    std::ranges::sort(files);
+    if (files.size() > 1) throw Error(files[0].string() + " and " + files[1].string() + " are the same table");
+    return files.front();
+}
+
+std::shared_ptr<Table> load(const Paths& files) {
+    FileBytes file = readFile(tableFile(files));
+    if (hasExtension(file.path, ".json")) return parseJsonTable(file);
+    std::optional<FileBytes> memos;
+    if (const auto memoFile = memoFileOf(file, files)) memos = readFile(*memoFile);
+    return parseDbf(std::move(file), std::move(memos));
+}
+
+}  // namespace
+
+void Catalog::addFolder(const std::filesystem::path& folder) {
+    for (auto& [name, files] : filesByStem(folder)) {
+        if (std::ranges::any_of(files, isTableFile)) entries_[name] = {.files = std::move(files)};
+    }
+    folderNames_ += (folderNames_.empty() ? " in " : " or ") + folder.string();
+}
+
+void Catalog::addTable(Name table, const nlohmann::json& definition) {
+    const auto entry = entries_.find(table);
+    const bool hasModel = !definition.contains("fields") && entry != entries_.end() && !entry->second.files.empty();
+    const Table* model = hasModel ? storedTable(table, entry->second).get() : nullptr;
+    auto given = withBuiltInOrder(table, jsonTable("table " + table.str(), definition, model));
+    entries_[table.str()].given = std::move(given);
+}
+
+const std::shared_ptr<Table>& Catalog::get(Name table) {
+    const auto entry = entries_.find(table);
+    if (entry == entries_.end()) throw Error("there is no table " + table.str() + folderNames_);
+    return entry->second.given ? entry->second.given : storedTable(table, entry->second);
+}
+
+const std::shared_ptr<Table>& Catalog::storedTable(Name table, Entry& entry) {
+    if (!entry.stored) entry.stored = withBuiltInOrder(table, load(entry.files));
+    return entry.stored;
+}
+
+}  // namespace selvane::standin::db

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+
+#include "host/tables/table.h"
+#include "platform/name_map.h"
+
+namespace selvane::standin::db {
+
+/// The tables by name: those that lie in folders, each read once and when first needed, and those given directly.
+class Catalog {
+public:
+    void addFolder(const std::filesystem::path& folder);
+    void addTable(Name table, const nlohmann::json& definition);
+
+    bool has(Name table) const { return entries_.contains(table); }
+    /// Throws Error when there is no such table or it cannot be read.
+    const std::shared_ptr<Table>& get(Name table);
+
+private:
+    struct Entry {
+        std::vector<std::filesystem::path> files;  ///< All with the table's name, whatever their extension.
+        std::shared_ptr<Table> stored;
+        std::shared_ptr<Table> given;
+    };
+
+    static const std::shared_ptr<Table>& storedTable(Name table, Entry& entry);
+
+    NameMap<Entry> entries_;
+    std::string folderNames_;
+};
+
+}  // namespace selvane::standin::db

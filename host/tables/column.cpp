@@ -1,0 +1,128 @@
+#include "host/tables/column.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/error.h"
+#include "platform/numbers.h"
+
+namespace selvane::standin::db {
+namespace {
+
+bool holdsOnly(std::string_view cell, std::string_view characters) {
+    return cell.find_first_not_of(characters) == std::string_view::npos;
+}
+
+int digitsValue(std::string_view digits) {
+    int value = 0;
+    for (const char digit : digits) value = value * 10 + (digit - '0');
+    return value;
+}
+
+std::optional<bool> parseLogical(std::string_view cell) {
+    if (holdsOnly(cell, "TtYy")) return true;
+    if (holdsOnly(cell, "FfNn? ")) return false;
+    return std::nullopt;
+}
+
+template <class T>
+T orDamaged(const std::optional<T>& parsed, std::string_view cell, const char* wanted) {
+    if (parsed) return *parsed;
+    std::string shown(cell);
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    throw Error("\"" + shown + "\" is not " + wanted);
+}
+
+[[noreturn]] void rejectType(ColumnType type) {
+    if (type == ColumnType::Memo) throw Error("a memo cannot be part of a key");
+    throw Error(std::string("fields of type ") + static_cast<char>(type) + " are not supported");
+}
+
+std::string dateCell(Date date) {
+    if (date.empty()) return std::string(8, ' ');
+    return STRZERO(date.year() * 10000 + date.month() * 100 + date.day(), 8).bytes();
+}
+
+std::string numberCell(double number, const Column& column) {
+    const Text digits = STR(number, static_cast<int>(column.width), column.decimals);
+    if (digits.size() > column.width) {
+        throw Error(digits.utf8() + " is wider than the field's " + std::to_string(column.width) + " characters");
+    }
+    return digits.bytes();
+}
+
+/// With the sign bit set for positive doubles and all bits turned for negative ones, the bytes sort as the numbers do.
+std::string numberKey(double number) {
+    constexpr std::uint64_t sign = std::uint64_t{1} << 63;
+    std::uint64_t bits = number == 0 ? 0 : std::bit_cast<std::uint64_t>(number);
+    bits = (bits & sign) != 0 ? ~bits : bits | sign;
+    std::string key;
+    for (int shift = 56; shift >= 0; shift -= 8) key += static_cast<char>(bits >> shift);
+    return key;
+}
+
+std::string textKey(const Text& text, std::size_t width) {
+    std::string key = text.trimmedRight().bytes();
+    key.resize(std::max(key.size(), width), ' ');
+    return key;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(std::string_view cell) {
+    const std::size_t first = cell.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0;
+    cell = cell.substr(first, cell.find_last_not_of(' ') + 1 - first);
+    if (cell == ".") return 0;
+    if (cell.starts_with('+')) cell.remove_prefix(1);
+
+    double number = 0;
+    const char* end = cell.data() + cell.size();
+    const auto parsed = std::from_chars(cell.data(), end, number);
+    if (parsed.ec != std::errc() || parsed.ptr != end || !std::isfinite(number)) return std::nullopt;
+    return number == 0 ? 0 : number;
+}
+
+std::optional<Date> parseDate(std::string_view cell) {
+    if (holdsOnly(cell, " 0")) return Date();
+    if (cell.size() != 8 || !holdsOnly(cell, "0123456789")) return std::nullopt;
+    return Date::ifValid(digitsValue(cell.substr(0, 4)), digitsValue(cell.substr(4, 2)), digitsValue(cell.substr(6)));
+}
+
+Value Column::read(std::string_view cell) const {
+    switch (type) {
+        case ColumnType::Text: return Text::fromBytes(std::string(cell));
+        case ColumnType::Number: return orDamaged(parseNumber(cell), cell, "a number");
+        case ColumnType::Date: return orDamaged(parseDate(cell), cell, "a date");
+        case ColumnType::Logical: return orDamaged(parseLogical(cell), cell, "a logical");
+        default: rejectType(type);
+    }
+}
+
+std::string Column::cellFor(const Value& value) const {
+    switch (type) {
+        case ColumnType::Text: return value.text().paddedRight(width).bytes();
+        case ColumnType::Number: return numberCell(value.number(), *this);
+        case ColumnType::Date: return dateCell(value.date());
+        case ColumnType::Logical: return value.logical() ? "T" : "F";
+        default: rejectType(type);
+    }
+}
+
+std::string Column::keyOfCell(std::string_view cell) const {
+    return type == ColumnType::Text ? std::string(cell) : keyOfValue(read(cell));
+}
+
+std::string Column::keyOfValue(const Value& value) const {
+    switch (type) {
+        case ColumnType::Text: return textKey(value.text(), width);
+        case ColumnType::Number: return numberKey(value.number());
+        default: return cellFor(value);
+    }
+}
+
+}  // namespace selvane::standin::db

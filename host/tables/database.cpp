@@ -1,0 +1,206 @@
+#include "host/tables/database.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/tables/catalog.h"
+#include "host/tables/work_area.h"
+#include "platform/error.h"
+
+namespace selvane::standin {
+
+using db::Catalog;
+using db::Schema;
+using db::Table;
+using db::WorkArea;
+
+Database::Database() : catalog_(std::make_unique<Catalog>()) {}
+
+Database::~Database() = default;
+
+void Database::addFolder(const std::filesystem::path& folder) {
+    catalog_->addFolder(folder);
+}
+
+void Database::addTable(Name table, const nlohmann::json& definition) {
+    catalog_->addTable(table, definition);
+}
+
+void Database::append(Name table, const std::vector<Condition>& values) {
+    catalog_->get(table)->append(values);
+}
+
+bool Database::hasTable(Name table) const {
+    return catalog_->has(table);
+}
+
+bool Database::hasField(Name table, Name field) {
+    return catalog_->get(table)->schema().find(field) != Schema::none;
+}
+
+Text Database::key(Name table, const std::vector<Value>& values) {
+    return catalog_->get(table)->seekText(values);
+}
+
+void Database::replaceAll(Name table, Name field, const Value& value) {
+    WorkArea area(catalog_->get(table), {.order = 0});
+    const int column = area.table().columnOf(field);
+    const std::string wanted = area.table().keyOfValue(column, value);
+    int refused = 0;
+    for (; !area.atEnd(); area.skip(1)) {
+        if (area.table().keyOfRecord(area.record(), {column}) == wanted) continue;
+        if (area.lock()) {
+            area.put(field, value);
+        } else {
+            refused = area.record();
+        }
+    }
+    if (refused != 0) area.table().fail("somebody else holds the record", refused, column);
+}
+
+void Database::failQueries(Name table) {
+    failingTables_.push_back(table.str());
+}
+
+int Database::openQueries() const {
+    return static_cast<int>(queries_.size());
+}
+
+int Database::openAreas() const {
+    return static_cast<int>(areas_.size());
+}
+
+int Database::heldLocks() const {
+    return static_cast<int>(
+        std::ranges::count_if(areas_, [](const OpenArea& area) { return area.cursor->holdsLock(); }));
+}
+
+AreaNumber Database::open(Name table, AreaOptions options) {
+    auto cursor = std::make_unique<WorkArea>(catalog_->get(table), std::move(options));
+    areas_.push_back({++lastOpened_, selected_, std::move(cursor)});
+    return selected_ = lastOpened_;
+}
+
+/// Only a handful of areas are ever open at once.
+std::vector<Database::OpenArea>::iterator Database::find(AreaNumber area) {
+    auto open = areas_.begin();
+    while (open != areas_.end() && open->number != area) ++open;
+    return open;
+}
+
+WorkArea& Database::cursor(AreaNumber area) {
+    const auto open = find(area);
+    if (open != areas_.end()) return *open->cursor;
+    throw Error(area == 0 ? "no work area is selected" : "work area " + std::to_string(area) + " is not open");
+}
+
+void Database::close(AreaNumber area) {
+    const auto open = find(area);
+    const AreaNumber before = open->selectedBefore;
+    areas_.erase(open);
+    for (OpenArea& other : areas_) {
+        if (other.selectedBefore == area) other.selectedBefore = before;
+    }
+    selected_ = before;
+}
+
+Database::OpenQuery& Database::latestQuery() {
+    if (queries_.empty()) throw Error("no query is open");
+    return queries_.back();
+}
+
+AreaNumber Database::SELECT() {
+    return selected_;
+}
+
+void Database::DBSELECTAREA(AreaNumber area) {
+    if (area != 0) cursor(area);
+    selected_ = area;
+}
+
+int Database::RECNO(AreaNumber area) {
+    return cursor(area).record();
+}
+
+int Database::LASTREC(AreaNumber area) {
+    return cursor(area).table().size();
+}
+
+void Database::DBGOTO(AreaNumber area, int record) {
+    cursor(area).goTo(record);
+}
+
+void Database::DBGOTOP(AreaNumber area) {
+    cursor(area).goTop();
+}
+
+void Database::DBSKIP(AreaNumber area, int records) {
+    cursor(area).skip(records);
+}
+
+bool Database::Eof(AreaNumber area) {
+    return cursor(area).atEnd();
+}
+
+bool Database::Bof(AreaNumber area) {
+    return cursor(area).beforeStart();
+}
+
+bool Database::DBSEEK(AreaNumber area, const Value& key) {
+    return cursor(area).seek(key);
+}
+
+void Database::ORDSETFOCUS(AreaNumber area, int order) {
+    cursor(area).setOrder(order);
+}
+
+int Database::FIELDPOS(AreaNumber area, Name field) {
+    const int column = cursor(area).table().schema().find(field);
+    return column == Schema::none ? 0 : column + 1;
+}
+
+Value Database::FIELDGET(AreaNumber area, Name field) {
+    return cursor(area).get(field);
+}
+
+void Database::FIELDPUT(AreaNumber area, Name field, const Value& value) {
+    cursor(area).put(field, value);
+}
+
+bool Database::XQL(Name table, std::span<const Condition> conditions) {
+    if (std::ranges::any_of(failingTables_, [table](Name failing) { return failing == table; })) return false;
+    queries_.push_back({open(table, {.where = {conditions.begin(), conditions.end()}})});
+    return true;
+}
+
+bool Database::XQLNEXT() {
+    OpenQuery& query = latestQuery();
+    selected_ = query.area;
+    if (std::exchange(query.started, true)) DBSKIP(selected_, 1);
+    return !Eof(selected_);
+}
+
+void Database::XQLCLOSE() {
+    close(latestQuery().area);
+    queries_.pop_back();
+}
+
+void Database::OTWORZZBIOR(Name table, int order) {
+    open(table, {.order = order});
+}
+
+void Database::ZAMKNIJZBIOR() {
+    const Table& table = cursor(selected_).table();
+    if (std::ranges::count(queries_, selected_, &OpenQuery::area) > 0) table.fail("only XQLCLOSE ends a query");
+    close(selected_);
+}
+
+bool Database::RECLOCK(AreaNumber area) {
+    return cursor(area).lock();
+}
+
+void Database::RECUNLOCK(AreaNumber area) {
+    cursor(area).unlock();
+}
+
+}  // namespace selvane::standin

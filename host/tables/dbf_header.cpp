@@ -1,0 +1,84 @@
+#include "host/tables/dbf_header.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/tables/file.h"
+#include "platform/error.h"
+
+namespace selvane::standin::db {
+namespace {
+
+constexpr std::size_t entrySize = 32;  // of the file's own entry, and of each field's
+constexpr char endOfFields = '\r';
+
+void require(bool sound, const std::string& otherwise) {
+    if (!sound) throw Error("not a sound DBF file: " + otherwise);
+}
+
+bool isPrintable(char c) {
+    return c > ' ' && c <= '~';
+}
+
+std::string fieldName(std::string_view entry) {
+    const std::string_view padded = entry.substr(0, 11);
+    const std::string_view name = padded.substr(0, padded.find_first_of(std::string_view("\0 ", 2)));
+    require(!name.empty() && std::ranges::all_of(name, isPrintable), "a field has no readable name");
+    return std::string(name);
+}
+
+bool hasPossibleWidth(const Column& column) {
+    switch (column.type) {
+        case ColumnType::Date: return column.width == 8;
+        case ColumnType::Logical: return column.width == 1;
+        case ColumnType::Memo: return column.width == 4 || column.width == 10;
+        default: return column.width > 0;
+    }
+}
+
+Column parseColumn(std::string_view entry) {
+    const char letter = entry[11];
+    Column column{.name = fieldName(entry), .type = static_cast<ColumnType>(letter == 'F' ? 'N' : letter)};
+    // A text has no decimals, and uses their byte to be wider than 255.
+    column.width = littleEndian(entry.substr(16, column.type == ColumnType::Text ? 2 : 1));
+    if (column.type == ColumnType::Number) column.decimals = static_cast<unsigned char>(entry[17]);
+    require(isPrintable(letter) && hasPossibleWidth(column),
+            "field " + column.name + " has an impossible type or width");
+    return column;
+}
+
+std::vector<Column> parseColumns(std::string_view entries) {
+    std::vector<Column> columns;
+    for (; !entries.starts_with(endOfFields); entries.remove_prefix(entrySize)) {
+        require(entries.size() > entrySize, "the list of fields has no end");
+        columns.push_back(parseColumn(entries));
+    }
+    require(!columns.empty(), "it has no fields");
+    return columns;
+}
+
+std::size_t recordSizeOf(const std::vector<Column>& columns) {
+    std::size_t size = 1;
+    for (const Column& column : columns) size += column.width;
+    return size;
+}
+
+}  // namespace
+
+DbfHeader DbfHeader::parse(std::string_view file) {
+    require(file.size() > entrySize, "it is too short for a header");
+    DbfHeader header{.size = littleEndian(file.substr(8, 2)),
+                     .recordSize = littleEndian(file.substr(10, 2)),
+                     .recordCount = littleEndian(file.substr(4, 4))};
+    require(header.size > entrySize && header.size <= file.size(), "its header has an impossible size");
+    header.columns = parseColumns(file.substr(entrySize, header.size - entrySize));
+    require(header.recordSize == recordSizeOf(header.columns), "its fields do not add up to the size of a record");
+
+    const std::size_t present = (file.size() - header.size) / header.recordSize;
+    require(header.recordCount <= present,
+            "it ends after " + std::to_string(present) + " of " + std::to_string(header.recordCount) + " records");
+    require(header.recordCount < std::numeric_limits<int>::max(), "it has too many records");
+    return header;
+}
+
+}  // namespace selvane::standin::db

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/tables/schema.h"
+
+namespace selvane::standin::db {
+
+/// What the start of a DBF file says about the rest.
+struct DbfHeader {
+    /// The bytes before this one change with the records; the others describe the layout.
+    static constexpr std::size_t layoutFrom = 8;
+
+    std::size_t size = 0;
+    std::size_t recordSize = 0;
+    std::size_t recordCount = 0;
+    std::vector<Column> columns;
+
+    /// Checks all of it against the whole file's bytes. Throws Error with the bare reason.
+    static DbfHeader parse(std::string_view file);
+};
+
+}  // namespace selvane::standin::db

@@ -1,0 +1,103 @@
+#include "host/tables/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/error.h"
+
+namespace selvane::standin::db {
+namespace {
+
+[[noreturn]] void failTo(const std::string& action) {
+    const int reason = errno;
+    throw Error("cannot " + action + ": " + std::generic_category().message(reason));
+}
+
+bool setLock(int descriptor, short type, std::size_t offset, std::size_t count) {
+    struct flock range {
+        .l_type = type, .l_whence = SEEK_SET, .l_start = static_cast<off_t>(offset), .l_len = static_cast<off_t>(count)
+    };
+    return ::fcntl(descriptor, F_OFD_SETLK, &range) == 0;
+}
+
+}  // namespace
+
+// Without O_NONBLOCK a pipe that bears a table's name would keep us waiting for ever.
+DataFile::DataFile(const std::filesystem::path& path, Access access)
+    : descriptor_(::open(path.c_str(), (access == Access::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK)) {
+    if (descriptor_ < 0) failTo(access == Access::Read ? "open the file" : "open the file for writing");
+}
+
+DataFile::~DataFile() {
+    ::close(descriptor_);
+}
+
+std::size_t DataFile::size() const {
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0) failTo("read the file");
+    if (!S_ISREG(status.st_mode)) throw Error("not a regular file");
+    return static_cast<std::size_t>(status.st_size);
+}
+
+std::string DataFile::read(std::size_t offset, std::size_t count) const {
+    std::string bytes(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (got == 0) break;
+        if (got > 0) done += static_cast<std::size_t>(got);
+        if (got < 0 && errno != EINTR) failTo("read the file");
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+void DataFile::write(std::size_t offset, std::string_view bytes) const {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t put =
+            ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (put > 0) {
+            done += static_cast<std::size_t>(put);
+        } else if (put == 0 || errno != EINTR) {
+            failTo("write to the file");
+        }
+    }
+}
+
+bool DataFile::tryLock(std::size_t offset, std::size_t count) const {
+    if (setLock(descriptor_, F_WRLCK, offset, count)) return true;
+    if (errno != EAGAIN && errno != EACCES) failTo("lock the record");
+    return false;
+}
+
+void DataFile::unlock(std::size_t offset, std::size_t count) const noexcept {
+    setLock(descriptor_, F_UNLCK, offset, count);
+}
+
+FileBytes readFile(const std::filesystem::path& path) {
+    try {
+        const DataFile file(path, DataFile::Access::Read);
+        return {path, file.read(0, file.size())};
+    } catch (const Error& error) {
+        throw Error(path.string() + ": " + error.what());
+    }
+}
+
+bool hasExtension(const std::filesystem::path& path, Name extension) {
+    return Name(path.extension().string()) == extension;
+}
+
+std::size_t bigEndian(std::string_view bytes) {
+    std::size_t number = 0;
+    for (const char byte : bytes) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+std::size_t littleEndian(std::string_view bytes) {
+    return bigEndian(std::string(bytes.rbegin(), bytes.rend()));
+}
+
+}  // namespace selvane::standin::db

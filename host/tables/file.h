@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/name.h"
+
+namespace selvane::standin::db {
+
+/// An open regular file. The calls throw Error with the bare reason.
+class DataFile {
+public:
+    enum class Access { Read, Update };
+
+    DataFile(const std::filesystem::path& path, Access access);
+    DataFile(const DataFile&) = delete;
+    DataFile& operator=(const DataFile&) = delete;
+    ~DataFile();
+
+    std::size_t size() const;
+    /// Fewer bytes where the file ends.
+    std::string read(std::size_t offset, std::size_t count) const;
+    void write(std::size_t offset, std::string_view bytes) const;
+
+    /// Does not wait. The lock belongs to this object, so it shuts out other objects of the same process too,
+    /// and closing the file elsewhere does not lose it.
+    bool tryLock(std::size_t offset, std::size_t count) const;
+    void unlock(std::size_t offset, std::size_t count) const noexcept;
+
+private:
+    int descriptor_;
+};
+
+struct FileBytes {
+    std::filesystem::path path;
+    std::string bytes;
+};
+
+/// Throws an Error that names the file.
+FileBytes readFile(const std::filesystem::path& path);
+/// Case-blind; `extension` starts with its dot.
+bool hasExtension(const std::filesystem::path& path, Name extension);
+
+/// Unsigned numbers of up to four bytes.
+std::size_t littleEndian(std::string_view bytes);
+std::size_t bigEndian(std::string_view bytes);
+
+}  // namespace selvane::standin::db

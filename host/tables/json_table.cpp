@@ -1,0 +1,148 @@
+#include "host/tables/json_table.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "host/tables/json_columns.h"
+#include "platform/error.h"
+#include "platform/numbers.h"
+
+namespace selvane::standin::db {
+namespace {
+
+using nlohmann::json;
+
+/// Nobody else sees these records, so every lock can be had and nothing is written anywhere.
+class MemoryStorage : public Storage {
+public:
+    Text memo(std::string_view cell) const override {
+        return memos_.at(static_cast<std::size_t>(parseNumber(cell).value_or(0)));
+    }
+    std::string addMemo(const Text& text) override {
+        memos_.push_back(text);
+        return STR(static_cast<double>(memos_.size() - 1), jsonMemoWidth).bytes();
+    }
+
+    bool lock(int /*record*/, std::string& /*bytes*/) override { return true; }
+    void unlock(int /*record*/) noexcept override {}
+    void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
+    bool canGrow() const override { return true; }
+
+private:
+    std::vector<Text> memos_{Text()};
+};
+
+/// The parts of a definition; null for those that it leaves out.
+struct Parts {
+    const json* fields = nullptr;
+    const json* orders = nullptr;
+    const json* rows = nullptr;
+};
+
+bool isArrayOf(const json& value, bool (*isElement)(const json&)) {
+    return value.is_array() && std::all_of(value.begin(), value.end(), isElement);
+}
+
+bool isRow(const json& value) {
+    return value.is_object();
+}
+
+bool isOrder(const json& value) {
+    return !value.empty() && isArrayOf(value, [](const json& field) { return field.is_string(); });
+}
+
+Parts partsOfObject(const json& definition) {
+    Parts parts;
+    for (const auto& [key, value] : definition.items()) {
+        if (key == "fields") {
+            parts.fields = &value;
+        } else if (key == "orders") {
+            parts.orders = &value;
+        } else if (key == "rows") {
+            parts.rows = &value;
+        } else {
+            throw Error("unknown key \"" + key + R"("; a table has "fields", "orders" and "rows")");
+        }
+    }
+    return parts;
+}
+
+Parts partsOf(const json& definition) {
+    const Parts parts = definition.is_object() ? partsOfObject(definition) : Parts{.rows = &definition};
+    if (parts.rows && !isArrayOf(*parts.rows, isRow)) throw Error("the rows must be an array of objects");
+    if (parts.orders && !isArrayOf(*parts.orders, isOrder)) throw Error("\"orders\" must hold arrays of field names");
+    return parts;
+}
+
+Schema schemaOf(const Parts& parts, const Table* model) {
+    if (parts.fields) return Schema(declaredColumns(*parts.fields));
+    const json noRows = json::array();
+    return Schema(
+        inferredColumns(parts.rows ? *parts.rows : noRows, model ? model->schema().columns() : std::vector<Column>()));
+}
+
+void addOrders(Table& table, const Parts& parts, const Table* model) {
+    if (parts.orders) {
+        for (const json& fields : *parts.orders) table.addOrder(fields.get<std::vector<std::string>>());
+    } else if (model) {
+        for (const ColumnList& columns : model->orders()) {
+            std::vector<std::string> fields;
+            for (const int column : columns) fields.push_back(model->schema()[column].name);
+            table.addOrder(fields);
+        }
+    }
+}
+
+Value valueOf(const json& value, ColumnType type) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>();
+    if (!value.is_string()) throw Error(std::string("a field cannot hold an ") + value.type_name());
+    const auto& utf8 = value.get_ref<const std::string&>();
+    if (type != ColumnType::Date) return Text::fromUtf8(utf8);
+    if (const auto date = parseIsoDate(utf8)) return *date;
+    throw Error("expected a date as yyyy-mm-dd, got " + value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+void addRow(Table& table, const json& row) {
+    const int record = table.size() + 1;
+    std::vector<Condition> values;
+    for (const auto& [name, value] : row.items()) {
+        const int column = table.schema().find(name);
+        if (column == Schema::none) table.fail("there is no field " + name, record);
+        const Column& field = table.schema()[column];
+        try {
+            if (!value.is_null()) values.push_back({field.name, valueOf(value, field.type)});
+        } catch (const Error& error) {
+            table.fail(error.what(), record, column);
+        }
+    }
+    table.append(values);
+}
+
+}  // namespace
+
+std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definition, const Table* model) {
+    Parts parts;
+    std::shared_ptr<Table> table;
+    try {
+        parts = partsOf(definition);
+        table = std::make_shared<Table>(origin, schemaOf(parts, model), "", std::make_unique<MemoryStorage>());
+    } catch (const Error& error) {
+        throw Error(origin + ": " + error.what());
+    }
+    addOrders(*table, parts, model);
+    if (parts.rows) {
+        for (const json& row : *parts.rows) addRow(*table, row);
+    }
+    return table;
+}
+
+std::shared_ptr<Table> parseJsonTable(const FileBytes& file) {
+    try {
+        return jsonTable(file.path.string(), json::parse(file.bytes), nullptr);
+    } catch (const json::exception& error) {
+        throw Error(file.path.string() + ": " + error.what());
+    }
+}
+
+}  // namespace selvane::standin::db

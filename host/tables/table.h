@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+
+#include "host/tables/indexes.h"
+#include "host/tables/schema.h"
+#include "host/tables/storage.h"
+#include "platform/tasvel.h"
+
+namespace selvane::standin::db {
+
+/// The records of a table as fixed-width bytes, wherever they came from, and the indexes over them.
+/// Records count from 1. The one after the last is blank: an area at its end stands on it.
+class Table {
+public:
+    static constexpr char deletionMark = '*';
+
+    /// `origin` names the table in errors. `records` holds whole records.
+    Table(std::string origin, Schema schema, std::string records, std::unique_ptr<Storage> storage);
+
+    const Schema& schema() const { return schema_; }
+    /// Throws Error for an unknown field.
+    int columnOf(Name field) const;
+    ColumnList columnsOf(const std::vector<std::string>& fields) const;
+
+    int size() const { return size_; }
+    /// The record exists and is not deleted.
+    bool isLive(int record) const { return record >= 1 && record <= size_ && bytesOf(record).front() != deletionMark; }
+    Value get(int record, int column) const;
+
+    void append(std::span<const Condition> values);
+    bool lock(int record);
+    void unlock(int record) noexcept;
+    /// The caller holds the record's lock.
+    void put(int record, int column, const Value& value);
+
+    void addOrder(const std::vector<std::string>& fields) { orderColumns_.push_back(columnsOf(fields)); }
+    const std::vector<ColumnList>& orders() const { return orderColumns_; }
+    /// The columns of an order counted from 1; none, which is the physical order, when there is no such order.
+    ColumnList orderColumns(int order) const;
+
+    std::string keyOfRecord(int record, const ColumnList& columns) const;
+    std::string keyOfValue(int column, const Value& value) const;
+    /// The stored texts of the first order's leading fields, run together.
+    Text seekText(const std::vector<Value>& values) const;
+
+    /// Each is built when it is first asked for, and again after a change to one of its columns.
+    std::shared_ptr<const Order> order(const ColumnList& columns);
+    std::shared_ptr<const Lookup> lookup(const ColumnList& columns);
+    /// Goes up whenever an index that was handed out may have become stale.
+    int revision() const { return revision_; }
+
+    /// Throws an Error that names the table and, unless they are 0 and `Schema::none`, the record and the field.
+    [[noreturn]] void fail(const std::string& reason, int record = 0, int column = Schema::none) const;
+
+private:
+    std::size_t offsetOf(int record) const { return static_cast<std::size_t>(record - 1) * schema_.recordSize(); }
+    std::string_view bytesOf(int record) const {
+        return std::string_view(records_).substr(offsetOf(record), schema_.recordSize());
+    }
+    template <class Action>
+    auto at(int record, int column, Action action) const;
+    std::string cellFor(int record, int column, const Value& value);
+    void adopt(int record, std::string_view bytes);
+    void dropIndexesOn(int column);
+
+    std::string origin_;
+    Schema schema_;
+    std::string records_;
+    int size_;
+    std::unique_ptr<Storage> storage_;
+    std::set<int> locked_;
+
+    std::vector<ColumnList> orderColumns_;
+    std::map<ColumnList, std::shared_ptr<const Order>> orders_;
+    std::map<ColumnList, std::shared_ptr<const Lookup>> lookups_;
+    int revision_ = 0;
+};
+
+}  // namespace selvane::standin::db

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "host/tables/area_options.h"
+#include "host/tables/table.h"
+
+namespace selvane::standin::db {
+
+/// A cursor over a table: its records in some order, narrowed by equality tests and by a filter.
+/// It moves as `WorkAreas` describes, and holds at most one record lock.
+class WorkArea {
+public:
+    /// Stands on the first record.
+    WorkArea(std::shared_ptr<Table> table, AreaOptions options);
+    WorkArea(const WorkArea&) = delete;
+    WorkArea& operator=(const WorkArea&) = delete;
+    ~WorkArea() { unlock(); }
+
+    const Table& table() const { return *table_; }
+    int record() const { return atEnd() ? table_->size() + 1 : record_; }
+    bool atEnd() const { return record_ == none; }
+    bool beforeStart() const { return beforeStart_; }
+
+    /// Reaches also a record that the area does not show; a deleted one counts as none.
+    void goTo(int record);
+    void goTop();
+    void skip(int records);
+    bool seek(const Value& sought);
+    void setOrder(int order);
+
+    Value get(Name field) const { return table_->get(record(), table_->columnOf(field)); }
+    void put(Name field, const Value& value);
+    /// Gives up the lock on another record.
+    bool lock();
+    void unlock() noexcept;
+    bool holdsLock() const { return locked_ != none; }
+
+private:
+    using Place = std::span<const int>::iterator;
+    static constexpr int none = 0;
+
+    void narrowTo(std::span<const Condition> conditions);
+    void fetchIndexes();
+    void refresh();
+    /// The first candidate that is not before a rank of the order.
+    Place placeOf(int rank) const;
+    bool shows(int record) const { return !filter_ || filter_(StoredRow(*table_, record)); }
+    int firstShownFrom(Place place) const;
+    int lastShownBefore(Place place) const;
+    void stepForward();
+    void stepBack();
+
+    std::shared_ptr<Table> table_;
+    std::function<bool(const StoredRow&)> filter_;
+    ColumnList orderColumns_;
+    ColumnList testedColumns_;
+    std::string wantedKey_;
+
+    std::shared_ptr<const Order> order_;
+    std::shared_ptr<const Lookup> lookup_;
+    std::vector<int> reorderedMatches_;
+    std::span<const int> candidates_;  ///< The records that pass the equality tests, in the area's order.
+    int revision_ = 0;
+
+    int record_ = none;
+    int locked_ = none;
+    bool beforeStart_ = false;
+};
+
+}  // namespace selvane::standin::db
