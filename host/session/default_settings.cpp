@@ -57,7 +57,7 @@ Defaults printSettings() {
         {FakturaDrukujWartoscBrutto, true},
         {FakturaDrukujZawszePelnaTabeleSum, false},
         {lFakturaDrukujZawszeWartoscVATWPodsumowaniu, false},
-        {FakturaOODrukujTabelaSum, false},
+        {FakturaOODrukujTabelaSum, 0},
         {FakturaProformaZVAT, true},
         {FakturaMarzaCenaJednostkowaIWartosc, true},
         {lFakturaDrukujWszystkiePozycjeFakturKorygujacych, false},

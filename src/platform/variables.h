@@ -241,7 +241,7 @@ inline constexpr Variable<bool> FakturaDrukujWartoscBrutto{"FakturaDrukujWartosc
 inline constexpr Variable<bool> FakturaDrukujZawszePelnaTabeleSum{"FakturaDrukujZawszePelnaTabeleSum", owner::settings};
 inline constexpr Variable<bool> lFakturaDrukujZawszeWartoscVATWPodsumowaniu{
     "lFakturaDrukujZawszeWartoscVATWPodsumowaniu", owner::settings};
-inline constexpr Variable<bool> FakturaOODrukujTabelaSum{"FakturaOODrukujTabelaSum", owner::settings};
+inline constexpr Variable<int> FakturaOODrukujTabelaSum{"FakturaOODrukujTabelaSum", owner::settings};
 inline constexpr Variable<bool> FakturaProformaZVAT{"FakturaProformaZVAT", owner::settings};
 inline constexpr Variable<bool> FakturaMarzaCenaJednostkowaIWartosc{"FakturaMarzaCenaJednostkowaIWartosc",
                                                                     owner::settings};
