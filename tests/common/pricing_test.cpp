@@ -66,7 +66,8 @@ private:
 TEST(Pricing, AgreesWithWholeNumberArithmetic) {
     Lines lines;
     for (int i = 0; i < 200'000; ++i) {
-        const auto [side, other] = i % 2 ? std::pair(Prices::Net, Prices::Gross) : std::pair(Prices::Gross, Prices::Net);
+        const auto [side, other] =
+            i % 2 ? std::pair(Prices::Net, Prices::Gross) : std::pair(Prices::Gross, Prices::Net);
         const WholeLine line = lines.next(side);
         const PricedLine priced = priceLine(line.terms());
         const Whole vat = line.vatOf(line.price);
@@ -85,7 +86,8 @@ TEST(Pricing, AgreesWithWholeNumberArithmetic) {
 
 TEST(RateSums, AgreeWithWholeNumberArithmetic) {
     const std::map<Whole, int> codes{{23, 81}, {22, 22}, {8, 82}, {7, 7}, {5, 83}, {0, 0}};
-    const std::map<int, double> percents{{81, 23}, {22, 22}, {82, 8}, {7, 7}, {83, 5}, {0, 0}, {12, 12}, {84, 4}, {3, 3}};
+    const std::map<int, double> percents{{81, 23}, {22, 22}, {82, 8}, {7, 7}, {83, 5},
+                                         {0, 0},   {12, 12}, {84, 4}, {3, 3}};
     Lines lines;
     for (int document = 0; document < 2000; ++document) {
         const Prices side = document % 2 ? Prices::Net : Prices::Gross;
