@@ -30,7 +30,7 @@ struct OutputOptions {
 /// A file appears whole or not at all, and a document without sheets leaves none.
 class FileOutput : public Output {
 public:
-    explicit FileOutput(OutputOptions options);
+    explicit FileOutput(const OutputOptions& options);
     ~FileOutput() override;
 
     std::unique_ptr<DocumentSink> open(const Text& name, Destination destination) override;

@@ -1,0 +1,142 @@
+#include "host/output/file_output.h"
+
+#include <iostream>
+
+#include "host/mail/mailer.h"
+#include "host/output/file_sinks.h"
+#include "host/output/pdf_writer.h"
+#include "host/output/print_queue.h"
+
+namespace selvane::standin {
+namespace {
+
+/// For a document that must be complete before any of it may leave.
+class PdfInMemory {
+public:
+    PdfInMemory(Fonts& fonts, const Text& title) : pdf_(fonts, title) {}
+
+    void add(const Sheet& sheet) {
+        bytes_ += pdf_.add(sheet);
+        hasSheets_ = true;
+    }
+
+    /// Empty when there was no sheet.
+    std::string finish() { return hasSheets_ ? std::move(bytes_) + pdf_.finish() : ""; }
+
+private:
+    PdfWriter pdf_;
+    std::string bytes_;
+    bool hasSheets_ = false;
+};
+
+struct Queue {
+    std::string name;
+    Receipts& receipts;
+
+    void print(const PrintJob& job) const {
+        receipts.dispatched.push_back("printer " + name + ", job " + std::to_string(spool(name, job)));
+    }
+};
+
+class QueueSink : public DocumentSink {
+public:
+    QueueSink(const Queue& queue, Fonts& fonts, const Text& title) : queue_(queue), title_(title), pdf_(fonts, title) {}
+
+    void add(const Sheet& sheet) override { pdf_.add(sheet); }
+
+    void finish() override {
+        const std::string bytes = pdf_.finish();
+        if (!bytes.empty()) queue_.print({.title = title_, .format = JobFormat::Pdf, .bytes = bytes});
+    }
+
+private:
+    const Queue& queue_;
+    Text title_;
+    PdfInMemory pdf_;
+};
+
+class AttachmentSink : public MailSink {
+public:
+    AttachmentSink(Mailer& mailer, Fonts& fonts) : mailer_(mailer), pdf_(fonts, {}) {}
+
+    void add(const Sheet& sheet) override { pdf_.add(sheet); }
+    SENDMAILREZULTATWYSYLKI send(const MailMessage& message) override { return mailer_.send(message, pdf_.finish()); }
+
+private:
+    Mailer& mailer_;
+    PdfInMemory pdf_;
+};
+
+/// A form feed ends every page, so that the next job starts on fresh paper.
+Text continuousText(const TextPages& pages, const Text& lineEnd) {
+    const Text formFeed = "\f";
+    Text all;
+    for (const auto& page : pages) {
+        for (const Text& line : page) all += line + lineEnd;
+        all += formFeed;
+    }
+    return all;
+}
+
+MailerOptions mailerOptions(const OutputOptions& options) {
+    return {.account = options.mailAccount,
+            .outputFolder = options.folder,
+            .outcomes = options.mailOutcomes,
+            .diagnostics = options.diagnostics != nullptr ? *options.diagnostics : std::cerr};
+}
+
+}  // namespace
+
+struct FileOutput::Parts {
+    explicit Parts(const OutputOptions& options)
+        : format(options.format), files(options.folder, fonts, receipts), mailer(mailerOptions(options), receipts) {
+        if (!options.printerName.empty()) queue.emplace(Queue{options.printerName, receipts});
+    }
+
+    OutputFormat format;
+    Fonts fonts;
+    Receipts receipts;
+    FileSinks files;
+    Mailer mailer;
+    std::optional<Queue> queue;
+};
+
+FileOutput::FileOutput(const OutputOptions& options) : parts_(std::make_unique<Parts>(options)) {}
+
+FileOutput::~FileOutput() = default;
+
+std::unique_ptr<DocumentSink> FileOutput::open(const Text& name, Destination destination) {
+    if (destination == Destination::Printer && parts_->queue) {
+        return std::make_unique<QueueSink>(*parts_->queue, parts_->fonts, name);
+    }
+    switch (parts_->format) {
+        case OutputFormat::Png: return parts_->files.png(name);
+        case OutputFormat::Dump: return parts_->files.dump(name);
+        case OutputFormat::Pdf: break;
+    }
+    return parts_->files.pdf(name);
+}
+
+std::unique_ptr<MailSink> FileOutput::openMail() {
+    return std::make_unique<AttachmentSink>(parts_->mailer, parts_->fonts);
+}
+
+void FileOutput::printText(const Text& name, const TextPages& pages) {
+    if (pages.empty()) return;
+    if (parts_->queue) {
+        const Text text = continuousText(pages, "\r\n");
+        parts_->queue->print({.title = name, .format = JobFormat::Raw, .bytes = text.bytes()});
+    } else {
+        parts_->files.text(name, continuousText(pages, "\n").utf8());
+    }
+}
+
+const std::vector<std::filesystem::path>& FileOutput::written() const {
+    return parts_->receipts.written;
+}
+
+const std::vector<std::string>& FileOutput::dispatched() const {
+    return parts_->receipts.dispatched;
+}
+
+}  // namespace selvane::standin

@@ -1,0 +1,112 @@
+#include "host/output/file_sinks.h"
+
+#include <deque>
+#include <optional>
+
+#include "host/output/dump.h"
+#include "host/output/pdf_writer.h"
+#include "host/output/pending_file.h"
+#include "host/output/png_writer.h"
+#include "platform/numbers.h"
+
+namespace selvane::standin {
+
+/// A file that comes into being at its first write.
+class FileSinks::SingleFile {
+public:
+    SingleFile(FileSinks& owner, Text name, Text extension)
+        : owner_(owner), name_(std::move(name)), extension_(std::move(extension)) {}
+
+    bool started() const { return file_.has_value(); }
+
+    void write(std::string_view bytes) {
+        if (!file_) file_.emplace(owner_.folder_);
+        file_->write(bytes);
+    }
+
+    void publish() {
+        if (file_) owner_.receipts_.written.push_back(file_->publish(owner_.names_.claim(name_, extension_)));
+    }
+
+private:
+    FileSinks& owner_;
+    Text name_;
+    Text extension_;
+    std::optional<PendingFile> file_;
+};
+
+class FileSinks::PdfSink : public DocumentSink {
+public:
+    PdfSink(FileSinks& owner, const Text& name) : file_(owner, name, ".pdf"), pdf_(owner.fonts_, name) {}
+
+    void add(const Sheet& sheet) override { file_.write(pdf_.add(sheet)); }
+
+    void finish() override {
+        if (!file_.started()) return;
+        file_.write(pdf_.finish());
+        file_.publish();
+    }
+
+private:
+    SingleFile file_;
+    PdfWriter pdf_;
+};
+
+class FileSinks::DumpSink : public DocumentSink {
+public:
+    DumpSink(FileSinks& owner, const Text& name) : file_(owner, name, ".dump") {}
+
+    void add(const Sheet& sheet) override { file_.write(dumpSheet(sheet, ++sheets_)); }
+    void finish() override { file_.publish(); }
+
+private:
+    SingleFile file_;
+    int sheets_ = 0;
+};
+
+class FileSinks::PngSink : public DocumentSink {
+public:
+    PngSink(FileSinks& owner, Text name) : owner_(owner), name_(std::move(name)), painter_(owner.fonts_) {}
+
+    void add(const Sheet& sheet) override {
+        PendingFile& file = files_.emplace_back(owner_.folder_);
+        file.write(pngOf(sheet, painter_));
+        file.close();
+    }
+
+    void finish() override {
+        if (files_.empty()) return;
+        // Every file has a number, so different stems can never give the same name.
+        const std::string stem = owner_.names_.claimStem(name_, ".png");
+        int number = 0;
+        for (PendingFile& file : files_) {
+            owner_.receipts_.written.push_back(file.publish(stem + '-' + STRZERO(++number, 3).utf8() + ".png"));
+        }
+    }
+
+private:
+    FileSinks& owner_;
+    Text name_;
+    Painter painter_;
+    std::deque<PendingFile> files_;
+};
+
+std::unique_ptr<DocumentSink> FileSinks::pdf(const Text& name) {
+    return std::make_unique<PdfSink>(*this, name);
+}
+
+std::unique_ptr<DocumentSink> FileSinks::png(const Text& name) {
+    return std::make_unique<PngSink>(*this, name);
+}
+
+std::unique_ptr<DocumentSink> FileSinks::dump(const Text& name) {
+    return std::make_unique<DumpSink>(*this, name);
+}
+
+void FileSinks::text(const Text& name, std::string_view utf8) {
+    SingleFile file(*this, name, ".txt");
+    file.write(utf8);
+    file.publish();
+}
+
+}  // namespace selvane::standin

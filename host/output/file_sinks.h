@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "host/fonts/fonts.h"
+#include "host/output/file_names.h"
+#include "host/output/receipts.h"
+#include "host/page/output.h"
+
+namespace selvane::standin {
+
+/// The documents of one run as files in one folder. A name is claimed only when its document is finished.
+class FileSinks {
+public:
+    FileSinks(std::filesystem::path folder, Fonts& fonts, Receipts& receipts)
+        : folder_(std::move(folder)), fonts_(fonts), receipts_(receipts) {}
+
+    /// "NAME.pdf"
+    std::unique_ptr<DocumentSink> pdf(const Text& name);
+    /// "NAME-001.png", "NAME-002.png", and so on.
+    std::unique_ptr<DocumentSink> png(const Text& name);
+    /// "NAME.dump"
+    std::unique_ptr<DocumentSink> dump(const Text& name);
+    /// "NAME.txt"
+    void text(const Text& name, std::string_view utf8);
+
+private:
+    class SingleFile;
+    class PdfSink;
+    class PngSink;
+    class DumpSink;
+
+    std::filesystem::path folder_;
+    Fonts& fonts_;
+    Receipts& receipts_;
+    FileNames names_;
+};
+
+}  // namespace selvane::standin

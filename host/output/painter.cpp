@@ -1,0 +1,206 @@
+#include "host/output/painter.h"
+
+#include <cairo-ft.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace selvane::standin {
+namespace {
+
+struct Pen {
+    double width;  ///< In 0.1 mm.
+    Colour colour;
+};
+
+constexpr Colour black{};
+
+Pen penFor(Stroke stroke) {
+    switch (stroke) {
+        case Stroke::Thick: return {.width = 4, .colour = black};
+        case Stroke::Hairline: return {.width = 1, .colour = {110, 110, 110}};
+        case Stroke::Thin: break;
+    }
+    return {.width = 1.5, .colour = black};
+}
+
+void setColour(cairo_t* context, Colour colour) {
+    cairo_set_source_rgb(context, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
+}
+
+void addRectangle(cairo_t* context, const Rect& box) {
+    cairo_rectangle(context, box.left, box.bottom, box.width(), box.height());
+}
+
+/// Draws rules and frames. On a raster they cover whole pixels, or each would come out in a grey of its own.
+class Ruler {
+public:
+    Ruler(cairo_t* context, Stroke stroke)
+        : context_(context), raster_(cairo_surface_get_type(cairo_get_target(context)) == CAIRO_SURFACE_TYPE_IMAGE) {
+        const Pen pen = penFor(stroke);
+        cairo_matrix_t toDevice;
+        cairo_get_matrix(context, &toDevice);
+        pixels_ = std::max(1.0, std::round(pen.width * toDevice.xx));
+        setColour(context, pen.colour);
+        cairo_set_line_width(context, raster_ ? pixels_ / toDevice.xx : pen.width);
+        cairo_set_line_cap(context, CAIRO_LINE_CAP_SQUARE);
+    }
+
+    void line(const Segment& segment) const {
+        const Point from = aligned(segment.from);
+        const Point to = aligned(segment.to);
+        cairo_move_to(context_, from.x, from.y);
+        cairo_line_to(context_, to.x, to.y);
+        cairo_stroke(context_);
+    }
+
+    void frame(const Rect& box) const {
+        addRectangle(context_, Rect::between(aligned({box.left, box.bottom}), aligned({box.right, box.top})));
+        cairo_stroke(context_);
+    }
+
+private:
+    Point aligned(Point point) const {
+        if (!raster_) return point;
+        const double half = pixels_ / 2;
+        cairo_user_to_device(context_, &point.x, &point.y);
+        point = {std::round(point.x - half) + half, std::round(point.y - half) + half};
+        cairo_device_to_user(context_, &point.x, &point.y);
+        return point;
+    }
+
+    cairo_t* context_;
+    bool raster_;
+    double pixels_;
+};
+
+void paintFills(cairo_t* context, const Sheet& sheet) {
+    for (const BoxItem& box : sheet.boxes) {
+        if (!box.fill) continue;
+        setColour(context, *box.fill);
+        addRectangle(context, box.paper);
+        cairo_fill(context);
+    }
+}
+
+void paintRules(cairo_t* context, const Sheet& sheet) {
+    for (const BoxItem& box : sheet.boxes) {
+        if (box.framed) Ruler(context, Stroke::Thin).frame(box.paper);
+    }
+    for (const LineItem& line : sheet.lines) Ruler(context, line.stroke).line(line.paper);
+}
+
+CairoSurface surfaceOf(const Bitmap& bitmap) {
+    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height));
+    checkCairo(cairo_surface_status(surface.get()), "paint an image");
+    if (std::ssize(bitmap.pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) {
+        throw Error("cannot paint an image: its pixels do not match its size");
+    }
+    // Rows of 32-bit pixels have no padding.
+    std::memcpy(cairo_image_surface_get_data(surface.get()), bitmap.pixels.data(),
+                std::span(bitmap.pixels).size_bytes());
+    cairo_surface_mark_dirty(surface.get());
+    return surface;
+}
+
+/// Hinting would move the glyphs from where the layout measured them.
+void turnOffHinting(cairo_t* context) {
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(context, options.get());
+}
+
+bool shareARun(const TextItem& a, const TextItem& b) {
+    return a.face == b.face && a.fontSize == b.fontSize && a.stretch == b.stretch && a.clip == b.clip;
+}
+
+void appendGlyphs(std::vector<cairo_glyph_t>& glyphs, const TextItem& item, const FontFace& face) {
+    double x = item.paper.left;
+    for (const char byte : item.text.bytes()) {
+        glyphs.push_back({.index = face.glyph(byte), .x = x, .y = item.baseline});
+        x += face.advance(byte) * item.fontSize * item.stretch;
+    }
+}
+
+CairoFontFace faceFromFile(const std::string& path) {
+    // Given a pattern rather than an open face, Cairo keeps the file open for as long as its caches need it.
+    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
+    FcPatternAddInteger(pattern.get(), FC_INDEX, 0);
+    return CairoFontFace(cairo_ft_font_face_create_for_pattern(pattern.get()));
+}
+
+}  // namespace
+
+void Painter::paint(const Sheet& sheet, cairo_surface_t* surface, double unitsPerInch) {
+    const CairoContext owner(cairo_create(surface));
+    cairo_t* context = owner.get();
+    // From here on places are the sheet's own: 0.1 mm, upwards from the lower-left corner.
+    const double scale = unitsPerInch / paperUnitsPerInch;
+    cairo_scale(context, scale, -scale);
+    cairo_translate(context, 0, -sheet.size.height);
+
+    // Bitmaps that only we still hold cannot come again.
+    std::erase_if(images_, [](const auto& entry) { return entry.first.use_count() == 1; });
+
+    paintFills(context, sheet);
+    for (const ImageItem& image : sheet.images) paintImage(context, image);
+    paintRules(context, sheet);
+    paintTexts(context, sheet.texts);
+    checkCairo(cairo_status(context), "paint a sheet");
+}
+
+void Painter::paintImage(cairo_t* context, const ImageItem& image) {
+    if (!image.bitmap || image.bitmap->pixels.empty() || image.paper.width() <= 0 || image.paper.height() <= 0) return;
+    const Bitmap& bitmap = *image.bitmap;
+    CairoSurface& surface = images_[image.bitmap];
+    if (!surface) surface = surfaceOf(bitmap);
+
+    const SavedCairoState saved(context);
+    cairo_translate(context, image.paper.left, image.paper.top);
+    cairo_scale(context, image.paper.width() / bitmap.width, -image.paper.height() / bitmap.height);
+    cairo_set_source_surface(context, surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), bitmap.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_paint(context);
+}
+
+/// Neighbours in one font go out together: a call for each cell of a table takes twice as long.
+void Painter::paintTexts(cairo_t* context, std::span<const TextItem> texts) {
+    setColour(context, black);
+    turnOffHinting(context);
+    for (auto first = texts.begin(); first != texts.end();) {
+        const auto end = std::find_if_not(first + 1, texts.end(), [&](auto& next) { return shareARun(*first, next); });
+        paintRun(context, {first, end});
+        first = end;
+    }
+}
+
+void Painter::paintRun(cairo_t* context, std::span<const TextItem> run) {
+    const TextItem& first = run.front();
+    if (first.fontSize <= 0 || first.stretch <= 0) return;
+    std::vector<cairo_glyph_t> glyphs;
+    for (const TextItem& item : run) appendGlyphs(glyphs, item, fonts_.face(item.face));
+
+    const SavedCairoState saved(context);
+    if (first.clip) {
+        addRectangle(context, *first.clip);
+        cairo_clip(context);
+    }
+    cairo_matrix_t size;
+    cairo_matrix_init_scale(&size, first.fontSize * first.stretch, -first.fontSize);
+    cairo_set_font_face(context, cairoFace(first.face));
+    cairo_set_font_matrix(context, &size);
+    cairo_show_glyphs(context, glyphs.data(), static_cast<int>(glyphs.size()));
+}
+
+cairo_font_face_t* Painter::cairoFace(Face face) {
+    CairoFontFace& loaded = faces_[face];
+    if (!loaded) loaded = faceFromFile(fonts_.face(face).path);
+    return loaded.get();
+}
+
+}  // namespace selvane::standin

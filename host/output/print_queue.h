@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace selvane::standin {
+
+enum class JobFormat {
+    Pdf,
+    Raw,  ///< Reaches the printer byte for byte.
+};
+
+struct PrintJob {
+    Text title;
+    JobFormat format = JobFormat::Pdf;
+    std::string_view bytes;
+};
+
+/// Hands the job to a queue of the user's CUPS server, and gives its number. Throws Error when it is not taken whole.
+int spool(const std::string& queue, const PrintJob& job);
+
+}  // namespace selvane::standin
