@@ -1,0 +1,9 @@
+#include "exports/families.h"
+
+namespace selvane::exports {
+
+Entries accountingDocumentEntries() {
+    return {};
+}
+
+}  // namespace selvane::exports

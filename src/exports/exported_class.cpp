@@ -1,0 +1,78 @@
+#include "exports/exported_class.h"
+
+namespace selvane::exports {
+namespace {
+
+class ClassObject : public Object {
+public:
+    ClassObject(Host& host, std::shared_ptr<const ClassTable> table) : host_(host), table_(std::move(table)) {}
+
+    Value send(Name message, std::span<Value> arguments) override {
+        try {
+            return dispatch(message, arguments);
+        } catch (const Error& error) {
+            throw Error(table_->name.str() + ":" + message.str() + ": " + error.what());
+        }
+    }
+
+    bool isDerivedFrom(Name className) const override { return className == table_->name; }
+
+protected:
+    virtual Value dispatch(Name message, std::span<Value> arguments) {
+        if (const auto found = table_->factories.find(message); found != table_->factories.end()) {
+            return newInstance(host_, table_, found->second(host_, arguments));
+        }
+        const auto found = table_->classMethods.find(message);
+        return found != table_->classMethods.end() ? found->second(host_, arguments) : Object::send(message, arguments);
+    }
+
+    Host& host() const { return host_; }
+    const ClassTable& table() const { return *table_; }
+
+private:
+    Host& host_;
+    std::shared_ptr<const ClassTable> table_;
+};
+
+/// An instance answers to its class's methods as well.
+class Instance : public ClassObject {
+public:
+    Instance(Host& host, std::shared_ptr<const ClassTable> table, std::shared_ptr<void> self)
+        : ClassObject(host, std::move(table)), self_(std::move(self)) {}
+
+    void assign(Name member, const Value& value) override {
+        const auto found = table().setters.find(member);
+        if (found == table().setters.end()) return Object::assign(member, value);
+        found->second(self_.get(), {value, table().name.str() + ":" + member.str()});
+    }
+
+    const std::shared_ptr<void>& self() const { return self_; }
+
+private:
+    Value dispatch(Name message, std::span<Value> arguments) override {
+        const auto found = table().methods.find(message);
+        if (found == table().methods.end()) return ClassObject::dispatch(message, arguments);
+        return found->second(self_.get(), host(), arguments);
+    }
+
+    std::shared_ptr<void> self_;
+};
+
+}  // namespace
+
+Value newClassObject(Host& host, std::shared_ptr<const ClassTable> table) {
+    return std::make_shared<ClassObject>(host, std::move(table));
+}
+
+Value newInstance(Host& host, std::shared_ptr<const ClassTable> table, std::shared_ptr<void> self) {
+    if (!self) return nil;
+    return std::make_shared<Instance>(host, std::move(table), std::move(self));
+}
+
+std::shared_ptr<void> instanceOf(Name className, const Input& input) {
+    const auto instance = input.as<std::shared_ptr<Instance>>();
+    if (!instance->isDerivedFrom(className)) input.reject("expected an object of " + className.str());
+    return instance->self();
+}
+
+}  // namespace selvane::exports

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+
+#include "exports/binding.h"
+#include "platform/name_map.h"
+
+namespace selvane::exports {
+
+/// What an exported class answers to, with its type erased.
+struct ClassTable {
+    Name name;
+    NameMap<std::function<std::shared_ptr<void>(Host&, std::span<Value>)>> factories;
+    NameMap<std::function<Value(Host&, std::span<Value>)>> classMethods;
+    NameMap<std::function<Value(void*, Host&, std::span<Value>)>> methods;
+    NameMap<std::function<void(void*, const Input&)>> setters;
+};
+
+Value newClassObject(Host& host, std::shared_ptr<const ClassTable> table);
+Value newInstance(Host& host, std::shared_ptr<const ClassTable> table, std::shared_ptr<void> self);
+/// The C++ object inside an instance. Throws Error when `input` is not an instance of the named class.
+std::shared_ptr<void> instanceOf(Name className, const Input& input);
+
+/// Offers a C++ class to the host by name. Functions take their parameters as "exports/binding.h" describes.
+///
+///     ExportedClass<Order>("ORDER").factory("new", makeOrder).method("Drukuj", &Order::Drukuj).entry("An order")
+template <class T>
+class ExportedClass {
+public:
+    explicit ExportedClass(Name name) { table_->name = name; }
+
+    /// A class method that makes an instance: `function` returns a T or a shared pointer to one.
+    template <class Function>
+    ExportedClass& factory(Name name, Function function, Value::Array defaults = {}) {
+        table_->factories[name.str()] = [=](Host& host, std::span<Value> values) {
+            Arguments arguments(host, values, defaults);
+            return detail::invoke(function, typename detail::Signature<Function>::All(), arguments,
+                                  [](auto&& made) { return share(std::forward<decltype(made)>(made)); });
+        };
+        return *this;
+    }
+
+    template <class Function>
+    ExportedClass& classMethod(Name name, Function function, Value::Array defaults = {}) {
+        table_->classMethods[name.str()] = detail::bind(function, std::move(defaults));
+        return *this;
+    }
+
+    /// `function` is a member function of T, or takes the T as its first parameter.
+    template <class Function>
+    ExportedClass& method(Name name, Function function, Value::Array defaults = {}) {
+        table_->methods[name.str()] = [=](void* self, Host& host, std::span<Value> values) {
+            Arguments arguments(host, values, defaults);
+            const auto bound = [&](auto&... rest) { return std::invoke(function, *static_cast<T*>(self), rest...); };
+            return detail::invoke(bound, withoutFirst(typename detail::Signature<Function>::All()), arguments,
+                                  detail::asValue);
+        };
+        return *this;
+    }
+
+    /// A public member, which the host can read and assign.
+    template <class Member>
+    ExportedClass& member(Name name, Member T::*pointer) {
+        return property(
+            name, [pointer](const T& self) { return self.*pointer; },
+            [pointer](T& self, const Input& value) { self.*pointer = value.as<Member>(); });
+    }
+
+    /// A public member that is kept in another form inside.
+    template <class Getter>
+    ExportedClass& property(Name name, Getter get, std::function<void(T&, const Input&)> set) {
+        table_->setters[name.str()] = [set](void* self, const Input& value) { set(*static_cast<T*>(self), value); };
+        return method(name, get);
+    }
+
+    EntryPoint entry(std::string_view description) const {
+        return {table_->name, EntryKind::Class, description,
+                [table = table_](Host& host, std::span<Value>) { return newClassObject(host, table); }};
+    }
+
+    /// For instances that other entry points return or take.
+    Value wrap(Host& host, std::shared_ptr<T> self) const { return newInstance(host, table_, std::move(self)); }
+    std::shared_ptr<T> unwrap(const Input& input) const {
+        return std::static_pointer_cast<T>(instanceOf(table_->name, input));
+    }
+
+private:
+    static std::shared_ptr<T> share(T&& made) { return std::make_shared<T>(std::move(made)); }
+    static std::shared_ptr<T> share(std::shared_ptr<T> made) { return made; }
+
+    template <class First, class... Rest>
+    static detail::List<Rest...> withoutFirst(detail::List<First, Rest...> /*all*/) {
+        return {};
+    }
+
+    std::shared_ptr<ClassTable> table_ = std::make_shared<ClassTable>();
+};
+
+}  // namespace selvane::exports

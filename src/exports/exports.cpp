@@ -1,0 +1,52 @@
+#include "exports/exports.h"
+
+#include <algorithm>
+#include <array>
+
+#include "exports/families.h"
+
+namespace selvane {
+namespace {
+
+exports::Entries gatherEntries() {
+    using namespace exports;
+    Entries all;
+    for (const auto family :
+         {commonEntries, invoiceEntries, invoiceAttachmentEntries, textInvoiceEntries, invoiceRunEntries,
+          warehouseDocumentEntries, warehouseListEntries, accountingDocumentEntries, vatEntries, taxBookEntries,
+          accountingRegisterEntries, contractorEntries, settlementEntries, statementEntries, fixedAssetEntries}) {
+        const Entries entries = family();
+        all.insert(all.end(), entries.begin(), entries.end());
+    }
+    return all;
+}
+
+}  // namespace
+
+std::string_view describe(EntryKind kind) {
+    constexpr std::array names{"printout", "window", "block", "helper", "class"};
+    return names.at(static_cast<std::size_t>(kind));
+}
+
+std::span<const EntryPoint> entryPoints() {
+    static const exports::Entries all = gatherEntries();
+    return all;
+}
+
+const EntryPoint& entryPoint(Name name) {
+    const auto all = entryPoints();
+    const auto found = std::ranges::find(all, name, &EntryPoint::name);
+    if (found == all.end()) throw Error("there is no entry point " + name.str());
+    return *found;
+}
+
+Value call(Host& host, Name name, std::span<Value> arguments) {
+    const EntryPoint& entry = entryPoint(name);
+    try {
+        return entry.function(host, arguments);
+    } catch (const Error& error) {
+        throw Error(entry.name.str() + ": " + error.what());
+    }
+}
+
+}  // namespace selvane

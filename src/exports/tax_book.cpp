@@ -1,0 +1,9 @@
+#include "exports/families.h"
+
+namespace selvane::exports {
+
+Entries taxBookEntries() {
+    return {};
+}
+
+}  // namespace selvane::exports

@@ -1,0 +1,9 @@
+#include "exports/families.h"
+
+namespace selvane::exports {
+
+Entries vatEntries() {
+    return {};
+}
+
+}  // namespace selvane::exports

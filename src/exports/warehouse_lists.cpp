@@ -1,0 +1,9 @@
+#include "exports/families.h"
+
+namespace selvane::exports {
+
+Entries warehouseListEntries() {
+    return {};
+}
+
+}  // namespace selvane::exports
