@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/objects/pen.h"
+
+namespace selvane::standin {
+
+/// Breaks the text of a cell into lines. Cells are narrow, so unlike the printer library's own wrapping it leaves a
+/// long word whole, to be condensed, and it never parts the groups of a number.
+struct LineBreaker {
+    const Pen& pen;
+    double height = 0;
+    double width = 0;
+
+    /// A blank text has no lines.
+    Lines operator()(const Text& text) const;
+    bool fits(const Text& text) const { return pen.textWidth(height, text) <= width; }
+};
+
+/// Without a letter: an amount, a date, a tax number.
+bool isFigure(const Text& text);
+
+}  // namespace selvane::standin

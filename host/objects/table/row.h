@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+
+#include "host/objects/pen.h"
+#include "host/objects/table/columns.h"
+
+namespace selvane::standin {
+
+struct TableCell {
+    Text text;
+    std::optional<double> value;
+    bool spanning = false;
+};
+
+/// The cells of one item, by the column that takes them.
+class TableRow {
+public:
+    const TableCell& operator[](ColumnId id) const;
+    void set(ColumnId id, TableCell cell);
+
+private:
+    std::vector<TableCell> cells_;
+};
+
+/// One item, broken into lines for one width and text height.
+class RowLayout {
+public:
+    RowLayout(const Pen& pen, const TableColumns& columns, const TableRow& row, Span span, double textHeight);
+
+    double height() const { return linesHigh(bandLines_ > 0 ? linesWithBand() : linesOf(0, boxes_.size())); }
+    void draw(double top) const;
+
+private:
+    struct Content {
+        Lines lines;
+        Align align = Align::Left;
+    };
+
+    /// The room of one column, or of several that a sentence runs over.
+    struct Box {
+        const Column* column = nullptr;
+        Span span;
+        Content upper;
+        std::optional<Content> lower;
+    };
+
+    void makeBoxes(Span span);
+    Content content(ColumnId id, Span span) const;
+    void runNameAsBand();
+    std::size_t endOfBand(std::size_t name) const;
+
+    bool underBand(std::size_t box) const { return bandLines_ > 0 && box > name_ && box < bandEnd_; }
+    std::size_t upperLines() const;
+    std::size_t linesOf(std::size_t firstBox, std::size_t endBox) const;
+    std::size_t linesWithBand() const;
+    double linesHigh(std::size_t lines) const { return textHeight_ * static_cast<double>(lines); }
+    void drawBox(const Box& box, const Rect& room) const;
+
+    const Pen& pen_;
+    const TableColumns& columns_;
+    const TableRow& row_;
+    Span span_;
+    double textHeight_;
+    std::vector<Box> boxes_;
+    std::size_t name_ = 0;       // the box whose text runs as a band,
+    std::size_t bandEnd_ = 0;    // the first box past the band,
+    std::size_t bandLines_ = 0;  // and its lines; 0 without a band
+};
+
+}  // namespace selvane::standin
