@@ -1,9 +1,12 @@
+#include "statements/statements.h"
 #include "exports/families.h"
 
 namespace selvane::exports {
 
 Entries statementEntries() {
-    return {};
+    return {
+        printout("DRUKUJMZESTAWIENIEZAMOWIEN", DRUKUJMZESTAWIENIEZAMOWIEN, "Statement of orders"),
+    };
 }
 
 }  // namespace selvane::exports

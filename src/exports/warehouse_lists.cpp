@@ -1,9 +1,12 @@
 #include "exports/families.h"
+#include "warehouse/lists/lists.h"
 
 namespace selvane::exports {
 
 Entries warehouseListEntries() {
-    return {};
+    return {
+        printout("DRUKUJMPRZEDSTAWICIELE", DRUKUJMPRZEDSTAWICIELE, "List of sales representatives"),
+    };
 }
 
 }  // namespace selvane::exports

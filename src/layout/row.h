@@ -1,0 +1,41 @@
+#pragma once
+
+#include "layout/page_flow.h"
+#include "layout/sums.h"
+
+namespace selvane {
+
+/// A row of a list, measured but not yet drawn.
+struct Row {
+    double height = 0;
+    /// Draws from the page's y. The list then puts y at the row's lower edge, wherever this has left it.
+    Draw draw;
+    ColumnAmounts amounts;
+    /// What follows the row and may run on over pages, such as its remarks.
+    Section tail;
+};
+
+/// The rules of a table on one page; any of them may be left out.
+struct Ruling {
+    Draw top;
+    Draw afterRow;
+    Draw bottom;
+};
+
+/// A cursor over whatever a list prints.
+struct RowSource {
+    std::function<bool()> atEnd;
+    /// The present item's row, given the number that it will have; nothing for an item that is passed over.
+    /// It may be asked for more than once, so it must change nothing.
+    std::function<std::optional<Row>(int number)> row;
+    std::function<void()> advance;
+    Bookmark bookmark;
+};
+
+/// The records of an area from its first. The area is selected whenever `makeRow` runs.
+RowSource rowsOf(const Area& area, std::function<std::optional<Row>(const Record&, int number)> makeRow);
+
+/// `count` items, by their index from 0.
+RowSource rowsOf(std::size_t count, std::function<std::optional<Row>(std::size_t index, int number)> makeRow);
+
+}  // namespace selvane

@@ -1,0 +1,96 @@
+#include <cmath>
+
+#include "layout/criteria.h"
+#include "layout/table.h"
+#include "settlements/settlements.h"
+
+namespace selvane {
+namespace {
+
+constexpr int salesRegister = 1;
+constexpr int purchaseRegister = 5;
+
+/// " od … do …" from two neighbouring criteria, each as far as it is ticked.
+Text range(const Criteria& criteria, int from, Text (*format)(const Input&)) {
+    const auto bound = [&](int criterion, const Text& word) {
+        return criteria.ticked(criterion) ? word + format(criteria.filter(criterion)) : Text();
+    };
+    return bound(from, " od ") + bound(from + 1, " do ");
+}
+
+void addCriteria(DRUKARKATABELA& table, Criteria criteria) {
+    const auto date = [](const Input& value) { return DTOC(value.date()); };
+    const auto days = [](const Input& value) { return STRTRIM(value.number()); };
+    if (const Text dates = range(criteria, 1, date); !dates.empty()) criteria.add("Data dokumentu", dates);
+    if (const Text dates = range(criteria, 8, date); !dates.empty()) criteria.add("Termin płatności", dates);
+    if (const Text delay = range(criteria, 3, days); !delay.empty()) criteria.add("Zwłoka w dniach", delay + " dni");
+    criteria.text(5, "Kontrahent: ").text(6, "Przedstawiciel handlowy: ").text(7, "Forma płatności: ");
+    for (const Text& line : criteria.sentences()) table.dodajFiltr(line);
+}
+
+bool anyRepresentative(const Area& settlements) {
+    for (const Record& settlement : settlements.fromTop()) {
+        if (!settlement[PRZED_HAND].blank()) return true;
+    }
+    return false;
+}
+
+std::vector<TableColumn> columns(Host& host, const Area& settlements) {
+    const bool withoutVat = !host.oFirma.CzyWVAT();
+    return {
+        {.title = "Numer\r\ndokumentu", .width = 250, .align = Align::Prose},
+        {.title = "Kontrahent", .width = 400, .align = Align::Prose},
+        {.title = "Data\r\ndokumentu", .width = 175, .align = Align::Centre},
+        {.title = "Termin\r\npłatności", .width = 175, .align = Align::Centre},
+        {.title = "Zwłoka", .width = 100, .align = Align::Right},
+        {.title = "Czas do zapłaty", .width = 100, .align = Align::Right},
+        {.title = "Wartość dokumentu", .width = 155, .summed = true, .align = Align::Right},
+        {.title = "W tym\r\nVAT", .width = 155, .summed = true, .omitted = withoutVat, .align = Align::Right},
+        {.title = "Transakcja", .width = 155, .align = Align::Prose},
+        {.title = "Dotychczas zapłacono", .width = 155, .summed = true, .align = Align::Right},
+        {.title = "Pozostało do zapłaty", .width = 155, .summed = true, .align = Align::Right},
+        {.title = "Forma płatności", .width = 275, .align = Align::Prose},
+        {.title = "Przed.\r\nhandl.", .width = 60, .omitted = !anyRepresentative(settlements), .align = Align::Prose},
+    };
+}
+
+/// Negative once the due date has passed; 0 for what is paid or has no due date.
+int daysToPay(Host& host, const Record& settlement) {
+    const bool unpaid = isPositive(std::abs(settlement[BRUTTO]) - std::abs(settlement[WARTOSC_Z]));
+    return unpaid && !settlement[TERMIN_P].empty() ? settlement[TERMIN_P] - host.DATE() : 0;
+}
+
+std::vector<TableCell> cells(Host& host, const Record& settlement, int vatRegister) {
+    const int days = daysToPay(host, settlement);
+    return {settlement[NUMER_DOK],
+            host.KONTRAHENT.nazwa(settlement[NAZWA_SKR]),
+            settlement[DATA],
+            settlement[TERMIN_P],
+            days < 0 ? TableCell(-days) : TableCell(),
+            days > 0 ? TableCell(days) : TableCell(),
+            settlement[BRUTTO],
+            settlement[VAT],
+            host.core.typTransakcji(settlement[TYP_FAKT], vatRegister),
+            settlement[WARTOSC_Z],
+            settlement[BRUTTO] - settlement[WARTOSC_Z],
+            settlement[FORMA_P],
+            settlement[PRZED_HAND]};
+}
+
+Table fillTable(Host& host, const ListWindow& window, int vatRegister) {
+    const ListedArea settlements(window.area(host));
+    Table table(host, columns(host, settlements));
+    for (const Record& settlement : settlements.fromTop()) table.addRow(cells(host, settlement, vatRegister));
+    return table;
+}
+
+}  // namespace
+
+void DRUKUJROZLICZENIETERMINARZ(Host& host, const ListWindow& window, const Text& title, int vatRegister) {
+    const Table table = fillTable(host, window, vatRegister == salesRegister ? salesRegister : purchaseRegister);
+    table->cNazwa = title;
+    addCriteria(*table, Criteria(host, window, "Zaznaczony"));
+    table->drukuj();
+}
+
+}  // namespace selvane

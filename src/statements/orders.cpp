@@ -1,0 +1,65 @@
+#include "statements/frame.h"
+#include "statements/statements.h"
+
+namespace selvane {
+namespace {
+
+using namespace statements;
+
+const Grid grid{
+    .captions = tallCaptions,
+    .inset = {5, 5},
+    .columns = {
+        {.from = 0, .to = 200, .caption = {"Numer", "zamówienia"}, .align = Align::Right},
+        {.from = 200, .to = 400, .caption = {"Data", "zamówienia"}, .align = Align::Centre},
+        {.from = 400, .to = 1000, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
+        {.from = 1000, .to = 1200, .caption = {"Numer", "zamówienia", "kontrahenta"}},
+        {.from = 1200, .to = 1400, .caption = {"Termin", "realizacji"}, .align = Align::Centre},
+        {.from = 1400, .to = 1600, .caption = {"Pozostało do", "realizacji dni"}, .align = Align::Right},
+        {.from = 1600, .to = 1800, .caption = {"Wartość", "zamówienia"}, .align = Align::Right, .summed = true},
+        {.from = 1800, .to = 1950, .caption = {"Zrealizowano"}, .summed = true},
+        {.from = 1950, .to = 2100, .caption = {"Zarezerwowano"}, .summed = true},
+    }};
+
+std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
+    return Criteria(host, window)
+        .text(1, "Symbol")
+        .text(2, "Kontrahent")
+        .either(3, "Zamówienia zarezerwowane", "Zamówienia nie zarezerwowane")
+        .either(4, "Zamówienia zrealizowane", "Zamówienia nie zrealizowane")
+        .printDate(5, "Data zamówienia od")
+        .printDate(6, "Data zamówienia do")
+        .printDate(7, "Termin realizacji od")
+        .printDate(8, "Termin realizacji do")
+        .lines();
+}
+
+Text daysLeft(Host& host, const Record& order) {
+    const bool pending = !order[ZREALIZ] && order[TERMIN] >= host.DATE();
+    return pending ? STRTRIM(order[TERMIN] - host.DATE()) : Text();
+}
+
+/// The column's sum takes the value of the orders that say yes.
+Cell yesOrNo(bool yes, double value) {
+    return yes ? Cell("Tak", value) : Cell("Nie");
+}
+
+std::vector<Cell> cells(Host& host, const Record& order) {
+    const double value = order[WARTOSC_D];
+    return {listNumber(order),         host.DTOCDRUK(order[DATA_DOK]), contractorName(host, order),
+            order[NR_ZAM_K].trimmed(), host.DTOCDRUK(order[TERMIN]),   daysLeft(host, order),
+            money(host, value),        yesOrNo(order[ZREALIZ], value), yesOrNo(order[ZAREZERW], value)};
+}
+
+}  // namespace
+
+void DRUKUJMZESTAWIENIEZAMOWIEN(Host& host, const ListWindow& window) {
+    printStatement(host, window,
+                   {.title = "Zestawienie zamówień",
+                    .criteria = criteria(host, window),
+                    .grid = grid,
+                    .cells = cells,
+                    .sums = SumRow{.labelFrom = 1200, .labelTo = 1600}});
+}
+
+}  // namespace selvane
