@@ -92,12 +92,14 @@ private:
         return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;
     }
 
-    void bringUpToDate(int record, std::string& bytes) {
+    bool isRebuilt() const {
         const std::string_view layout = std::string_view(header_).substr(DbfHeader::layoutFrom);
+        return file_->isUnlinked() || file_->read(DbfHeader::layoutFrom, layout.size()) != layout;
+    }
+
+    void bringUpToDate(int record, std::string& bytes) {
         std::string stored = file_->read(offsetOf(record), recordSize_);
-        if (stored.size() != recordSize_ || file_->read(DbfHeader::layoutFrom, layout.size()) != layout) {
-            throw Error("the file has been rebuilt since it was read");
-        }
+        if (stored.size() != recordSize_ || isRebuilt()) throw Error("the file has been rebuilt since it was read");
         blankZeros(columns_, stored);
         if (memos_ && stored != bytes) memos_->reload();
         bytes = std::move(stored);

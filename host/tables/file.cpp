@@ -16,6 +16,12 @@ namespace {
     throw Error("cannot " + action + ": " + std::generic_category().message(reason));
 }
 
+struct stat statusOf(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) failTo("read the file");
+    return status;
+}
+
 bool setLock(int descriptor, short type, std::size_t offset, std::size_t count) {
     struct flock range {
         .l_type = type, .l_whence = SEEK_SET, .l_start = static_cast<off_t>(offset), .l_len = static_cast<off_t>(count)
@@ -36,10 +42,13 @@ DataFile::~DataFile() {
 }
 
 std::size_t DataFile::size() const {
-    struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) failTo("read the file");
+    const struct stat status = statusOf(descriptor_);
     if (!S_ISREG(status.st_mode)) throw Error("not a regular file");
     return static_cast<std::size_t>(status.st_size);
+}
+
+bool DataFile::isUnlinked() const {
+    return statusOf(descriptor_).st_nlink == 0;
 }
 
 std::string DataFile::read(std::size_t offset, std::size_t count) const {

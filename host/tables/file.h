@@ -18,6 +18,8 @@ public:
     ~DataFile();
 
     std::size_t size() const;
+    /// The file has been deleted, or another has taken its name.
+    bool isUnlinked() const;
     /// Fewer bytes where the file ends.
     std::string read(std::size_t offset, std::size_t count) const;
     void write(std::size_t offset, std::string_view bytes) const;

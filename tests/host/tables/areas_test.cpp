@@ -1,0 +1,183 @@
+#include "database_fixture.h"
+
+namespace selvane::standin {
+namespace {
+
+class Areas : public DatabaseFixture {
+protected:
+    Areas() {
+        add("Lines", R"({
+            "fields": {"SYMBOL": "C3", "NUMER": "N4", "CENA": "N8.2", "DATA": "D", "ZAZNACZONY": "L", "OPIS": "M"},
+            "orders": [["SYMBOL", "NUMER"], ["NUMER"]],
+            "rows": [
+                {"SYMBOL": "WZ", "NUMER": 2, "CENA": -1.5, "DATA": "2026-03-05", "ZAZNACZONY": true},
+                {"SYMBOL": "FA", "NUMER": 10, "CENA": 3, "DATA": "2025-12-31"},
+                {"SYMBOL": "FA", "NUMER": 9, "CENA": -20, "ZAZNACZONY": true},
+                {"SYMBOL": "FAK", "NUMER": 9, "CENA": 0, "DATA": "2026-03-05"},
+                {"SYMBOL": "FA", "NUMER": 9, "CENA": 12, "ZAZNACZONY": true, "OPIS": "last"}]})");
+    }
+
+    static bool marked(const StoredRow& row) { return row[ZAZNACZONY]; }
+};
+
+TEST_F(Areas, ShowRecordsInTheirOrder) {
+    const std::vector<std::pair<AreaOptions, std::vector<int>>> cases{
+        {{.order = 0}, {1, 2, 3, 4, 5}},         {{.order = 1}, {3, 5, 2, 4, 1}},
+        {{.order = 2}, {1, 3, 4, 5, 2}},         {{.order = 3}, {1, 2, 3, 4, 5}},
+        {{.sortBy = {"CENA"}}, {3, 1, 4, 2, 5}}, {{.sortBy = {"data", "cena"}}, {3, 5, 2, 1, 4}},
+        {{.filter = marked}, {3, 5, 1}},         {{.sortBy = {"CENA"}, .where = {SYMBOL.is("FA")}}, {3, 2, 5}},
+    };
+    for (const auto& [options, expected] : cases) EXPECT_EQ(walk(database.open("LINES", options)), expected);
+}
+
+TEST_F(Areas, StopAtBothEnds) {
+    const AreaNumber area = database.open("Lines", {.filter = marked});
+    database.DBSKIP(area, 99);
+    EXPECT_EQ(database.RECNO(area), 6);
+    EXPECT_EQ(database.LASTREC(area), 5);
+    EXPECT_THAT((std::vector{get(area, "SYMBOL"), get(area, "CENA"), get(area, "DATA"), get(area, "OPIS")}),
+                ElementsAre("   ", 0, Date(), ""));
+    database.DBGOTO(area, database.RECNO(area));
+    EXPECT_TRUE(database.Eof(area));
+
+    database.DBSKIP(area, -3);
+    EXPECT_EQ(database.RECNO(area), 3);
+    EXPECT_FALSE(database.Bof(area));
+    database.DBSKIP(area, -1);
+    EXPECT_EQ(database.RECNO(area), 3);
+    EXPECT_TRUE(database.Bof(area));
+
+    database.DBGOTO(area, 2);  // hidden by the filter
+    EXPECT_THAT(walk(area), ElementsAre(2, 1));
+}
+
+TEST_F(Areas, AnEmptyOneStaysAtItsEnd) {
+    const AreaNumber area = query("Lines", {NUMER.is(77)});
+    database.DBSKIP(area, 1);
+    database.DBSKIP(area, -1);
+    EXPECT_TRUE(database.Eof(area));
+    EXPECT_TRUE(database.Bof(area));
+}
+
+TEST_F(Areas, SeekFindsTheFirstRecordThatStartsWithTheKey) {
+    const AreaNumber area = database.open("Lines");
+    EXPECT_EQ(database.key("Lines", {"FA", 10}), "FA   10");
+    const std::vector<std::pair<Text, int>> cases{{"FA   10", 2},  {"FA    9", 3}, {"F", 3}, {"FAK", 4},
+                                                  {"WZ    2 ", 1}, {"FA    8", 6}, {"Z", 6}, {"WZ    2x", 6}};
+    for (const auto& [key, record] : cases) {
+        EXPECT_EQ(database.DBSEEK(area, key), record != 6) << key;
+        EXPECT_EQ(database.RECNO(area), record) << key;
+    }
+
+    database.ORDSETFOCUS(area, 2);
+    EXPECT_FALSE(database.DBSEEK(area, 1));
+    EXPECT_TRUE(database.DBSEEK(area, 9));
+    EXPECT_THAT(walk(area), ElementsAre(3, 4, 5, 2));
+
+    const AreaNumber filtered = database.open("Lines", {.filter = marked});
+    EXPECT_FALSE(database.DBSEEK(filtered, "FAK"));
+    database.ORDSETFOCUS(filtered, 0);
+    EXPECT_THROW(database.DBSEEK(filtered, "FA"), Error);
+}
+
+TEST_F(Areas, QueriesMatchWholeValuesWhateverTheirPadding) {
+    EXPECT_THAT(walk(query("lines", {SYMBOL.is("FA")})), ElementsAre(3, 5, 2));
+    EXPECT_THAT(walk(query("Lines", {NUMER.is(9), SYMBOL.is("FA     ")})), ElementsAre(3, 5));
+    EXPECT_THAT(walk(query("Lines", {DATA.is({2026, 3, 5}), ZAZNACZONY.is(false)})), ElementsAre(4));
+    EXPECT_THAT(walk(query("Lines", {SYMBOL.is("FAKT")})), IsEmpty());
+    EXPECT_THAT(walk(query("Lines", {SYMBOL.is("F")})), IsEmpty());
+
+    EXPECT_EQ(errorOf([&] { query("Other", {}); }), "there is no table Other");
+    EXPECT_EQ(errorOf([&] { query("Lines", {ROK.is(1)}); }), "table Lines: there is no field ROK");
+    EXPECT_THAT(errorOf([&] { query("Lines", {{"NUMER", "9"}}); }), HasSubstr("table Lines, field NUMER: "));
+    EXPECT_EQ(database.openQueries(), 5);
+}
+
+TEST_F(Areas, QueriesNestAndMoveNoOtherArea) {
+    const AreaNumber list = database.open("Lines");
+    const AreaNumber outer = query("Lines", {NUMER.is(9)});
+    const AreaNumber inner = query("Lines", {SYMBOL.is("FA"), NUMER.is(9)});
+    std::vector<int> records;
+    while (database.XQLNEXT()) {
+        records.push_back(database.RECNO(database.SELECT()));
+        database.DBSELECTAREA(list);
+    }
+    EXPECT_THAT(records, ElementsAre(3, 5));
+    database.DBSKIP(inner, -1);
+    EXPECT_EQ(database.RECNO(inner), 5);
+
+    database.XQLCLOSE();
+    EXPECT_EQ(database.SELECT(), outer);
+    EXPECT_THROW(database.DBSELECTAREA(inner), Error);
+    database.DBGOTO(outer, 5);
+    EXPECT_THAT(walk(outer), ElementsAre(5, 4));
+    EXPECT_THROW(database.ZAMKNIJZBIOR(), Error);
+    database.XQLCLOSE();
+    EXPECT_EQ(database.RECNO(database.SELECT()), 3);
+    EXPECT_THROW(database.XQLCLOSE(), Error);
+
+    database.failQueries("LINES");
+    EXPECT_FALSE(database.XQL("Lines", {}));
+    EXPECT_EQ(database.SELECT(), list);
+    EXPECT_EQ(database.openAreas(), 1);
+}
+
+TEST_F(Areas, ClosingOutOfTurnSelectsAnAreaThatIsStillOpen) {
+    const AreaNumber first = database.open("Lines");
+    const AreaNumber second = database.open("Lines");
+    const AreaNumber third = database.open("Lines");
+    for (const AreaNumber area : {second, third}) {
+        database.DBSELECTAREA(area);
+        database.ZAMKNIJZBIOR();
+        EXPECT_EQ(database.SELECT(), first);
+    }
+}
+
+TEST_F(Areas, WritingNeedsTheLockOfThatVeryRecord) {
+    const AreaNumber ours = database.open("Lines");
+    const AreaNumber theirs = database.open("Lines");
+    EXPECT_THROW(database.FIELDPUT(ours, "CENA", 1), Error);
+    ASSERT_TRUE(database.RECLOCK(theirs));
+    EXPECT_FALSE(database.RECLOCK(ours));
+    EXPECT_EQ(database.heldLocks(), 1);
+    database.ZAMKNIJZBIOR();
+
+    ASSERT_TRUE(database.RECLOCK(ours));
+    database.FIELDPUT(ours, "CENA", 1.005);
+    database.FIELDPUT(ours, "OPIS", "nowy");
+    EXPECT_THROW(database.FIELDPUT(ours, "CENA", 100000), Error);
+    EXPECT_EQ(get(ours, "CENA"), 1.01);
+    EXPECT_EQ(get(ours, "OPIS"), "nowy");
+    database.DBSKIP(ours, 1);
+    EXPECT_THROW(database.FIELDPUT(ours, "CENA", 1), Error);
+    database.DBGOTO(ours, 0);
+    EXPECT_FALSE(database.RECLOCK(ours));
+    EXPECT_EQ(database.heldLocks(), 0);
+}
+
+TEST_F(Areas, OpenOnesSeeWritesAndNewRecords) {
+    const AreaNumber list = database.open("Lines");
+    const AreaNumber nines = query("Lines", {NUMER.is(9)});
+    database.RECLOCK(list);
+    database.FIELDPUT(list, "SYMBOL", "ZZ");
+    database.DBGOTOP(nines);
+    EXPECT_THAT(walk(nines), ElementsAre(5, 4, 3));
+
+    database.append("Lines", {SYMBOL.is("A"), NUMER.is(9)});
+    EXPECT_TRUE(database.Eof(nines));
+    database.DBGOTOP(nines);
+    EXPECT_THAT(walk(nines), ElementsAre(6, 5, 4, 3));
+}
+
+TEST_F(Areas, ReplaceAllDoesWhatItCanAndReportsAHeldRecord) {
+    const AreaNumber holder = database.open("Lines");
+    database.RECLOCK(holder);
+    EXPECT_THAT(errorOf([&] { database.replaceAll("Lines", "ZAZNACZONY", false); }), HasSubstr("record 3"));
+    EXPECT_THAT(walk(database.open("Lines", {.filter = marked})), ElementsAre(3));
+    database.RECUNLOCK(holder);
+    database.replaceAll("Lines", "ZAZNACZONY", false);
+    EXPECT_THAT(walk(database.open("Lines", {.filter = marked})), IsEmpty());
+}
+
+}  // namespace
+}  // namespace selvane::standin

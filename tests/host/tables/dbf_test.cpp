@@ -1,0 +1,213 @@
+#include "host/tables/dbf.h"
+
+#include "database_fixture.h"
+
+namespace selvane::standin {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* python = "/usr/bin/python3";
+
+constexpr const char* writeDocuments = R"py(
+import dbf, sys
+fields = "NAZWA C(12); CENA N(10,2); DATA D; LPARA L; OPIS M; SENDMAIL N(1,0); SM_INFO C(20)"
+table = dbf.Table(sys.argv[1], fields, dbf_type=sys.argv[2], codepage="cp852")
+table.open(dbf.READ_WRITE)
+table.append(("Zażółć gęślą", -1234.5, dbf.Date(2024, 2, 29), True, "Łódź\r\n" + "ź" * 1500, 1, ""))
+table.append(("usunięty", 1, dbf.Date(2026, 1, 1), True, "", 1, ""))
+table.append({"nazwa": "pusty"})
+table.append(("ostatni", 0.07, dbf.Date(1999, 12, 31), False, "krótki", 1, ""))
+dbf.delete(table[1])
+table.close()
+)py";
+
+constexpr const char* readMailStates = R"(
+import dbfread, sys
+for row in dbfread.DBF(sys.argv[1], encoding="cp852"):
+    print(row["NAZWA"], row["SENDMAIL"], row["SM_INFO"], sep="|")
+)";
+
+constexpr const char* holdLock = R"(
+import fcntl, sys, time
+file = open(sys.argv[1], "r+b")
+fcntl.lockf(file, fcntl.LOCK_EX | fcntl.LOCK_NB, int(sys.argv[3]), int(sys.argv[2]))
+print("held", flush=True)
+time.sleep(int(sys.argv[4]))
+)";
+
+/// The layout of those documents, when their memo pointers are ten wide.
+constexpr std::size_t headerSize = 32 + 7 * 32 + 1;
+constexpr std::size_t recordSize = 1 + 12 + 10 + 8 + 1 + 10 + 1 + 20;
+constexpr std::size_t priceOffset = 1 + 12;
+constexpr std::size_t dateOffset = priceOffset + 10;
+constexpr std::size_t memoOffset = dateOffset + 8 + 1;
+constexpr std::size_t mailOffset = memoOffset + 10;
+
+constexpr std::size_t startOf(std::size_t record) {
+    return headerSize + (record - 1) * recordSize;
+}
+
+std::string patched(std::string bytes, std::size_t offset, std::string_view patch) {
+    return bytes.replace(offset, patch.size(), patch);
+}
+
+void readWhole(const std::string& table, const std::string& memoName, const std::string& memos) {
+    const auto parsed = db::parseDbf({"T.dbf", table}, db::FileBytes{memoName, memos});
+    for (int record = 1; record <= parsed->size(); ++record) {
+        for (int column = 0; column < std::ssize(parsed->schema().columns()); ++column) parsed->get(record, column);
+    }
+}
+
+class Dbf : public DatabaseFixture {
+protected:
+    void write(const std::string& flavour = "db3") {
+        test::outputOf({python, "-X", "utf8", "-c", writeDocuments, file, flavour});
+    }
+
+    AreaNumber open() {
+        database.addFolder(folder.path());
+        return database.open("OBROTYD");
+    }
+
+    test::CommandLine lockCommand(std::size_t record, int seconds) const {
+        using std::to_string;
+        return {python, "-c", holdLock, file, to_string(startOf(record)), to_string(recordSize), to_string(seconds)};
+    }
+
+    std::vector<Value> row(AreaNumber area) {
+        return {get(area, "NAZWA"), get(area, "CENA"), get(area, "DATA"), get(area, "LPARA"), get(area, "OPIS")};
+    }
+
+    const std::filesystem::path file = folder / "obrotyd.dbf";
+};
+
+class DbfFlavour : public Dbf, public testing::WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, DbfFlavour, testing::Values("db3", "fp", "vfp"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(DbfFlavour, IsReadAsAnotherProgramWroteIt) {
+    write(GetParam());
+    std::filesystem::rename(file, folder / "ObrotyD.DBF");
+    const AreaNumber area = open();
+    EXPECT_THAT(row(area),
+                ElementsAre("Zażółć gęślą", -1234.5, Date(2024, 2, 29), true, "Łódź\r\n" + Text("ź").repeated(1500)));
+    database.DBSKIP(area, 1);
+    EXPECT_THAT(row(area), ElementsAre("pusty       ", 0, Date(), false, ""));
+    database.DBSKIP(area, 1);
+    EXPECT_THAT(row(area), ElementsAre("ostatni     ", 0.07, Date(1999, 12, 31), false, "krótki"));
+
+    EXPECT_EQ(database.LASTREC(area), 4);
+    EXPECT_THAT(walk(query("OBROTYD", {LPARA.is(true)})), ElementsAre(1));
+    database.DBGOTO(area, 2);
+    EXPECT_TRUE(database.Eof(area));
+}
+
+TEST_P(DbfFlavour, SurvivesAnyCutAndAnyChangedByte) {
+    write(GetParam());
+    const std::string memoName = GetParam() == "db3" ? "obrotyd.dbt" : "obrotyd.fpt";
+    const std::string table = test::readFile(file);
+    const std::string memos = test::readFile(folder / memoName);
+    const auto outcome = [&](const std::string& tableBytes, const std::string& memoBytes) {
+        return errorOf([&] { readWhole(tableBytes, memoName, memoBytes); });
+    };
+    const auto namesTheFile = testing::StartsWith("T.dbf");
+    const auto harmless = testing::AnyOf(namesTheFile, "no error");
+
+    for (std::size_t at = 0; at + 1 < table.size(); ++at) {
+        ASSERT_THAT(outcome(table.substr(0, at), memos), namesTheFile) << at;
+        for (const auto& byte : {"\0"s, "\xFF"s}) ASSERT_THAT(outcome(patched(table, at, byte), memos), harmless) << at;
+    }
+    for (std::size_t at = 0; at < memos.find("tki"); ++at) {
+        ASSERT_THAT(outcome(table, memos.substr(0, at)), HasSubstr(memoName)) << at;
+        ASSERT_THAT(outcome(table, patched(memos, at, "\xFF")), harmless) << at;
+    }
+}
+
+TEST_F(Dbf, ReadsCountedMemosInBlocksOfAnySize) {
+    write();
+    std::string table = patched(test::readFile(file), 0, "\x8B");
+    table = patched(table, startOf(1) + memoOffset, "0000000001");
+    const std::string header = patched(std::string(1024, '\0'), 20, "\x00\x04"s);
+    const auto parsed =
+        db::parseDbf({"T.dbf", table}, db::FileBytes{"T.DBT", header + "\xFF\xFF\x08\0\x0B\0\0\0a\x1Azjunk"s});
+    EXPECT_EQ(parsed->get(1, parsed->columnOf("OPIS")), "a\x1Az");
+}
+
+TEST_F(Dbf, DamageIsNeverReadAsData) {
+    write();
+    const std::string table = test::readFile(file);
+    const std::string memos = test::readFile(folder / "obrotyd.dbt");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {patched(table, 4, "\xFF\xFF\xFF\xFF"), "ends after 4 of 4294967295 records"},
+        {patched(table, 10, "\x01"), "do not add up"},
+        {patched(table, startOf(3), "x"), "record 3 is damaged"},
+        {patched(table, startOf(1) + priceOffset, "**********"),
+         R"(record 1, field CENA: "**********" is not a number)"},
+        {patched(table, startOf(1) + priceOffset, "     12,50"), "is not a number"},
+        {patched(table, startOf(1) + priceOffset, "       nan"), "is not a number"},
+        {patched(table, startOf(4) + dateOffset, "20260230"), R"(record 4, field DATA: "20260230" is not a date)"},
+        {patched(table, startOf(1) + memoOffset, "9999999999"), "T.dbt is damaged: it has no block 9999999999"},
+        {patched(table, startOf(1) + memoOffset, "        -1"), "pointer to the memo is damaged"},
+    };
+    for (const auto& damage : cases) {
+        EXPECT_THAT(errorOf([&] { readWhole(damage.first, "T.dbt", memos); }), HasSubstr(damage.second));
+    }
+    std::filesystem::remove(folder / "obrotyd.dbt");
+    EXPECT_THAT(errorOf([&] { open(); }), HasSubstr("obrotyd.dbf: its memo file (.dbt or .fpt) is missing"));
+}
+
+TEST_F(Dbf, AnUpdateChangesItsFieldsAndNoOtherByte) {
+    write();
+    const std::string before = test::readFile(file);
+    const AreaNumber area = open();
+    database.DBGOTO(area, 4);
+    ASSERT_TRUE(database.RECLOCK(area));
+    database.FIELDPUT(area, "SENDMAIL", 2);
+    database.FIELDPUT(area, "SM_INFO", "Wysłano, i to dawno temu");
+    EXPECT_THROW(database.FIELDPUT(area, "SENDMAIL", 10), Error);
+    EXPECT_THROW(database.FIELDPUT(area, "OPIS", "x"), Error);
+    database.RECUNLOCK(area);
+
+    EXPECT_EQ(test::readFile(file), patched(before, startOf(4) + mailOffset,
+                                            "2Wys\x88"
+                                            "ano, i to dawno "));
+    EXPECT_EQ(test::outputOf({python, "-X", "utf8", "-c", readMailStates, file}),
+              "Zażółć gęślą|1|\npusty|None|\nostatni|2|Wysłano, i to dawno\n");
+}
+
+TEST_F(Dbf, LocksHoldBetweenProcesses) {
+    write();
+    const AreaNumber area = open();
+    {
+        test::BackgroundProcess other(lockCommand(1, 600));
+        other.waitUntil([&] { return !other.out().empty(); });
+        EXPECT_FALSE(database.RECLOCK(area));
+        database.DBGOTO(area, 3);
+        EXPECT_TRUE(database.RECLOCK(area));
+    }
+    EXPECT_THAT(test::runProgram(lockCommand(3, 0)).err, HasSubstr("BlockingIOError"));
+    database.RECUNLOCK(area);
+    EXPECT_EQ(test::runProgram(lockCommand(3, 0)).status, 0);
+}
+
+TEST_F(Dbf, LockingShowsWhatOthersHaveDoneMeanwhile) {
+    write();
+    const std::string before = test::readFile(file);
+    const AreaNumber area = open();
+    folder.write("obrotyd.dbf", patched(patched(before, startOf(1) + mailOffset, "3"), startOf(3), "*"));
+    ASSERT_TRUE(database.RECLOCK(area));
+    EXPECT_EQ(get(area, "SENDMAIL"), 3);
+    database.DBGOTO(area, 3);
+    EXPECT_FALSE(database.RECLOCK(area));
+
+    folder.write("obrotyd.dbf", patched(before, 32, "INNA"));
+    EXPECT_THAT(errorOf([&] { database.RECLOCK(area); }), HasSubstr("rebuilt"));
+    EXPECT_EQ(test::runProgram(lockCommand(3, 0)).status, 0);
+
+    std::filesystem::rename(folder.write("new", before), file);
+    EXPECT_THAT(errorOf([&] { database.RECLOCK(area); }), HasSubstr("rebuilt"));
+}
+
+}  // namespace
+}  // namespace selvane::standin

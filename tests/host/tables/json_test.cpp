@@ -1,0 +1,96 @@
+#include "database_fixture.h"
+
+namespace selvane::standin {
+namespace {
+
+using JsonTables = DatabaseFixture;
+
+TEST_F(JsonTables, FieldsAreInferredFromTheRows) {
+    const std::string longText(300, 'x');
+    add("T", R"([{"NAZWA": "Żółć", "SYMBOL": "FA", "CENA": 2, "DATA": "", "LPARA": null, "NUMER_DOK": "2026-03-05"},
+                 {"nazwa": "12345678901234567890", "CENA": -123456789012.125, "DATA": "2026-03-05", "LPARA": true,
+                  "NUMER_DOK": "7/26", "OPIS": ")" +
+                 longText + R"("}])");
+    const AreaNumber area = database.open("T");
+    EXPECT_EQ(get(area, "NAZWA"), Text("Żółć").paddedRight(40));
+    EXPECT_EQ(get(area, "SYMBOL"), "FA ");
+    EXPECT_EQ(get(area, "DATA"), Date());
+    EXPECT_EQ(get(area, "LPARA"), false);
+    EXPECT_EQ(get(area, "NUMER_DOK"), Text("2026-03-05").paddedRight(20));
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "CENA"), -123456789012.125);
+    EXPECT_EQ(get(area, "DATA"), Date(2026, 3, 5));
+    EXPECT_EQ(get(area, "OPIS"), longText.c_str());
+    EXPECT_EQ(database.FIELDPOS(area, "KURS"), 0);
+}
+
+TEST_F(JsonTables, AnInlineTableTakesTheShapeOfTheFoldersTable) {
+    folder.write("towar.JSON", R"({"fields": {"INDEX": "C4", "JM": "C3", "CENA": "N5.2", "WAGA": "N6.1"},
+                                   "orders": [["INDEX"]], "rows": [{"INDEX": "OLD"}]})");
+    folder.write("never used.json", "[not json");
+    database.addFolder(folder.path());
+    add("TOWAR", R"([{"INDEX": "B"}, {"INDEX": "A", "JM": "sztuka", "CENA": 1234.567, "KURS": 4.25}])");
+
+    const AreaNumber area = database.open("Towar");
+    EXPECT_EQ(get(area, "INDEX"), "A   ");
+    EXPECT_EQ(get(area, "JM").text().trimmed(), "sztuka");
+    EXPECT_EQ(get(area, "CENA"), 1234.567);
+    EXPECT_EQ(get(area, "WAGA"), 0);
+    EXPECT_EQ(get(area, "KURS"), 4.25);
+    EXPECT_THAT(walk(area), ElementsAre(2, 1));
+}
+
+TEST_F(JsonTables, SoughtTablesHaveTheirFirstOrderBuiltIn) {
+    add("Zaplat", R"([{"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 10, "NUMER": 1},
+                      {"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 9, "NUMER": 12},
+                      {"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 9, "NUMER": 1}])");
+    database.OTWORZZBIOR("ZAPLAT", 1);
+    ASSERT_TRUE(database.DBSEEK(database.SELECT(), database.key("ZAPLAT", {2026, "FA", 9, 12})));
+    EXPECT_THAT(walk(database.SELECT()), ElementsAre(2, 1));
+}
+
+TEST_F(JsonTables, WritesLeaveTheFileAlone) {
+    const std::string content = R"([{"ZAZNACZONY": true}])";
+    const auto file = folder.write("KLIENT.json", content);
+    database.addFolder(folder.path());
+    database.replaceAll("KLIENT", "ZAZNACZONY", false);
+    EXPECT_EQ(get(database.open("KLIENT"), "ZAZNACZONY"), false);
+    EXPECT_EQ(test::readFile(file), content);
+}
+
+TEST_F(JsonTables, MistakesAreNamed) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"row": []})", R"(table T: unknown key "row")"},
+        {R"([1])", "table T: the rows must be"},
+        {R"({"fields": {"A": "N3.2"}})", "table T: field A needs a type"},
+        {R"({"fields": {"A": "C0"}})", "table T: field A needs a type"},
+        {R"({"fields": {"A": "L", "a": "D"}})", "table T: there are two fields"},
+        {R"({"fields": {"A": "L"}, "orders": ["A"]})", R"(table T: "orders" must)"},
+        {R"({"fields": {"A": "L"}, "orders": [["B"]]})", "table T: there is no field B"},
+        {R"({"fields": {"A": "L"}, "rows": [{}, {"B": 1}]})", "table T, record 2: there is no field B"},
+        {R"({"fields": {"A": "C2"}, "rows": [{"A": "abc"}]})", "table T, record 1, field A: the text is longer"},
+        {R"({"fields": {"A": "N2"}, "rows": [{"A": -10}]})", "table T, record 1, field A: -10 is wider"},
+        {R"({"fields": {"A": "D"}, "rows": [{"A": "2026-02-30"}]})", "table T, record 1, field A: expected a date"},
+        {R"([{"A": 1}, {"A": "x"}])", "table T, record 2, field A: "},
+        {R"([{"A": "€"}])", "table T, record 1, field A: "},
+        {R"([{"A": [1]}])", "table T, record 1, field A: "},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT(errorOf([&] { add("T", mistake.first); }), testing::StartsWith(mistake.second));
+    }
+}
+
+TEST_F(JsonTables, UnusableFilesAreNamed) {
+    folder.write("A.json", "[{");
+    folder.write("B.json", "[]");
+    folder.write("b.dbf", "");
+    folder.write("C.dbf/inside", "");
+    database.addFolder(folder.path());
+    EXPECT_THAT(errorOf([&] { database.open("A"); }), HasSubstr("A.json: "));
+    EXPECT_THAT(errorOf([&] { database.open("B"); }), HasSubstr("b.dbf are the same table"));
+    EXPECT_THAT(errorOf([&] { database.open("C"); }), HasSubstr("C.dbf: not a regular file"));
+    EXPECT_THAT(errorOf([&] { database.addFolder(folder / "absent"); }), HasSubstr("absent: cannot read"));
+}
+
+}  // namespace
+}  // namespace selvane::standin
