@@ -34,11 +34,13 @@ Defaults printState() {
         {DrukarkaWX, 1900},
         {DrukarkaWY, 2770},
         {DrukarkaX, -100},
-        {DrukarkaY, -100},
+        {DrukarkaY, -90},
         {DrukarkaPapierX, 2100},
         {DrukarkaPapierY, 2970},
         {DrukarkaMnoznikSkali, 1},
-        {DrukarkaAktualneMarginesy, Margins{100, 100, 100, 100}.toValue()},
+        // The printer library keeps 60 more at the top and 61 at the right. These margins hold what printouts draw
+        // just outside the field: up to 70 units above it and 50 below.
+        {DrukarkaAktualneMarginesy, Margins{.top = 50, .right = 39, .bottom = 90, .left = 100}.toValue()},
         {DrukarkaOrientacja, Orientation::Portrait},
         {DrukarkaOrientacjaFaktury, Orientation::Portrait},
         {IglowaSzerokoscZMarginesem, 96},

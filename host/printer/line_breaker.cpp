@@ -1,0 +1,67 @@
+#include "host/printer/line_breaker.h"
+
+#include <algorithm>
+
+namespace selvane::standin::lumbrant {
+namespace {
+
+/// Lets a text into a box that was made to its own measure.
+constexpr double roundingSlack = 1e-9;
+
+/// Where to end a line of which `fitting` characters fit and more follow.
+std::size_t wrapPoint(std::string_view text, std::size_t fitting) {
+    const std::size_t indent = text.size() - withoutLeadingSpace(text).size();
+    for (std::size_t end = fitting; end > indent; --end) {
+        if (isSpace(text[end])) return end;
+    }
+    return std::max<std::size_t>(fitting, 1);
+}
+
+}  // namespace
+
+std::string_view withoutLeadingSpace(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view withoutTrailingSpace(std::string_view text) {
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::size_t fittingLength(std::string_view text, const Advances& advances, double width) {
+    double used = 0;
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        used += advances[static_cast<unsigned char>(text[length])];
+        if (used > width + roundingSlack) return length;
+    }
+    return text.size();
+}
+
+LineBreaker::LineBreaker(std::string_view text, const Advances& advances, HashSign hashSign)
+    : rest_(text), advances_(advances), hashSign_(hashSign) {
+    while (!rest_.empty() && (isSpace(rest_.back()) || isBreak(rest_.back()))) rest_.remove_suffix(1);
+}
+
+std::string_view LineBreaker::next(double width) {
+    const std::size_t fitting = fittingLength(rest_, advances_, width);
+    for (std::size_t end = 0; end <= fitting && end < rest_.size(); ++end) {
+        if (isBreak(rest_[end])) return take(end);
+    }
+    return take(fitting == rest_.size() ? fitting : wrapPoint(rest_, fitting));
+}
+
+bool LineBreaker::isBreak(char byte) const {
+    return byte == '\r' || byte == '\n' || (byte == '#' && hashSign_ == HashSign::BreaksLine);
+}
+
+/// Also drops the blanks after the line, and one break.
+std::string_view LineBreaker::take(std::size_t length) {
+    const std::string_view line = rest_.substr(0, length);
+    rest_.remove_prefix(length);
+    while (!done() && isSpace(rest_.front()) && !isBreak(rest_.front())) rest_.remove_prefix(1);
+    if (!done() && isBreak(rest_.front())) rest_.remove_prefix(rest_.starts_with("\r\n") ? 2 : 1);
+    return withoutTrailingSpace(line);
+}
+
+}  // namespace selvane::standin::lumbrant

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace selvane::standin::lumbrant {
+
+/// The width of each byte of code page 852, in any unit.
+using Advances = std::array<double, 256>;
+
+/// Blanks and control characters count alike.
+constexpr bool isSpace(char byte) {
+    return static_cast<unsigned char>(byte) <= ' ';
+}
+std::string_view withoutLeadingSpace(std::string_view text);
+std::string_view withoutTrailingSpace(std::string_view text);
+
+/// The length of the longest start of `text` that is no wider than `width`.
+std::size_t fittingLength(std::string_view text, const Advances& advances, double width);
+
+enum class HashSign { Prints, BreaksLine };
+
+/// Cuts a text into lines: at CR, LF or CR LF, at blanks, and inside a word that is longer than a line.
+/// Blanks and breaks at the text's end add nothing, so a blank text has no lines. It only views the text.
+class LineBreaker {
+public:
+    LineBreaker(std::string_view text, const Advances& advances, HashSign hashSign);
+
+    bool done() const { return rest_.empty(); }
+    std::string_view rest() const { return rest_; }
+    /// The next line, without its trailing blanks. However small the width, it takes something off the text.
+    std::string_view next(double width);
+
+private:
+    bool isBreak(char byte) const;
+    std::string_view take(std::size_t length);
+
+    std::string_view rest_;
+    const Advances& advances_;
+    HashSign hashSign_;
+};
+
+}  // namespace selvane::standin::lumbrant

@@ -1,0 +1,36 @@
+#include "host/printer/polish_formats.h"
+
+#include <algorithm>
+
+namespace selvane::standin::lumbrant {
+namespace {
+
+constexpr int mostDecimals = 9;
+
+/// Writes the last digits of a number over the first run of a letter.
+void fillIn(std::string& picture, char letter, std::optional<int> number) {
+    const std::size_t first = picture.find(letter);
+    if (first == std::string::npos) return;
+    const std::size_t end = std::min(picture.find_first_not_of(letter, first), picture.size());
+    int rest = number.value_or(0);
+    for (std::size_t place = end; place > first; --place, rest /= 10) {
+        picture[place - 1] = number ? static_cast<char>('0' + rest % 10) : ' ';
+    }
+}
+
+}  // namespace
+
+Text PolishFormats::ZLOTYMPP(double number, int decimals) {
+    return groupedText(number, std::clamp(decimals, 0, mostDecimals), ',');
+}
+
+Text PolishFormats::DTOCDRUK(Date date) {
+    const auto unlessEmpty = [date](int part) { return date.empty() ? std::nullopt : std::optional(part); };
+    std::string picture = setup_.dateFormat.lower().bytes();
+    fillIn(picture, 'd', unlessEmpty(date.day()));
+    fillIn(picture, 'm', unlessEmpty(date.month()));
+    fillIn(picture, 'y', unlessEmpty(date.year()));
+    return Text::fromBytes(std::move(picture));
+}
+
+}  // namespace selvane::standin::lumbrant

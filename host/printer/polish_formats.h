@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/session/script.h"
+#include "platform/host.h"
+
+namespace selvane::standin::lumbrant {
+
+class PolishFormats : public Formats {
+public:
+    PolishFormats(Host& host, const PrinterSetup& setup) : host_(host), setup_(setup) {}
+
+    Text ZLOTY(double amount) override { return ZLOTYMPP(amount, 2); }
+    Text ZLOTYMPP(double number, int decimals) override;
+    Text ZLOTYCENA(double price) override { return ZLOTYMPP(price, host_[MagazynIMPP_Wydruk]); }
+    Text ZLOTYILOSC(double quantity) override { return ZLOTYMPP(quantity, host_[IloscIMPP_Wydruk]); }
+    /// Stock and norms keep their precision, however few decimals the documents print.
+    Text ZLOTYILOSCMP(double quantity) override { return ZLOTYMPP(quantity, 3); }
+    Text ZLOTYILOSCP(double quantity) override { return ZLOTYMPP(quantity, 4); }
+    /// The format's "dd", "mm", "yyyy" and "yy" become digits, or blanks for the empty date.
+    Text DTOCDRUK(Date date) override;
+
+private:
+    Host& host_;
+    const PrinterSetup& setup_;
+};
+
+}  // namespace selvane::standin::lumbrant

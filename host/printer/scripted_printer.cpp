@@ -1,0 +1,199 @@
+#include "host/printer/scripted_printer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "host/printer/drawing_surfaces.h"
+#include "host/printer/page_geometry.h"
+#include "host/printer/page_selection.h"
+
+namespace selvane::standin::lumbrant {
+namespace {
+
+/// `WymusWydrukDoPlikuPDF` may name the file. Its folder is not ours to choose, and its extension is the output's.
+Text forcedFileName(Host& host) {
+    const Value forced = host[WymusWydrukDoPlikuPDF];
+    if (!forced.is(Value::Kind::Text)) return {};
+    const Text file = forced.text().trimmed().replaced("\\", "/").split("/").back();
+    const Text extension = ".pdf";
+    return file.lower().endsWith(extension) ? file.left(file.size() - extension.size()) : file;
+}
+
+}  // namespace
+
+// Choosing the output
+
+void ScriptedPrinter::ZRESETUJDOWYBORUDRUKARKI() {
+    run_ = {};
+    // Whatever an earlier run left open stays counted in the log.
+    document_.reset();
+    jobOpen_ = false;
+    host_.set(lDrukPDF, false);
+    host_.set(oDrukPDF, Value());
+    host_.set(DrukarkaPoczatkowa, 1);
+    storePageSelection(host_, {});
+}
+
+bool ScriptedPrinter::WYBORDRUKARKI(PrinterDialog dialog) {
+    log_.dialogs.push_back({run_.name, dialog});
+    const PrinterChoice choice = nextAnswer(script_.printerDialogs);
+    if (choice.cancel) return false;
+    storePageSelection(host_, choice);
+    host_.set(DrukarkaPoczatkowa, choice.firstPageNumber);
+    const bool pdf = choice.pdf || !host_[WymusWydrukDoPlikuPDF].isEmpty();
+    choose(pdf ? Delivery::PdfFile : Delivery::Printer, choice.preview ? PrintMode::Preview : PrintMode::Printer);
+    return true;
+}
+
+bool ScriptedPrinter::PRZYGOTUJDRUKARKE(const PdfOutput& output) {
+    host_.set(nDrukPDFRezultatWyslania, std::nullopt);
+    if (!script_.outputReady) return false;
+    run_.name = output.name;
+    run_.sheetFollowsField = true;
+    choose(output.mail ? Delivery::Mail : Delivery::PdfFile, PrintMode::Printer);
+    return true;
+}
+
+void ScriptedPrinter::choose(Delivery delivery, PrintMode mode) {
+    run_.delivery = delivery;
+    host_.set(lDrukPDF, delivery != Delivery::Printer);
+    host_.set(oDrukPDF, Value());
+    host_.set(DrukarkaTrybDrukowania, mode);
+}
+
+void ScriptedPrinter::DRUKPYTAJOUPROSZCZENIE() {
+    host_.set(DrukarkaUproszczonyNaglowek, nextAnswer(script_.questions, true));
+}
+
+void ScriptedPrinter::ZROBPODGLAD(Surface& /*surface*/, const Paper& /*paper*/) {
+    const PrintMode mode = host_[DrukarkaTrybDrukowania];
+    const int highestPage = std::exchange(run_.highestPage, 0);
+    if (mode == PrintMode::CountForPrinter || mode == PrintMode::CountForPreview) host_.set(StronaMaks, highestPage);
+    if (mode == PrintMode::Preview) ++log_.previews;
+    // The user prints from every preview. The mode of a preview yet to come is the printout's to change.
+    if (mode != PrintMode::CountForPreview) host_.set(DrukarkaTrybDrukowania, PrintMode::Printer);
+}
+
+// The paper
+
+void ScriptedPrinter::DRUKARKAUSTALORIENTACJEPREFEROWANA(Orientation orientation) {
+    orientation_ = setup_.orientation.value_or(orientation);
+    run_.uprightForSplit = setup_.splitWidePages;
+}
+
+void ScriptedPrinter::DRUKARKASETORIENTATION(Orientation orientation) {
+    orientation_ = orientation;
+    run_.uprightForSplit = false;
+}
+
+Size ScriptedPrinter::sheetSize(Orientation orientation) const {
+    return orientation == Orientation::Landscape ? Size{setup_.paper.height, setup_.paper.width} : setup_.paper;
+}
+
+Paper ScriptedPrinter::DRUKARKAPAPERSIZE() {
+    const Size size = sheetSize(run_.uprightForSplit ? Orientation::Portrait : orientation_);
+    return {.size = size, .printableFrom = {0, 0}, .printableTo = {size.width, size.height}};
+}
+
+bool ScriptedPrinter::PRZYGOTUJPOLEWYDRUKU(const Paper& paper, const PrintField& field) {
+    run_.split = setup_.splitWidePages && field.maySplit && field.orientation == Orientation::Landscape;
+    if (run_.split) {
+        fitFieldOnTwoSheets(host_, paper.size, field.size);
+    } else {
+        fitFieldOnSheet(host_, sheetSize(run_.sheetFollowsField ? field.orientation : orientation_), field.size);
+    }
+    return run_.split;
+}
+
+// Jobs and documents
+
+void ScriptedPrinter::DRUKROZPOCZNIJ() {
+    if (jobOpen_) throw Error("DRUKROZPOCZNIJ: the last print job has not been ended");
+    log_.passes.push_back(host_[DrukarkaTrybDrukowania]);
+    ++log_.openJobs;
+    jobOpen_ = true;
+}
+
+void ScriptedPrinter::DRUKZAKONCZ() {
+    if (!std::exchange(jobOpen_, false)) return;
+    --log_.openJobs;
+    if (document_) --log_.openDocuments;
+    document_.reset();
+    host_.set(oDrukPDF, Value());
+    host_.set(DrukarkaPisz, true);
+}
+
+void ScriptedPrinter::DRUKARKAPOCZATEK(Surface& surface, const Text& name) {
+    requireAlive(surface);
+    if (!jobOpen_) throw Error("DRUKARKAPOCZATEK: no print job is open");
+    if (document_) throw Error("DRUKARKAPOCZATEK: the last document has not been ended");
+    const Delivery delivery = host_[DrukarkaTrybDrukowania] == PrintMode::Printer ? run_.delivery : Delivery::None;
+    document_ = std::make_unique<Document>(output_, documentName(name), delivery, run_.split);
+    ++log_.openDocuments;
+    if (run_.delivery != Delivery::Printer) host_.set(oDrukPDF, document_->name());
+    beginPage(host_[DrukarkaPoczatkowa]);
+}
+
+Text ScriptedPrinter::documentName(const Text& given) const {
+    const Text name = NVL(given, NVL(run_.name, "Wydruk"));
+    return run_.delivery == Delivery::PdfFile ? NVL(forcedFileName(host_), name) : name;
+}
+
+void ScriptedPrinter::endDocument() {
+    // Taken out first, so that a document whose output fails is gone all the same.
+    const std::unique_ptr<Document> document = std::move(document_);
+    if (!document) return;
+    --log_.openDocuments;
+    host_.set(DrukarkaPisz, true);
+    if (document->delivery() != Delivery::Mail) return document->finish();
+
+    MailMessage message = signedMessage();
+    message.fileName = NVL(message.fileName, document->name());
+    host_.set(nDrukPDFRezultatWyslania, std::nullopt);
+    host_.set(nDrukPDFRezultatWyslania, document->send(message));
+}
+
+/// The letters to contractors leave the signature's placeholder to the mail side.
+MailMessage ScriptedPrinter::signedMessage() const {
+    const Text placeholder = "%podpis%";
+    MailMessage message = run_.message;
+    for (Text* text : {&message.subject, &message.body}) {
+        if (text->contains(placeholder)) *text = text->replaced(placeholder, host_.core.mailSignature().value_or(""));
+    }
+    return message;
+}
+
+// Pages
+
+void ScriptedPrinter::beginPage(int pageNumber) {
+    run_.highestPage = std::max(run_.highestPage, pageNumber);
+    applyPageSelection(host_, pageNumber);
+    document_->turnSheet(pageNumber, {host_[DrukarkaPapierX], host_[DrukarkaPapierY]});
+}
+
+void ScriptedPrinter::DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) {
+    openDocument(surface);
+    beginPage(pageNumber);
+}
+
+void ScriptedPrinter::DRUKARKANOWASTRONA() {
+    if (document_) document_->turnSheet(document_->sheet().pageNumber, document_->sheet().size);
+}
+
+bool ScriptedPrinter::DRUKARKASTRONAPASUJE(const Text& item, int pageNumber) {
+    return itemTakesPage(item, pageNumber);
+}
+
+Document& ScriptedPrinter::openDocument(Surface& surface) {
+    requireAlive(surface);
+    if (!document_) throw Error("nothing can be printed before DRUKARKAPOCZATEK has opened a document");
+    return *document_;
+}
+
+Document* ScriptedPrinter::documentToDrawOn(Surface& surface) {
+    Document& document = openDocument(surface);
+    const bool reachesPaper = document.delivery() != Delivery::None && host_.variables.get(DrukarkaPisz.name).isTrue();
+    return reachesPaper ? &document : nullptr;
+}
+
+}  // namespace selvane::standin::lumbrant

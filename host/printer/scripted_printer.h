@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+
+#include "host/printer/document.h"
+#include "host/printer/printer_library.h"
+
+namespace selvane::standin::lumbrant {
+
+/// The run protocol, with the script in the user's place. It is strict about the order of calls, so that a printout
+/// that would lose a page on a real printer fails here.
+class ScriptedPrinter : public Printer {
+public:
+    ScriptedPrinter(Host& host, Script& script, const PrinterSetup& setup, Output& output, PrinterLog& log)
+        : host_(host), script_(script), setup_(setup), output_(output), log_(log) {}
+
+    void ZRESETUJDOWYBORUDRUKARKI() override;
+    void DRUKARKAUSTALORIENTACJEPREFEROWANA(Orientation orientation) override;
+    Orientation DRUKARKAGETORIENTATION() override { return orientation_; }
+    void DRUKARKASETORIENTATION(Orientation orientation) override;
+    void PROPONOWANANAZWAWYDRUKU(const Text& name) override { run_.name = name; }
+    void PROPONOWANYKONTRAHENTWYDRUKU(const Text& shortName) override { log_.proposedContractor = shortName; }
+    bool WYBORDRUKARKI(PrinterDialog dialog) override;
+    bool PRZYGOTUJDRUKARKE(const PdfOutput& output) override;
+    void DRUKPYTAJOUPROSZCZENIE() override;
+
+    Paper DRUKARKAPAPERSIZE() override;
+    bool PRZYGOTUJPOLEWYDRUKU(const Paper& paper, const PrintField& field) override;
+
+    void DRUKROZPOCZNIJ() override;
+    void DRUKZAKONCZ() override;
+    void DRUKARKAPOCZATEK(Surface& surface, const Text& name) override;
+    void DRUKARKAKONIEC(Surface& /*surface*/) override { endDocument(); }
+    void DRUKARKAKONIECTYLKOWYSLIJ() override { endDocument(); }
+    void DRUKWYSLIJ(const MailMessage& message) override { run_.message = message; }
+
+    void DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) override;
+    void DRUKARKANOWASTRONA() override;
+    bool DRUKARKASTRONAPASUJE(const Text& item, int pageNumber) override;
+    void ZROBPODGLAD(Surface& surface, const Paper& paper) override;
+
+    /// Throws Error when the surface is dead or no document is open.
+    Document& openDocument(Surface& surface);
+    /// The same, but null while nothing would reach the paper: in a preview or counting pass, or on a page left out.
+    Document* documentToDrawOn(Surface& surface);
+
+private:
+    /// What `ZRESETUJDOWYBORUDRUKARKI` forgets.
+    struct Run {
+        Text name;
+        Delivery delivery = Delivery::Printer;
+        MailMessage message;
+        bool uprightForSplit = false;    ///< The paper is given in portrait, in case the field may be split.
+        bool sheetFollowsField = false;  ///< The sheet is turned the way the field lies.
+        bool split = false;
+        int highestPage = 0;
+    };
+
+    void choose(Delivery delivery, PrintMode mode);
+    Size sheetSize(Orientation orientation) const;
+    Text documentName(const Text& given) const;
+    MailMessage signedMessage() const;
+    void beginPage(int pageNumber);
+    void endDocument();
+
+    Host& host_;
+    Script& script_;
+    const PrinterSetup& setup_;
+    Output& output_;
+    PrinterLog& log_;
+    Orientation orientation_ = Orientation::Portrait;
+    Run run_;
+    bool jobOpen_ = false;
+    std::unique_ptr<Document> document_;
+};
+
+}  // namespace selvane::standin::lumbrant
