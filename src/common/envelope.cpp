@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/parties/sender.h"
+#include "layout/print_run.h"
 #include "platform/area.h"
 
 namespace selvane {
 namespace {
 
-constexpr Size field{2960, 2110};
 constexpr double addresseeRight = 2950;
 constexpr double addresseeLineHeight = 150;
 constexpr double streetY = 700;
@@ -26,8 +26,8 @@ void setOpeningGeometry(Host& host, const Paper& paper) {
     host.set(DrukarkaWY, paper.printableTo.y - 60 - margins.top);
     host.set(DrukarkaX, 0 - margins.left);
     host.set(DrukarkaY, 0 - margins.bottom);
-    host.set(DrukarkaPX, field.width);
-    host.set(DrukarkaPY, field.height);
+    host.set(DrukarkaPX, landscape.size.width);
+    host.set(DrukarkaPY, landscape.size.height);
     host.set(DrukarkaPapierX, paper.printableTo.x);
     host.set(DrukarkaPapierY, paper.printableTo.y);
 }
@@ -38,12 +38,6 @@ void setFinalGeometry(Host& host, const Paper& paper) {
     const Margins margins = host[DrukarkaAktualneMarginesy];
     host.set(DrukarkaWX, host[DrukarkaWX] - margins.left);
     host.set(DrukarkaWY, host[DrukarkaWY] - margins.bottom);
-}
-
-std::shared_ptr<Surface> createSurface(Host& host, const Paper& paper) {
-    const PrintMode mode = host[DrukarkaTrybDrukowania];
-    const bool preview = mode == PrintMode::Preview || mode == PrintMode::CountForPreview || !host[oDruk].isNil();
-    return host.surfaces.create(host[preview ? UrzadzenieDoPodgladu : Drukarka], paper);
 }
 
 void printSender(const Canvas& canvas) {
@@ -87,17 +81,27 @@ void printAddressee(const Canvas& canvas) {
     }
 }
 
+Paper printPass(Host& host, const Addressees& addressees) {
+    const Paper paper = DRUKUJKOPERTYPOCZATEK(host);
+    Page page(host);
+    addressees([&] {
+        if (!page.fresh()) page.next();
+        WYDRUKKOPERTY(host);
+        page.markUsed();
+    });
+    closeJob(host);
+    return paper;
+}
+
 }  // namespace
 
 Paper DRUKUJKOPERTYPOCZATEK(Host& host) {
     host.printer.DRUKARKASETORIENTATION(Orientation::Landscape);
     const Paper paper = fromOrigin(host.printer.DRUKARKAPAPERSIZE());
     setOpeningGeometry(host, paper);
-    host.printer.DRUKROZPOCZNIJ();
-    const std::shared_ptr<Surface> surface = createSurface(host, paper);
-    host.set(PrzestrzenDruku, surface);
+    openJob(host, paper);
     setFinalGeometry(host, paper);
-    host.printer.DRUKARKAPOCZATEK(*surface);
+    openDocument(host);
     return paper;
 }
 
@@ -105,6 +109,17 @@ void WYDRUKKOPERTY(Host& host) {
     const Canvas canvas(host);
     printSender(canvas);
     printAddressee(canvas);
+}
+
+RunResult printEnvelopes(Host& host, const Text& name, const Addressees& addressees) {
+    // Envelopes leave the user's orientation as they found it, so that the next dialog does not open in landscape.
+    Orientation orientation = host.printer.DRUKARKAGETORIENTATION();
+    const RunOptions options{.name = name,
+                             .preferredOrientation = orientation,
+                             .counting = Counting::Never,
+                             .beforeSetUp = [&] { orientation = host.printer.DRUKARKAGETORIENTATION(); },
+                             .afterPass = [&] { host.printer.DRUKARKASETORIENTATION(orientation); }};
+    return runPasses(host, options, [&] { return printPass(host, addressees); });
 }
 
 }  // namespace selvane

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "layout/page_head.h"
+#include "layout/split_sheets.h"
+
 namespace selvane {
 namespace {
 
 constexpr double titleLineHeight = 50;
-constexpr double widePageRight = 2950;
 
 TextBox titleColumnLine(double top) {
     return {1400, top - titleLineHeight, 700, titleLineHeight};
@@ -42,11 +44,6 @@ constexpr WideHeaderLayout fullWidth{.pageNumberHeight = 35,
                                      .companyLineHeight = 50,
                                      .gapAfterShortCompany = 20};
 
-Text pageLabel(Host& host, const WidePageHeader& header) {
-    const bool totalKnown = host[StronaMaks] > 0 && !host[StronaMaksLiczTeraz];
-    return "Strona " + STRTRIM(header.page) + (totalKnown ? "/" + STRTRIM(host[StronaMaks]) : Text()) + header.suffix;
-}
-
 bool wantsShortCompany(Host& host, int page) {
     constexpr int afterFirstPage = 1;
     constexpr int always = 2;
@@ -66,12 +63,14 @@ double DRUKNAGLOWEKSTRONYDOD(const Canvas& canvas, double y, const WidePageHeade
     Host& host = canvas.host();
     const bool whole = header.part == SheetPart::Whole;
     const WideHeaderLayout& layout = whole ? fullWidth : halfWidth;
-    const double width = whole ? widePageRight : header.width;
-    const double x = header.part == SheetPart::Right ? widePageRight - width : 0;
+    const double width = whole ? wideEdge : header.width;
+    const double x = header.part == SheetPart::Right ? wideEdge - width : 0;
 
     const TextBox pageBox{x, y - layout.pageNumberHeight, width, layout.pageNumberHeight};
     const TextBox dateBox{x, pageBox.y - layout.dateHeight, width, layout.dateHeight};
-    if (!host[NieDrukujInformacjiOStronie]) canvas.text(pageBox, pageLabel(host, header), rightAligned);
+    if (!host[NieDrukujInformacjiOStronie]) {
+        canvas.text(pageBox, "Strona " + pageOfPages(host, header.page) + header.suffix, rightAligned);
+    }
     if (host[DrukarkaDate]) canvas.text(dateBox, DTOC(host.DATE()), rightAligned);
 
     if (!wantsShortCompany(host, header.page)) {

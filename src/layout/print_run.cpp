@@ -74,6 +74,7 @@ RunResult runPasses(Host& host, const RunOptions& options, const std::function<P
         if (!chooseOutput(host, options)) return RunResult::Cancelled;
         if (host[StronaMaksLiczTeraz]) turnIntoCountingPass(host);
         if (options.beforeSetUp) options.beforeSetUp();
+        const Finally afterPass(options.afterPass);
 
         Finally abandon([&] {
             host.printer.DRUKZAKONCZ();

@@ -24,6 +24,8 @@ struct RunOptions {
     std::function<bool()> prepareOutput;
     /// Runs in every pass, after the output has been chosen and before the field is set up.
     std::function<void()> beforeSetUp;
+    /// Runs at the very end of every pass, after its preview; also when the pass fails.
+    std::function<void()> afterPass;
 };
 
 enum class RunResult { Printed, Cancelled };
