@@ -28,7 +28,7 @@ struct SmtpServer {
     std::filesystem::path caFile;       ///< The authorities to trust; empty for the system's.
     std::string user;                   ///< Empty when the server needs no login.
     std::string passwordVariable;       ///< The name of the environment variable that holds the password.
-    std::chrono::seconds timeout{120};  ///< For the whole of one delivery.
+    std::chrono::seconds timeout{120};  ///< For one delivery, and once more for taking leave.
 };
 
 struct MailAccount {

@@ -84,6 +84,8 @@ private:
         set(CURLOPT_CURLU, url_.get());
         set(CURLOPT_PROXY, "");  // A proxy in the environment is meant for the web.
         set(CURLOPT_TIMEOUT, static_cast<long>(server_.timeout.count()));
+        // The wait for the answer to QUIT heeds only this limit.
+        set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(server_.timeout.count()));
         set(CURLOPT_ERRORBUFFER, failure_.data());
         set(CURLOPT_HEADERFUNCTION, noteRefusal);
         set(CURLOPT_HEADERDATA, &refusal_);

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "support/handmade_sheets.h"
+#include "support/smtp_server.h"
+
+namespace selvane::test {
+namespace {
+
+using namespace standin;
+using namespace testing;
+using enum SENDMAILREZULTATWYSYLKI;
+
+SENDMAILREZULTATWYSYLKI mail(Output& output, const MailMessage& message) {
+    const auto sink = output.openMail();
+    sink->add(sheetSaying("Do zapłaty"));
+    return sink->send(message);
+}
+
+class Mail : public Test {
+protected:
+    OutputOptions options(std::variant<Outbox, SmtpServer> delivery = Outbox{}) {
+        return {.folder = folder.path(),
+                .mailAccount = MailAccount{"biuro@example.com", "Młyn", "Anna Żak\r\nMłyn", std::move(delivery)},
+                .diagnostics = &diagnostics};
+    }
+
+    /// Sends the message in a run of its own.
+    SENDMAILREZULTATWYSYLKI sendTo(std::variant<Outbox, SmtpServer> delivery) {
+        diagnostics.str("");
+        FileOutput output(options(std::move(delivery)));
+        return mail(output, message);
+    }
+
+    void expectFailure(const SmtpServer& server, const std::string& reason) {
+        EXPECT_EQ(sendTo(server), Blad) << reason;
+        EXPECT_THAT(diagnostics.str(), MatchesRegex("mail to [^\n]* not sent: [^\n]*" + reason + "[^\n]*\n"));
+    }
+
+    TemporaryFolder folder;
+    std::ostringstream diagnostics;
+    MailMessage message{.address = " jan@example.org      ",
+                        .recipientName = "Piekarnia#Jan Gęś     ",
+                        .fileName = "Faktura 1/2026 Łódź",
+                        .subject = "Faktura za usługę",
+                        .body = "Dzień dobry,\r\rw załączeniu faktura.\r\n.\r\n%podpis%"};
+    const std::string body = "Dzień dobry,\n\nw załączeniu faktura.\n.\nAnna Żak\nMłyn";
+};
+
+TEST_F(Mail, TheOutboxGetsTheMessageWithItsPdf) {
+    FileOutput output(options());
+    ASSERT_EQ(mail(output, message), Wyslany);
+    ASSERT_THAT(output.written(), ElementsAre(folder / "outbox/Faktura 1-2026 Łódź.eml"));
+
+    const ReceivedMail sent = readMail(output.written().front());
+    EXPECT_EQ(sent.headers.at("From"), "Młyn <biuro@example.com>");
+    EXPECT_EQ(sent.headers.at("To"), "Piekarnia Jan Gęś <jan@example.org>");
+    EXPECT_EQ(sent.headers.at("Subject"), "Faktura za usługę");
+    EXPECT_EQ(sent.body, body);
+    EXPECT_EQ(sent.attachmentName, "Faktura 1-2026 Łódź.pdf");
+    EXPECT_EQ(sent.attachmentType, "application/pdf");
+    outputOf({"qpdf", "--check", folder.write("attachment.pdf", sent.attachment)});
+    EXPECT_THAT(outputOf({"pdftotext", folder / "attachment.pdf", "-"}), StartsWith("Do zapłaty"));
+}
+
+TEST_F(Mail, AMessageWaitingInTheOutboxIsNeverReplaced) {
+    message.fileName = "Nota";
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(sendTo(Outbox{}), Wyslany);
+    EXPECT_THAT(folder.files(), UnorderedElementsAre("outbox/Nota.eml", "outbox/Nota (2).eml"));
+}
+
+TEST_F(Mail, NoTextCanAddAHeaderOrARecipient) {
+    const TestSmtpServer server;
+    const Text attack = "a\r\nBcc: spy@example.net\r\n\r\n" + Text::fromBytes({'\0'}) + "z";
+    message.recipientName = "\"x\" <spy@example.net>, " + attack;
+    message.subject = message.fileName = message.body = attack;
+    ASSERT_EQ(sendTo(server.settings()), Wyslany);
+
+    const ReceivedMail sent = server.received().at(0);
+    EXPECT_THAT(sent.headers, UnorderedElementsAre(
+                                  Pair("Return-Path", "<biuro@example.com>"), Pair("Delivered-To", "jan@example.org"),
+                                  Key("From"), Pair("To", MatchesRegex(R"("([^"\]|\\.)*" <jan@example.org>)")),
+                                  Pair("Subject", MatchesRegex("a +Bcc: spy@example.net +z")), Key("Date"),
+                                  Key("Message-Id"), Key("MIME-Version"), Key("Content-Type")));
+    EXPECT_EQ(sent.body, "a\nBcc: spy@example.net\n\n z");
+
+    for (const char* address : {"jan@example.org\r\nBcc: spy@example.net", "jan@example.org> NOTIFY=NEVER", "jan", "@",
+                                "żak@example.org", ";"}) {
+        message.address = address;
+        expectFailure(server.settings(), "is not an e-mail address");
+    }
+    EXPECT_THAT(server.received(), SizeIs(1));
+}
+
+TEST_F(Mail, NothingGoesOutWithoutAnAccountAnAddressOrAPage) {
+    FileOutput withoutAccount({.folder = folder.path()});
+    EXPECT_EQ(mail(withoutAccount, message), NieskonfigurowaneKontoPocztowe);
+
+    FileOutput output(options());
+    EXPECT_EQ(mail(output, {.address = "     "}), BrakAdresuEMail);
+    EXPECT_EQ(output.openMail()->send(message), Blad);
+    EXPECT_THAT(folder.files(), IsEmpty());
+}
+
+TEST_F(Mail, AnUnusableOutboxIsAFailedDelivery) {
+    EXPECT_EQ(sendTo(Outbox{folder.write("file", "")}), Blad);
+    EXPECT_THAT(diagnostics.str(), HasSubstr("cannot write to " + (folder / "file").string()));
+}
+
+TEST_F(Mail, ScriptedOutcomesTakeThePlaceOfSuccessiveDeliveries) {
+    OutputOptions scripted = options();
+    scripted.mailOutcomes = {Blad, Wyslany, Przerwany};
+    FileOutput output(scripted);
+
+    EXPECT_EQ(mail(output, {}), BrakAdresuEMail);
+    for (const auto expected : {Blad, Wyslany, Przerwany, Wyslany}) EXPECT_EQ(mail(output, message), expected);
+    EXPECT_THAT(folder.files(), SizeIs(2));
+}
+
+TEST_F(Mail, ArrivesOverEachKindOfConnection) {
+    message.address = "jan@example.org; ewa@example.org";
+    for (const auto security : {SmtpSecurity::None, SmtpSecurity::StartTls, SmtpSecurity::Tls}) {
+        const TestSmtpServer server({.security = security});
+        FileOutput output(options(server.settings()));
+        ASSERT_EQ(mail(output, message), Wyslany) << diagnostics.str();
+        EXPECT_THAT(output.dispatched(), ElementsAre("mail to jan@example.org; ewa@example.org"));
+
+        const auto received = server.received();
+        ASSERT_THAT(received, SizeIs(1));
+        EXPECT_EQ(received[0].headers.at("Delivered-To"), "jan@example.org\newa@example.org");
+        EXPECT_EQ(received[0].body, body);
+        EXPECT_THAT(outputOf({"pdftotext", "-", "-"}, {.input = received[0].attachment}), StartsWith("Do zapłaty"));
+    }
+}
+
+TEST_F(Mail, NothingIsSentToAServerThatCannotProveItself) {
+    for (const auto security : {SmtpSecurity::StartTls, SmtpSecurity::Tls}) {
+        const TestSmtpServer stranger({.security = security});
+        SmtpServer trustingTheSystem = stranger.settings();
+        trustingTheSystem.caFile.clear();
+        expectFailure(trustingTheSystem, "certificate");
+        EXPECT_THAT(stranger.received(), IsEmpty());
+    }
+
+    const TestSmtpServer impostor({.security = SmtpSecurity::StartTls, .certifiedName = "DNS:example.net"});
+    expectFailure(impostor.settings(), "certificate");
+    EXPECT_THAT(impostor.received(), IsEmpty());
+
+    const TestSmtpServer plain;
+    expectFailure({.host = plain.settings().host, .port = plain.settings().port}, "STARTTLS");
+    EXPECT_THAT(plain.received(), IsEmpty());
+}
+
+TEST_F(Mail, ThePasswordComesFromTheEnvironmentAndIsNeverShown) {
+    const TestSmtpServer server({.security = SmtpSecurity::StartTls, .login = "biuro:sezam"});
+    SmtpServer settings = server.settings();
+    settings.user = "biuro";
+    settings.passwordVariable = "SELVANE_TEST_PASSWORD";
+
+    unsetenv("SELVANE_TEST_PASSWORD");
+    expectFailure(settings, "SELVANE_TEST_PASSWORD");
+    setenv("SELVANE_TEST_PASSWORD", "mistyped", 1);
+    expectFailure(settings, "535");
+    EXPECT_THAT(diagnostics.str(), Not(HasSubstr("mistyped")));
+    setenv("SELVANE_TEST_PASSWORD", "sezam", 1);
+    EXPECT_EQ(sendTo(settings), Wyslany) << diagnostics.str();
+    EXPECT_THAT(server.received(), SizeIs(1));
+}
+
+TEST_F(Mail, ARefusedOrBrokenDeliveryFailsWithItsReason) {
+    expectFailure(TestSmtpServer({.unknownRecipient = "jan@example.org"}).settings(), "550 No such mailbox");
+    expectFailure(TestSmtpServer({.fault = SmtpFault::Refuse}).settings(), "554 Not wanted here");
+    expectFailure(TestSmtpServer({.fault = SmtpFault::Drop}).settings(), "127.0.0.1");
+    expectFailure({.host = "127.0.0.1", .port = 1}, "connect");
+    expectFailure({.host = "example.org/x y"}, "is not a server's address");
+
+    const TestSmtpServer silent({.fault = SmtpFault::Stall});
+    SmtpServer impatient = silent.settings();
+    impatient.timeout = std::chrono::seconds(1);
+    expectFailure(impatient, "time");
+}
+
+}  // namespace
+}  // namespace selvane::test

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "host/output/dump.h"
+#include "platform/error.h"
+#include "support/handmade_sheets.h"
+#include "support/process.h"
+
+namespace selvane::test {
+namespace {
+
+using namespace standin;
+using namespace testing;
+
+constexpr std::array allFormats{OutputFormat::Pdf, OutputFormat::Png, OutputFormat::Dump};
+
+/// No file may grow beyond the limit, which to a writer is a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit before_{};
+};
+
+TEST(OutputFiles, AnyNameStaysInsideTheFolder) {
+    const std::vector<std::pair<Text, std::string>> cases{
+        {" Faktura 12/2026 Łódź  ", "Faktura 12-2026 Łódź"},
+        {"../../etc/passwd", "etc-passwd"},
+        {"/tmp/x", "tmp-x"},
+        {"C:\\a*b?", "C--a-b-"},
+        {"..", "wydruk"},
+        {"", "wydruk"},
+        {"-rf", "rf"},
+        {"Nota.PDF", "Nota"},
+        {Text::fromBytes({'a', '\0', 'b', '\n', 'c'}), "a b c"},
+        {Text("─").repeated(10'000), Text("─").repeated(75).utf8()},
+    };
+    for (const auto& [name, stem] : cases) {
+        const TemporaryFolder root;
+        FileOutput output({.folder = root / "a/b", .format = OutputFormat::Dump});
+        print(output, name, {sheetSaying("x")});
+        EXPECT_THAT(root.files(), ElementsAre("a/b/" + stem + ".dump"));
+        EXPECT_THAT(output.written(), ElementsAre(root / "a/b" / (stem + ".dump")));
+    }
+}
+
+TEST(OutputFiles, NoFileOfARunReplacesAnother) {
+    const TemporaryFolder folder;
+    FileOutput output({.folder = folder.path(), .format = OutputFormat::Dump});
+    for (const char* name : {"FV 1/26", "FV 1-26 (2)", "FV 1-26", "fv 1/26"}) print(output, name, {sheetSaying(name)});
+
+    EXPECT_THAT(folder.files(),
+                UnorderedElementsAre("FV 1-26.dump", "FV 1-26 (2).dump", "FV 1-26 (3).dump", "fv 1-26 (4).dump"));
+    EXPECT_THAT(readFile(folder / "FV 1-26.dump"), HasSubstr("\"FV 1/26\""));
+}
+
+TEST(OutputFiles, AnEarlierRunsFileIsReplacedAndALinkIsNotFollowed) {
+    const TemporaryFolder folder;
+    const TemporaryFolder elsewhere;
+    std::filesystem::create_symlink(elsewhere.write("precious", "kept"), folder / "a.dump");
+    FileOutput output({.folder = folder.path(), .format = OutputFormat::Dump});
+    print(output, "a", {sheetSaying("new")});
+
+    EXPECT_THAT(readFile(folder / "a.dump"), HasSubstr("new"));
+    EXPECT_EQ(readFile(elsewhere / "precious"), "kept");
+}
+
+TEST(OutputFiles, TheFormatHoldsForAPdfRunTooAndAPrinterDoesNot) {
+    const TemporaryFolder folder;
+    for (const auto format : allFormats) {
+        FileOutput output({.folder = folder.path(), .format = format, .printerName = "Biuro"});
+        for (int copy = 0; copy < 2; ++copy) {
+            print(output, "a", {sheetSaying("1"), sheetSaying("2")}, Destination::PdfFile);
+        }
+    }
+    EXPECT_THAT(folder.files(), UnorderedElementsAre("a.pdf", "a (2).pdf", "a.dump", "a (2).dump", "a-001.png",
+                                                     "a-002.png", "a (2)-001.png", "a (2)-002.png"));
+}
+
+TEST(OutputFiles, AnEmptyOrAbandonedDocumentLeavesNothing) {
+    for (const auto format : allFormats) {
+        const TemporaryFolder folder;
+        FileOutput output({.folder = folder.path(), .format = format});
+        print(output, "empty", {});
+        output.printText("empty", {});
+
+        auto abandoned = output.open("abandoned", Destination::Printer);
+        abandoned->add(sheetSaying("x"));
+        EXPECT_THAT(folder.files(), Each(StartsWith(".")));
+        abandoned.reset();
+
+        EXPECT_THAT(folder.files(), IsEmpty());
+        EXPECT_THAT(output.written(), IsEmpty());
+    }
+}
+
+TEST(OutputFiles, AnUnusableFolderIsNamedInTheError) {
+    const TemporaryFolder root;
+    // A plain file in the folder's place stops even the superuser.
+    const auto folder = root.write("file", "") / "out";
+    FileOutput output({.folder = folder});
+    EXPECT_THAT([&] { print(output, "a", {sheetSaying("x")}); },
+                ThrowsMessage<Error>("cannot write to " + folder.string() + ": Not a directory"));
+}
+
+TEST(OutputFiles, AFullDiskIsAnErrorAndKeepsTheEarlierFile) {
+    for (const auto format : allFormats) {
+        const TemporaryFolder folder;
+        folder.write("a.pdf", "earlier");
+        FileOutput output({.folder = folder.path(), .format = format});
+        const auto printOnFullDisk = [&] {
+            const FullDisk full(2000);
+            print(output, "a", {sheetSaying(Text("x").repeated(2000))});
+        };
+        EXPECT_THAT(printOnFullDisk, ThrowsMessage<Error>(StartsWith("cannot write to " + folder.path().string())));
+        EXPECT_THAT(folder.files(), ElementsAre("a.pdf"));
+        EXPECT_EQ(readFile(folder / "a.pdf"), "earlier");
+        EXPECT_THAT(output.written(), IsEmpty());
+    }
+}
+
+TEST(OutputFiles, ACharacterJobIsUtf8WithFormFeeds) {
+    const TemporaryFolder folder;
+    FileOutput output({.folder = folder.path()});
+    output.printText("Faktura", {{"┌ Żółć", "", "b"}, {"c"}});
+    EXPECT_EQ(readFile(folder / "Faktura.txt"), "┌ Żółć\n\nb\n\fc\n\f");
+}
+
+TEST(Dump, ListsEachItemOnALineInFieldUnits) {
+    const Rect paper{1, 2, 3, 4};
+    const Sheet sheet{
+        .size = {2970, 2100},
+        .pageNumber = 7,
+        .boxes = {{.field = {0, -50, 100.5, 1.0 / 3}, .paper = paper, .fill = Colour{}}},
+        .images = {{.label = "logo", .field = {5, 6, 7, 8}, .paper = paper}},
+        .lines = {{.field = {{9, 8}, {0, 8}}, .stroke = Stroke::Thick}},
+        .texts = {{.text = "1 234,50", .field = {10, 20, 30, 40}, .style = {Align::Right}, .face = Face::Bold},
+                  {.text = "\"Żak\"\n", .field = {10, 0, 30, 20}, .stretch = 0.8, .clip = paper}},
+    };
+    EXPECT_EQ(dumpSheet(sheet, 2), R"(2 sheet 2970 2100 page 7
+2 box 0 -50 100.5 0.33 frame fill
+2 image 5 6 7 8 "logo"
+2 line 9 8 0 8 thick
+2 text 10 20 30 40 right bold "1 234,50"
+2 text 10 0 30 20 condensed clipped "\"Żak\"\x0a"
+)");
+}
+
+}  // namespace
+}  // namespace selvane::test

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <qrencode.h>
+
+#include <pugixml.hpp>
+
+#include "host/output/cairo_support.h"
+#include "support/handmade_sheets.h"
+#include "support/process.h"
+
+namespace selvane::test {
+namespace {
+
+using namespace standin;
+using namespace testing;
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t black = 0xFF000000;
+constexpr std::uint32_t white = 0xFFFFFFFF;
+constexpr std::uint32_t red = 0xFFFF0000;
+constexpr std::uint32_t blue = 0xFF0000FF;
+
+/// A sheet at 110 dpi, looked at in the paper's units.
+class Picture {
+public:
+    explicit Picture(const fs::path& png) : image_(cairo_image_surface_create_from_png(png.c_str())) {
+        checkCairo(cairo_surface_status(image_.get()), "read the picture");
+    }
+
+    int width() const { return cairo_image_surface_get_width(image_.get()); }
+    int height() const { return cairo_image_surface_get_height(image_.get()); }
+
+    std::uint32_t at(Point point) const {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image_.get()));
+        const auto pixel = [](double units) { return static_cast<int>(units * 110 / 254); };
+        return pixels[(height() - 1 - pixel(point.y)) * width() + pixel(point.x)] | black;
+    }
+
+    bool hasInk(const Rect& area) const {
+        for (double y = area.bottom; y < area.top; ++y) {
+            for (double x = area.left; x < area.right; ++x) {
+                if ((at({x, y}) & 0xFFFFFFU) < 0x800000U) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    CairoSurface image_;
+};
+
+std::shared_ptr<Bitmap> qrCode(const std::string& payload) {
+    const Owned<QRcode, QRcode_free> code(QRcode_encodeString8bit(payload.c_str(), 0, QR_ECLEVEL_M));
+    auto bitmap = std::make_shared<Bitmap>(Bitmap{.width = code->width, .height = code->width, .smooth = false});
+    for (int i = 0; i < code->width * code->width; ++i) bitmap->pixels.push_back(code->data[i] & 1U ? black : white);
+    return bitmap;
+}
+
+class Painting : public Test {
+protected:
+    fs::path written(OutputFormat format, const std::vector<Sheet>& sheets) const {
+        FileOutput output({.folder = folder.path(), .format = format});
+        print(output, "Zażółć", sheets);
+        return output.written().at(0);
+    }
+
+    fs::path pdfOf(const std::vector<Sheet>& sheets) const {
+        const fs::path pdf = written(OutputFormat::Pdf, sheets);
+        outputOf({"qpdf", "--check", pdf});
+        return pdf;
+    }
+
+    /// Our own PNG, and the PDF as Poppler shows it.
+    std::vector<fs::path> picturesOf(const Sheet& sheet) const {
+        outputOf({"pdftoppm", "-png", "-r", "110", "-singlefile", pdfOf({sheet}), folder / "poppler"});
+        return {written(OutputFormat::Png, {sheet}), folder / "poppler.png"};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Painting, PolishTextIsSearchableInEmbeddedSubsetsOfAllFaces) {
+    Sheet sheet = sheetSaying("Zażółć gęślą jaźń");
+    sheet.texts.push_back(textAt({200, 900}, "ZAŻÓŁĆ GĘŚLĄ JAŹŃ", Face::Bold));
+    sheet.texts.push_back(textAt({200, 800}, "-1 234,50 zł", Face::Italic));
+    sheet.texts.push_back(textAt({200, 700}, "§ 5 (a\\b)", Face::BoldItalic));
+    const fs::path pdf = pdfOf({sheet});
+
+    EXPECT_THAT(outputOf({"pdftotext", "-raw", pdf, "-"}),
+                StartsWith("Zażółć gęślą jaźń\nZAŻÓŁĆ GĘŚLĄ JAŹŃ\n-1 234,50 zł\n§ 5 (a\\b)"));
+    const std::string fonts = outputOf({"pdffonts", pdf});
+    for (const std::string face : {"", "-Bold", "-Italic", "-BoldItalic"}) {
+        EXPECT_THAT(fonts, ContainsRegex("\\+LiberationSans" + face + " [^\n]* yes yes yes "));
+    }
+    EXPECT_THAT(fonts, Not(HasSubstr(" no ")));
+}
+
+TEST_F(Painting, EachSheetKeepsItsOwnSize) {
+    const fs::path pdf = pdfOf({sheetSaying("pion"), sheetSaying("poziom", {2970, 2100})});
+    const std::string info = outputOf({"pdfinfo", "-l", "9", pdf});
+    EXPECT_THAT(info, ContainsRegex("Title: +Zażółć\n.*Pages: +2\n"));
+    EXPECT_THAT(info, ContainsRegex("1 size: +595.2[0-9]* x 841.8.*2 size: +841.8[0-9]* x 595.2"));
+    EXPECT_THAT(outputOf({"pdftotext", "-f", "2", pdf, "-"}), StartsWith("poziom"));
+
+    const Picture picture(written(OutputFormat::Png, {sheetSaying("poziom", {2540, 1270})}));
+    EXPECT_EQ(picture.width(), 1100);
+    EXPECT_EQ(picture.height(), 550);
+}
+
+TEST_F(Painting, TextsOfOneRunKeepTheirPlacesAndACondensedOneNarrows) {
+    Sheet sheet{.size = {2100, 2970}};
+    for (const double x : {254, 762, 1270}) sheet.texts.push_back(textAt({x, 1000}, "0000000000"));
+    sheet.texts.back().stretch = 0.5;
+
+    pugi::xml_document words;
+    ASSERT_TRUE(words.load_string(outputOf({"pdftotext", "-bbox", pdfOf({sheet}), "-"}).c_str()));
+    std::vector<double> edges;
+    for (const auto& word : words.select_nodes("//word")) {
+        for (const char* edge : {"xMin", "xMax"}) edges.push_back(word.node().attribute(edge).as_double() * 254 / 72);
+    }
+    // A digit is 0.556 em wide.
+    const std::vector<double> expected{254, 254 + 278, 762, 762 + 278, 1270, 1270 + 139};
+    EXPECT_THAT(edges, Pointwise(DoubleNear(1), expected));
+}
+
+TEST_F(Painting, AClipCutsItsOwnTextOnly) {
+    Sheet sheet{.size = {2100, 2970},
+                .texts = {textAt({200, 1000}, "HHHHHHHHHHHH"), textAt({200, 800}, "HHHHHHHHHHHH")}};
+    sheet.texts.front().clip = Rect{0, 0, 400, 2970};
+    for (const auto& file : picturesOf(sheet)) {
+        SCOPED_TRACE(file);
+        const Picture picture(file);
+        EXPECT_TRUE(picture.hasInk({300, 1005, 400, 1030}));
+        EXPECT_FALSE(picture.hasInk({405, 1005, 700, 1030}));
+        EXPECT_TRUE(picture.hasInk({405, 805, 700, 830}));
+        EXPECT_FALSE(picture.hasInk({200, 750, 700, 794})) << "capitals stand on the baseline";
+    }
+}
+
+TEST_F(Painting, FillsLieBeneathImagesRulesAndTexts) {
+    Sheet sheet = sheetSaying("HHH");
+    sheet.boxes = {{.paper = {1000, 600, 1200, 800}},
+                   {.paper = {100, 500, 2000, 1500}, .framed = false, .fill = Colour{255, 255, 0}}};
+    sheet.lines = {{.paper = {{100, 1400}, {600, 1400}}, .stroke = Stroke::Thick}};
+    const Bitmap redAboveBlue{.width = 1, .height = 2, .pixels = {red, blue}, .smooth = false};
+    sheet.images = {{.paper = {1500, 1000, 1700, 1400}, .bitmap = std::make_shared<Bitmap>(redAboveBlue)}};
+    for (const auto& file : picturesOf(sheet)) {
+        SCOPED_TRACE(file);
+        const Picture picture(file);
+        EXPECT_EQ(picture.at({50, 50}), white);
+        EXPECT_EQ(picture.at({1100, 700}), 0xFFFFFF00);
+        EXPECT_EQ(picture.at({1600, 1350}), red);
+        EXPECT_EQ(picture.at({1600, 1050}), blue);
+        EXPECT_TRUE(picture.hasInk({990, 690, 1010, 710})) << "the frame";
+        EXPECT_FALSE(picture.hasInk({90, 690, 110, 710})) << "a fill has no frame";
+        EXPECT_TRUE(picture.hasInk({300, 1390, 320, 1410})) << "the line";
+        EXPECT_TRUE(picture.hasInk({200, 1005, 300, 1030})) << "the text";
+    }
+}
+
+TEST_F(Painting, AQrCodeReadsBack) {
+    const std::string payload = "https://example.com/faktura/1234563218/05-03-2026/FV-12";
+    const Sheet sheet{.size = {1000, 1000}, .images = {{.paper = {300, 300, 600, 600}, .bitmap = qrCode(payload)}}};
+    for (const auto& file : picturesOf(sheet)) {
+        EXPECT_EQ(outputOf({"zbarimg", "--quiet", "--raw", "--nodbus", file}), payload + '\n') << file;
+    }
+}
+
+TEST_F(Painting, ALogoOnEverySheetIsStoredOnce) {
+    const Sheet sheet{.size = {1000, 1000}, .images = {{.paper = {300, 300, 600, 600}, .bitmap = qrCode("logo")}}};
+    const std::string pdf = readFile(pdfOf({sheet, sheet, sheet}));
+    EXPECT_THAT(Text::fromBytes(pdf).split("/Subtype /Image"), SizeIs(2));
+}
+
+TEST_F(Painting, APdfGrowsOnDiskSheetBySheet) {
+    FileOutput output({.folder = folder.path()});
+    const auto sink = output.open("a", Destination::PdfFile);
+    std::uintmax_t size = 0;
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        sink->add(sheetSaying("x"));
+        const std::uintmax_t before = std::exchange(size, fs::file_size(folder / folder.files().at(0)));
+        EXPECT_GT(size, before);
+    }
+}
+
+}  // namespace
+}  // namespace selvane::test

@@ -1,0 +1,78 @@
+#include "support/smtp_server.h"
+
+#include <nlohmann/json.hpp>
+
+#include "support/paths.h"
+
+namespace selvane::test {
+namespace {
+
+using standin::SmtpSecurity;
+
+// Debian's modules are installed for Debian's interpreter, which need not be the first on the PATH.
+constexpr const char* python = "/usr/bin/python3";
+constexpr const char* script = "tests/support/smtp_server.py";
+
+void makeCertificate(const TemporaryFolder& keys, const std::string& name, const CommandLine& more) {
+    CommandLine command{"openssl", "req", "-x509", "-noenc", "-days", "1", "-subj", "/CN=" + name};
+    command.insert(command.end(), {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256"});
+    command.insert(command.end(), {"-keyout", name + ".key", "-out", name + ".pem"});
+    command.insert(command.end(), more.begin(), more.end());
+    outputOf(command, {.folder = keys.path()});
+}
+
+const char* faultName(SmtpFault fault) {
+    switch (fault) {
+        case SmtpFault::Refuse: return "refuse";
+        case SmtpFault::Drop: return "drop";
+        case SmtpFault::Stall: return "stall";
+        case SmtpFault::None: break;
+    }
+    return "";
+}
+
+CommandLine prepareServer(const SmtpServerOptions& options, const TemporaryFolder& keys,
+                          const TemporaryFolder& mailbox) {
+    CommandLine command{python, sourcePath(script), "serve", mailbox.path()};
+    command.insert(command.end(), {"--login", options.login, "--fault", faultName(options.fault)});
+    command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient});
+    if (options.security == SmtpSecurity::None) return command;
+
+    makeCertificate(keys, "ca", {});
+    makeCertificate(keys, "server",
+                    {"-CA", "ca.pem", "-CAkey", "ca.key", "-addext", "subjectAltName=" + options.certifiedName});
+    command.insert(command.end(), {"--tls", options.security == SmtpSecurity::Tls ? "implicit" : "starttls"});
+    command.insert(command.end(), {"--certificate", keys / "server.pem", "--key", keys / "server.key"});
+    return command;
+}
+
+}  // namespace
+
+ReceivedMail readMail(const std::filesystem::path& file) {
+    const TemporaryFolder folder;
+    const auto parsed =
+        nlohmann::json::parse(outputOf({python, sourcePath(script), "read", file, folder / "attachment"}));
+    ReceivedMail mail{.body = parsed.at("body"),
+                      .attachmentName = parsed.at("attachmentName"),
+                      .attachmentType = parsed.at("attachmentType"),
+                      .attachment = readFile(folder / "attachment")};
+    for (const auto& header : parsed.at("headers")) {
+        std::string& values = mail.headers[header.at(0)];
+        values += (values.empty() ? "" : "\n") + header.at(1).get<std::string>();
+    }
+    return mail;
+}
+
+TestSmtpServer::TestSmtpServer(const SmtpServerOptions& options) : process_(prepareServer(options, keys_, mailbox_)) {
+    process_.waitUntil([this] { return process_.out().ends_with('\n'); });
+    settings_ = {.host = "127.0.0.1", .port = std::stoi(process_.out()), .security = options.security};
+    if (options.security != SmtpSecurity::None) settings_.caFile = keys_ / "ca.pem";
+}
+
+std::vector<ReceivedMail> TestSmtpServer::received() const {
+    std::vector<ReceivedMail> mails;
+    for (const std::string& name : mailbox_.files()) mails.push_back(readMail(mailbox_ / name));
+    return mails;
+}
+
+}  // namespace selvane::test

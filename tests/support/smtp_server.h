@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/mail/mail_account.h"
+#include "support/process.h"
+
+namespace selvane::test {
+
+/// A message as Python's parser understands it. Texts are UTF-8, and the body's lines end with "\n".
+struct ReceivedMail {
+    /// Decoded; a repeated header has its values on separate lines. The server adds the envelope, as "Return-Path"
+    /// and "Delivered-To".
+    std::map<std::string, std::string> headers;
+    std::string body;
+    std::string attachmentName;
+    std::string attachmentType;
+    std::string attachment;
+};
+
+/// Reads an .eml file. Throws when it is malformed, or has not exactly one attachment.
+ReceivedMail readMail(const std::filesystem::path& file);
+
+/// What the server does when a message has arrived.
+enum class SmtpFault { None, Refuse, Drop, Stall };
+
+struct SmtpServerOptions {
+    standin::SmtpSecurity security = standin::SmtpSecurity::None;
+    std::string certifiedName = "IP:127.0.0.1";
+    std::string login;  ///< "user:password" when one is required, which takes STARTTLS.
+    SmtpFault fault = SmtpFault::None;
+    std::string unknownRecipient;
+};
+
+/// aiosmtpd on a free port of the loopback interface, with a certificate from a throw-away authority.
+class TestSmtpServer {
+public:
+    explicit TestSmtpServer(const SmtpServerOptions& options = {});
+
+    /// What an account needs to reach and trust this server, apart from a login.
+    const standin::SmtpServer& settings() const { return settings_; }
+    /// The accepted messages, in order.
+    std::vector<ReceivedMail> received() const;
+
+private:
+    TemporaryFolder keys_;
+    TemporaryFolder mailbox_;
+    BackgroundProcess process_;
+    standin::SmtpServer settings_;
+};
+
+}  // namespace selvane::test

@@ -1,0 +1,95 @@
+"""The other end of the mail tests: Python's SMTP server, and its reading of a message. See smtp_server.h."""
+
+import argparse
+import asyncio
+import email
+import email.policy
+import json
+import pathlib
+import ssl
+
+from aiosmtpd.smtp import SMTP, AuthResult
+
+
+class Handler:
+    def __init__(self, options):
+        self.options = options
+        self.count = 0
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address == self.options.unknown_recipient:
+            return "550 No such mailbox"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
+    async def handle_DATA(self, server, session, envelope):
+        if self.options.fault == "refuse":
+            return "554 Not wanted here"
+        if self.options.fault == "drop":
+            server.transport.abort()
+            return "250 Never heard"
+        if self.options.fault == "stall":
+            await asyncio.Future()
+        self.count += 1
+        trace = [f"Return-Path: <{envelope.mail_from}>"] + [f"Delivered-To: {to}" for to in envelope.rcpt_tos]
+        message = "".join(line + "\r\n" for line in trace).encode() + envelope.original_content
+        (self.options.folder / f"{self.count:06}.eml").write_bytes(message)
+        return "250 OK"
+
+
+async def serve(options):
+    tls = None
+    if options.tls:
+        tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+        tls.load_cert_chain(options.certificate, options.key)
+
+    def authenticate(server, session, envelope, mechanism, given):
+        return AuthResult(success=f"{given.login.decode()}:{given.password.decode()}" == options.login, handled=False)
+
+    handler = Handler(options)
+
+    def session():
+        return SMTP(handler, hostname="localhost", tls_context=tls if options.tls == "starttls" else None,
+                    authenticator=authenticate, auth_required=bool(options.login))
+
+    server = await asyncio.get_running_loop().create_server(
+        session, "127.0.0.1", 0, ssl=tls if options.tls == "implicit" else None)
+    print(server.sockets[0].getsockname()[1], flush=True)
+    await server.serve_forever()
+
+
+def read(options):
+    message = email.message_from_bytes(options.file.read_bytes(), policy=email.policy.default)
+    faults = [fault for part in message.walk() for fault in part.defects]
+    if faults:
+        raise SystemExit(f"a malformed message: {faults}")
+    (attachment,) = message.iter_attachments()
+    options.attachment.write_bytes(attachment.get_content())
+    print(json.dumps({
+        "headers": [[name, str(value)] for name, value in message.items()],
+        "body": message.get_body().get_content().replace("\r\n", "\n"),
+        "attachmentName": attachment.get_filename(),
+        "attachmentType": attachment.get_content_type(),
+    }))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    commands = parser.add_subparsers(required=True)
+
+    server = commands.add_parser("serve", help="print the port, then store each message in the folder")
+    server.set_defaults(run=lambda options: asyncio.run(serve(options)))
+    server.add_argument("folder", type=pathlib.Path)
+    for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient"):
+        server.add_argument(option)
+
+    reader = commands.add_parser("read", help="print a message as JSON, and save its attachment")
+    reader.set_defaults(run=read)
+    reader.add_argument("file", type=pathlib.Path)
+    reader.add_argument("attachment", type=pathlib.Path)
+
+    options = parser.parse_args()
+    options.run(options)
+
+
+main()
