@@ -4,7 +4,7 @@
 
 namespace selvane::textmode {
 
-enum class SumColumns { NetVatGross, NetGross, Net };
+enum class SumColumns { NetVatGross = 0, NetGross = 1, Net = 2 };
 
 /// The default is the plainest table: the first amount column alone, in the home currency.
 struct SumsStyle {
