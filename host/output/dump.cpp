@@ -54,7 +54,7 @@ std::string describe(const TextItem& item) {
     const bool italic = item.face == Face::Italic || item.face == Face::BoldItalic;
     return " text" + place(item.field) + flag(item.style.align == Align::Right, "right") +
            flag(item.style.align == Align::Centre, "centre") + flag(bold, "bold") + flag(italic, "italic") +
-           flag(item.stretch < 1, "condensed") + flag(item.clip.has_value(), "clipped") + inQuotes(item.text);
+           flag(item.clip.has_value(), "clipped") + inQuotes(item.text);
 }
 
 }  // namespace

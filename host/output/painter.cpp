@@ -34,11 +34,14 @@ void addRectangle(cairo_t* context, const Rect& box) {
     cairo_rectangle(context, box.left, box.bottom, box.width(), box.height());
 }
 
+bool isRaster(cairo_t* context) {
+    return cairo_surface_get_type(cairo_get_target(context)) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
 /// Draws rules and frames. On a raster they cover whole pixels, or each would come out in a grey of its own.
 class Ruler {
 public:
-    Ruler(cairo_t* context, Stroke stroke)
-        : context_(context), raster_(cairo_surface_get_type(cairo_get_target(context)) == CAIRO_SURFACE_TYPE_IMAGE) {
+    Ruler(cairo_t* context, Stroke stroke) : context_(context), raster_(isRaster(context)) {
         const Pen pen = penFor(stroke);
         cairo_matrix_t toDevice;
         cairo_get_matrix(context, &toDevice);
@@ -126,6 +129,14 @@ void appendGlyphs(std::vector<cairo_glyph_t>& glyphs, const TextItem& item, cons
     }
 }
 
+void showGlyphs(cairo_t* context, const std::vector<cairo_glyph_t>& glyphs) {
+    const int count = static_cast<int>(glyphs.size());
+    if (!isRaster(context)) return cairo_show_glyphs(context, glyphs.data(), count);
+    // Shown as glyphs, each would move to a whole pixel, and small print would lose its blanks.
+    cairo_glyph_path(context, glyphs.data(), count);
+    cairo_fill(context);
+}
+
 CairoFontFace faceFromFile(const std::string& path) {
     // Given a pattern rather than an open face, Cairo keeps the file open for as long as its caches need it.
     const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
@@ -194,7 +205,7 @@ void Painter::paintRun(cairo_t* context, std::span<const TextItem> run) {
     cairo_matrix_init_scale(&size, first.fontSize * first.stretch, -first.fontSize);
     cairo_set_font_face(context, cairoFace(first.face));
     cairo_set_font_matrix(context, &size);
-    cairo_show_glyphs(context, glyphs.data(), static_cast<int>(glyphs.size()));
+    showGlyphs(context, glyphs);
 }
 
 cairo_font_face_t* Painter::cairoFace(Face face) {

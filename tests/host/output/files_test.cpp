@@ -147,14 +147,14 @@ TEST(Dump, ListsEachItemOnALineInFieldUnits) {
         .images = {{.label = "logo", .field = {5, 6, 7, 8}, .paper = paper}},
         .lines = {{.field = {{9, 8}, {0, 8}}, .stroke = Stroke::Thick}},
         .texts = {{.text = "1 234,50", .field = {10, 20, 30, 40}, .style = {Align::Right}, .face = Face::Bold},
-                  {.text = "\"Żak\"\n", .field = {10, 0, 30, 20}, .stretch = 0.8, .clip = paper}},
+                  {.text = "\"Żak\"\n", .field = {10, 0, 30, 20}, .clip = paper}},
     };
     EXPECT_EQ(dumpSheet(sheet, 2), R"(2 sheet 2970 2100 page 7
 2 box 0 -50 100.5 0.33 frame fill
 2 image 5 6 7 8 "logo"
 2 line 9 8 0 8 thick
 2 text 10 20 30 40 right bold "1 234,50"
-2 text 10 0 30 20 condensed clipped "\"Żak\"\x0a"
+2 text 10 0 30 20 clipped "\"Żak\"\x0a"
 )");
 }
 
