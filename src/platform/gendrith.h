@@ -221,7 +221,7 @@ public:
 struct EntryTotals {
     bool notSubject = true;
     bool exempt = true;
-    Text currency;  ///< "EUR" for the one-stop-shop register, whose amounts stay unconverted; "" otherwise.
+    Text currency;  ///< "EUR": an entry in another currency is converted at its `KURS_EUR`, if it has one.
 };
 
 class StawkiVat {
