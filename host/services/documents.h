@@ -10,7 +10,8 @@ namespace selvane::standin::business {
 
 class Documents : public FunkcjeMagazynu {
 public:
-    Documents(Host& host, Database& database, const VatRates& rates) : host_(host), database_(database), rates_(rates) {}
+    Documents(Host& host, Database& database, const VatRates& rates)
+        : host_(host), database_(database), rates_(rates) {}
 
     Text PelenNumer(const DocumentKey& key) override;
     Text NumerDokumentu() override;

@@ -19,7 +19,8 @@ public:
 
     Text STAWKARYCZALTUFORMATUJ(int code, const std::vector<double>& rates) override {
         for (int position = 1; position <= std::ssize(rates); ++position) {
-            if (STAWKARYCZALTUCOMBODOBAZA(position) == code) return STRTRIM(rates.at(position - 1)).replaced(".", ",") + "%";
+            if (STAWKARYCZALTUCOMBODOBAZA(position) == code)
+                return STRTRIM(rates.at(position - 1)).replaced(".", ",") + "%";
         }
         return {};
     }

@@ -17,7 +17,8 @@ struct TextCollector : pugi::xml_tree_walker {
 };
 
 auto isElement(const Text& name) {
-    return [name = name.utf8()](pugi::xml_node node) { return node.type() == pugi::node_element && name == node.name(); };
+    return
+        [name = name.utf8()](pugi::xml_node node) { return node.type() == pugi::node_element && name == node.name(); };
 }
 
 class Element : public XmlNode {
@@ -25,7 +26,9 @@ public:
     Element(std::shared_ptr<pugi::xml_document> document, pugi::xml_node node)
         : document_(std::move(document)), node_(node) {}
 
-    std::shared_ptr<XmlNode> findSingleNode(const Text& name) override { return wrap(node_.find_node(isElement(name))); }
+    std::shared_ptr<XmlNode> findSingleNode(const Text& name) override {
+        return wrap(node_.find_node(isElement(name)));
+    }
     std::shared_ptr<XmlNode> getChild(const Text& name) override { return wrap(node_.find_child(isElement(name))); }
 
     Text inner() override {

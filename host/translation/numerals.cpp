@@ -17,7 +17,8 @@ struct Group {
 
 /// The groups that are not 0, the highest first.
 std::vector<Group> groupsOf(double number) {
-    if (!(number >= 0 && number < 1e18)) throw Error("the number " + std::to_string(number) + " cannot be put in words");
+    if (!(number >= 0 && number < 1e18))
+        throw Error("the number " + std::to_string(number) + " cannot be put in words");
     std::vector<Group> groups;
     auto rest = static_cast<std::int64_t>(number);
     for (int scale = 0; rest > 0; ++scale, rest /= 1000) {
@@ -32,13 +33,22 @@ Text joined(const Text& first, const Text& separator, const Text& second) {
 
 namespace polish {
 
-constexpr std::array units{"", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć",
-    "dziesięć", "jedenaście", "dwanaście", "trzynaście", "czternaście", "piętnaście", "szesnaście", "siedemnaście",
-    "osiemnaście", "dziewiętnaście"};
-constexpr std::array tens{"", "", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt", "sześćdziesiąt",
-    "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"};
-constexpr std::array hundreds{"", "sto", "dwieście", "trzysta", "czterysta", "pięćset", "sześćset", "siedemset",
-    "osiemset", "dziewięćset"};
+constexpr std::array units{"",           "jeden",      "dwa",          "trzy",        "cztery",
+                           "pięć",       "sześć",      "siedem",       "osiem",       "dziewięć",
+                           "dziesięć",   "jedenaście", "dwanaście",    "trzynaście",  "czternaście",
+                           "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"};
+constexpr std::array tens{"",
+                          "",
+                          "dwadzieścia",
+                          "trzydzieści",
+                          "czterdzieści",
+                          "pięćdziesiąt",
+                          "sześćdziesiąt",
+                          "siedemdziesiąt",
+                          "osiemdziesiąt",
+                          "dziewięćdziesiąt"};
+constexpr std::array hundreds{"",        "sto",      "dwieście",  "trzysta",  "czterysta",
+                              "pięćset", "sześćset", "siedemset", "osiemset", "dziewięćset"};
 
 struct Noun {
     const char* one;
@@ -79,8 +89,9 @@ Text words(double number) {
 
 namespace english {
 
-constexpr std::array units{"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
-    "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+constexpr std::array units{"",         "one",     "two",     "three",     "four",     "five",    "six",
+                           "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                           "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 constexpr std::array tens{"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 constexpr std::array scales{"", "thousand", "million", "billion", "trillion", "quadrillion"};
 
