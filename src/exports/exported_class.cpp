@@ -35,7 +35,7 @@ private:
 };
 
 /// An instance answers to its class's methods as well.
-class Instance : public ClassObject {
+class Instance : public ClassObject, public std::enable_shared_from_this<Instance> {
 public:
     Instance(Host& host, std::shared_ptr<const ClassTable> table, std::shared_ptr<void> self)
         : ClassObject(host, std::move(table)), self_(std::move(self)) {}
@@ -52,7 +52,8 @@ private:
     Value dispatch(Name message, std::span<Value> arguments) override {
         const auto found = table().methods.find(message);
         if (found == table().methods.end()) return ClassObject::dispatch(message, arguments);
-        return found->second(self_.get(), host(), arguments);
+        const Value result = found->second(self_.get(), host(), arguments);
+        return table().chained.contains(message) ? Value(shared_from_this()) : result;
     }
 
     std::shared_ptr<void> self_;

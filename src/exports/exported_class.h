@@ -14,6 +14,7 @@ struct ClassTable {
     NameMap<std::function<Value(Host&, std::span<Value>)>> classMethods;
     NameMap<std::function<Value(void*, Host&, std::span<Value>)>> methods;
     NameMap<std::function<void(void*, const Input&)>> setters;
+    NameMap<bool> chained;  ///< The methods that answer with their own object.
 };
 
 Value newClassObject(Host& host, std::shared_ptr<const ClassTable> table);
@@ -56,6 +57,13 @@ public:
                                   detail::asValue);
         };
         return *this;
+    }
+
+    /// A method that gives the host the object itself, so that calls can be chained.
+    template <class Function>
+    ExportedClass& chained(Name name, Function function, Value::Array defaults = {}) {
+        table_->chained[name.str()] = true;
+        return method(name, function, std::move(defaults));
     }
 
     /// A public member, which the host can read and assign.
