@@ -1,0 +1,143 @@
+#include "host/job/job.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+namespace selvane::standin {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int deepestNesting = 32;
+constexpr int mostBases = 16;
+
+json parseJson(std::string_view text) {
+    const auto boundDepth = [](int depth, json::parse_event_t, json&) {
+        if (depth > deepestNesting) throw Error("the JSON is nested too deeply");
+        return true;
+    };
+    try {
+        return json::parse(text, boundDepth);
+    } catch (const json::exception& error) {
+        const std::string message = error.what();
+        throw Error(message.substr(message.find("] ") + 2));
+    }
+}
+
+void checkKeys(const json& job) {
+    if (!job.is_object()) throw Error("a job is a JSON object");
+    Node(job, "").allowOnly({"base", "description", "call", "args", "send", "page", "today", "tables", "append",
+                             "select", "failingQueries", "variables", "settings", "workingSettings", "oFirma",
+                             "oUstawieniaFirmy", "Opcje", "company", "logos", "dialogs", "questions", "languages",
+                             "windows", "outputReady", "printer", "mail", "expect"});
+}
+
+void anchor(json& fileName, const fs::path& folder) {
+    if (fileName.is_string()) fileName = (folder / fileName.get<std::string>()).string();
+}
+
+void anchorFileForms(json& value, const fs::path& folder) {
+    if (value.contains("$file")) anchor(value["$file"], folder);
+    if (!value.is_structured()) return;
+    for (json& part : value) anchorFileForms(part, folder);
+}
+
+/// A name starts from the folder of the file that holds it, which is forgotten once the bases are merged.
+void anchorFileNames(json& job, const fs::path& folder) {
+    for (const char* place : {"/logos/top", "/logos/bottom", "/mail/smtp/caFile"}) {
+        const json::json_pointer pointer(place);
+        if (job.contains(pointer)) anchor(job[pointer], folder);
+    }
+    anchorFileForms(job, folder);
+}
+
+bool isForm(const json& object) {
+    return !object.empty() && object.begin().key().starts_with('$');
+}
+
+bool namesPositions(const json& object) {
+    for (const auto& member : object.items()) {
+        if (positionOf(member.key()) == 0) return false;
+    }
+    return !object.empty();
+}
+
+json& memberOf(json& object, const std::string& key) {
+    for (const auto& member : object.items()) {
+        if (Name(member.key()) == Name(key)) return member.value();
+    }
+    return object[key];
+}
+
+void merge(json& base, const json& patch) {
+    if (patch.is_object() && base.is_array() && namesPositions(patch)) {
+        for (const auto& member : patch.items()) merge(base[positionOf(member.key()) - 1], member.value());
+    } else if (patch.is_object() && base.is_object() && !isForm(patch)) {
+        for (const auto& member : patch.items()) merge(memberOf(base, member.key()), member.value());
+    } else if (patch.is_array() && base.contains("fields")) {
+        base["rows"] = patch;
+    } else {
+        base = patch;
+    }
+}
+
+json loadFile(const fs::path& file, int bases);
+
+json resolve(std::string_view text, const fs::path& folder, int bases) {
+    json job = parseJson(text);
+    checkKeys(job);
+    anchorFileNames(job, folder);
+    const std::string baseName = Node(job, "")["base"].stringOr("");
+    if (baseName.empty()) return job;
+    job.erase("base");
+    json base = loadFile(folder / baseName, bases + 1);
+    merge(base, job);
+    return base;
+}
+
+json loadFile(const fs::path& file, int bases) {
+    if (bases > mostBases) throw Error("the bases form a circle");
+    const std::string text = readBytes(file);
+    try {
+        return resolve(text, fs::absolute(file).parent_path(), bases);
+    } catch (const Error& error) {
+        const std::string message = error.what();
+        const std::string name = file.filename().string() + ": ";
+        throw Error(message.starts_with(name) ? message : name + message);
+    }
+}
+
+}  // namespace
+
+Job::Job(json json) : json_(std::make_shared<const nlohmann::json>(std::move(json))) {}
+
+Job Job::load(const fs::path& file) {
+    return Job(loadFile(file, 0));
+}
+
+Job Job::parse(std::string_view json, const fs::path& folder) {
+    return Job(resolve(json, folder, 0));
+}
+
+Job Job::ofCompany(const fs::path& dataFolder) {
+    const fs::path file = dataFolder / "company.json";
+    return fs::exists(file) ? load(file) : Job(json::object());
+}
+
+Job Job::with(const Job& overrides) const {
+    json merged = *json_;
+    merge(merged, *overrides.json_);
+    return Job(std::move(merged));
+}
+
+std::string readBytes(const fs::path& file) {
+    std::error_code ignored;
+    std::ifstream in;
+    if (fs::is_regular_file(file, ignored)) in.open(file, std::ios::binary);
+    if (!in.is_open()) throw Error("cannot read " + file.string());
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace selvane::standin

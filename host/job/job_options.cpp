@@ -1,0 +1,114 @@
+#include "host/job/job_options.h"
+
+#include "host/job/job_run.h"
+
+namespace selvane::standin {
+namespace {
+
+template <class Read>
+auto readQueue(const Node& array, Read read) {
+    std::deque<decltype(read(array))> queue;
+    for (const Node& element : array.elements()) queue.push_back(read(element));
+    return queue;
+}
+
+PrinterChoice readChoice(const Node& dialog) {
+    dialog.allowOnly({"cancel", "preview", "pdf", "firstPageNumber", "pages", "evenPages", "oddPages"});
+    return {.cancel = dialog["cancel"].logicalOr(false),
+            .preview = dialog["preview"].logicalOr(false),
+            .pdf = dialog["pdf"].logicalOr(false),
+            .firstPageNumber = dialog["firstPageNumber"].integerOr(1),
+            .pages = dialog["pages"].textOr(""),
+            .evenPages = dialog["evenPages"].logicalOr(true),
+            .oddPages = dialog["oddPages"].logicalOr(true)};
+}
+
+WindowAnswer readWindowAnswer(const Node& window) {
+    window.allowOnly({"fields", "button"});
+    WindowAnswer answer{.button = window["button"].textOr("")};
+    for (const auto& [label, value] : window["fields"].members()) {
+        answer.fields.emplace_back(Text::fromUtf8Lossy(label), value.scalar());
+    }
+    return answer;
+}
+
+std::optional<Text> readLanguage(const Node& language) {
+    return language ? std::optional(language.text()) : std::nullopt;
+}
+
+Script readScript(const Job& job) {
+    return {.printerDialogs = readQueue(job["dialogs"], readChoice),
+            .questions = readQueue(job["questions"], [](const Node& answer) { return answer.logical(); }),
+            .languages = readQueue(job["languages"], readLanguage),
+            .windows = readQueue(job["windows"], readWindowAnswer),
+            .outputReady = job["outputReady"].logicalOr(true)};
+}
+
+Size readPaper(const Node& paper) {
+    const std::vector<Node> sides = paper.elements();
+    if (sides.size() != 2) paper.reject("expected [width, height]");
+    for (const Node& side : sides) {
+        if (side.number() < 500 || side.number() > 12000) side.reject("expected 500 to 12000, in 0.1 mm");
+    }
+    return {sides[0].number(), sides[1].number()};
+}
+
+PrinterSetup readPrinter(const Node& printer) {
+    printer.allowOnly({"paper", "splitWidePages", "orientation", "dateFormat"});
+    PrinterSetup setup;
+    if (printer["paper"]) setup.paper = readPaper(printer["paper"]);
+    if (printer["orientation"]) setup.orientation = readOrientation(printer["orientation"]);
+    setup.splitWidePages = printer["splitWidePages"].logicalOr(false);
+    setup.dateFormat = printer["dateFormat"].textOr(setup.dateFormat);
+    return setup;
+}
+
+SmtpServer readServer(const Node& smtp) {
+    smtp.allowOnly({"host", "port", "security", "caFile", "user", "passwordVariable"});
+    SmtpServer server{.host = smtp["host"].string(),
+                      .caFile = smtp["caFile"].stringOr(""),
+                      .user = smtp["user"].stringOr(""),
+                      .passwordVariable = smtp["passwordVariable"].stringOr("")};
+    server.port = smtp["port"].integerOr(server.port);
+    if (smtp["security"]) {
+        using enum SmtpSecurity;
+        server.security = smtp["security"].oneOf<SmtpSecurity>({{"starttls", StartTls}, {"tls", Tls}, {"none", None}});
+    }
+    return server;
+}
+
+std::optional<MailAccount> readAccount(const Node& mail) {
+    mail.allowOnly({"address", "name", "signature", "smtp", "outcomes"});
+    if (!mail["address"]) return std::nullopt;
+    MailAccount account{mail["address"].text(), mail["name"].textOr(""), mail["signature"].textOr("")};
+    if (mail["smtp"]) account.delivery = readServer(mail["smtp"]);
+    return account;
+}
+
+SENDMAILREZULTATWYSYLKI readOutcome(const Node& outcome) {
+    using enum SENDMAILREZULTATWYSYLKI;
+    return outcome.oneOf<SENDMAILREZULTATWYSYLKI>({{"Wyslany", Wyslany},
+                                                   {"Blad", Blad},
+                                                   {"NieskonfigurowaneKontoPocztowe", NieskonfigurowaneKontoPocztowe},
+                                                   {"BrakAdresuEMail", BrakAdresuEMail},
+                                                   {"Przerwany", Przerwany}});
+}
+
+}  // namespace
+
+StandInOptions standInOptions(const Job& job) {
+    job["logos"].allowOnly({"top", "bottom"});
+    StandInOptions options{.script = readScript(job),
+                           .printer = readPrinter(job["printer"]),
+                           .topLogo = job["logos"]["top"].stringOr(""),
+                           .bottomLogo = job["logos"]["bottom"].stringOr("")};
+    if (const auto account = readAccount(job["mail"])) options.facts.mailSignature = account->signature;
+    if (const Node facts = job["company"]) facts.blaming([&] { options.facts.read(facts.json()); });
+    return options;
+}
+
+OutputOptions outputOptions(const Job& job) {
+    return {.mailAccount = readAccount(job["mail"]), .mailOutcomes = readQueue(job["mail"]["outcomes"], readOutcome)};
+}
+
+}  // namespace selvane::standin

@@ -1,0 +1,94 @@
+#include "host/job/job_run.h"
+
+#include "exports/exports.h"
+#include "host/job/job_options.h"
+#include "host/job/job_setup.h"
+
+namespace selvane::standin {
+namespace {
+
+StandInOptions optionsFor(const Job& job, const std::filesystem::path& dataFolder, std::ostream* messages) {
+    StandInOptions options = standInOptions(job);
+    options.dataFolder = dataFolder;
+    options.messages = messages;
+    return options;
+}
+
+/// `["Method", arguments...]`, or `["member=", value]` for an assignment.
+Value deliver(const Value& receiver, const std::string& message, Value::Array arguments) {
+    const Input object(receiver, "the receiver");
+    if (!message.ends_with('=')) return object.call(message, std::move(arguments)).value();
+    if (arguments.size() != 1) throw Error("an assignment takes one value");
+    object.object().assign(message.substr(0, message.size() - 1), arguments.front());
+    return {};
+}
+
+}  // namespace
+
+JobRun::JobRun(Job job, const std::filesystem::path& dataFolder, Output& output, std::ostream* messages)
+    : job_(std::move(job)),
+      standIn_(optionsFor(job_, dataFolder, messages), output),
+      areas_(standIn_.database()),
+      values_(standIn_.host(), areas_) {
+    setUp(standIn_, job_, values_);
+}
+
+void JobRun::openAreas() {
+    if (std::exchange(areasOpen_, true)) return;
+    // A bare table name means the area that some other place opens with its options, so that one comes first.
+    const Node select = job_["select"];
+    if (select.is(Value::Kind::Object)) areas_.open(select);
+    values_.readAll(job_["args"]);
+    values_.readAll(job_["send"]);
+    if (select) standIn_.database().DBSELECTAREA(areas_.open(select));
+}
+
+Value JobRun::run() {
+    if (!job_["call"]) throw Error("the job has no \"call\"");
+    const EntryPoint& entry = entryPoint(job_["call"].string());
+    openAreas();
+    Value result;
+    if (job_["page"] || entry.kind == EntryKind::Block) {
+        const Orientation orientation = job_["page"] ? readOrientation(job_["page"]) : Orientation::Portrait;
+        printPage(standIn_.host(), Text::fromUtf8(entry.name.spelling()), orientation, [&] { result = callOnce(); });
+    } else {
+        result = callOnce();
+    }
+    standIn_.serveWindows();
+    return result;
+}
+
+Value JobRun::callOnce() {
+    // Read anew for every pass, since a call may change what it takes by reference.
+    Value::Array arguments = values_.readAll(job_["args"]);
+    return sendMessages(call(standIn_.host(), job_["call"].string(), arguments));
+}
+
+Value JobRun::sendMessages(Value receiver) {
+    Value answer = receiver;
+    for (const Node& step : job_["send"].elements()) {
+        Value::Array arguments = values_.readAll(step);
+        if (arguments.empty()) step.reject("expected a message and its arguments");
+        const std::string message = step.elements().front().string();
+        arguments.erase(arguments.begin());
+        answer = step.blaming([&] { return deliver(receiver, message, arguments); });
+        if (Name(message) == "new") receiver = answer;
+    }
+    return answer;
+}
+
+void printPage(Host& host, const Text& name, Orientation orientation, const std::function<void()>& draw) {
+    const auto printout = host.printerObjects.newPrintout(name);
+    printout->Rozpocznij({orientation, orientation == Orientation::Portrait ? Size{2110, 2960} : Size{2960, 2110}});
+    while (printout->Aktywny() && printout->Poczatek()) {
+        printout->NastepnaStrona();
+        draw();
+        printout->Koniec();
+    }
+}
+
+Orientation readOrientation(const Node& name) {
+    return name.oneOf<Orientation>({{"portrait", Orientation::Portrait}, {"landscape", Orientation::Landscape}});
+}
+
+}  // namespace selvane::standin
