@@ -1,0 +1,118 @@
+#include "host/command/commands.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <sstream>
+
+#include "exports/exports.h"
+#include "host/command/demo_folder.h"
+#include "host/job/job_options.h"
+#include "host/job/job_run.h"
+#include "platform/guards.h"
+
+namespace selvane::standin {
+namespace {
+
+std::string withoutLineBreaks(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](unsigned char c) { return c < ' '; }, ' ');
+    return text;
+}
+
+OutputOptions outputFor(const Job& job, const PrintRequest& request, Console console) {
+    OutputOptions options = outputOptions(job);
+    options.folder = request.out;
+    options.format = request.format;
+    options.printerName = request.printer;
+    options.diagnostics = &console.err;
+    return options;
+}
+
+void listDeliveries(const FileOutput& output, Console console) {
+    for (const auto& file : output.written()) console.out << file.string() << '\n';
+    for (const std::string& line : output.dispatched()) console.out << line << '\n';
+}
+
+void showResult(const Value& result, Console console) {
+    if (result.isNil()) return;
+    std::ostringstream text;
+    text << result;
+    console.out << "result: " << withoutLineBreaks(text.str()) << '\n';
+}
+
+/// A printout has no result but its complaint, whereas a helper's text is its answer.
+bool isErrorText(EntryKind kind, const Value& result) {
+    return (kind == EntryKind::Printout || kind == EntryKind::Window) && result.is(Value::Kind::Text) &&
+           !result.isEmpty();
+}
+
+ExitStatus conclude(JobRun& run, const Value& result, const FileOutput& output, Console console) {
+    const EntryKind kind = entryPoint(run.job()["call"].string()).kind;
+    const bool draws = run.job()["page"] || (kind != EntryKind::Helper && kind != EntryKind::Class);
+    if (draws && output.written().empty() && output.dispatched().empty()) console.out << "nothing was printed\n";
+    showResult(result, console);
+    const bool refused = !run.standIn().messages().shown(MessageKind::Refusal).empty();
+    return refused || isErrorText(kind, result) ? Refused : Success;
+}
+
+bool matches(const DemoJob& job, const std::string& filter) {
+    return filter.empty() || filter == job.family || filter == job.name || filter == job.label();
+}
+
+bool printDemoJob(const DemoJob& job, const PrintRequest& request, Console console) {
+    try {
+        const bool refusal = Job::load(job.file)["expect"]["refusal"].logicalOr(false);
+        return printJob(request, console) == (refusal ? Refused : Success);
+    } catch (const std::exception& error) {
+        report(error, console.err);
+        return false;
+    }
+}
+
+}  // namespace
+
+ExitStatus listEntryPoints(Console console) {
+    std::size_t width = 0;
+    for (const EntryPoint& entry : entryPoints()) width = std::max(width, entry.name.spelling().size());
+    for (const EntryPoint& entry : entryPoints()) {
+        console.out << std::left << std::setw(static_cast<int>(width) + 2) << entry.name.spelling() << std::setw(10)
+                    << describe(entry.kind) << entry.description << '\n';
+    }
+    return Success;
+}
+
+ExitStatus printJob(const PrintRequest& request, Console console) {
+    const std::filesystem::path data = request.data.empty() ? findDemoFolder() / "company" : request.data;
+    const Job job = Job::ofCompany(data).with(Job::load(request.job));
+    FileOutput output(outputFor(job, request, console));
+    JobRun run(job, data, output, &console.err);
+    Value result;
+    {
+        // What went out before an error has still gone out.
+        const Finally list([&] { listDeliveries(output, console); });
+        result = run.run();
+    }
+    return conclude(run, result, output, console);
+}
+
+ExitStatus printDemo(const DemoRequest& request, Console console) {
+    const std::filesystem::path demo = findDemoFolder();
+    std::vector<DemoJob> jobs = demoJobs(demo);
+    std::erase_if(jobs, [&](const DemoJob& job) { return !matches(job, request.filter); });
+    if (jobs.empty()) throw Error("no sample job matches \"" + request.filter + "\"");
+
+    std::size_t started = 0;
+    std::string failed;
+    for (const DemoJob& job : jobs) {
+        console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
+        const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
+        if (!printDemoJob(job, print, console)) failed += " " + job.label();
+    }
+    if (!failed.empty()) throw Error("these jobs failed:" + failed);
+    return Success;
+}
+
+void report(const std::exception& error, std::ostream& err) {
+    err << "selvane: " << withoutLineBreaks(error.what()) << '\n';
+}
+
+}  // namespace selvane::standin

@@ -1,0 +1,68 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "host/command/commands.h"
+#include "platform/error.h"
+
+namespace selvane::standin {
+namespace {
+
+void addOutputOptions(CLI::App& command, std::filesystem::path& out, OutputFormat& format) {
+    const auto setFormat = [&format](const std::string& name) {
+        format = name == "png" ? OutputFormat::Png : name == "dump" ? OutputFormat::Dump : OutputFormat::Pdf;
+    };
+    command.add_option("--out", out, "The folder for the output (default: out)")->type_name("DIR");
+    command.add_option_function<std::string>("--to", setFormat, "The format (default: pdf)")
+        ->check(CLI::IsMember({"pdf", "png", "dump"}));
+}
+
+CLI::App* addPrint(CLI::App& app, PrintRequest& request) {
+    CLI::App* print = app.add_subcommand("print", "Run one job file (see docs/jobs.md)");
+    print->add_option("job", request.job, "The job file")->required()->type_name("JOB.json");
+    print->add_option("--data", request.data, "A folder of DBF files (default: the sample company)")->type_name("DIR");
+    addOutputOptions(*print, request.out, request.format);
+    print->add_option("--printer", request.printer, "Print on this CUPS printer")->type_name("NAME");
+    return print;
+}
+
+void addDemo(CLI::App& app, DemoRequest& request) {
+    CLI::App* demo = app.add_subcommand("demo", "Print the samples into DIR/<family>/<job>/");
+    demo->add_option("filter", request.filter, "Only this family, job or family/job");
+    addOutputOptions(*demo, request.out, request.format);
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Prints the documents and registers of an accounting and warehouse application.", "selvane");
+    app.set_version_flag("--version", "selvane " SELVANE_VERSION);
+    PrintRequest printRequest;
+    DemoRequest demoRequest;
+    const CLI::App* list = app.add_subcommand("list", "List the entry points: name, kind, description");
+    const CLI::App* print = addPrint(app, printRequest);
+    addDemo(app, demoRequest);
+    app.require_subcommand(0, 1);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    }
+    if (app.get_subcommands().empty()) throw Error("expected list, print or demo; see --help");
+
+    const Console console{std::cout, std::cerr};
+    if (list->parsed()) return listEntryPoints(console);
+    return print->parsed() ? printJob(printRequest, console) : printDemo(demoRequest, console);
+}
+
+}  // namespace
+}  // namespace selvane::standin
+
+int main(int argc, char** argv) {
+    using namespace selvane::standin;
+    try {
+        const int status = run(argc, argv);
+        if (!std::cout.flush()) throw selvane::Error("cannot write to standard output");
+        return status;
+    } catch (const std::exception& error) {
+        report(error, std::cerr);
+        return Failed;
+    }
+}

@@ -1,0 +1,100 @@
+#include "host/stand_in.h"
+
+#include "host/objects/logos.h"
+#include "host/objects/printer_objects.h"
+#include "host/objects/transfer_forms.h"
+#include "host/printer/printer_library.h"
+#include "host/services/services.h"
+#include "host/tables/database.h"
+#include "host/windows/scripted_windows.h"
+
+namespace selvane::standin {
+namespace {
+
+void openDataFolder(StandIn& standIn, const std::filesystem::path& folder) {
+    if (!is_directory(folder)) throw Error("there is no data folder " + folder.string());
+    standIn.database().addFolder(folder);
+    if (is_directory(folder / "tables")) standIn.database().addFolder(folder / "tables");
+    standIn.host().set(KatalogDanych, Text::fromUtf8Lossy((folder / "").string()));
+}
+
+}  // namespace
+
+// The parts get `host` before it is made, and so must not touch it while they are built or destroyed.
+struct StandIn::Parts {
+    Parts(StandInOptions given, Output& output)
+        : options(std::move(given)), printer(host, options.script, options.printer, output) {}
+
+    StandInOptions options;
+    Database database;
+    FixableClock clock;
+    MessageLog messages{options.script, options.messages};
+    PrinterLibrary printer;
+    StandInPrinterObjects printerObjects{host};
+    StandInTransferForms transferForms{host};
+    Logos logos{printer, {options.topLogo, options.bottomLogo}};
+    Services services{host, options.script, {&database, options.dataFolder / "dictionaries", options.facts}};
+    VariableStore variables;
+    ScriptedWindows windows{host, options.script};
+
+    Host host{Runtime{database, variables, clock, printer.surfaces()},
+              Application{services.company(), services.application(), transferForms},
+              Lumbrant{printer.printer(), printer.drawing(), printer.headers(), printer.formats(),
+                       printer.characterPrinter(), printerObjects},
+              Morvik{services.core(), logos, windows},
+              Tasvel{database, messages, services.slownie()},
+              services.gendrith(),
+              Vosmira{services.translator()}};
+};
+
+StandIn::StandIn(StandInOptions options, Output& output) : parts_(std::make_unique<Parts>(std::move(options), output)) {
+    if (!parts_->options.dataFolder.empty()) openDataFolder(*this, parts_->options.dataFolder);
+}
+
+StandIn::~StandIn() = default;
+
+void StandIn::serveWindows() {
+    parts_->windows.serveOpenWindows();
+}
+
+Host& StandIn::host() {
+    return parts_->host;
+}
+
+Database& StandIn::database() {
+    return parts_->database;
+}
+
+VariableStore& StandIn::variables() {
+    return parts_->variables;
+}
+
+FixableClock& StandIn::clock() {
+    return parts_->clock;
+}
+
+MessageLog& StandIn::messages() {
+    return parts_->messages;
+}
+
+PrinterLibrary& StandIn::printerLibrary() {
+    return parts_->printer;
+}
+
+Services& StandIn::services() {
+    return parts_->services;
+}
+
+ScriptedWindows& StandIn::windows() {
+    return parts_->windows;
+}
+
+Script& StandIn::script() {
+    return parts_->options.script;
+}
+
+PrinterSetup& StandIn::printerSetup() {
+    return parts_->options.printer;
+}
+
+}  // namespace selvane::standin
