@@ -23,7 +23,8 @@ std::vector<DemoJob> demoJobs(const fs::path& demoFolder) {
     if (!fs::is_directory(demoFolder / "jobs")) return jobs;
     for (const auto& family : fs::directory_iterator(demoFolder / "jobs")) {
         if (!family.is_directory()) continue;
-        for (const fs::path file : fs::directory_iterator(family)) {
+        for (const auto& entry : fs::directory_iterator(family)) {
+ const fs::path& file = entry.path();
             if (file.extension() != ".json" || file.stem().string().starts_with('_')) continue;
             jobs.push_back({family.path().filename().string(), file.stem().string(), file});
         }

@@ -10,6 +10,18 @@ const char* label(MessageKind kind) {
     return kind == MessageKind::Refusal ? "refused" : "notice";
 }
 
+std::string onOneLine(const Text& text) {
+    std::string line;
+    for (const char c : text.utf8()) {
+        if (static_cast<unsigned char>(c) >= ' ') {
+            line += c;
+        } else if (!line.ends_with(' ')) {
+            line += ' ';
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 void MessageLog::NIEPOWODZENIE(const Text& message) {
@@ -36,19 +48,7 @@ std::vector<Text> MessageLog::shown(MessageKind kind) const {
 
 void MessageLog::show(MessageKind kind, const Text& text, const char* ending) {
     shown_.push_back({kind, text});
-    if (stream_ != nullptr) *stream_ << label(kind) << ": " << oneLine(text) << ending << '\n';
-}
-
-std::string oneLine(const Text& text) {
-    std::string line;
-    for (const char c : text.utf8()) {
-        if (static_cast<unsigned char>(c) >= ' ') {
-            line += c;
-        } else if (!line.ends_with(' ')) {
-            line += ' ';
-        }
-    }
-    return line;
+    if (stream_ != nullptr) *stream_ << label(kind) << ": " << onOneLine(text) << ending << '\n';
 }
 
 }  // namespace selvane::standin

@@ -35,7 +35,4 @@ private:
     std::vector<Message> shown_;
 };
 
-/// A text with each run of line breaks and other control characters made into one blank, as UTF-8.
-std::string oneLine(const Text& text);
-
 }  // namespace selvane::standin
