@@ -115,8 +115,8 @@ void expectSameLines(const Strings& wanted, const Strings& got) {
 void expectCountedPages(Trial& trial) {
     const auto& passes = trial.printerLog().passes;
     const bool counted = std::any_of(passes.begin(), passes.end(), [](auto mode) { return mode > PrintMode::Preview; });
-    const auto& dialogs = trial.job()["dialogs"];
-    if (!counted || dialogs) return;
+
+    if (!counted || !trial.host()[DrukarkaWszystkie]) return;
     int highest = 0;
     for (const Page& page : trial.pages()) highest = std::max(highest, page.number());
     if (highest > 0) {
