@@ -14,7 +14,8 @@ namespace selvane::standin {
 namespace {
 
 std::string withoutLineBreaks(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](unsigned char c) { return c < ' '; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](unsigned char c) { return c < ' '; }, ' ');
     return text;
 }
 

@@ -24,7 +24,7 @@ std::vector<DemoJob> demoJobs(const fs::path& demoFolder) {
     for (const auto& family : fs::directory_iterator(demoFolder / "jobs")) {
         if (!family.is_directory()) continue;
         for (const auto& entry : fs::directory_iterator(family)) {
- const fs::path& file = entry.path();
+            const fs::path& file = entry.path();
             if (file.extension() != ".json" || file.stem().string().starts_with('_')) continue;
             jobs.push_back({family.path().filename().string(), file.stem().string(), file});
         }

@@ -28,10 +28,11 @@ json parseJson(std::string_view text) {
 
 void checkKeys(const json& job) {
     if (!job.is_object()) throw Error("a job is a JSON object");
-    Node(job, "").allowOnly({"base", "description", "call", "args", "send", "page", "today", "tables", "append",
-                             "select", "failingQueries", "variables", "settings", "workingSettings", "oFirma",
-                             "oUstawieniaFirmy", "Opcje", "company", "logos", "dialogs", "questions", "languages",
-                             "windows", "outputReady", "printer", "mail", "expect"});
+    Node(job, "").allowOnly(
+        {"base",      "description",      "call",        "args",           "send",      "page",     "today",
+         "tables",    "append",           "select",      "failingQueries", "variables", "settings", "workingSettings",
+         "oFirma",    "oUstawieniaFirmy", "Opcje",       "company",        "logos",     "dialogs",  "questions",
+         "languages", "windows",          "outputReady", "printer",        "mail",      "expect"});
 }
 
 void anchor(json& fileName, const fs::path& folder) {

@@ -25,7 +25,9 @@ ServiceOptions ServiceOptions::fromFolder(Database& database, const std::filesys
     ServiceOptions options{.database = &database, .dictionaries = folder / "dictionaries"};
     const std::filesystem::path factsFile = folder / "company.json";
     std::error_code ignored;
-    if (std::filesystem::exists(factsFile, ignored)) options.facts.read(business::readJsonFile(factsFile));
+    if (!std::filesystem::exists(factsFile, ignored)) return options;
+    const nlohmann::json company = business::readJsonFile(factsFile);
+    if (company.contains("company")) options.facts.read(company["company"]);
     return options;
 }
 

@@ -17,7 +17,8 @@ Strings sampleJobs() {
 
 std::string testName(const testing::TestParamInfo<std::string>& job) {
     std::string name = job.param;
-    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
     return name;
 }
 

@@ -71,7 +71,8 @@ void expectNoOverlaps(const Trial& trial, std::size_t sheet) {
     const std::vector<TextItem>& items = trial.pages()[sheet].items();
     for (auto a = items.begin(); a != items.end(); ++a) {
         for (auto b = a + 1; b != items.end() && b->paper.top > a->paper.bottom - 100; ++b) {
-            if (!runIntoEachOther(*a, *b) || isExcused(trial, "overlaps", *a) || isExcused(trial, "overlaps", *b)) continue;
+            if (!runIntoEachOther(*a, *b) || isExcused(trial, "overlaps", *a) || isExcused(trial, "overlaps", *b))
+                continue;
             ADD_FAILURE() << PrintToString(*a) << " runs into " << PrintToString(*b) << " on sheet " << sheet + 1;
         }
     }

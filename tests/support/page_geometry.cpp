@@ -26,7 +26,8 @@ bool isFlat(const Rect& box) {
 
 std::vector<double> risingOnce(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end(), [](double a, double b) { return near(a, b); }), values.end());
+    values.erase(std::unique(values.begin(), values.end(), [](double a, double b) { return near(a, b); }),
+                 values.end());
     return values;
 }
 

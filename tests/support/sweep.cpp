@@ -137,7 +137,9 @@ private:
         for (const Page& sheet : spread) {
             const std::vector<TextItem> earlier = marked;
             for (const TextItem& item : sheet.items()) {
-                const auto twin = [&](const TextItem& other) { return other.text == item.text && other.field == item.field; };
+                const auto twin = [&](const TextItem& other) {
+                    return other.text == item.text && other.field == item.field;
+                };
                 if (rowIn(item.text) > 0 && std::none_of(earlier.begin(), earlier.end(), twin)) marked.push_back(item);
             }
         }
@@ -172,7 +174,9 @@ private:
     /// Whether the test has gained a failure during this sweep.
     bool failed() const { return failures() > failuresBefore_; }
 
-    static int failures() { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
+    static int failures() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
 
     const Sweep& sweep_;
     Rows rows_;

@@ -49,7 +49,8 @@ struct Trial::Parts {
 };
 
 Trial::Trial(std::string_view job, std::string_view overrides, std::string_view more)
-    : parts_(std::make_unique<Parts>(companyWithoutLogos().with(parse(job)).with(parse(overrides)).with(parse(more)))) {}
+    : parts_(std::make_unique<Parts>(companyWithoutLogos().with(parse(job)).with(parse(overrides)).with(parse(more)))) {
+}
 
 Trial::~Trial() = default;
 
