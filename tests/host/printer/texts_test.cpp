@@ -1,0 +1,165 @@
+#include "fixture.h"
+#include "host/fonts/fonts.h"
+
+namespace selvane::test {
+namespace {
+
+using standin::TextItem;
+using testing::ElementsAre;
+
+class Texts : public PrinterFixture {
+protected:
+    TextItem line(TextBox box, const Text& text, TextStyle style = {}) {
+        return draw([&] { drawing.DRUKUJTEKST(surface(), box, text, style); }).texts.at(0);
+    }
+
+    double paperX(double x) { return x * host[DrukarkaWX] / host[DrukarkaPX] - host[DrukarkaX]; }
+
+    /// A box for two words of five digits, but not for three.
+    static constexpr TextBox twoWords{100, 1000, 200, 40};
+};
+
+TEST_F(Texts, TypicalCellsFitAsTheyAre) {
+    const std::pair<TextBox, Text> cells[] = {
+        {{0, 0, 175, 45}, "28-02-2026"}, {{0, 0, 150, 35}, "Kontrahent"}, {{0, 0, 150, 35}, "123 456,78"}};
+    for (const auto& [box, text] : cells) {
+        EXPECT_DOUBLE_EQ(line(box, text + "     ").stretch, line({0, 0, 0, box.height}, text).stretch) << text;
+    }
+}
+
+TEST_F(Texts, AccentsAndDescendersStayInsideTheBox) {
+    const TextItem item = line({0, 500, 0, 45}, "Źg");
+    EXPECT_LT(item.baseline + 0.91 * item.fontSize, item.paper.top);
+    EXPECT_GT(item.baseline - 0.22 * item.fontSize, item.paper.bottom);
+}
+
+TEST_F(Texts, AlignsWithinTheBoxWhateverThePadding) {
+    const TextBox box{500, 0, 400, 40};
+    const standin::Rect left = line(box, "12,50").paper;
+    const standin::Rect right = line(box, "  12,50  ", {.align = Align::Right}).paper;
+    const standin::Rect centre = line(box, "  12,50", {.align = Align::Centre}).paper;
+    EXPECT_NEAR(left.left, paperX(503), 2);
+    EXPECT_NEAR(right.right, paperX(897), 2);
+    EXPECT_NEAR(centre.left + centre.right, 2 * paperX(700), 1e-6);
+    EXPECT_GT(line(box, "  12,50").paper.left, left.left + 10);
+}
+
+TEST_F(Texts, AnOverLongLineIsCondensedThenShrunkButNeverCut) {
+    const Text amount = "-123 456 789,00";
+    const TextItem free = line({0, 0, 0, 40}, amount);
+    const TextItem tight = line({0, 0, 190, 40}, amount);
+    const TextItem cramped = line({0, 0, 70, 40}, amount, {.align = Align::Right, .bold = true});
+
+    EXPECT_EQ(tight.fontSize, free.fontSize);
+    EXPECT_LT(tight.paper.right, paperX(190));
+    EXPECT_EQ(cramped.text, amount);
+    EXPECT_LT(cramped.fontSize, 0.7 * free.fontSize);
+    EXPECT_GT(cramped.stretch, 0.45);
+    EXPECT_GT(cramped.paper.left, paperX(0));
+    EXPECT_LT(cramped.paper.right, paperX(70));
+    // What an output draws from the same tables is as wide as the item says.
+    const double ems = standin::Fonts().face(standin::Face::Bold).width(amount.bytes());
+    EXPECT_NEAR(ems * cramped.fontSize * cramped.stretch, cramped.paper.width(), 1e-6);
+}
+
+TEST_F(Texts, ATextFitsTheWidthMeasuredForIt) {
+    draw([&] {
+        const double width = drawing.DRUKUJTEKSTWIELKOSC(surface(), 37.5, "Zażółć gęślą");
+        EXPECT_TRUE(drawing.DRUKUJTEKSTAMIESCI(surface(), {0, 0, width, 37.5}, "Zażółć gęślą   "));
+        EXPECT_FALSE(drawing.DRUKUJTEKSTAMIESCI(surface(), {0, 0, width - 1, 37.5}, "Zażółć gęślą"));
+        EXPECT_EQ(drawing.DRUKUJTEKSTWIELKOSC(surface(), 40, ""), 0);
+        EXPECT_NEAR(surface().textWidth({"Arial", 36, 40.0 / 3}, ".000"), 56, 1);
+    });
+}
+
+TEST_F(Texts, WrapsAndMeasuresAlike) {
+    const struct {
+        Text text;
+        int lines;
+        std::vector<Text> printed;
+        Align align = Align::Left;
+    } cases[] = {
+        {"", 1, {}},
+        {"11111 22222   33333", 2, {"11111 22222", "33333"}},
+        {"11111 22222                \r\n33333  \r\n\r\n ", 2, {"11111 22222", "33333"}},
+        {"1\r\n\r\n2\n3\r\r4", 6, {"1", "2", "3", "4"}},
+        {"1 1234567890123456", 3, {"1", "123456789012", "3456"}},
+        {"1#2", 1, {"1#2"}},
+        {"1#2#", 2, {"1", "2"}, Align::Address},
+    };
+    for (const auto& [text, lines, printed, align] : cases) {
+        const Wrapping wrapping{.step = 30, .style = {.align = align, .bold = true}};
+        const standin::Sheet sheet = draw([&] {
+            EXPECT_EQ(drawing.DRUKUJTEKSTACALE(surface(), twoWords, text, wrapping), lines * 30) << text;
+            EXPECT_EQ(drawing.DRUKUJTEKSTACALEW(surface(), twoWords, text, wrapping), lines * 30) << text;
+        });
+        EXPECT_EQ(textsOf(sheet), printed);
+    }
+}
+
+TEST_F(Texts, ABoxTooNarrowForOneCharacterStillEnds) {
+    draw([&] { EXPECT_EQ(drawing.DRUKUJTEKSTACALE(surface(), {0, 900, 1, 40}, "ab c", {.step = 40}), 120); });
+}
+
+TEST_F(Texts, AFullWidthIndentsTheFirstLine) {
+    const standin::Sheet sheet = draw([&] {
+        drawing.DRUKUJTEKSTCALYWWIELULINIACH(surface(), twoWords, "11111 22222 33333 44444 55555",
+                                             {.step = 45, .fullWidth = 300});
+    });
+    EXPECT_THAT(textsOf(sheet), ElementsAre("11111 22222", "33333 44444 55555"));
+    EXPECT_EQ(sheet.texts.at(0).field, (standin::Rect{200, 1000, 400, 1040}));
+    EXPECT_EQ(sheet.texts.at(1).field, (standin::Rect{100, 955, 400, 995}));
+}
+
+TEST_F(Texts, ContinuesFromALineDownToALimit) {
+    const auto progress = [&](const Text& text, int linesDone, double lowestY) {
+        const auto [lines, finished] =
+            drawing.DRUKUJTEKSTCALYODLINII(surface(), twoWords, text, {.step = 50}, linesDone, lowestY);
+        return std::pair(lines, finished);
+    };
+    const standin::Sheet sheet = draw([&] {
+        EXPECT_EQ(progress("a\nb\nc", 0, 1001), std::pair(0, false));
+        EXPECT_EQ(progress("a\nb\nc", 0, 950), std::pair(2, false));
+        EXPECT_EQ(progress("a\nb\nc", 2, 1000), std::pair(3, true));
+        EXPECT_EQ(progress("   ", 0, 2000), std::pair(0, true));
+    });
+    EXPECT_THAT(textsOf(sheet), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(sheet.texts.at(2).field.bottom, 1000);
+}
+
+TEST_F(Texts, ProseIsCondensedIntoItsLinesBeforeItIsShortened) {
+    const auto inTwoLines = [&](const Text& text) {
+        return textsOf(draw([&] { drawing.DRUKUJTEKSTAILES(surface(), twoWords, text, {.step = 40}, 2); }));
+    };
+    EXPECT_THAT(inTwoLines("11111 22222 33333 44444 55555"), ElementsAre("11111 22222 33333", "44444 55555"));
+    EXPECT_THAT(inTwoLines("1\r\n2\r\n3"), ElementsAre("1", "2 3"));
+    EXPECT_TRUE(inTwoLines(Text("11111 ").repeated(20)).at(1).endsWith("..."));
+
+    const standin::Sheet sheet = draw([&] { drawing.DRUKUJTEKSTA(surface(), twoWords, Text("1").repeated(99), {}); });
+    EXPECT_THAT(textsOf(sheet), ElementsAre(Text("1").repeated(18) + "..."));
+}
+
+TEST_F(Texts, AValueMovesBelowItsLabelWhenTheyCollide) {
+    const auto height = [&](const Text& value) {
+        return drawing.DRUKUJTEKSTYDWA(surface(), {1400, 1000, 700, 50}, {"Nr dokumentu:", value, 55, -2, 50, true});
+    };
+    const standin::Sheet sheet = draw([&] {
+        EXPECT_EQ(height("ZO 1/2026"), 50);
+        EXPECT_EQ(height("ZO 1234567890/12345/2026"), 100);
+    });
+    EXPECT_EQ(sheet.texts.at(1).field.bottom, 998);
+    EXPECT_EQ(sheet.texts.at(3).field.bottom, 948);
+}
+
+TEST_F(Texts, RowsSetApartAreInItalics) {
+    EXPECT_EQ(line(twoWords, "1", {.row = RowStyle::SetApart}).face, standin::Face::Italic);
+}
+
+TEST(Fonts, HoldTheWholeCodePageAndTakeNoSubstitute) {
+    standin::Fonts fonts;
+    EXPECT_THAT(fonts.face(standin::Face::BoldItalic).glyphs, testing::Each(testing::Ne(0)));
+    EXPECT_THROW(standin::Fonts("No Such Sans").face(standin::Face::Regular), Error);
+}
+
+}  // namespace
+}  // namespace selvane::test
