@@ -1,15 +1,12 @@
 #include "host/objects/logos.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 
+#include "host/output/cairo_support.h"
 #include "host/printer/printer_library.h"
 
 namespace selvane::standin {
 namespace {
-
-using Image = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 void check(cairo_status_t status, const std::filesystem::path& file) {
     if (status == CAIRO_STATUS_SUCCESS) return;
@@ -20,18 +17,17 @@ void check(cairo_status_t status, const std::filesystem::path& file) {
 
 /// Paints the file, whatever its own pixel format, into the bitmap's.
 std::shared_ptr<const Bitmap> readPng(const std::filesystem::path& file) {
-    const Image png(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+    const CairoSurface png(cairo_image_surface_create_from_png(file.c_str()));
     check(cairo_surface_status(png.get()), file);
 
     auto bitmap = std::make_shared<Bitmap>();
     bitmap->width = cairo_image_surface_get_width(png.get());
     bitmap->height = cairo_image_surface_get_height(png.get());
     bitmap->pixels.resize(static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height));
-    const Image target(
+    const CairoSurface target(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height, bitmap->width * 4),
-        cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> painter(cairo_create(target.get()), cairo_destroy);
+                                            CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height, bitmap->width * 4));
+    const CairoContext painter(cairo_create(target.get()));
     cairo_set_source_surface(painter.get(), png.get(), 0, 0);
     cairo_paint(painter.get());
     cairo_surface_flush(target.get());
