@@ -67,10 +67,11 @@ RowLayout::Content RowLayout::content(ColumnId id, Span span) const {
 void RowLayout::runNameAsBand() {
     const auto name =
         std::ranges::find_if(boxes_, [this](const Box& box) { return isProse(columns_[box.column->upper].align); });
-    if (name == boxes_.end() || name->lower || name->upper.lines.size() <= 1) return;
+    if (name == boxes_.end() || name->lower) return;
     name_ = static_cast<std::size_t>(name - boxes_.begin());
     bandEnd_ = endOfBand(name_);
-    if (bandEnd_ == name_ + 1) return;
+    const bool fitsBeside = name->upper.lines.size() <= linesOf(name_ + 1, bandEnd_);
+    if (fitsBeside || bandEnd_ == name_ + 1) return;
     name->span.right = boxes_[bandEnd_ - 1].span.right;
     name->upper = content(name->column->upper, name->span);
     bandLines_ = name->upper.lines.size();
