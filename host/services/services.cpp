@@ -1,7 +1,5 @@
 #include "host/services/services.h"
 
-#include <nlohmann/json.hpp>
-
 #include "host/services/application_classes.h"
 #include "host/services/book_entries.h"
 #include "host/services/contractors.h"
@@ -20,16 +18,6 @@
 #include "host/translation/numerals.h"
 
 namespace selvane::standin {
-
-ServiceOptions ServiceOptions::fromFolder(Database& database, const std::filesystem::path& folder) {
-    ServiceOptions options{.database = &database, .dictionaries = folder / "dictionaries"};
-    const std::filesystem::path factsFile = folder / "company.json";
-    std::error_code ignored;
-    if (!std::filesystem::exists(factsFile, ignored)) return options;
-    const nlohmann::json company = business::readJsonFile(factsFile);
-    if (company.contains("company")) options.facts.read(company["company"]);
-    return options;
-}
 
 struct Services::Members {
     Host& host;

@@ -16,9 +16,6 @@ struct ServiceOptions {
     Database* database = nullptr;        ///< Required; outlives the services.
     std::filesystem::path dictionaries;  ///< A folder with one LANGUAGE.json for each language on offer.
     CompanyFacts facts;
-
-    /// The options of a data folder: its "company.json" and its "dictionaries", either of which may be missing.
-    static ServiceOptions fromFolder(Database& database, const std::filesystem::path& folder);
 };
 
 struct FiscalPrint {

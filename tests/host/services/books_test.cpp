@@ -31,7 +31,8 @@ TEST(Book, ValuesComeFromTheColumnsAndFromTheBookedAmount) {
         {"KSIEGA": 14, "KWOTA": 100, "KOL13": 20, "KOL10": 3, "KOL17": 50, "DATA": "2026-03-05", "DATA_KS": "2026-04-01"}]}})");
     standOn(trial, "KSIEGA");
     FunkcjeKsiegowe& entry = trial.host().FUNKCJEKSIEGOWE;
-    for (const auto& [column, value] : std::map<int, double>{{7, 0}, {10, 3}, {13, 20}, {14, 100}, {15, 120}, {17, 50}}) {
+    for (const auto& [column, value] :
+         std::map<int, double>{{7, 0}, {10, 3}, {13, 20}, {14, 100}, {15, 120}, {17, 50}}) {
         EXPECT_EQ(entry.WartoscKsiegowa(column), value) << column;
     }
     EXPECT_EQ(entry.WartoscKsiegowa(), 123);

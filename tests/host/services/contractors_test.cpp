@@ -24,7 +24,8 @@ TEST(Contractors, NamesAddressesAndTaxNumbers) {
     EXPECT_EQ(contractor.adres("X17"), "Koło");
     EXPECT_EQ(contractor.nip("ALFA"), "DE 123");
     EXPECT_EQ(contractor.nip("X17"), "");
-    EXPECT_EQ(contractor.zbudujAdres({"ul. Polna", "5", "12", "62-800", "Kalisz", ""}), "ul. Polna 5/12, 62-800 Kalisz");
+    EXPECT_EQ(contractor.zbudujAdres({"ul. Polna", "5", "12", "62-800", "Kalisz", ""}),
+              "ul. Polna 5/12, 62-800 Kalisz");
 }
 
 TEST(Contractors, OneThatCannotBeFoundIsItsShortName) {

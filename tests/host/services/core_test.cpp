@@ -31,8 +31,10 @@ TEST(Replacer, DeferredValuesWaitForTheirKeyAndAliasesCannotLoop) {
 TEST(Xml, FindsElementsAndOutlivesItsDocument) {
     Trial trial;
     const auto receipt = trial.host()
-                             .core.loadXml("<?xml version='1.0' encoding='ISO-8859-2'?><a><p:R><b><c>deep</c></b>"
-                                           "<d>Łódź &amp; <![CDATA[<€>]]></d></p:R></a>")
+                             .core
+                             .loadXml(
+                                 "<?xml version='1.0' encoding='ISO-8859-2'?><a><p:R><b><c>deep</c></b>"
+                                 "<d>Łódź &amp; <![CDATA[<€>]]></d></p:R></a>")
                              ->findSingleNode("p:R");
     ASSERT_TRUE(receipt);
     EXPECT_EQ(receipt->getChild("d")->inner(), "Łódź & <?>");
@@ -46,7 +48,9 @@ TEST(Xml, HostileDocumentsDoNoHarm) {
     EXPECT_FALSE(find("<a><x>cut off</x>"));
     EXPECT_FALSE(find("<x>" + std::string(17 << 20, 'a') + "</x>"));
     EXPECT_EQ(find("<!DOCTYPE x [<!ENTITY f SYSTEM 'file:///etc/passwd'><!ENTITY a 'aa'><!ENTITY b '&a;&a;'>]>"
-                   "<x>&f;&b;</x>")->inner(), "&f;&b;");
+                   "<x>&f;&b;</x>")
+                  ->inner(),
+              "&f;&b;");
     constexpr int depth = 500'000;
     const std::string deep = Text("<a>").repeated(depth).bytes() + "<x>1</x>" + Text("</a>").repeated(depth).bytes();
     EXPECT_EQ(find(deep)->inner(), "1");

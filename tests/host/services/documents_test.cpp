@@ -29,7 +29,8 @@ TEST(Documents, NumbersOfInvoicesReceiptsAndCorrections) {
 TEST(Documents, TheCopyCaptionFollowsTheSettingOfAnyKind) {
     Trial trial;
     standOn(trial, table::OBROTYD);
-    const std::vector<std::pair<Value, Text>> cases{{1, "Oryginał"}, {2, "Oryginał"}, {3, "Kopia"}, {4, ""}, {"3", "Oryginał"}};
+    const std::vector<std::pair<Value, Text>> cases{
+        {1, "Oryginał"}, {2, "Oryginał"}, {3, "Kopia"}, {4, ""}, {"3", "Oryginał"}};
     for (const auto& [setting, caption] : cases) {
         trial.host().set(DrukowanaFakturaOryginalKopia, Input(setting, "the setting"));
         EXPECT_EQ(trial.host().FUNKCJEMAGAZYNU.oryginalKopia(2).caption, caption) << setting;

@@ -18,8 +18,9 @@ std::vector<int> digitsOf(const Text& number) {
 /// Whether the last digit is the weighted sum of the others, in a modulus. A blank number passes.
 bool checks(const Text& number, const std::vector<int>& weights, int modulus) {
     const std::vector<int> digits = digitsOf(number);
-    return digits.empty() || (digits.size() == weights.size() + 1 &&
-           std::inner_product(weights.begin(), weights.end(), digits.begin(), 0) % modulus % 10 == digits.back());
+    return digits.empty() ||
+           (digits.size() == weights.size() + 1 &&
+            std::inner_product(weights.begin(), weights.end(), digits.begin(), 0) % modulus % 10 == digits.back());
 }
 
 bool isAccount(const Text& account) {

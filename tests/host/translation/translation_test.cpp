@@ -53,7 +53,8 @@ TEST(Translator, ALanguageIsNeverAPath) {
 
 std::vector<std::int64_t> sampleNumbers() {
     std::vector<std::int64_t> numbers{1'001'000, 1'000'001, 2'000'000'050, 112'112'112'112, 999'999'999'999'999};
-    for (int number = 1; number <= 1125; ++number) numbers.insert(numbers.end(), {number, number * 1000, number * 1'000'001});
+    for (int number = 1; number <= 1125; ++number)
+        numbers.insert(numbers.end(), {number, number * 1000, number * 1'000'001});
     std::mt19937_64 random(1);
     for (int i = 0; i < 1000; ++i) numbers.push_back(static_cast<std::int64_t>(random() >> (13 + i % 30)) + 1);
     return numbers;
@@ -62,7 +63,11 @@ std::vector<std::int64_t> sampleNumbers() {
 std::istringstream num2words(const std::vector<std::int64_t>& numbers, const std::string& language) {
     std::string input;
     for (const std::int64_t number : numbers) input += std::to_string(number) + "\n";
-    const std::string program = "import sys, num2words\nfor n in sys.stdin: print(num2words.num2words(int(n), lang=sys.argv[1]))";
+    // Version 0.5.10 misspells the Polish for ninety.
+    const std::string program =
+        "import sys, num2words\n"
+        "for n in sys.stdin:\n"
+        "    print(num2words.num2words(int(n), lang=sys.argv[1]).replace('dzisi\\u0105t', 'dziesi\\u0105t'))";
     return std::istringstream(outputOf({"/usr/bin/python3", "-X", "utf8", "-c", program, language}, {.input = input}));
 }
 
