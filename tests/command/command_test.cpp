@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "support/paths.h"
+#include "support/process.h"
+
+namespace selvane::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Command : public testing::Test {
+protected:
+    ProcessResult selvane(CommandLine arguments) const {
+        arguments.insert(arguments.begin(), commandPath());
+        return runProgram(arguments, {.folder = folder.path()});
+    }
+
+    ProcessResult print(const std::string& job, CommandLine options = {}) const {
+        options.insert(options.begin(), {"print", inputs.write("job.json", job)});
+        return selvane(options);
+    }
+
+    static std::string orders(const std::string& more = R"("description": "")") {
+        return R"({"base": ")" + sourcePath("demo/jobs/statements/orders.json") + "\", " + more + "}";
+    }
+
+    TemporaryFolder inputs;
+    TemporaryFolder folder;
+};
+
+TEST_F(Command, DescribesItself) {
+    EXPECT_THAT(outputOf({commandPath(), "--version"}), StartsWith("selvane "));
+    EXPECT_THAT(outputOf({commandPath(), "print", "--help"}), HasSubstr("--data"));
+    EXPECT_THAT(outputOf({commandPath(), "list"}), ContainsRegex("\nDRUKSLOWNIE +helper +An amount in words\n"));
+}
+
+TEST_F(Command, PrintsAJobFromAnyFolder) {
+    const auto [status, out, err] = print(orders());
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, "out/Zestawienie zamówień.pdf\n");
+    EXPECT_EQ(err, "");
+    EXPECT_THAT(outputOf({"pdftotext", folder / "out/Zestawienie zamówień.pdf", "-"}), HasSubstr("JAWORNIK"));
+}
+
+TEST_F(Command, ShowsAResultAndSaysWhenNothingWasPrinted) {
+    const ProcessResult helper = print(R"({"call": "podzielHashemNaLinie", "args": ["żółć"]})");
+    EXPECT_EQ(helper.status, 0);
+    EXPECT_EQ(helper.out, "result: \"żółć\"\n");
+
+    const ProcessResult cancelled = print(orders(R"("dialogs": [{"cancel": true}])"));
+    EXPECT_EQ(cancelled.status, 0);
+    EXPECT_EQ(cancelled.out, "nothing was printed\n");
+    EXPECT_THAT(folder.files(), IsEmpty());
+}
+
+TEST_F(Command, ReadsAFolderOfDbfFiles) {
+    outputOf({"/usr/bin/python3", "-X", "utf8", "-c", R"(
+import dbf
+goods = dbf.Table('towar.dbf', 'MAGAZYN C(8); INDEX C(10); SWW C(12)', codepage='cp852').open(dbf.READ_WRITE)
+goods.append(('M1', 'ŁATA', '16.10.11'))
+goods.close())"}, {.folder = inputs.path()});
+    const ProcessResult result = print(R"({"call": "SWWTOWARU", "args": ["M1", "ŁATA"]})", {"--data", inputs.path()});
+    EXPECT_THAT(result.out, StartsWith("result: \"16.10.11")) << result.err;
+}
+
+TEST_F(Command, PrintsTheChosenSamples) {
+    const ProcessResult result = selvane({"demo", "statements/orders", "--to", "dump", "--out", "samples"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.out, StartsWith("[1/1] statements/orders\n"));
+    ASSERT_THAT(folder.files(), ElementsAre(StartsWith("samples/statements/orders/")));
+    EXPECT_THAT(readFile(folder / folder.files()[0]), HasSubstr("31-03-2026"));
+}
+
+TEST_F(Command, AnswersBadInputWithOneLine) {
+    const std::vector<std::pair<ProcessResult, const char*>> cases{
+        {selvane({}), "--help"},
+        {selvane({"paint"}), "paint"},
+        {selvane({"demo", "nosuch"}), "nosuch"},
+        {selvane({"print", "missing.json"}), "missing.json"},
+        {selvane({"print", "."}), "cannot read"},
+        {print("{\"call\":\n\n"), "job.json"},
+        {print(R"({"call": "NO\nSUCH"})"), "NO SUCH"},
+        {print(R"({"call": "DRUKSLOWNIE", "args": ["12"]})"), "DRUKSLOWNIE"},
+        {print(orders(), {"--to", "gif"}), "gif"},
+        {print(orders(), {"--data", "nowhere"}), "nowhere"},
+        {print(orders(), {"--data", inputs.path()}), "ZAMOWD"},
+        {print(orders(), {"--out", "/dev/null/out"}), "/dev/null/out"},
+    };
+    for (const auto& [result, culprit] : cases) {
+        SCOPED_TRACE(culprit);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, testing::AllOf(StartsWith("selvane: "), HasSubstr(culprit), EndsWith("\n")));
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    }
+    EXPECT_THAT(folder.files(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace selvane::test

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "host/job/job.h"
+#include "host/job/job_options.h"
+#include "support/process.h"
+#include "support/trial.h"
+
+namespace selvane::test {
+namespace {
+
+using standin::Job;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const char* const withTable = R"({"tables": {"T": [
+    {"NUMER": 3, "SYMBOL": "FA", "DATA": "2026-01-31"}, {"NUMER": 1, "SYMBOL": "KFA", "DATA": "2026-02-01"},
+    {"NUMER": 2, "SYMBOL": "FA", "DATA": "2026-02-28"}, {"NUMER": 4, "SYMBOL": "WZ"}]}})";
+
+Value array(Value::Array elements) {
+    return Value::arrayOf(std::move(elements));
+}
+
+TEST(JobValues, ScalarsArraysAndForms) {
+    Trial trial;
+    EXPECT_EQ(trial.value(R"([null, true, 1.5, "żółć", "2026-03-05", {"$text": "2026-03-05"}, {"$date": ""}])"),
+              array({Value(), true, 1.5, "żółć", Date(2026, 3, 5), "2026-03-05", Date()}));
+    EXPECT_EQ(trial.value(R"({"$array": 3, "fill": 0, "2": ["a"]})"), array({0, array({"a"}), 0}));
+    const Input replacer(trial.value(R"({"$new": "ZAMIENZMIENNE"})"), "");
+    EXPECT_NO_THROW(replacer.as<std::shared_ptr<ZAMIENZMIENNE>>());
+}
+
+TEST(JobValues, ObjectsAnswerByNameByArgumentAndFromTheCurrentRecord) {
+    Trial trial(withTable);
+    const Input window(trial.value(R"({
+        "$class": "Okno", "Pole": {"PobierzDana": 5},
+        "Aktualny": {"$field": "NUMER", "of": "T"}, "WorkSpace": {"$area": "T", "order": ["NUMER"]},
+        "opis": {"$byArgument": {"2": "two", "true": "yes", "nil": "none", "FA": "sale", "2026-03-05": "day"}, "else": 0}
+    })"), "window");
+    EXPECT_TRUE(window.object().isDerivedFrom("OKNO"));
+    EXPECT_FALSE(window.object().isDerivedFrom("Pole"));
+    EXPECT_EQ(window["pole"].call("pobierzdana", {true}).integer(), 5);
+    EXPECT_THAT([&] { window["Filtr"]; }, ThrowsMessage<Error>(HasSubstr("Filtr")));
+
+    const std::vector<std::pair<Value, Value>> answers{
+        {2, "two"}, {true, "yes"}, {Value(), "none"}, {"FA ", "sale"}, {Date(2026, 3, 5), "day"}, {3, 0}};
+    for (const auto& [argument, answer] : answers) EXPECT_EQ(window.call("opis", {argument}).value(), answer);
+
+    EXPECT_EQ(window["Aktualny"].integer(), 1);
+    Area(trial.host(), window["WorkSpace"].integer()).skip();
+    EXPECT_EQ(window["Aktualny"].integer(), 2);
+}
+
+TEST(JobAreas, ShowTheChosenRecordsFromTheChosenOne) {
+    const std::vector<std::pair<std::string, std::vector<int>>> cases{
+        {R"("order": 0)", {3, 1, 2, 4}},
+        {R"("order": ["SYMBOL", "NUMER"])", {2, 3, 1, 4}},
+        {R"("where": {"SYMBOL": "FA"})", {3, 2}},
+        {R"("where": {"SYMBOL": ["KFA", "WZ"]})", {1, 4}},
+        {R"("where": {"DATA": {"from": "2026-02-01", "to": "2026-02-28"}, "NUMER": {"from": 2}})", {2}},
+        {R"("where": {"DATA": ""})", {4}},
+        {R"("record": 3)", {2, 4}},
+        {R"("order": ["NUMER"], "record": {"SYMBOL": "FA"})", {2, 3, 4}},
+    };
+    Trial trial(withTable);
+    for (const auto& [options, wanted] : cases) {
+        const Area area(trial.host(), Input(trial.value(R"({"$area": "T", )" + options + "}"), "").integer());
+        std::vector<int> numbers;
+        for (const Record& row : area.fromHere()) numbers.push_back(row[NUMER]);
+        EXPECT_EQ(numbers, wanted) << options;
+    }
+    EXPECT_EQ(trial.host().areas.SELECT(), 0);
+}
+
+TEST(JobAreas, ABareNameMeansTheAreaThatHasOptions) {
+    Trial trial(withTable, R"({"select": "t", "args": [{"$area": "T", "record": 2}]})");
+    EXPECT_EQ(trial.area("T").position(), 2);
+    EXPECT_EQ(trial.host().areas.SELECT(), trial.area("T").number());
+    EXPECT_EQ(trial.value(R"({"$area": "T", "record": 2})"), Value(trial.area("T").number()));
+    EXPECT_NE(trial.value(R"({"$area": "T", "record": 3})"), Value(trial.area("T").number()));
+}
+
+TEST(Job, SetsUpTheHost) {
+    Trial trial(withTable, R"({
+        "today": "2031-07-04", "variables": {"miesiacksiegowy": 2}, "company": {"vatPayer": false},
+        "settings": {"FormatFaktury": 2, "IloscDrukowanychWZ": 3}, "workingSettings": {"FormatFaktury": 1},
+        "oFirma": {"drukujRabat": true}, "oUstawieniaFirmy": {"ST_DPK": "x"}, "Opcje": {"ukryjWartoscZero": true},
+        "append": {"T": [{"NUMER": 9}]}, "failingQueries": ["T"], "printer": {"dateFormat": "yyyy-mm-dd"},
+        "questions": [false], "languages": [null], "mail": {"signature": "Pa"}})");
+    Host& host = trial.host();
+    EXPECT_EQ(host.DTOCDRUK(host.DATE()), "2031-07-04");
+    EXPECT_THAT((std::vector{host[RokKsiegowy], host[MiesiacKsiegowy]}), ElementsAre(2031, 2));
+    EXPECT_THAT((std::vector{host[saved(FormatFaktury)], host[FormatFaktury], host[IloscDrukowanychWZ]}), ElementsAre(2, 1, 3));
+    EXPECT_TRUE(host[drukujRabat] && host[ST_DPK] && host[ukryjWartoscZero]);
+    EXPECT_FALSE(host.oFirma.CzyWVAT());
+    EXPECT_EQ(host.areas.LASTREC(trial.area("T").number()), 5);
+    EXPECT_FALSE(host.tables.XQL("T", {}));
+    EXPECT_FALSE(host.messages.PYTANIE("?"));
+    EXPECT_FALSE(host.translator.TXTSELECTLANGUAGE());
+    EXPECT_EQ(host.core.mailSignature(), Text("Pa"));
+    EXPECT_EQ(Trial(R"({"mail": null})").host().core.mailSignature(), std::nullopt);
+}
+
+TEST(Job, OverridesItsBaseAndFindsFilesBesideEach) {
+    const TemporaryFolder folder;
+    folder.write("common/receipt.xml", "<a>ż</a>");
+    folder.write("common/base.json", R"({
+        "args": [{"Filtr": [1, 2], "Okno": {"$array": 1, "fill": 7}, "Pole": {"$array": 1, "fill": 7}}, {"$file": "receipt.xml"}],
+        "tables": {"T": {"fields": {"NAZWA": "C5"}, "rows": []}}, "select": "T", "questions": [true, true]})");
+    const auto file = folder.write("variant.json", R"({
+        "base": "common/base.json", "args": {"1": {"filtr": {"2": 5}, "Okno": {"$array": 2}, "Pole": {"fill": 8}}},
+        "tables": {"T": [{"NAZWA": "a"}]}, "select": null, "questions": [false]})");
+    Trial trial(R"({"base": ")" + file.string() + R"("})", R"({"call": "PODPISZDRUKMAGAZYNU"})");
+
+    const auto args = trial.job()["args"].elements();
+    EXPECT_EQ(args[0]["Filtr"].elements()[0].integer(), 1);
+    EXPECT_EQ(args[0]["Filtr"].elements()[1].integer(), 5);
+    EXPECT_FALSE(args[0]["Okno"]["fill"]);
+    EXPECT_EQ(args[0]["Pole"]["$array"].integer() + args[0]["Pole"]["fill"].integer(), 9);
+    EXPECT_EQ(trial.value(R"({"$file": ")" + args[1]["$file"].string() + R"("})").text().bytes(), "<a>ż</a>");
+    EXPECT_EQ(trial.area("T")[NAZWA], "a    ");
+    EXPECT_EQ(trial.host().areas.SELECT(), 0);
+    EXPECT_THAT(trial.script().questions, ElementsAre(false));
+
+    folder.write("circle.json", R"({"base": "circle.json"})");
+    EXPECT_THAT([&] { Job::load(folder / "circle.json"); },
+                ThrowsMessage<Error>(testing::StrEq("circle.json: the bases form a circle")));
+}
+
+TEST(Job, WrapsABlockInAPrintRunWithFreshArgumentsInEachPass) {
+    Trial trial(R"({"call": "DRUKUJSTOPKA", "page": "landscape", "args": [null, [0, 1000], 900, 40, "Stopka", 0, 50]})");
+    EXPECT_EQ(trial.run(), Value(50));
+    EXPECT_THAT(trial.printerLog().passes, ElementsAre(PrintMode::CountForPrinter, PrintMode::Printer));
+    EXPECT_EQ(trial.page().box("Stopka").bottom, 1000);
+    EXPECT_EQ(trial.page().sheet().size, (Size{2970, 2100}));
+}
+
+TEST(Job, SendsMessagesToAClass) {
+    Trial trial(R"({"call": "IGLOWATABELATRESC", "send": [["new"], ["aSuma=", [7]], ["aSuma"]]})");
+    EXPECT_EQ(trial.run().kind(), Value::Kind::Array);
+}
+
+TEST(Job, ReadsTheMailAccount) {
+    const auto options = standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example", "outcomes": ["Blad"],
+        "smtp": {"host": "h", "security": "tls", "caFile": "ca.pem", "user": "u", "passwordVariable": "P"}}})", "/jobs"));
+    const auto& server = std::get<standin::SmtpServer>(options.mailAccount.value().delivery);
+    EXPECT_EQ(server.security, standin::SmtpSecurity::Tls);
+    EXPECT_EQ(server.caFile, "/jobs/ca.pem");
+    EXPECT_EQ(server.host + server.user + server.passwordVariable, "huP");
+    EXPECT_THAT(options.mailOutcomes, ElementsAre(SENDMAILREZULTATWYSYLKI::Blad));
+}
+
+TEST(Job, NamesEachMistake) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"arg": []})", "arg: unknown key"},
+        {R"({"args": [1,]})", "line 1, column 13"},
+        {R"({"args": [1e999]})", "1e999"},
+        {R"({"args": )" + std::string(5000, '['), "nested too deeply"},
+        {R"({"args": {"a": 1}})", "args: expected an array"},
+        {R"({"args": ["2026-02-30"]})", "args[1]: there is no day 2026-02-30"},
+        {R"({"args": [1, {"a": "€"}]})", "args[2].a: "},
+        {R"({"args": [{"$aera": "KLIENT"}]})", "args[1].$aera: unknown form"},
+        {R"({"args": [{"$array": 2, "3": 1}]})", "args[1].3: not a position"},
+        {R"({"args": [{"$file": "none.xml"}]})", "none.xml"},
+        {R"({"select": "NOSUCH"})", "NOSUCH"},
+        {R"({"select": {"$area": "KLIENT", "where": {"NOSUCH": 1}}})", "NOSUCH"},
+        {R"({"select": {"$area": "KLIENT", "where": {"RABAT": "1"}}})", "select.where.RABAT: expected a number"},
+        {R"({"select": {"$area": "KLIENT", "record": 999}})", "select.record: there is no such record"},
+        {R"({"append": {"KLIENT": [{"NOSUCH": 1}]}})", "NOSUCH"},
+        {R"({"failingQueries": ["NOSUCH"]})", "failingQueries[1]: unknown table"},
+        {R"({"variables": {"FormatFaktury": 1}})", "variables.FormatFaktury: unknown variable"},
+        {R"({"settings": {"NOSUCH": 1}})", "NOSUCH"},
+        {R"({"company": {"NOSUCH": 1}})", "NOSUCH"},
+        {R"({"dialogs": [{"cancel": 1}]})", "dialogs[1].cancel: expected true or false"},
+        {R"({"printer": {"orientation": "wide"}})", "expected one of portrait, landscape"},
+        {R"({"call": "NOSUCH"})", "NOSUCH"},
+        {R"({"call": null})", "no \"call\""},
+    };
+    for (const auto& [job, message] : cases) {
+        EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); }, ThrowsMessage<Error>(HasSubstr(message)))
+            << job.substr(0, 80);
+    }
+}
+
+}  // namespace
+}  // namespace selvane::test
