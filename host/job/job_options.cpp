@@ -98,10 +98,11 @@ SENDMAILREZULTATWYSYLKI readOutcome(const Node& outcome) {
 
 StandInOptions standInOptions(const Job& job) {
     job["logos"].allowOnly({"top", "bottom"});
-    StandInOptions options{.script = readScript(job),
-                           .printer = readPrinter(job["printer"]),
-                           .topLogo = job["logos"]["top"].stringOr(""),
-                           .bottomLogo = job["logos"]["bottom"].stringOr("")};
+    StandInOptions options;
+    options.script = readScript(job);
+    options.printer = readPrinter(job["printer"]);
+    options.topLogo = job["logos"]["top"].stringOr("");
+    options.bottomLogo = job["logos"]["bottom"].stringOr("");
     if (const auto account = readAccount(job["mail"])) options.facts.mailSignature = account->signature;
     if (const Node facts = job["company"]) facts.blaming([&] { options.facts.read(facts.json()); });
     return options;

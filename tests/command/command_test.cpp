@@ -65,7 +65,8 @@ TEST_F(Command, ReadsAFolderOfDbfFiles) {
 import dbf
 goods = dbf.Table('towar.dbf', 'MAGAZYN C(8); INDEX C(10); SWW C(12)', codepage='cp852').open(dbf.READ_WRITE)
 goods.append(('M1', 'ŁATA', '16.10.11'))
-goods.close())"}, {.folder = inputs.path()});
+goods.close())"},
+             {.folder = inputs.path()});
     const ProcessResult result = print(R"({"call": "SWWTOWARU", "args": ["M1", "ŁATA"]})", {"--data", inputs.path()});
     EXPECT_THAT(result.out, StartsWith("result: \"16.10.11")) << result.err;
 }

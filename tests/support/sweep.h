@@ -13,7 +13,7 @@ struct SweepRow {
 
 struct Sweep {
     /// A job in JSON whose list has no rows yet.
-    std::string job;
+    std::string job = "{}";
     std::string overrides = "{}";
     /// Appends a row to the trial's tables, so that its `text` is printed once.
     std::function<void(Trial&, const SweepRow&)> addRow;

@@ -36,7 +36,8 @@ TEST(JobValues, ObjectsAnswerByNameByArgumentAndFromTheCurrentRecord) {
         "$class": "Okno", "Pole": {"PobierzDana": 5},
         "Aktualny": {"$field": "NUMER", "of": "T"}, "WorkSpace": {"$area": "T", "order": ["NUMER"]},
         "opis": {"$byArgument": {"2": "two", "true": "yes", "nil": "none", "FA": "sale", "2026-03-05": "day"}, "else": 0}
-    })"), "window");
+    })"),
+                       "window");
     EXPECT_TRUE(window.object().isDerivedFrom("OKNO"));
     EXPECT_FALSE(window.object().isDerivedFrom("Pole"));
     EXPECT_EQ(window["pole"].call("pobierzdana", {true}).integer(), 5);
@@ -90,7 +91,8 @@ TEST(Job, SetsUpTheHost) {
     Host& host = trial.host();
     EXPECT_EQ(host.DTOCDRUK(host.DATE()), "2031-07-04");
     EXPECT_THAT((std::vector{host[RokKsiegowy], host[MiesiacKsiegowy]}), ElementsAre(2031, 2));
-    EXPECT_THAT((std::vector{host[saved(FormatFaktury)], host[FormatFaktury], host[IloscDrukowanychWZ]}), ElementsAre(2, 1, 3));
+    EXPECT_THAT((std::vector{host[saved(FormatFaktury)], host[FormatFaktury], host[IloscDrukowanychWZ]}),
+                ElementsAre(2, 1, 3));
     EXPECT_TRUE(host[drukujRabat] && host[ST_DPK] && host[ukryjWartoscZero]);
     EXPECT_FALSE(host.oFirma.CzyWVAT());
     EXPECT_EQ(host.areas.LASTREC(trial.area("T").number()), 5);
@@ -128,7 +130,8 @@ TEST(Job, OverridesItsBaseAndFindsFilesBesideEach) {
 }
 
 TEST(Job, WrapsABlockInAPrintRunWithFreshArgumentsInEachPass) {
-    Trial trial(R"({"call": "DRUKUJSTOPKA", "page": "landscape", "args": [null, [0, 1000], 900, 40, "Stopka", 0, 50]})");
+    Trial trial(
+        R"({"call": "DRUKUJSTOPKA", "page": "landscape", "args": [null, [0, 1000], 900, 40, "Stopka", 0, 50]})");
     EXPECT_EQ(trial.run(), Value(50));
     EXPECT_THAT(trial.printerLog().passes, ElementsAre(PrintMode::CountForPrinter, PrintMode::Printer));
     EXPECT_EQ(trial.page().box("Stopka").bottom, 1000);
@@ -136,13 +139,14 @@ TEST(Job, WrapsABlockInAPrintRunWithFreshArgumentsInEachPass) {
 }
 
 TEST(Job, SendsMessagesToAClass) {
-    Trial trial(R"({"call": "IGLOWATABELATRESC", "send": [["new"], ["aSuma=", [7]], ["aSuma"]]})");
-    EXPECT_EQ(trial.run().kind(), Value::Kind::Array);
+    Trial trial(R"({"call": "IGLOWATABELATRESC", "send": [["new"], ["nSegreguj=", 7], ["nSegreguj"]]})");
+    EXPECT_EQ(trial.run(), Value(7));
 }
 
 TEST(Job, ReadsTheMailAccount) {
     const auto options = standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example", "outcomes": ["Blad"],
-        "smtp": {"host": "h", "security": "tls", "caFile": "ca.pem", "user": "u", "passwordVariable": "P"}}})", "/jobs"));
+        "smtp": {"host": "h", "security": "tls", "caFile": "ca.pem", "user": "u", "passwordVariable": "P"}}})",
+                                                           "/jobs"));
     const auto& server = std::get<standin::SmtpServer>(options.mailAccount.value().delivery);
     EXPECT_EQ(server.security, standin::SmtpSecurity::Tls);
     EXPECT_EQ(server.caFile, "/jobs/ca.pem");
@@ -177,7 +181,8 @@ TEST(Job, NamesEachMistake) {
         {R"({"call": null})", "no \"call\""},
     };
     for (const auto& [job, message] : cases) {
-        EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); }, ThrowsMessage<Error>(HasSubstr(message)))
+        EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
+                    ThrowsMessage<Error>(HasSubstr(message)))
             << job.substr(0, 80);
     }
 }
