@@ -64,8 +64,8 @@ Defaults periodAndNames() {
         {Ryczalt_KW, Value::arrayOf({false, false, false, false})},
         {Vat_KW, Value::arrayOf({false, false, false, false})},
         {TypAmortyzacji, Value::arrayOf({"Brak", "Liniowa", "Degresywna", "Jednorazowa"})},
-        {TypDokumentu, Value::arrayOf({"BO - bilans otwarcia", "OT - przyjęcie", "MT - zmiana miejsca użytkowania",
-                                       "ZW - zmiana wartości", "LT - likwidacja", "AM - amortyzacja"})},
+        {TypDokumentu, Value::arrayOf({"BO - bilans otwarcia", "OT - przyjęcie", "PT - przekazanie",
+                                       "MT - zmiana wartości", "LT - likwidacja", "AM - amortyzacja"})},
         {aCenySprzedazy, Value::arrayOf({"Detaliczna", "Hurtowa", "Specjalna", "Promocyjna"})},
     };
 }

@@ -25,7 +25,8 @@ std::string testName(const testing::TestParamInfo<std::string>& job) {
 using SampleJob = testing::TestWithParam<std::string>;
 
 TEST_P(SampleJob, IsSound) {
-    expectSoundJob(demoJob(GetParam()), R"({"logos": {"top": "../company/logo.png"}})");
+    // With the logo that `selvane demo` prints, unless the job has its own.
+    expectSoundJob(R"({"logos": {"top": "../company/logo.png"}})", demoJob(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, SampleJob, testing::ValuesIn(sampleJobs()), testName);
