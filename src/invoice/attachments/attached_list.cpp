@@ -1,5 +1,7 @@
 #include "invoice/attachments/attached_list.h"
 
+#include <cmath>
+
 #include "common/multiline.h"
 
 namespace selvane {
@@ -13,8 +15,9 @@ Progress AttachedList::print(Page& page, const Text& text, const AttachmentMetri
 
     // The lines are as high as rows, but the first stands only one text height below y.
     const double rise = metrics.rowHeight - metrics.textHeight;
-    page.y += rise;
+    const double top = page.y += rise;
     const Progress progress = rest_->print(page, 230 - metrics.rowHeight);
+    if (metrics.rowHeight > 0) linesPrinted_ += static_cast<int>(std::lround((top - page.y) / metrics.rowHeight));
     page.y -= rise + (finished() ? 10 : 0);
     return progress;
 }

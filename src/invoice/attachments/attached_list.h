@@ -19,10 +19,12 @@ public:
     /// Every call must give the same text and metrics.
     Progress print(Page& page, const Text& text, const AttachmentMetrics& metrics);
     bool finished() const { return rest_ && rest_->finished(); }
+    int linesPrinted() const { return linesPrinted_; }
 
 private:
     TextStyle style_;
     std::optional<ContinuedText> rest_;
+    int linesPrinted_ = 0;
 };
 
 }  // namespace selvane

@@ -68,6 +68,7 @@ DrukFakturaZam::DrukFakturaZam(Host& host, const DocumentKey& advanceInvoice) : 
 }
 
 bool DrukFakturaZam::linesRemain() const {
+    if (state.nWiersz < 1) throw Error("nWiersz: the lines of an order count from 1");
     return showsDetails() && state.nWiersz <= std::ssize(order.aDane);
 }
 

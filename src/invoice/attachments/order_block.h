@@ -33,6 +33,7 @@ public:
         bool lSumyWydrukowane = false;
         bool lWczesniejszeFakturyZaliczkoweWydrukowane = false;
     } state;
+    int advanceLinesPrinted() const { return advances_.linesPrinted(); }
 
 private:
     struct TextTable;

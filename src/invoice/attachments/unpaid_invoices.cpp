@@ -50,23 +50,23 @@ Text DrukFakturaZap::buduj(Host& host, const DocumentKey& invoice) {
 }
 
 void DrukFakturaZap::PrzygotujDoDruku() {
-    lNiezaplaconeFakturyWydrukowane = false;
+    state = {};
     list_ = AttachedList(bold);
 }
 
 Progress DrukFakturaZap::Drukuj(Page& page, const AttachmentMetrics& metrics) {
-    if (lNiezaplaconeFakturyWydrukowane || cNiezaplaconeFaktury.blank()) return Progress::Done;
+    if (state.lNiezaplaconeFakturyWydrukowane || cNiezaplaconeFaktury.blank()) return Progress::Done;
 
     const Progress progress = list_.print(page, cNiezaplaconeFaktury, metrics);
-    lNiezaplaconeFakturyWydrukowane = progress == Progress::Done;
+    state = {.lPierwszaProbaDruku = false, .lNiezaplaconeFakturyWydrukowane = progress == Progress::Done};
     return progress;
 }
 
 bool DrukFakturaZap::DrukujIglowa(textmode::TextPages& pages) {
-    if (!lNiezaplaconeFakturyWydrukowane) {
-        lNiezaplaconeFakturyWydrukowane = placeRemark(*host_, pages, {.text = cNiezaplaconeFaktury + "#"});
+    if (!state.lNiezaplaconeFakturyWydrukowane) {
+        state.lNiezaplaconeFakturyWydrukowane = placeRemark(*host_, pages, {.text = cNiezaplaconeFaktury + "#"});
     }
-    return lNiezaplaconeFakturyWydrukowane;
+    return state.lNiezaplaconeFakturyWydrukowane;
 }
 
 }  // namespace selvane

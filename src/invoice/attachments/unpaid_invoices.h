@@ -22,7 +22,13 @@ public:
     bool DrukujIglowa(textmode::TextPages& pages) override;
 
     Text cNiezaplaconeFaktury;
-    bool lNiezaplaconeFakturyWydrukowane = false;
+
+    /// How far the printing has come.
+    struct State {
+        bool lPierwszaProbaDruku = true;
+        bool lNiezaplaconeFakturyWydrukowane = false;
+    } state;
+    int linesPrinted() const { return list_.linesPrinted(); }
 
 private:
     Host* host_;
