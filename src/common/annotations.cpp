@@ -11,12 +11,6 @@ bool showsReverseCharge(Host& host) {
     return document.odwrotneObciazenie() && !(host[Faktura_OO] && document.pozaTerytoriumKraju());
 }
 
-/// A correction's `ILOSC` is the difference. Prices may have more decimals than a grosz, and are compared as stored.
-bool changed(const Record& line, LineChanges changes) {
-    return line[CENA_RZ] != line[CENA] || line[ILOSC] != 0 ||
-           (changes.compareRates && line[STAWKA_RZ] != line[STAWKAVAT]);
-}
-
 }  // namespace
 
 std::vector<Text> USTALDODATKOWYOPISNAFAKTURE(Host& host) {
@@ -34,7 +28,7 @@ bool DRUKUJWSZYSTKIEPOZYCJEDOKUMENTUMAGAZYNOWEGO(Host& host, const DocumentKey& 
     if (host[lFakturaDrukujWszystkiePozycjeFakturKorygujacych]) return true;
     const Query lines(host, table::OBROTYT, byKey(key));
     for (const Record& line : lines.fromHere()) {
-        if (changed(line, changes)) return false;
+        if (isChanged(line, changes)) return false;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/host.h"
+#include "common/line_versions.h"
 
 // Texts and rules that the sales and warehouse documents share. Nothing here draws.
 namespace selvane {
@@ -8,11 +8,6 @@ namespace selvane {
 /// The annotations of the current document of the selected area, untranslated: "Metoda kasowa", the margin scheme,
 /// "Samofakturowanie", "Odwrotne obciążenie", "Mechanizm podzielonej płatności".
 std::vector<Text> USTALDODATKOWYOPISNAFAKTURE(Host& host);
-
-/// What makes a line of a correction a changed one, beside its price and quantity.
-struct LineChanges {
-    bool compareRates = false;
-};
 
 /// Whether a correction lists all its lines: when the settings say so, or when none of them changed.
 bool DRUKUJWSZYSTKIEPOZYCJEDOKUMENTUMAGAZYNOWEGO(Host& host, const DocumentKey& key, LineChanges changes = {});

@@ -13,4 +13,14 @@ LineValues lineValues(const Record& line, LineVersion version) {
     return {line[NAZWA], line[CENA], line[ILOSC], line[RABAT], line[STAWKAVAT]};
 }
 
+// Prices may have more decimals than a grosz, and are compared as stored.
+bool isChanged(const Record& line, LineChanges changes) {
+    return line[CENA_RZ] != line[CENA] || line[ILOSC] != 0 ||
+           (changes.compareRates && line[STAWKA_RZ] != line[STAWKAVAT]);
+}
+
+bool isVoid(const LineValues& values, LineChanges changes) {
+    return values.price == 0 && values.quantity == 0 && (!changes.compareRates || values.rateCode == 0);
+}
+
 }  // namespace selvane

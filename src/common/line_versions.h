@@ -22,4 +22,16 @@ struct LineValues {
 /// One version of a record of `OBROTYT`. Both versions of a corrected line have the discount of the original one.
 LineValues lineValues(const Record& line, LineVersion version);
 
+/// What makes a line of a correction a changed one, beside its price and quantity.
+struct LineChanges {
+    bool compareRates = false;
+};
+
+/// A new name or discount alone is no change.
+bool isChanged(const Record& line, LineChanges changes);
+
+/// Price, quantity and, where rates count, the rate code are all 0: so reads a line before the correction that added
+/// it.
+bool isVoid(const LineValues& values, LineChanges changes);
+
 }  // namespace selvane

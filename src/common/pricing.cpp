@@ -1,5 +1,6 @@
 #include "common/pricing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/error.h"
@@ -73,11 +74,10 @@ bool RateSums::Slot::isZero() const {
 }
 
 void RateSums::add(int code, const Amounts& line) {
-    for (Slot& slot : slots_) {
-        if (slot.code != code) continue;
-        slot.amounts += line;
-        slot.used = true;
-    }
+    const auto found = std::ranges::find(slots_, code, &Slot::code);
+    Slot& slot = found != slots_.end() ? *found : slots_.emplace_back(Slot{.code = code});
+    slot.amounts += line;
+    slot.used = true;
 }
 
 void RateSums::settle(Prices side, const std::function<double(int)>& percentOf, int decimals) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <vector>
 
 // The arithmetic of a document line and of the sums by VAT rate. Rates and discounts are in percent.
 namespace selvane {
@@ -68,7 +68,8 @@ struct PricedLine {
 
 PricedLine priceLine(const LineTerms& terms);
 
-/// A document's amounts in the eleven slots that its VAT summary lists.
+/// A document's amounts in the slots that its VAT summary lists: eleven fixed ones, and after them one for each
+/// other rate code, in the order in which those turn up.
 class RateSums {
 public:
     struct Slot {
@@ -77,12 +78,11 @@ public:
         bool used = false;  ///< A line has come here, even if the amounts cancel out.
 
         /// The code that the host is asked about for the percentage: exempt and not subject go by code 0.
-        int lookupCode() const { return code < 0 ? 0 : code; }
+        int lookupCode() const { return code == exemptCode || code == notSubjectCode ? 0 : code; }
         /// Net and gross are both 0, to the grosz.
         bool isZero() const;
     };
 
-    /// A code without a slot is summed nowhere.
     void add(int code, const Amounts& line);
     /// For a line as it was before its correction.
     void subtract(int code, const Amounts& line) { add(code, Amounts() - line); }
@@ -102,7 +102,7 @@ public:
     auto end() const { return slots_.end(); }
 
 private:
-    std::array<Slot, 11> slots_{{{81}, {22}, {82}, {12}, {83}, {7}, {84}, {3}, {0}, {exemptCode}, {notSubjectCode}}};
+    std::vector<Slot> slots_{{81}, {22}, {82}, {12}, {83}, {7}, {84}, {3}, {0}, {exemptCode}, {notSubjectCode}};
 };
 
 }  // namespace selvane

@@ -124,10 +124,10 @@ TEST(RateSums, KeepTheirOrderAndRememberSlotsThatCancelOut) {
     for (const RateSums::Slot& slot : sums) {
         if (slot.used) used.push_back(slot.code);
     }
-    EXPECT_EQ(used, (std::vector{81, exemptCode}));
+    EXPECT_EQ(used, (std::vector{81, exemptCode, 19}));
     EXPECT_TRUE(sums[81].isZero());
-    EXPECT_EQ(sums.total(), (Amounts{.net = 50, .gross = 50}));
-    EXPECT_THROW(sums[19], Error);
+    EXPECT_EQ(sums.total(), (Amounts{.net = 1050, .gross = 1240}));
+    EXPECT_THROW(sums[21], Error);
 }
 
 TEST(Pricing, AConvertedGrossIsTheSumOfTheRoundedParts) {

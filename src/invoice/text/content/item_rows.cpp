@@ -30,7 +30,7 @@ public:
             const LineValues values = lineValues(line, version);
             if (!admits(line, values)) continue;
             addGoods(line, values, ++number);
-            if (version == LineVersion::Before && isEmpty(values)) {
+            if (version == LineVersion::Before && isVoid(values, {.compareRates = rated_})) {
                 markAsAdded(line);
             } else {
                 addAmounts(line, values);
@@ -40,15 +40,8 @@ public:
 
 private:
     bool admits(const Record& line, const LineValues& values) const {
-        return (keepsUnchangedLines_ || isChanged(line)) && (values.quantity != 0 || keepsEmptyLines_);
-    }
-
-    bool isChanged(const Record& line) const {
-        return line[CENA_RZ] != line[CENA] || line[ILOSC] != 0 || (rated_ && line[STAWKA_RZ] != line[STAWKAVAT]);
-    }
-
-    bool isEmpty(const LineValues& values) const {
-        return values.price == 0 && values.quantity == 0 && (!rated_ || values.rateCode == 0);
+        return (keepsUnchangedLines_ || isChanged(line, {.compareRates = rated_})) &&
+               (values.quantity != 0 || keepsEmptyLines_);
     }
 
     void addGoods(const Record& line, const LineValues& values, int number) {

@@ -1,23 +1,9 @@
 #pragma once
 
-#include "common/parties/seller.h"
 #include "common/pricing.h"
-#include "platform/area.h"
+#include "invoice/document_facts.h"
 
 namespace selvane::textmode {
-
-/// What a document's symbol and flags make of it. A correction is also of the kind that it corrects.
-struct DocumentKind {
-    bool receipt = false;
-    bool correction = false;
-    bool standalone = false;  ///< FA: an invoice that is not issued to a warehouse document.
-    bool advance = false;
-    bool proForma = false;
-    bool farmer = false;  ///< RR: a purchase from a farmer.
-    bool internal = false;
-    bool fromPurchase = false;  ///< An internal invoice issued to a purchase invoice, so that we are the buyer.
-    bool margin = false;
-};
 
 /// The invoice that a correction corrects, as printed.
 struct CorrectedInvoice {
@@ -43,13 +29,5 @@ struct SalesDocument {
     Text saleDate;  ///< A day or a month, as printed.
     CorrectedInvoice corrected;
 };
-
-/// An account with its bank from `KONTAB`, if it is there.
-BankAccount bankAccount(Host& host, const Text& number);
-
-/// `DrukowanaFakturaOryginalKopia`. Whatever is not one of the other three counts as `OriginalAndCopy`.
-enum class CopyMarking { OriginalAndCopy = 1, Original, Copy, None };
-
-CopyMarking copyMarking(const Host& host);
 
 }  // namespace selvane::textmode

@@ -1,6 +1,7 @@
 #include "invoice/text/table/amount_due.h"
 
 #include "common/number_texts.h"
+#include "invoice/document_facts.h"
 
 namespace selvane::textmode {
 namespace {
@@ -75,13 +76,8 @@ private:
     }
 
     Summary withAccounts(const Text& due, const Text& inWords) const {
-        return {due, inWords, accountLine("Kwotę netto należy wpłacić na konto", terms_.account),
-                accountLine("Kwotę VAT należy wpłacić na konto", terms_.vatAccount)};
-    }
-
-    Text accountLine(const Text& caption, const BankAccount& account) const {
-        const Text line = labelled(caption, (account.number.trimmed() + " " + account.bank.trimmed()).trimmed());
-        return account.swift.blank() ? line : line + ", " + labelled("swift", account.swift);
+        return {due, inWords, accountLine(host_, "Kwotę netto należy wpłacić na konto", terms_.account),
+                accountLine(host_, "Kwotę VAT należy wpłacić na konto", terms_.vatAccount)};
     }
 
     static Text arranged(const Text& own, const Text& zloty, Shown shown) {
