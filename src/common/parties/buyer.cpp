@@ -34,7 +34,7 @@ Text taxNumberLine(const LineCursor& lines, const Contractor& contractor, const 
 
 void printContractor(LineCursor& lines, const Contractor& contractor, const ContractorBlock& block) {
     Host& host = lines.host();
-    lines.paragraph(PODZIELHASHEMNALINIE(DRUKUJPOBIERZNAZWEKONTRAHENTA(host, block.shortName)));
+    lines.paragraph(withLineFeeds(DRUKUJPOBIERZNAZWEKONTRAHENTA(host, block.shortName)));
     lines.optionalLine(host.KONTRAHENT.ulica(block.shortName));
     lines.optionalLine(host.KONTRAHENT.kodIMiejscowosc(block.shortName));
     if (!contractor.country.empty()) lines.line(host.TXTTRANSLATE(contractor.country));
@@ -93,7 +93,7 @@ double DRUKUJMKONTRAHENTODBIORCA(const Canvas& canvas, BlockPlace place, const C
     lines.skip(place.lineHeight / 2);
     drawTitle(lines, lines.caption(block.title), ruleOf(block));
     lines.skip(place.lineHeight);
-    lines.paragraph(PODZIELHASHEMNALINIE(contractor[O_NAZWA]));
+    lines.paragraph(withLineFeeds(contractor[O_NAZWA]));
     const Text town = joinFilled({contractor[O_KOD], contractor[O_MIASTO]}, " ");
     lines.optionalLine(joinFilled({town, contractor[O_ADRES]}, ", "));
     return lines.height();

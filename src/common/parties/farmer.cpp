@@ -55,7 +55,7 @@ void printIdentity(LineCursor& lines, const IdentityDocument& identity) {
 void printFarmer(LineCursor& lines, const Farmer& farmer, const FarmerBlock& block) {
     Host& host = lines.host();
     const Text& key = block.shortName;
-    printSellerName(lines, DRUKUJPOBIERZNAZWEKONTRAHENTA(host, key));
+    printSellerName(lines, DRUKUJPOBIERZNAZWEKONTRAHENTA(host, key), "\n");
     lines.line(joinFilled({host.KONTRAHENT.kodIMiejscowosc(key), host.KONTRAHENT.ulica(key)}, ", "));
     if (!farmer.country.empty()) lines.line(host.TXTTRANSLATE(farmer.country));
     lines.optionalLine(farmer.phone);

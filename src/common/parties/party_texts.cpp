@@ -46,11 +46,15 @@ std::vector<Text> Registrations::labelled(Captions captions) const {
             labelledValue(*host_, captions, "REGON", statisticalNumber_)};
 }
 
-void printSellerName(LineCursor& lines, const Text& name) {
+Text withLineFeeds(const Text& name) {
+    return name.replaced("#", "\n");
+}
+
+void printSellerName(LineCursor& lines, const Text& name, const Text& lineBreak) {
     if (lines.host()[SprzedawcaWJednejLinii]) {
         lines.line(onOneLine(name));
     } else {
-        lines.paragraph(PODZIELHASHEMNALINIE(name));
+        lines.paragraph(name.replaced("#", lineBreak));
     }
 }
 

@@ -39,8 +39,11 @@ private:
 /// What sets apart the items that share a line.
 inline constexpr const char* itemGap = "    ";
 
+/// Every "#" becomes a line feed alone, which is how the names of contractors and senders reach the printer library.
+Text withLineFeeds(const Text& name);
+
 /// The name of a party on the seller's side: on one line with `SprzedawcaWJednejLinii`, else broken at each "#".
-void printSellerName(LineCursor& lines, const Text& name);
+void printSellerName(LineCursor& lines, const Text& name, const Text& lineBreak = "\r\n");
 
 /// "[short name]", if the user wants it on invoices.
 void printShortName(LineCursor& lines, const Text& shortName);

@@ -35,7 +35,7 @@ double DRUKUJFIRMEK(const Canvas& canvas, BlockPlace place, SenderBlock block) {
     const OpenTable company(canvas.host(), table::FIRMA);
     LineCursor lines(canvas, insetArea(place), Captions::AsGiven);
     if (block.wrapName) {
-        lines.paragraph(PODZIELHASHEMNALINIE(company[NAZWAPELNA]));
+        lines.paragraph(withLineFeeds(company[NAZWAPELNA]));
     } else {
         lines.line(onOneLine(company[NAZWAPELNA]));
     }
