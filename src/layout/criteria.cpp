@@ -25,8 +25,17 @@ Criteria& Criteria::formatted(int criterion, const Text& label, const std::funct
     return ticked(criterion) ? add(label, format(filter(criterion))) : *this;
 }
 
+Criteria& Criteria::choice(int criterion, const std::function<Text(int)>& label) {
+    return ticked(criterion) ? add(label(filter(criterion).integer())) : *this;
+}
+
+Criteria& Criteria::oneOf(int criterion, const std::vector<Text>& labels) {
+    return choice(criterion,
+                  [&](int n) { return n >= 1 && n <= std::ssize(labels) ? *(labels.begin() + n - 1) : Text(); });
+}
+
 Criteria& Criteria::either(int criterion, const Text& whenOne, const Text& otherwise) {
-    return ticked(criterion) ? add(filter(criterion).number() == 1 ? whenOne : otherwise) : *this;
+    return choice(criterion, [&](int n) { return n == 1 ? whenOne : otherwise; });
 }
 
 Criteria& Criteria::add(Text label, Text value) {

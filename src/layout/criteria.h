@@ -29,7 +29,10 @@ public:
     Criteria& number(int criterion, const Text& label);
     /// whatever `format` makes of it,
     Criteria& formatted(int criterion, const Text& label, const std::function<Text(const Input&)>& format);
-    /// or none at all, the label telling whether the filter is 1.
+    /// or none at all, the filter's number choosing the label: by a function, from a list that starts at 1 (any
+    /// other number gives an empty line), or by being 1 or not.
+    Criteria& choice(int criterion, const std::function<Text(int)>& label);
+    Criteria& oneOf(int criterion, const std::vector<Text>& labels);
     Criteria& either(int criterion, const Text& whenOne, const Text& otherwise);
 
     /// Adds a line whatever is ticked.

@@ -13,7 +13,7 @@ Row tableRow(DRUKARKATABELA& table, int row, double textHeight) {
 void printTable(Page& page, const PageFrame& frame, DRUKARKATABELA& table, const PagedTable& layout) {
     const auto head = [&](Page& top) {
         if (frame.head) frame.head(top);
-        top.y = table.DrukujNaglowek(0, top.y, layout.headTextHeight);
+        top.y = table.DrukujNaglowek(0, top.y, layout.headTextHeight) - layout.gap;
     };
     const auto beforeBreak = [&](Page& full) {
         table.DrukujSumyNastepnaStrona();
@@ -21,7 +21,7 @@ void printTable(Page& page, const PageFrame& frame, DRUKARKATABELA& table, const
     };
     const auto row = [&](std::size_t /*index*/, int number) { return tableRow(table, number, layout.rowTextHeight); };
     const auto sums = [&](Page& foot, const ListState& /*list*/) {
-        if (layout.sumsTextHeight) foot.y = table.DrukujSumy(0, foot.y, *layout.sumsTextHeight);
+        if (layout.sumsTextHeight) foot.y = table.DrukujSumy(0, foot.y - layout.gap, *layout.sumsTextHeight);
     };
 
     table.DrukujSumyWyczysc();

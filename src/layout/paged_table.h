@@ -10,6 +10,7 @@ struct PagedTable {
     double headTextHeight = 45;
     double rowTextHeight = 45;
     std::optional<double> sumsTextHeight;  ///< With it, every page ends with the table's sums.
+    double gap = 0;                        ///< Between the head and the rows, and between the rows and the sums.
     WhenEmpty whenEmpty = WhenEmpty::Nothing;
 };
 

@@ -10,13 +10,6 @@ namespace {
 
 const CriteriaLayout criteriaLayout{.labelWidth = 1700, .valueX = 1000, .valueWidth = 1100, .gapAfter = 50};
 
-void printHead(Page& page, const Statement& statement) {
-    printCompanyHeader(page);
-    printTitle(page, statement.title);
-    printCriteria(page, statement.criteria, criteriaLayout);
-    statement.grid.printCaptions(page);
-}
-
 void printSums(Page& page, const Statement& statement, const ListState& list) {
     if (!statement.sums) return;
     if (list.more || page.number > 1) {
@@ -26,31 +19,38 @@ void printSums(Page& page, const Statement& statement, const ListState& list) {
 }
 
 void printRows(Page& page, const Area& documents, const Statement& statement) {
-    const auto row = [&](const Record& document, int /*number*/) {
-        return statement.grid.row(page, statement.cells(page.host(), document));
+    const auto head = [&](Page& top) {
+        printHeading(top, statement.title, statement.criteria);
+        statement.grid.printCaptions(top);
     };
-    printList(page, {.head = [&](Page& top) { printHead(top, statement); }}, rowsOf(documents, row),
-              {.threshold = statement.threshold,
-               .ruling = statement.grid.ruling(),
-               .foot = [&](Page& foot, const ListState& list) { printSums(foot, statement, list); }});
-}
-
-void printClosing(Page& page, const Statement& statement) {
-    const auto extraPageHead = [&](Page& top) {
-        printCompanyHeader(top, HeaderMode::Brief);
-        printTitle(top, statement.title);
-    };
-    printSignatureBlock(page, {.extraPageHead = extraPageHead});
+    const auto row = [&](const Record& /*document*/, int /*number*/) { return statement.row(page, documents); };
+    const auto foot = [&](Page& bottom, const ListState& list) { printSums(bottom, statement, list); };
+    printList(page, {head}, rowsOf(documents, row),
+              {.threshold = statement.threshold, .ruling = statement.ruling, .foot = foot});
 }
 
 }  // namespace
+
+void printHeading(Page& page, const Text& title, const std::vector<Criterion>& criteria) {
+    printCompanyHeader(page);
+    printTitle(page, title);
+    printCriteria(page, criteria, criteriaLayout);
+}
+
+void printClosing(Page& page, const Text& title) {
+    const auto extraPageHead = [&](Page& top) {
+        printCompanyHeader(top, HeaderMode::Brief);
+        printTitle(top, title);
+    };
+    printSignatureBlock(page, {.extraPageHead = extraPageHead});
+}
 
 void printStatement(Host& host, const ListWindow& window, const Statement& statement) {
     const ListedArea documents(window.area(host));
     if (!documents.hasRecords()) return;
     printRun(host, {.name = statement.title}, [&](Page& page) {
         printRows(page, documents, statement);
-        printClosing(page, statement);
+        statement.closing(page, statement.title);
     });
 }
 
@@ -59,8 +59,17 @@ Text listNumber(const Record& document) {
     return STRTRIM(document[NUMER]) + "/" + month + STRTRIM(document[ROK]);
 }
 
-Text contractorName(Host& host, const Record& document) {
-    return host.KONTRAHENT.nazwaMozliwieKrotka(document[NAZWA_SKR]);
+Text contractorName(const Record& document) {
+    return document.host().KONTRAHENT.nazwaMozliwieKrotka(document[NAZWA_SKR]);
+}
+
+Text postingState(const Record& document) {
+    if (document[STAN] == 1) return "Tak";
+    return document[STAN] == 0 ? "Nie" : "Nie podlega";
+}
+
+Cell yesOrNo(bool yes, double value) {
+    return yes ? Cell("Tak", value) : Cell("Nie");
 }
 
 }  // namespace selvane::statements

@@ -3,19 +3,29 @@
 #include "layout/criteria.h"
 #include "layout/grid.h"
 
-// What the hand-ruled statements have in common.
+// What the statements have in common.
 namespace selvane::statements {
 
-/// The caption band that has room for three lines.
+/// The caption bands for two and for three lines.
+inline const CaptionBand lowCaptions{.height = 70, .textHeight = 35, .depths = {{52}, {35, 70}}};
 inline const CaptionBand tallCaptions{.height = 105, .textHeight = 35, .depths = {{70}, {52, 88}, {35, 70, 105}}};
 
+/// The top of every page, down to the table.
+void printHeading(Page& page, const Text& title, const std::vector<Criterion>& criteria);
+/// The signature, if need be on a page of its own under the title.
+void printClosing(Page& page, const Text& title);
+
+/// A hand-ruled statement.
 struct Statement {
     Text title;
     std::vector<Criterion> criteria;
     const Grid& grid;
-    std::function<std::vector<Cell>(Host&, const Record&)> cells;
+    /// The area is selected, and stands on the document.
+    std::function<Row(const Canvas&, const Area&)> row;
+    Ruling ruling = grid.ruling();
     std::optional<SumRow> sums;
     double threshold = 145;
+    std::function<void(Page&, const Text& title)> closing = printClosing;
 };
 
 /// A window without rows prints nothing, and does not even ask for the printer.
@@ -23,6 +33,9 @@ void printStatement(Host& host, const ListWindow& window, const Statement& state
 
 /// "7/03/2021", or "7/2021" in a yearly series.
 Text listNumber(const Record& document);
-Text contractorName(Host& host, const Record& document);
+Text contractorName(const Record& document);
+Text postingState(const Record& document);
+/// "Tak" or "Nie"; the column's sum takes the value of the rows that say yes.
+Cell yesOrNo(bool yes, double value = 0);
 
 }  // namespace selvane::statements

@@ -39,16 +39,12 @@ Text daysLeft(Host& host, const Record& order) {
     return pending ? STRTRIM(order[TERMIN] - host.DATE()) : Text();
 }
 
-/// The column's sum takes the value of the orders that say yes.
-Cell yesOrNo(bool yes, double value) {
-    return yes ? Cell("Tak", value) : Cell("Nie");
-}
-
-std::vector<Cell> cells(Host& host, const Record& order) {
+Row orderRow(const Canvas& canvas, const Record& order) {
+    Host& host = canvas.host();
     const double value = order[WARTOSC_D];
-    return {listNumber(order),         host.DTOCDRUK(order[DATA_DOK]), contractorName(host, order),
-            order[NR_ZAM_K].trimmed(), host.DTOCDRUK(order[TERMIN]),   daysLeft(host, order),
-            money(host, value),        yesOrNo(order[ZREALIZ], value), yesOrNo(order[ZAREZERW], value)};
+    return grid.row(canvas, {listNumber(order), host.DTOCDRUK(order[DATA_DOK]), contractorName(order),
+                             order[NR_ZAM_K].trimmed(), host.DTOCDRUK(order[TERMIN]), daysLeft(host, order),
+                             money(host, value), yesOrNo(order[ZREALIZ], value), yesOrNo(order[ZAREZERW], value)});
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ void DRUKUJMZESTAWIENIEZAMOWIEN(Host& host, const ListWindow& window) {
                    {.title = "Zestawienie zamówień",
                     .criteria = criteria(host, window),
                     .grid = grid,
-                    .cells = cells,
+                    .row = orderRow,
                     .sums = SumRow{.labelFrom = 1200, .labelTo = 1600}});
 }
 

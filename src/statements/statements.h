@@ -6,5 +6,14 @@
 namespace selvane {
 
 void DRUKUJMZESTAWIENIEZAMOWIEN(Host& host, const ListWindow& window);
+void DRUKUJMZESTAWIENIEOFERT(Host& host, const ListWindow& window);
+void DRUKUJMZESTAWIENIEPRZESUNIEC(Host& host, const ListWindow& window);
+void DRUKUJMZESTAWIENIEPARAGONOW(Host& host, const ListWindow& window);
+void DRUKUJMZESTAWIENIEZAPLAT(Host& host, const ListWindow& window);
+void DRUKUJMZESTAWIENIEPRODUKCJI(Host& host, const ListWindow& window);
+void DRUKUJMZESTAWIENIEKOREKT(Host& host, const ListWindow& window);
+void DRUKUJMZESTAWIENIEDOKUMENTOW(Host& host, const ListWindow& window);
+/// The one statement that offers to print an empty list.
+void DRUKUJMZESTAWIENIEFAKTUR(Host& host, const ListWindow& window);
 
 }  // namespace selvane

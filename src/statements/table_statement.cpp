@@ -1,0 +1,71 @@
+#include "statements/table_statement.h"
+
+#include "layout/paged_table.h"
+#include "layout/print_run.h"
+
+namespace selvane::statements {
+namespace {
+
+constexpr PagedTable pageLayout{.threshold = 145,
+                                .headTextHeight = 35,
+                                .rowTextHeight = 40,
+                                .sumsTextHeight = 40,
+                                .gap = 10,
+                                .whenEmpty = WhenEmpty::EmptyTable};
+
+/// An internal invoice is in złote, whatever currency it records.
+bool isInternal(const Record& document) {
+    return sameKey(document[SYMBOL], "FW") || sameKey(document[SYMBOL], "KFW");
+}
+
+Text currencyOf(const Record& document) {
+    return isInternal(document) ? Text() : document[WALUTA].trimmed();
+}
+
+Table fillTable(const Area& documents, const TableStatement& statement, const Currencies& currencies) {
+    Host& host = documents.host();
+    std::vector<TableColumn> columns = statement.columns(documents, currencies);
+    for (TableColumn& column : columns) column.title = host.TXTTRANSLATE(column.title);
+
+    Table table(host, columns);
+    int number = 0;
+    for (const Record& document : documents.fromTop()) table.addRow(statement.cells(document, ++number, currencies));
+    return table;
+}
+
+}  // namespace
+
+Currencies::Currencies(const Area& documents) {
+    documents.goTop();
+    const Text first = currencyOf(documents);
+    for (; !several_ && !documents.atEnd(); documents.skip()) several_ = currencyOf(documents) != first;
+    if (!several_ && documents.host().WALUTA.obca(first)) titleSuffix_ = " (" + first + ")";
+}
+
+double Currencies::toSum(const Record& document, double amount) const {
+    if (!several_ || isInternal(document)) return amount;
+    const double rate = document[KURS] == 0 ? 1 : document[KURS];
+    return document.host().KURSY.przelicz(amount, rate, document[WALUTA]);
+}
+
+Text currencyName(const Record& document) {
+    return NVL(currencyOf(document), "PLN");
+}
+
+void printStatement(const Area& documents, const TableStatement& statement) {
+    const Currencies currencies(documents);
+    const Table table = fillTable(documents, statement, currencies);
+    const auto head = [&](Page& top) {
+        printHeading(top, statement.title + currencies.titleSuffix(), statement.criteria);
+    };
+    printRun(documents.host(), {.name = statement.title}, [&](Page& page) {
+        printTable(page, {head}, *table, pageLayout);
+        printClosing(page, statement.title);
+    });
+}
+
+Text salesOrPurchases(const Input& type) {
+    return type.number() == 1 ? "sprzedażowe" : "zakupowe";
+}
+
+}  // namespace selvane::statements
