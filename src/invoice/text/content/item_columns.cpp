@@ -34,7 +34,11 @@ public:
 
     ItemColumns withVat() {
         addGoods(600);
-        addUnitPrices();
+        if (document_.side == Prices::Gross) {
+            addGrossPrices();
+        } else {
+            addNetPrices();
+        }
         addValuesAroundRate();
         addMarker();
         return ids_;
@@ -114,19 +118,16 @@ private:
         return true;
     }
 
-    void addUnitPrices() {
-        const Prices entered = document_.side;
-        if (host_[NaFADrukujCeny]) addUnitPrice(entered == Prices::Gross ? Prices::Net : Prices::Gross, "");
-        addUnitPrice(entered, "");
-        if (addDiscount()) addUnitPrice(entered, " po rabacie");
+    void addNetPrices() {
+        if (host_[NaFADrukujCeny]) ids_.price.gross = addPrice("Cena jedn. brutto");
+        ids_.price.net = addPrice("Cena jedn. netto");
+        if (addDiscount()) ids_.price.net = addPrice("Cena jedn. netto po rabacie");
     }
 
-    void addUnitPrice(Prices side, const Text& suffix) {
-        if (side == Prices::Gross) {
-            ids_.price.gross = addPrice("Cena jedn. brutto" + suffix);
-        } else {
-            ids_.price.net = addPrice("Cena jedn. netto" + suffix);
-        }
+    void addGrossPrices() {
+        if (host_[NaFADrukujCeny]) ids_.price.net = addPrice("Cena jedn. netto");
+        ids_.price.gross = addPrice("Cena jedn. brutto");
+        if (addDiscount()) ids_.price.gross = addPrice("Cena jedn. brutto po rabacie");
     }
 
     /// Net, VAT and gross are always there and in this order, shown or not, since the sums by rate take them so.

@@ -76,7 +76,8 @@ void addPurchase(InformationLines& lines, const SalesDocument& document) {
 
 void addCorrected(InformationLines& lines, const SalesDocument& document) {
     const CorrectedInvoice& corrected = document.corrected;
-    lines.push_back({"Do " + (document.soldWithVat() ? "faktury" : ofTheInvoice(document)) + " nr", corrected.number});
+    const Text label = document.soldWithVat() ? "Do faktury nr" : "Do " + ofTheInvoice(document) + " nr";
+    lines.push_back({label, corrected.number});
     lines.push_back({"z dnia", corrected.date});
     if (!document.kind.fromPurchase) lines.push_back({saleDateLabel(document), corrected.saleDate});
 }
@@ -86,22 +87,24 @@ InformationLines withTranslatedLabels(const Host& host, InformationLines lines) 
     return lines;
 }
 
-/// `act` is "odbioru" or "wystawienia".
-Text signatureCaption(const SalesDocument& document, const Text& act) {
-    Host& host = document.host();
+Text signatureCaption(const Host& host, const Text& purpose) {
     const Text person = host[lFakturaDrukujOsobaZamiastPodpisOsoby] ? "osoba upoważniona" : "podpis osoby upoważnionej";
-    return host.TXTTRANSLATE(person + " do " + act + " " +
-                             (document.kind.receipt ? "paragonu" : ofTheInvoice(document)));
+    return host.TXTTRANSLATE(person + purpose);
+}
+
+Signature issuerSignature(const SalesDocument& document, const Text& name) {
+    const Text purpose = document.kind.receipt ? " do wystawienia paragonu" : " do wystawienia " + ofTheInvoice(document);
+    return {name, signatureCaption(document.host(), purpose)};
 }
 
 Signature receiverSignature(const SalesDocument& document, const Text& name) {
     Host& host = document.host();
-    if (!host[document.kind.receipt ? DrukarkaDrukujPodpisOdbiorcyNaParagonie
-                                    : DrukarkaDrukujPodpisOdbiorcyNaFakturze]) {
-        return {};
-    }
-    const Text own = host[cFakturaDrukujPodpisOdbiorcy];
-    return {name, own.blank() ? signatureCaption(document, "odbioru") : host.TXTTRANSLATE(own).replaced("#", " ")};
+    const bool receipt = document.kind.receipt;
+    if (!host[receipt ? DrukarkaDrukujPodpisOdbiorcyNaParagonie : DrukarkaDrukujPodpisOdbiorcyNaFakturze]) return {};
+
+    const Text ownCaption = host[cFakturaDrukujPodpisOdbiorcy];
+    if (!ownCaption.blank()) return {name, host.TXTTRANSLATE(ownCaption).replaced("#", " ")};
+    return {name, signatureCaption(host, receipt ? " do odbioru paragonu" : " do odbioru " + ofTheInvoice(document))};
 }
 
 }  // namespace
@@ -143,7 +146,7 @@ CopyCaptions copyCaptions(const SalesDocument& document) {
 }
 
 std::array<Signature, 2> signatures(const SalesDocument& document, const InvoiceChoices& choices) {
-    const Signature issuer{choices.issuer, signatureCaption(document, "wystawienia")};
+    const Signature issuer = issuerSignature(document, choices.issuer);
     const Signature receiver = receiverSignature(document, choices.receiver);
     if (document.kind.farmer && !document.kind.receipt) return {issuer, receiver};
     return {receiver, issuer};
