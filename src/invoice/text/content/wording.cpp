@@ -93,7 +93,8 @@ Text signatureCaption(const Host& host, const Text& purpose) {
 }
 
 Signature issuerSignature(const SalesDocument& document, const Text& name) {
-    const Text purpose = document.kind.receipt ? " do wystawienia paragonu" : " do wystawienia " + ofTheInvoice(document);
+    const Text purpose =
+        document.kind.receipt ? " do wystawienia paragonu" : " do wystawienia " + ofTheInvoice(document);
     return {name, signatureCaption(document.host(), purpose)};
 }
 
