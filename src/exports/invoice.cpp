@@ -1,9 +1,44 @@
 #include "exports/families.h"
+#include "invoice/composer/composer.h"
+#include "invoice/specimen/specimen.h"
 
 namespace selvane::exports {
+namespace {
+
+/// Width and height, then the two corners of the printable area; nil is the present paper.
+Paper paperFrom(Host& host, const Input& array) {
+    if (array.isNil()) return host.printer.DRUKARKAPAPERSIZE();
+    const auto at = [&](int position) { return array[position].number(); };
+    return {{at(1), at(2)}, {at(3), at(4)}, {at(5), at(6)}};
+}
+
+Text personFrom(const Input& input) {
+    return input.is(Value::Kind::Text) ? input.text() : Text();
+}
+
+void composeInvoice(Host& host, Arguments& arguments) {
+    constexpr int pdfOutput = 4;
+    constexpr int mailOutput = 5;
+    const int output = arguments[10].orElse(0);
+    DRUKUJMFAKTURETERAZSAMAFAKTURA(host, {.paper = paperFrom(host, arguments[1]),
+                                          .copies = arguments[2].orElse(1),
+                                          .duplicate = arguments[3].isTrue(),
+                                          .recipientPerson = personFrom(arguments[4]),
+                                          .issuingPerson = personFrom(arguments[9]),
+                                          .farmerStatement = arguments[6].orElse(false),
+                                          .sharedJob = arguments[7].orElse(false),
+                                          .lastDocument = arguments[8].orElse(true),
+                                          .pdfOrMail = output == pdfOutput || output == mailOutput});
+}
+
+}  // namespace
 
 Entries invoiceEntries() {
-    return {};
+    return {
+        block("DRUKUJMFAKTURETERAZSAMAFAKTURA", composeInvoice,
+              "Every copy of the current sales document, inside a print run"),
+        printout("DRUKUJABONAMENTSZABLON", DRUKUJABONAMENTSZABLON, "Specimen invoice of a subscription's template"),
+    };
 }
 
 }  // namespace selvane::exports
