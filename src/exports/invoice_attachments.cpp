@@ -1,12 +1,11 @@
+#include "exports/invoice_attachments.h"
+
 #include <algorithm>
 
-#include "exports/exported_class.h"
 #include "exports/families.h"
 
-#include "invoice/attachments/order_block.h"
 #include "invoice/attachments/payment.h"
 #include "invoice/attachments/transfer_form.h"
-#include "invoice/attachments/unpaid_invoices.h"
 #include "invoice/placeholders.h"
 
 namespace selvane::exports {
@@ -123,6 +122,36 @@ Value sumsOf(const DrukFakturaZam& block) {
     return Value::arrayOf(std::move(rows));
 }
 
+ExportedClass<DrukFakturaPrzelew> transferFormClass() {
+    using Form = DrukFakturaPrzelew;
+    const auto make = [](Host& host, const Input& paidContractor, bool wanted) {
+        return Form(host, {.companyPays = paidContractor.is(Value::Kind::Text), .wanted = wanted});
+    };
+    const auto remake = [make](Form& self, Host& host, const Input& paidContractor, bool wanted) {
+        self = make(host, paidContractor, wanted);
+    };
+    ExportedClass<Form> exported("DRUKFAKTURAPRZELEW");
+    exported.factory("new", make, {nil, true})
+        .classMethod("INITCLASS", [](Host& host) { return call(host, "DRUKFAKTURAPRZELEW"); })
+        .chained("Init", remake, {nil, true})
+        .method("PotrzebneMiejsce", &Form::PotrzebneMiejsce)
+        .method("PierwszaStrona", &Form::PierwszaStrona)
+        .method("NastepnaStrona", &Form::NastepnaStrona)
+        .method("Drukuj", &Form::Drukuj)
+        .method("CzyJestSensDrukowac", &Form::CzyJestSensDrukowac);
+    return exported;
+}
+
+Text qrPayload(Host& host, const Input& paidContractor) {
+    return STWORZKODQRPRZELEWU(host, textIfAny(paidContractor));
+}
+
+void fillPlaceholders(Host& host, const std::shared_ptr<ZAMIENZMIENNE>& replacer) {
+    FAKTURAUZUPELNIJZMIENNE(host, *replacer);
+}
+
+}  // namespace
+
 ExportedClass<DrukFakturaZam> orderBlockClass() {
     using Block = DrukFakturaZam;
     using State = Block::State;
@@ -165,36 +194,6 @@ ExportedClass<DrukFakturaZap> unpaidInvoicesClass() {
               &Block::State::lNiezaplaconeFakturyWydrukowane);
     return exported;
 }
-
-ExportedClass<DrukFakturaPrzelew> transferFormClass() {
-    using Form = DrukFakturaPrzelew;
-    const auto make = [](Host& host, const Input& paidContractor, bool wanted) {
-        return Form(host, {.companyPays = paidContractor.is(Value::Kind::Text), .wanted = wanted});
-    };
-    const auto remake = [make](Form& self, Host& host, const Input& paidContractor, bool wanted) {
-        self = make(host, paidContractor, wanted);
-    };
-    ExportedClass<Form> exported("DRUKFAKTURAPRZELEW");
-    exported.factory("new", make, {nil, true})
-        .classMethod("INITCLASS", [](Host& host) { return call(host, "DRUKFAKTURAPRZELEW"); })
-        .chained("Init", remake, {nil, true})
-        .method("PotrzebneMiejsce", &Form::PotrzebneMiejsce)
-        .method("PierwszaStrona", &Form::PierwszaStrona)
-        .method("NastepnaStrona", &Form::NastepnaStrona)
-        .method("Drukuj", &Form::Drukuj)
-        .method("CzyJestSensDrukowac", &Form::CzyJestSensDrukowac);
-    return exported;
-}
-
-Text qrPayload(Host& host, const Input& paidContractor) {
-    return STWORZKODQRPRZELEWU(host, textIfAny(paidContractor));
-}
-
-void fillPlaceholders(Host& host, const std::shared_ptr<ZAMIENZMIENNE>& replacer) {
-    FAKTURAUZUPELNIJZMIENNE(host, *replacer);
-}
-
-}  // namespace
 
 Entries invoiceAttachmentEntries() {
     return {

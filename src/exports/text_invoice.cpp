@@ -1,6 +1,7 @@
 #include "invoice/text/text_invoice.h"
 
 #include "exports/families.h"
+#include "exports/invoice_attachments.h"
 #include "exports/text_arrays.h"
 #include "exports/text_table.h"
 
@@ -75,6 +76,16 @@ void addBuilders(ExportedClass<Content>& exported) {
         .chained("Stworz", build);
 }
 
+/// A member that holds an object of the class `held`, or nil.
+template <class Held>
+void addAttachment(ExportedClass<Content>& exported, Name name, std::shared_ptr<Attachment> Content::*member,
+                   const ExportedClass<Held>& held) {
+    exported.property(
+        name,
+        [=](const Content& self, Host& host) { return held.wrap(host, std::dynamic_pointer_cast<Held>(self.*member)); },
+        [=](Content& self, const Input& object) { self.*member = object.isNil() ? nullptr : held.unwrap(object); });
+}
+
 void addMembers(ExportedClass<Content>& exported) {
     exported.member("zVatem", &Content::zVatem)
         .member("lKorekta", &Content::lKorekta)
@@ -95,6 +106,8 @@ void addMembers(ExportedClass<Content>& exported) {
     addArrayMember(exported, "aUwagi", &Content::aUwagi);
     addArrayMember(exported, "aUwagiDolne", &Content::aUwagiDolne);
     addArrayMember(exported, "aPodpisy", &Content::aPodpisy);
+    addAttachment(exported, "oZamowienieNaFakturze", &Content::oZamowienieNaFakturze, orderBlockClass());
+    addAttachment(exported, "oNiezaplaconeFaktury", &Content::oNiezaplaconeFaktury, unpaidInvoicesClass());
     exported.property(
         "oTabela", [](const Content& self, Host& host) { return textTableClass().wrap(host, self.oTabela); },
         [](Content& self, const Input& table) { self.oTabela = textTableClass().unwrap(table); });

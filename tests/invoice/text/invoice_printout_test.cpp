@@ -115,6 +115,36 @@ TEST(TextInvoicePrintout, CopiesDifferInTheirCaptionAlone) {
     EXPECT_EQ(captions("1", 0), "");
 }
 
+TEST(TextInvoicePrintout, AttachmentsTakeTheirPlacesOnSheetsOfAnyHeight) {
+    const Lines inOrder{"do zamówienia nr", "do zapłaty:", "wystawienia faktury", "poprzednie faktury", "dziękujemy"};
+    for (int height = 30; height <= 120; height += 5) {
+        Trial trial(demoJob("textinvoice/advance"), R"({"settings": {"lDrukujStopkeFakturyNaDole": true}})");
+        trial.set(IglowaWysokoscZMarginesem, height);
+        trial.run();
+        Text all;
+        for (const std::string& line : trial.textLines()) all += asText(line).lower();
+        std::size_t from = 0;
+        for (const Text& part : inOrder) {
+            from = all.find(part, from);
+            ASSERT_NE(from, Text::npos) << part << " at height " << height;
+        }
+    }
+    EXPECT_FALSE(TextInvoiceTrial("FZ").content().oZamowienieNaFakturze) << "an advance without an order";
+}
+
+TEST(TextInvoicePrintout, AsksForWhatEachSampleInvoiceWasBookedAt) {
+    Trial trial("{}",
+                R"({"select": {"$area": "OBROTYD", "where": {"SYMBOL": ["FA", "KFA", "FZ", "FP", "RR", "WZ"]}}})");
+    for (const Record& document : trial.area(table::OBROTYD).fromTop()) {
+        trial.call("DRUKARKAIGLOWAFAKTURA", {1});
+        const Text due = "do zapłaty: " + decimalText(document[WARTOSC_F], 2).replaced(".", ",") + " ";
+        Strings lines;
+        for (const Strings& page : trial.textJobs().back().pages) lines.insert(lines.end(), page.begin(), page.end());
+        EXPECT_THAT(lines, Contains(testing::StartsWith(due.utf8()))) << document[FAKTURA];
+    }
+    EXPECT_GE(trial.textJobs().size(), 10U);
+}
+
 TEST(TextInvoicePrintout, ABatchHoldsTheJobItself) {
     TextInvoiceTrial trial;
     CharacterPrinter& printer = trial.host().characterPrinter;
@@ -155,9 +185,13 @@ TEST(TextInvoiceClasses, TheHostBuildsChangesAndPrintsAContent) {
 
     content.call("Stworz", {true}).call("InformacjeDodaj", {"Pilne"});
     content.object().assign("aPodpisy", trial.value(R"([["Lewy", ""], ["Prawy", ""]])"));
+    EXPECT_TRUE(content["oNiezaplaconeFaktury"].isNil());
+    content.object().assign("oNiezaplaconeFaktury", newObject(trial, "DRUKFAKTURAZAP", {2026, "FA ", 3, 2}).value());
+    content["oNiezaplaconeFaktury"].object().assign("cNiezaplaconeFaktury", "Zaległości");
     content["oTabela"].call("OpisDodaj", {"z młyna"});
     trial.call("DRUKARKAIGLOWADRUKUJ", {content.value(), 1});
-    for (const char* text : {"ORYGINAŁU z dnia 31-03-2026", "Pilne", "Biuro", "z młyna", "24,60 PLN", "Lewy"}) {
+    for (const char* text :
+         {"ORYGINAŁU z dnia 31-03-2026", "Pilne", "Biuro", "z młyna", "24,60 PLN", "Lewy", "Zaległości"}) {
         EXPECT_THAT(trial.textLines(), Contains(HasSubstr(text)));
     }
 }

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "common/annotations.h"
+#include "invoice/attachments/order_block.h"
+#include "invoice/attachments/unpaid_invoices.h"
 #include "invoice/text/content/closing_remarks.h"
 #include "invoice/text/content/item_rows.h"
 #include "invoice/text/content/wording.h"
@@ -30,6 +32,18 @@ int sumsMode(const SalesDocument& document) {
     Host& host = document.host();
     if (host.FUNKCJEMAGAZYNU.odwrotneObciazenie()) return host[FakturaOODrukujTabelaSum];
     return document.kind.proForma && !host[FakturaProformaZVAT] ? 1 : 0;
+}
+
+void addAttachments(TrescFaktury& content, const SalesDocument& document) {
+    Host& host = document.host();
+    const DocumentKey key = document.record.key();
+    if (document.kind.advance) {
+        const auto order = std::make_shared<DrukFakturaZam>(host, key);
+        content.oZamowienieNaFakturze = order->lBlad ? nullptr : order;
+    }
+    if (host[DrukujNiezaplaconeFakturyNaFakturze]) {
+        content.oNiezaplaconeFaktury = std::make_shared<DrukFakturaZap>(host, key);
+    }
 }
 
 void addParties(TrescFaktury& content, const SalesDocument& document) {
@@ -75,6 +89,7 @@ void TrescFaktury::Stworz(Host& host, const InvoiceChoices& choices) {
     nTabelaSumTryb = sumsMode(document);
     takeCurrency(*this, document);
 
+    addAttachments(*this, document);
     addHead(*this, document, choices);
     fillItemTable(*this, document);
     if (choices.farmerStatement && document.kind.farmer) aUwagi.push_back({.text = host.TXTTRANSLATE(farmerStatement)});

@@ -74,7 +74,8 @@ void splitByRate(Host& host, ReadySums& sums, const std::vector<Group>& groups, 
     ReadySums::List& vat = sums.lists[1];
     ReadySums::List& gross = sums.lists[2];
     for (std::size_t i = 0; i < groups.size(); ++i) {
-        const double entered = terms.side == Prices::Gross ? *gross[i] : *net[i];
+        // Rounding sheds the binary residue of a long sum, which could tip half a grosz of VAT the wrong way.
+        const double entered = ZAOKRAGLIJ(terms.side == Prices::Gross ? *gross[i] : *net[i], 4);
         const Amounts amounts = splitVat(entered, percentOf(host, groups[i], terms), terms.side);
         net[i] = amounts.net;
         gross[i] = amounts.gross;
