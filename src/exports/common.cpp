@@ -14,6 +14,7 @@
 #include "common/parties/sender.h"
 #include "exports/exported_class.h"
 #include "exports/families.h"
+#include "exports/sheet_part.h"
 #include "layout/signature.h"
 #include "layout/split_sheets.h"
 
@@ -100,12 +101,6 @@ double footer(Host& host, Arguments& args) {
                                {.step = args[7].number(), .style = {.align = args[6].orElse(Align::Left)}});
     args.set(2, toValue(Point{at.x, at.y - height}));
     return height;
-}
-
-/// The host's codes: 1 (or less) for the left sheet, 2 for the right one, anything higher for a whole page.
-SheetPart sheetPart(int code) {
-    if (code == 2) return SheetPart::Right;
-    return code < 2 ? SheetPart::Left : SheetPart::Whole;
 }
 
 void splitRule(const Canvas& canvas, double splitX, int part, double y, Arguments& args) {

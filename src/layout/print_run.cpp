@@ -49,12 +49,6 @@ void endPass(Host& host, const Paper& paper) {
     host.set(StronaMaksLiczTeraz, false);
 }
 
-/// The `DrukarkaX` that brings the right half of a split page onto the sheet.
-double rightSheetOffset(Host& host, const Paper& paper) {
-    const Margins margins = host[DrukarkaAktualneMarginesy];
-    return paper.printableTo.x - 61 - (margins.right + 2 * margins.left);
-}
-
 Text withoutControlCharacters(const Text& text) {
     std::string bytes = text.bytes();
     std::ranges::replace_if(
@@ -142,6 +136,11 @@ void openDocument(Host& host, const Text& name) {
 void closeJob(Host& host) {
     host.printer.DRUKARKAKONIEC(*host[PrzestrzenDruku]);
     host.printer.DRUKZAKONCZ();
+}
+
+double rightSheetOffset(Host& host, const Paper& paper) {
+    const Margins margins = host[DrukarkaAktualneMarginesy];
+    return paper.printableTo.x - 61 - (margins.right + 2 * margins.left);
 }
 
 bool isFinalPass(Host& host) {

@@ -52,6 +52,8 @@ void openJob(Host& host, const Paper& paper);
 void openDocument(Host& host, const Text& name = {});
 /// Ends the open document, if there is one, and the job.
 void closeJob(Host& host);
+/// The `DrukarkaX` that brings the right half of a split page onto the sheet: for `Page::splitAt`.
+double rightSheetOffset(Host& host, const Paper& paper);
 
 /// This pass goes to the printer, the PDF file or the mail, and not to a preview or a page count.
 bool isFinalPass(Host& host);

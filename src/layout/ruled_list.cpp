@@ -71,8 +71,9 @@ bool RuledList::finishRow(Page& page) {
 }
 
 bool RuledList::staysOnField(const Page& page, const Row& row) const {
-    if (page.hasRoomFor(row.height + tallestFoot)) return true;
-    if (!layout_.foot) return page.hasRoomFor(row.height);
+    const double needed = row.height - layout_.overhang;
+    if (page.hasRoomFor(needed + tallestFoot)) return true;
+    if (!layout_.foot) return page.hasRoomFor(needed);
 
     ListState after = state_;
     after.sums.page += row.amounts;
@@ -81,7 +82,7 @@ bool RuledList::staysOnField(const Page& page, const Row& row) const {
     rows_.advance();
     after.more = !rows_.atEnd();
     rewind();
-    return page.hasRoomFor(row.height + page.heightOf([&](Page& trial) { layout_.foot(trial, after); }));
+    return page.hasRoomFor(needed + page.heightOf([&](Page& trial) { layout_.foot(trial, after); }));
 }
 
 ListState printList(Page& page, PageFrame frame, RowSource rows, ListLayout layout) {

@@ -26,6 +26,8 @@ struct ListLayout {
     /// for the next page when it or the foot would end below the field; so it must do nothing but draw.
     std::function<void(Page&, const ListState&)> foot;
     WhenEmpty whenEmpty = WhenEmpty::Nothing;
+    /// How far the last row of a page, or the foot, may reach below the field into the margin.
+    double overhang = 0;
 };
 
 /// Rows, their rules and their sums, page by page: a section for a `PageFlow`.

@@ -311,8 +311,8 @@ inline constexpr Field<Date> DATA_ZAK{"DATA_ZAK"};
 inline constexpr Field<Date> DATA_PRZ{"DATA_PRZ"};
 inline constexpr Field<Date> DATA_LIK{"DATA_LIK"};
 inline constexpr Field<Date> DATA_ZMIAN{"DATA_ZMIAN"};
-inline constexpr Field<int> MIES_OA{"MIES_OA"};
-inline constexpr Field<int> MIES_OAS{"MIES_OAS"};
+inline constexpr Field<double> MIES_OA{"MIES_OA"};
+inline constexpr Field<double> MIES_OAS{"MIES_OAS"};
 inline constexpr Field<double> WART_POCZ{"WART_POCZ"};
 inline constexpr Field<double> WART_INWEN{"WART_INWEN"};
 inline constexpr Field<double> WARTOSC_M{"WARTOSC_M"};
@@ -328,5 +328,8 @@ inline constexpr Field<double> ZM_WUMORZ{"ZM_WUMORZ"};
 inline constexpr Field<double> ZM_WAMORT{"ZM_WAMORT"};
 inline constexpr Field<bool> SAMOCHOD{"SAMOCHOD"};
 inline constexpr Field<bool> KUP{"KUP"};
+/// The write-offs of January to December.
+inline constexpr Field<double> MSC[]{{"MSC_01"}, {"MSC_02"}, {"MSC_03"}, {"MSC_04"}, {"MSC_05"}, {"MSC_06"},
+                                     {"MSC_07"}, {"MSC_08"}, {"MSC_09"}, {"MSC_10"}, {"MSC_11"}, {"MSC_12"}};
 
 }  // namespace selvane
