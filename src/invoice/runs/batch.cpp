@@ -1,0 +1,112 @@
+#include "invoice/runs/batch.h"
+
+#include "common/invoice_names.h"
+#include "platform/guards.h"
+
+namespace selvane::runs {
+namespace {
+
+std::vector<BatchItem> existing(Host& host, std::vector<BatchItem> items) {
+    std::erase_if(items, [&](const BatchItem& item) { return !Query(host, table::OBROTYD, byKey(item.key)).found(); });
+    return items;
+}
+
+/// One pass over the invoices, in a job of its own.
+class BatchPass {
+public:
+    BatchPass(Host& host, const Batch& batch)
+        : host_(host),
+          batch_(batch),
+          // PDF may also have been chosen in the printer dialog.
+          oneToADocument_(isPdfOrMail(batch.mode) || host[lDrukPDF]),
+          limit_(oneToADocument_ ? 1 : host[DrukarkaMaksEgzemplarzyNaRaz]) {}
+
+    Paper print();
+
+private:
+    bool printInvoice(const BatchItem& item, bool lastOfBatch);
+    void startDocument(const BatchItem& item, const Buyer& buyer);
+    bool send(const Area& mailRecord);
+
+    Host& host_;
+    const Batch& batch_;
+    bool oneToADocument_;
+    int limit_;
+    Paper paper_;
+    bool documentOpen_ = false;
+    int invoicesInDocument_ = 0;
+};
+
+Paper BatchPass::print() {
+    if (!batch_.showsPdf) host_.set(lDrukPDFPokazujPDF, false);
+    paper_ = setUpInvoicePaper(host_);
+    openJob(host_, paper_);
+    // A printer's first document has no name of its own.
+    documentOpen_ = !oneToADocument_;
+    if (documentOpen_) openDocument(host_);
+
+    const std::vector<BatchItem> items = existing(host_, batch_.items);
+    for (const BatchItem& item : items) {
+        if (!printInvoice(item, &item == &items.back())) break;
+    }
+    closeJob(host_);
+    return paper_;
+}
+
+/// False when the batch is to stop.
+bool BatchPass::printInvoice(const BatchItem& item, bool lastOfBatch) {
+    const Buyer buyer = lookUpBuyer(host_, item.contractor).value_or(Buyer());
+    const Query invoice(host_, table::OBROTYD, byKey(item.key));
+    if (!invoice.found()) return true;
+    if (!documentOpen_ || invoicesInDocument_ >= limit_) startDocument(item, buyer);
+    ++invoicesInDocument_;
+
+    InvoiceComposition composition = batch_.composition(invoice, buyer);
+    composition.paper = paper_;
+    composition.sharedJob = true;
+    composition.lastDocument = lastOfBatch || invoicesInDocument_ >= limit_;
+    composition.pdfOrMail = oneToADocument_;
+    DRUKUJMFAKTURETERAZSAMAFAKTURA(host_, composition);
+
+    if (batch_.mode != OutputMode::Mail || !isFinalPass(host_)) return true;
+    return send(batch_.mailRecord ? batch_.mailRecord(item) : Area(invoice));
+}
+
+void BatchPass::startDocument(const BatchItem& item, const Buyer& buyer) {
+    if (documentOpen_) host_.printer.DRUKARKAKONIEC(*host_[PrzestrzenDruku]);
+    setInvoiceMessage(host_, buyer, batch_.mailedNumber);
+    openDocument(host_, STWORZNAZWEDRUKUFAKTURY(host_, item.key, item.contractor));
+    documentOpen_ = true;
+    invoicesInDocument_ = 0;
+}
+
+bool BatchPass::send(const Area& mailRecord) {
+    host_.printer.DRUKARKAKONIECTYLKOWYSLIJ();
+    documentOpen_ = false;
+    storeMailResult(mailRecord);
+    if (host_[nDrukPDFRezultatWyslania] != SENDMAILREZULTATWYSYLKI::Przerwany) return true;
+
+    host_.messages.POWIADOMIENIE(
+        "Przerwano wysyłanie faktur.\r\r"
+        "Faktury zostały zaznaczone do wysłania i można je wysłać w oknie wysyłania faktur.");
+    return false;
+}
+
+}  // namespace
+
+bool prepareBatchOutput(Host& host, OutputMode mode) {
+    if (mode == OutputMode::Pdf) return preparePdf(host, {.batch = true});
+    setMailMessage(host, {});
+    return preparePdf(host, {.mail = true});
+}
+
+void printBatch(Host& host, const Batch& batch, const RunOptions& options) {
+    const ScopedSetting oneJob(host, DrukujFaktureCalaOdRazu, true);
+    runPasses(host, options, [&] { return BatchPass(host, batch).print(); });
+}
+
+void refuseEmptyBatch(Host& host) {
+    host.messages.NIEPOWODZENIE("Zaznacz przynajmniej jedną fakturę, aby móc wykonać wydruk.");
+}
+
+}  // namespace selvane::runs
