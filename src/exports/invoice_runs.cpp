@@ -112,7 +112,8 @@ Entries invoiceRunEntries() {
         printout("DRUKUJFAKTURWIELE_DRUKUJ", markedAction, "The marked invoices, as their window's fields say",
                  {OutputMode::Printer}),
         printout("DRUKUJFAKTURWIELETERAZ", printMarked, "The marked invoices: printed, saved or mailed"),
-        helper("PRZEKAZDOWYSLANIA_WIELEFAKTUR", PRZEKAZDOWYSLANIA_WIELEFAKTUR, "Queues the marked documents for sending"),
+        helper("PRZEKAZDOWYSLANIA_WIELEFAKTUR", PRZEKAZDOWYSLANIA_WIELEFAKTUR,
+               "Queues the marked documents for sending"),
 
         window("DRUKUJABONAMENTFAKTURY", subscribedWindow, "The options for printing or mailing subscription invoices"),
         printout("DRUKUJABONAMENTFAKTURYWYDRUK", printSubscribed, "Subscription invoices: printed, saved or mailed"),

@@ -83,7 +83,8 @@ void print(Host& host, OutputMode mode, const PrintChoices& chosen) {
         return DRUKARKAIGLOWAFAKTURA(host, {.copies = chosen.copies},
                                      {chosen.duplicate, chosen.farmerStatement, chosen.receiver, chosen.issuer});
     }
-    DRUKUJMFAKTURETERAZ(host, {mode, chosen.copies, chosen.duplicate, chosen.farmerStatement, chosen.receiver, chosen.issuer});
+    DRUKUJMFAKTURETERAZ(
+        host, {mode, chosen.copies, chosen.duplicate, chosen.farmerStatement, chosen.receiver, chosen.issuer});
 }
 
 bool wantsToPrintToo(const Record& document) {
@@ -109,7 +110,8 @@ void DRUKUJMFAKTURE(Host& host, WindowRequest request) {
 }
 
 void DRUKUJMFAKTUREKONKRETNA(Host& host, const DocumentKey& key, WindowPurpose purpose) {
-    withDocument(host, key, [&](const Area& /*document*/) { DRUKUJMFAKTURE(host, {.purpose = purpose, .ownLoop = true}); });
+    withDocument(host, key,
+                 [&](const Area& /*document*/) { DRUKUJMFAKTURE(host, {.purpose = purpose, .ownLoop = true}); });
 }
 
 void DRUKUJMFAKTURE_DRUKUJ(OutputMode mode, WindowPurpose purpose, Object& window, const PrintChoices& choices,

@@ -28,7 +28,8 @@ void lineUp(std::vector<ButtonSetup>& buttons, ButtonRow row, double available) 
 }  // namespace
 
 std::vector<ModeButton> batchButtons(WindowPurpose purpose) {
-    constexpr ModeButton pdf{OutputMode::Pdf, "PDF", 50, F7, "Naciśnij, jeśli chcesz rozpocząć drukowanie do dokumentu PDF."};
+    constexpr ModeButton pdf{OutputMode::Pdf, "PDF", 50, F7,
+                             "Naciśnij, jeśli chcesz rozpocząć drukowanie do dokumentu PDF."};
     constexpr ModeButton mail{OutputMode::Mail, "Wyślij", 7, F8, "Naciśnij, jeśli chcesz wysłać mailem."};
     std::vector<ModeButton> buttons;
     if (purpose.printing) buttons = {printButton, pdf};
@@ -134,8 +135,10 @@ void OptionWindow::show(const std::vector<ModeButton>& buttons, ButtonRow row, c
     lineUp(setups, row, window_->drawingareaCurrentSize().width);
 
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        window_->PRZYCISKZIKONA(setups[i], [action, mode = buttons[i].mode, window = window_, fields = fields_,
-                                            order = order_] { action(mode, *window, readChoices({fields, "aPole"}, order)); });
+        window_->PRZYCISKZIKONA(setups[i],
+                                [action, mode = buttons[i].mode, window = window_, fields = fields_, order = order_] {
+                                    action(mode, *window, readChoices({fields, "aPole"}, order));
+                                });
     }
     window_->PRZYCISKZIKONA(setups.back(), [window = window_] { window->destroy(); });
     window_->show();

@@ -16,8 +16,9 @@ struct ModeButton {
 /// The host's codes of the function keys.
 enum FunctionKey { F5 = 65652, F6, F7, F8 };
 
-inline constexpr ModeButton printButton{OutputMode::Printer, "Drukuj", 4, F5,
-                                        "Naciśnij jeśli chcesz wydrukować dokument na drukarce lokalnej bądź sieciowej"};
+inline constexpr ModeButton printButton{
+    OutputMode::Printer, "Drukuj", 4, F5,
+    "Naciśnij jeśli chcesz wydrukować dokument na drukarce lokalnej bądź sieciowej"};
 
 /// The buttons that both windows of batches begin with.
 std::vector<ModeButton> batchButtons(WindowPurpose purpose);
