@@ -25,7 +25,7 @@ DocumentKind kindOf(const Record& document);
 /// The day of delivery, or else of the document.
 Date saleDay(const Record& document);
 
-/// "marzec 2024", translated; "" for the empty date.
+/// "Marzec 2024", translated; "" for the empty date.
 Text monthAndYear(Host& host, Date date);
 
 /// A line whose goods are not on file counts as a service.
