@@ -86,7 +86,7 @@ Paper printPass(Host& host, const Addressees& addressees) {
     Page page(host);
     addressees([&] {
         if (!page.fresh()) page.next();
-        WYDRUKKOPERTY(host);
+        if (host.areas.SELECT() != 0) WYDRUKKOPERTY(host);
         page.markUsed();
     });
     closeJob(host);

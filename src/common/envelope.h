@@ -6,7 +6,7 @@
 namespace selvane {
 
 /// Goes through the addressees, once in every pass, and calls `printEnvelope` for each while its `KLIENT` record is
-/// current in the selected area.
+/// current in the selected area. With no area selected the envelope's page stays empty.
 using Addressees = std::function<void(const std::function<void()>& printEnvelope)>;
 
 /// A whole run of envelopes under a proposed name. It never counts pages, and restores the orientation after each pass.

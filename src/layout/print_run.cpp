@@ -116,9 +116,10 @@ bool preparePdf(Host& host, PdfOutput output) {
 }
 
 void setMailMessage(Host& host, MailMessage message) {
-    for (Text* header : {&message.address, &message.recipientName, &message.subject}) {
+    for (Text* header : {&message.address, &message.recipientName, &message.fileName, &message.subject}) {
         *header = withoutControlCharacters(*header);
     }
+    for (const Text separator : {"/", "\\", ":"}) message.fileName = message.fileName.replaced(separator, "-");
     host.printer.DRUKWYSLIJ(message);
 }
 

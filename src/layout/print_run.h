@@ -39,7 +39,7 @@ RunResult printThroughWydruk(Host& host, const Text& title, const std::function<
 /// For `RunOptions::prepareOutput`: a pass that writes a PDF file or, with `mail`, sends one.
 /// `counting` is filled in here.
 bool preparePdf(Host& host, PdfOutput output);
-/// `DRUKWYSLIJ`, with the control characters of address, name and subject replaced by blanks.
+/// `DRUKWYSLIJ`, with the control characters of all but the body replaced by blanks, and no path in the file name.
 void setMailMessage(Host& host, MailMessage message);
 
 // The pieces of `printRun`, for runs that set their paper up themselves or open their own jobs and documents.

@@ -1,11 +1,12 @@
-#include <cmath>
-
 #include "layout/criteria.h"
 #include "layout/table.h"
+#include "settlements/settlement.h"
 #include "settlements/settlements.h"
 
 namespace selvane {
 namespace {
+
+using namespace settlements;
 
 constexpr int salesRegister = 1;
 constexpr int purchaseRegister = 5;
@@ -54,14 +55,8 @@ std::vector<TableColumn> columns(Host& host, const Area& settlements) {
     };
 }
 
-/// Negative once the due date has passed; 0 for what is paid or has no due date.
-int daysToPay(Host& host, const Record& settlement) {
-    const bool unpaid = isPositive(std::abs(settlement[BRUTTO]) - std::abs(settlement[WARTOSC_Z]));
-    return unpaid && !settlement[TERMIN_P].empty() ? settlement[TERMIN_P] - host.DATE() : 0;
-}
-
 std::vector<TableCell> cells(Host& host, const Record& settlement, int vatRegister) {
-    const int days = daysToPay(host, settlement);
+    const int days = daysToPay(settlement);
     return {settlement[NUMER_DOK],
             host.KONTRAHENT.nazwa(settlement[NAZWA_SKR]),
             settlement[DATA],
@@ -72,7 +67,7 @@ std::vector<TableCell> cells(Host& host, const Record& settlement, int vatRegist
             settlement[VAT],
             host.core.typTransakcji(settlement[TYP_FAKT], vatRegister),
             settlement[WARTOSC_Z],
-            settlement[BRUTTO] - settlement[WARTOSC_Z],
+            leftToPay(settlement),
             settlement[FORMA_P],
             settlement[PRZED_HAND]};
 }
