@@ -52,10 +52,14 @@ std::vector<int> numbersOf(const std::vector<Line>& lines) {
 
 std::vector<Cell> cells(Host& host, const Line& line, int number) {
     const double value = line.price * line.quantity;
-    return {rowNumber(host, number),    line.warehouse.trimmed(),
-            line.index.trimmed(),       line.name.trimmed(),
-            host.formats.ZLOTYILOSCP(line.quantity), line.unit.trimmed(),
-            host.ZLOTYCENA(line.price), Cell(host.ZLOTYCENA(value), value)};
+    return {rowNumber(host, number),
+            line.warehouse.trimmed(),
+            line.index.trimmed(),
+            line.name.trimmed(),
+            host.formats.ZLOTYILOSCP(line.quantity),
+            line.unit.trimmed(),
+            host.ZLOTYCENA(line.price),
+            Cell(host.ZLOTYCENA(value), value)};
 }
 
 /// The grid of products and materials. A product has an empty stripe above it, and a double rule under it.

@@ -38,7 +38,8 @@ void addPrices(std::vector<ItemColumn>& columns, Host& host, const Terms& terms)
     };
     if (!host[terms.kind.discountColumns]) return add(&PricedTerms::price, "");
     add(&PricedTerms::listPrice, "");
-    columns.push_back(rateColumn("Rabat", 1, [&host](const Line& line) { return host.ZLOTY(line.discountPercent) + "%"; }));
+    columns.push_back(
+        rateColumn("Rabat", 1, [&host](const Line& line) { return host.ZLOTY(line.discountPercent) + "%"; }));
     add(&PricedTerms::price, " z rabatem");
 }
 

@@ -47,7 +47,9 @@ void printHeader(Page& page, const Receipt& receipt) {
 
 std::vector<ItemColumn> columns(const Receipt& receipt) {
     Host& host = receipt.host();
-    const auto rate = [&](const Line& line) { return host.FUNKCJEMAGAZYNU.stawkaVAT(line.rateCode, {receipt.vatDate}); };
+    const auto rate = [&](const Line& line) {
+        return host.FUNKCJEMAGAZYNU.stawkaVAT(line.rateCode, {receipt.vatDate});
+    };
     const auto inZloty = [&](const Line& line) { return receipt.inZloty(receipt.valueOf(line)); };
     return {
         textColumn("Magazyn", 100, &Line::warehouse).ruledIf(true),
@@ -79,9 +81,10 @@ void printSumRow(const Receipt& receipt, Page& page, const std::vector<ColumnSum
 }
 
 void printListing(DocumentPages& pages, const Receipt& receipt, const Listing& listing) {
-    ItemTable items(
-        receipt.host(), columns(receipt), listing.lines,
-        {.caption = listing.caption(), .ruleContinuedNotes = false, .foot = std::bind_front(printSumRow, std::cref(receipt))});
+    ItemTable items(receipt.host(), columns(receipt), listing.lines,
+                    {.caption = listing.caption(),
+                     .ruleContinuedNotes = false,
+                     .foot = std::bind_front(printSumRow, std::cref(receipt))});
     pages.print({items.section()});
 }
 

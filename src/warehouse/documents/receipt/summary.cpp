@@ -40,7 +40,8 @@ Section sumsAndNotes(const Canvas& canvas, const Receipt& receipt, const RateSum
     } else {
         note.emplace(canvas, notes.first, Note::Widths{.printed = receipt.vatPayer ? 1150.0 : 1350.0});
     }
-    return SideNotes(canvas, note, reason).beside([&receipt, sums](Page& page) { printSums(page, receipt, sums); }, room);
+    return SideNotes(canvas, note, reason)
+        .beside([&receipt, sums](Page& page) { printSums(page, receipt, sums); }, room);
 }
 
 void printClosing(Page& page, const Receipt& receipt, double total) {
