@@ -1,5 +1,6 @@
+#include "fixedassets/cells.h"
 #include "fixedassets/fixed_assets.h"
-#include "fixedassets/wide_head.h"
+#include "fixedassets/table_head.h"
 #include "layout/criteria.h"
 #include "layout/page_head.h"
 #include "layout/print_run.h"
@@ -10,10 +11,6 @@ namespace selvane {
 namespace {
 
 using namespace fixedassets;
-
-Column amountColumn(double from, double to, std::vector<Text> caption) {
-    return {.from = from, .to = to, .caption = std::move(caption), .align = Align::Right, .inset = Inset{0, 5}};
-}
 
 const Grid grid{
     .captions = {.height = 100, .textHeight = 31, .depths = {{72}, {50, 90}, {45, 70, 95}}},
@@ -56,26 +53,8 @@ std::vector<Text> criteriaLines(Host& host, const ListWindow& window) {
     return criteria.sentences();
 }
 
-Text dateIfAny(Date date) {
-    return date.empty() ? Text() : DTOC(date);
-}
-
-/// A transfer shows the previous and the new place above its basis.
-Cell placesAndBasis(const Record& transfer) {
-    return drawnCell(125, [from = transfer[MIEJSCE_ST], to = transfer[MIEJSCE_NW], basis = transfer[PODSTAWA]](
-                              const Canvas& canvas, TextBox box) {
-        canvas.fitted(box, from.trimmed());
-        box.y -= 30;
-        canvas.fitted(box, to.trimmed());
-        box.y -= 30;
-        canvas.fitted(box, basis.trimmed(), {.step = 30}, 2);
-    });
-}
-
 std::vector<Cell> cells(Host& host, const Record& document) {
-    const Text code = document[DOKUMENT].trimmed();
-    const bool transfer = code == "PT";
-    return {code,
+    return {document[DOKUMENT].trimmed(),
             document[NUMER_DOK].trimmed(),
             DTOC(document[DATA_DOK]),
             moneyOrBlank(host, document[WARTOSC]),
@@ -88,8 +67,8 @@ std::vector<Cell> cells(Host& host, const Record& document) {
             DTOC(document[DATA_ZAK]),
             document[NAZWA].trimmed(),
             dateIfAny(document[DATA_PRZ]),
-            dateIfAny(document[transfer ? DATA_ZMIAN : DATA_LIK]),
-            transfer ? placesAndBasis(document) : document[PODSTAWA].trimmed()};
+            dateIfAny(document[isTransfer(document) ? DATA_ZMIAN : DATA_LIK]),
+            basisCell(document)};
 }
 
 void endPage(Page& page) {
@@ -106,7 +85,7 @@ void DRUKUJDOKUMENTYSTNAGLOWEK(Page& page, const std::vector<Text>& criteria) {
     // Parts the two dates that share a column.
     if (showsRight(page.part)) page.line({2460, page.y - 68}, {2590, page.y - 70});
     grid.printCaptions(page);
-    printUnitRow(page, grid, {450, 750, 900, 1050});
+    printUnitRow(page, grid);
 }
 
 void DRUKUJDOKUMENTYST(Host& host, const ListWindow& window) {
@@ -115,7 +94,7 @@ void DRUKUJDOKUMENTYST(Host& host, const ListWindow& window) {
         const ListedArea documents(window.area(host));
         printList(page, {.head = [&](Page& top) { DRUKUJDOKUMENTYSTNAGLOWEK(top, criteria); }, .beforeBreak = endPage},
                   rowsOf(documents, [&](const Record& document, int) { return grid.row(page, cells(host, document)); }),
-                  {.threshold = 110, .ruling = grid.ruling()});
+                  {.threshold = 110, .ruling = grid.ruling(), .overhang = marginOverhang});
         endPage(page);
     });
 }

@@ -1,4 +1,4 @@
-#include "fixedassets/wide_head.h"
+#include "fixedassets/table_head.h"
 
 #include <algorithm>
 
@@ -22,12 +22,12 @@ void printWideCriteria(Page& page, const Text& caption, const std::vector<Text>&
     page.y -= 60;
 }
 
-void printUnitRow(Page& page, const Grid& grid, const std::vector<double>& moneyColumns) {
+void printUnitRow(Page& page, const Grid& grid, const UnitRow& units) {
     for (const Column& column : grid.columns) {
         if (!grid.shows(page, column)) continue;
         page.greyBox({column.from, page.y - 30}, {column.to, page.y});
-        if (std::ranges::count(moneyColumns, column.from) > 0) {
-            page.text(page.lineBox(column.from, column.to - column.from, 31), "zł,gr", rightAligned);
+        if (column.summed || std::ranges::count(units.alsoAt, column.from) > 0) {
+            page.text(page.lineBox(column.from, units.width.value_or(column.to - column.from), 31), "zł,gr", rightAligned);
         }
     }
     page.y -= 30;
