@@ -3,7 +3,8 @@
 namespace selvane::fixedassets {
 
 Column amountColumn(double from, double to, std::vector<Text> caption, Inset inset) {
-    return {.from = from, .to = to, .caption = std::move(caption), .align = Align::Right, .inset = inset, .summed = true};
+    return {
+        .from = from, .to = to, .caption = std::move(caption), .align = Align::Right, .inset = inset, .summed = true};
 }
 
 Text dateIfAny(Date date) {

@@ -17,30 +17,32 @@ constexpr double textWidth = 2960.0 * 2100 / 2110;
 constexpr double lineHeight = 35;
 constexpr Inset inset{5, 5};
 
-const Grid grid{
-    .captions = {.height = 105, .textHeight = 35, .depths = {{70}, {52, 87}, {35, 70, 105}}},
-    .textHeight = 35,
-    .lineStep = 30,
-    .rowHeight = 65,
-    .inset = inset,
-    .columns = {
-        {.from = 0, .to = 200, .caption = {"Data"}, .align = Align::Centre},
-        {.from = 200, .to = 350, .caption = {"Dokument"}, .align = Align::Centre},
-        {.from = 350, .to = 750, .caption = {"Numer", "dokumentu"}},
-        amountColumn(750, 950, {"Wartość", "inwentarzowa"}, inset),
-        amountColumn(950, 1150, {"Dotychczasowe", "umorzenie"}, inset),
-        amountColumn(1150, 1350, {"Odpis", "amortyzacyjny"}, inset),
-        amountColumn(1350, 1550, {"Modernizacja", "ulepszenie"}, inset),
-        amountColumn(1550, 1750, {"Korekta", "wartości"}, inset),
-        amountColumn(1750, 1950, {"Korekta", "amortyzacji"}, inset),
-        amountColumn(1950, 2150, {"Korekta", "umorzenia"}, inset),
-        {.from = 2150, .to = 2350, .caption = {"Data likwidacji", "lub zbycia /", "przeniesienia"}, .align = Align::Centre},
-        {.from = 2350,
-         .to = 2960,
-         .caption = {"Poprzednie miejsce", "Nowe miejsce", "Podstawa"},
-         .fit = Fit::TwoLines,
-         .inset = Inset{}},
-    }};
+const Grid grid{.captions = {.height = 105, .textHeight = 35, .depths = {{70}, {52, 87}, {35, 70, 105}}},
+                .textHeight = 35,
+                .lineStep = 30,
+                .rowHeight = 65,
+                .inset = inset,
+                .columns = {
+                    {.from = 0, .to = 200, .caption = {"Data"}, .align = Align::Centre},
+                    {.from = 200, .to = 350, .caption = {"Dokument"}, .align = Align::Centre},
+                    {.from = 350, .to = 750, .caption = {"Numer", "dokumentu"}},
+                    amountColumn(750, 950, {"Wartość", "inwentarzowa"}, inset),
+                    amountColumn(950, 1150, {"Dotychczasowe", "umorzenie"}, inset),
+                    amountColumn(1150, 1350, {"Odpis", "amortyzacyjny"}, inset),
+                    amountColumn(1350, 1550, {"Modernizacja", "ulepszenie"}, inset),
+                    amountColumn(1550, 1750, {"Korekta", "wartości"}, inset),
+                    amountColumn(1750, 1950, {"Korekta", "amortyzacji"}, inset),
+                    amountColumn(1950, 2150, {"Korekta", "umorzenia"}, inset),
+                    {.from = 2150,
+                     .to = 2350,
+                     .caption = {"Data likwidacji", "lub zbycia /", "przeniesienia"},
+                     .align = Align::Centre},
+                    {.from = 2350,
+                     .to = 2960,
+                     .caption = {"Poprzednie miejsce", "Nowe miejsce", "Podstawa"},
+                     .fit = Fit::TwoLines,
+                     .inset = Inset{}},
+                }};
 
 /// What the entry fields of the window say about the asset.
 struct Asset {
@@ -137,10 +139,12 @@ std::vector<Cell> cells(Host& host, const Record& document) {
 void printHistory(Page& page, const Area& documents, const Asset& asset) {
     Ruling ruling = grid.ruling();
     ruling.bottom = [](Page& foot) { grid.endColumnRules(foot); };
-    printList(page,
-              {.head = [&](Page& top) { printHead(top, asset); }, .beforeBreak = [](Page& full) { ruleOff(full, textWidth); }},
-              rowsOf(documents, [&](const Record& document, int) { return grid.row(page, cells(page.host(), document)); }),
-              {.threshold = 240, .ruling = ruling});
+    printList(
+        page,
+        {.head = [&](Page& top) { printHead(top, asset); },
+         .beforeBreak = [](Page& full) { ruleOff(full, textWidth); }},
+        rowsOf(documents, [&](const Record& document, int) { return grid.row(page, cells(page.host(), document)); }),
+        {.threshold = 240, .ruling = ruling});
     // Only the last page is closed by a thick rule; of an empty history it is all that is printed.
     grid.rule(page, Stroke::Thick);
     signOff(page);

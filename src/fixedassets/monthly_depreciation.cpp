@@ -14,26 +14,25 @@ using namespace fixedassets;
 
 constexpr Inset inset{3, 3};
 
-const Grid grid{
-    .captions = {.height = 100, .textHeight = 31, .depths = {{72}, {44, 72}, {44, 72, 100}}},
-    .textHeight = 40,
-    .lineStep = 35,
-    .rowHeight = 75,
-    .inset = inset,
-    .columns = {
-        {.from = 0, .to = 80, .caption = {"L.p."}, .inset = Inset{3, 2}},
-        {.from = 80, .to = 360, .caption = {"Numer", "inwentarzowy"}},
-        {.from = 360, .to = 640, .caption = {"Symbol", "klasyfikacji"}},
-        {.from = 640,
-         .to = 1220,
-         .caption = {"Nazwa środka trwałego lub", "wartości niematerialnej i prawnej"},
-         .fit = Fit::TwoLines},
-        amountColumn(1220, 1400, {"Wartość", "początkowa"}, inset),
-        amountColumn(1400, 1580, {"Dotychczasowe", "umorzenie"}, inset),
-        amountColumn(1580, 1760, {"Odpis", "amortyzacyjny"}, inset),
-        amountColumn(1760, 1940, {"Odpis", "amortyzacyjny", "zaliczany do KUP"}, inset),
-        {.from = 1940, .to = 2100, .caption = {"Rodzaj", "amortyzacji"}, .align = Align::Centre},
-    }};
+const Grid grid{.captions = {.height = 100, .textHeight = 31, .depths = {{72}, {44, 72}, {44, 72, 100}}},
+                .textHeight = 40,
+                .lineStep = 35,
+                .rowHeight = 75,
+                .inset = inset,
+                .columns = {
+                    {.from = 0, .to = 80, .caption = {"L.p."}, .inset = Inset{3, 2}},
+                    {.from = 80, .to = 360, .caption = {"Numer", "inwentarzowy"}},
+                    {.from = 360, .to = 640, .caption = {"Symbol", "klasyfikacji"}},
+                    {.from = 640,
+                     .to = 1220,
+                     .caption = {"Nazwa środka trwałego lub", "wartości niematerialnej i prawnej"},
+                     .fit = Fit::TwoLines},
+                    amountColumn(1220, 1400, {"Wartość", "początkowa"}, inset),
+                    amountColumn(1400, 1580, {"Dotychczasowe", "umorzenie"}, inset),
+                    amountColumn(1580, 1760, {"Odpis", "amortyzacyjny"}, inset),
+                    amountColumn(1760, 1940, {"Odpis", "amortyzacyjny", "zaliczany do KUP"}, inset),
+                    {.from = 1940, .to = 2100, .caption = {"Rodzaj", "amortyzacji"}, .align = Align::Centre},
+                }};
 
 const CriteriaLayout criteriaLayout{
     .caption = "Kryterium:", .captionWidth = 700, .captionHeight = 50, .labelWidth = 1700, .lineHeight = 50};
@@ -71,7 +70,8 @@ std::vector<Cell> cells(Host& host, const Record& asset, int number) {
 }
 
 void printTotals(Page& page, const ListState& list) {
-    grid.printSumRow(page, {.labelFrom = 640, .labelTo = 1220, .amountInset = Inset{}}, "Podsumowanie", list.sums.total());
+    grid.printSumRow(page, {.labelFrom = 640, .labelTo = 1220, .amountInset = Inset{}}, "Podsumowanie",
+                     list.sums.total());
 }
 
 }  // namespace

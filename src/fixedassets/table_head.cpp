@@ -27,7 +27,8 @@ void printUnitRow(Page& page, const Grid& grid, const UnitRow& units) {
         if (!grid.shows(page, column)) continue;
         page.greyBox({column.from, page.y - 30}, {column.to, page.y});
         if (column.summed || std::ranges::count(units.alsoAt, column.from) > 0) {
-            page.text(page.lineBox(column.from, units.width.value_or(column.to - column.from), 31), "zł,gr", rightAligned);
+            page.text(page.lineBox(column.from, units.width.value_or(column.to - column.from), 31), "zł,gr",
+                      rightAligned);
         }
     }
     page.y -= 30;

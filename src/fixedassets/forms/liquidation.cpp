@@ -8,9 +8,8 @@ using namespace fixedassets;
 Band codeAndAmount(const Text& codeCaption, const Text& code, const Text& amountCaption, const Text& amount) {
     return {.height = 70,
             .rules = {upright(1200, 0, 70)},
-            .texts = {{250, 60, 400, codeCaption, bold},
-                      {600, 60, 550, code, rightAligned}},
- .pairs = {{1250, 60, 600, amountCaption, amount}}};
+            .texts = {{250, 60, 400, codeCaption, bold}, {600, 60, 550, code, rightAligned}},
+            .pairs = {{1250, 60, 600, amountCaption, amount}}};
 }
 
 Frame body(Host& host, const AssetDocument& document) {
@@ -27,8 +26,7 @@ Frame body(Host& host, const AssetDocument& document) {
                    {1300, 60, 450, document.placeOfUse, rightAligned},
                    {950, 130, 350, "Podstawa likwidacji", bold},
                    {950, 190, 350, document.liquidationBasis}}},
-        {.height = 70,
-         .pairs = {{250, 60, 1600, "Data rozpoczęcia likwidacji", dateText(document.liquidationStart)}}},
+        {.height = 70, .pairs = {{250, 60, 1600, "Data rozpoczęcia likwidacji", dateText(document.liquidationStart)}}},
         {.height = 240,
          .rules = {upright(1050, 0, 240)},
          .texts = {{200, 60, 850, "Komisja likwidacyjna", boldCentred},

@@ -13,7 +13,7 @@ Frame body(Host& host, const AssetDocument& document) {
                    {250, 105, 800, document.classification},
                    {250, 160, 800, "Numer inwentarzowy", bold},
                    {250, 210, 800, document.inventoryNumber}},
- .pairs = {{1150, 60, 700, "Wartość inwentarzowa", amountText(host, document.inventoryValue)},
+         .pairs = {{1150, 60, 700, "Wartość inwentarzowa", amountText(host, document.inventoryValue)},
                    {1150, 130, 700, "Dotychczasowe umorzenie", amountText(host, document.accumulated)},
                    {1150, 200, 700, "Wartość modernizacji", amountText(host, document.modernisationValue)}}},
         {.height = 270,
@@ -31,7 +31,8 @@ Frame body(Host& host, const AssetDocument& document) {
 }  // namespace
 
 void DRUKUJMT(Host& host, const AssetDocument& document) {
-    printForm(host, document, {.code = "MT", .title = "MODERNIZACJA ŚRODKA TRWAŁEGO", .frames = {body(host, document)}});
+    printForm(host, document,
+              {.code = "MT", .title = "MODERNIZACJA ŚRODKA TRWAŁEGO", .frames = {body(host, document)}});
 }
 
 }  // namespace selvane

@@ -116,7 +116,8 @@ void DRUKUJOT(Host& host, const AssetDocument& document) {
     const Text nothingYet = "0.00";
     const bool atOnce = document.writtenOffAtOnce;
     Valuation valuation = purchase(host, document, atOnce ? Text() : nothingYet);
-    valuation.values.push_back({"Wartość amortyzacji", atOnce ? amountText(host, document.oneOffWriteOff) : nothingYet});
+    valuation.values.push_back(
+        {"Wartość amortyzacji", atOnce ? amountText(host, document.oneOffWriteOff) : nothingYet});
     valuation.takenIntoUse = dateText(document.takenIntoUse);
     printForm(host, document,
               {.code = "OT", .title = "ZAKUP ŚRODKA TRWAŁEGO", .frames = {body(host, document, valuation)}});

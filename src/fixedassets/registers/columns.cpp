@@ -10,7 +10,7 @@ Column rowNumberColumn() {
 
 std::vector<Cell> identityCells(const Canvas& canvas, const Record& asset, int number) {
     return {rowNumber(canvas.host(), number), DTOC(asset[DATA_ZAK]).trimmed(), DTOC(asset[DATA_PRZ]).trimmed(),
-            asset[NUMER_ZAK].trimmed(), asset[NR_INWEN].trimmed(), wideDescription.cell(canvas, asset)};
+            asset[NUMER_ZAK].trimmed(),       asset[NR_INWEN].trimmed(),       wideDescription.cell(canvas, asset)};
 }
 
 Cell rateCell(Host& host, const Record& asset) {
@@ -23,7 +23,8 @@ Cell rateCell(Host& host, const Record& asset) {
     });
 }
 
-std::vector<Column> monthColumns(Host& host, const std::vector<Text>& subtitle, const std::vector<double>& captionDepths) {
+std::vector<Column> monthColumns(Host& host, const std::vector<Text>& subtitle,
+                                 const std::vector<double>& captionDepths) {
     const Input names = host[Miesiace];
     std::vector<Column> columns;
     for (int month = 1; month <= 12; ++month) {

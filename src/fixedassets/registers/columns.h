@@ -23,7 +23,8 @@ std::vector<Cell> identityCells(const Canvas& canvas, const Record& asset, int n
 Cell rateCell(Host& host, const Record& asset);
 
 /// The twelve write-offs, from x 1150 to the right edge. Each caption is the month's name, followed by `subtitle`.
-std::vector<Column> monthColumns(Host& host, const std::vector<Text>& subtitle, const std::vector<double>& captionDepths);
+std::vector<Column> monthColumns(Host& host, const std::vector<Text>& subtitle,
+                                 const std::vector<double>& captionDepths);
 std::vector<Cell> monthCells(Host& host, const Record& asset);
 
 }  // namespace selvane::fixedassets

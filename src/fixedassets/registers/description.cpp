@@ -12,10 +12,8 @@ struct LetteredLine {
 };
 
 constexpr LetteredLine letteredLines[]{
-    {"A. ", OPIS, "Charakterystyka"},
-    {"B. ", NAZWA_SKR, "Dostawca"},
-    {"C. ", MIEJSCE, "Miejsce użytkowania"},
-    {"D. ", TYP, "Typ"},
+    {"A. ", OPIS, "Charakterystyka"},        {"B. ", NAZWA_SKR, "Dostawca"},
+    {"C. ", MIEJSCE, "Miejsce użytkowania"}, {"D. ", TYP, "Typ"},
     {"E. ", NR_FABR, "Numer fabryczny"},
 };
 
@@ -48,7 +46,8 @@ void DescriptionColumn::printCaption(const Page& page) const {
     int key = 0;
     for (const LetteredLine& line : letteredLines) {
         const int depth = 90 + 30 * (key / 2);
-        page.text({key % 2 == 0 ? from + 10 : secondKeyX, page.y - depth, keyWidth, 31}, Text(line.letter) + line.meaning);
+        page.text({key % 2 == 0 ? from + 10 : secondKeyX, page.y - depth, keyWidth, 31},
+                  Text(line.letter) + line.meaning);
         ++key;
     }
 }

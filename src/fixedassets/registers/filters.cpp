@@ -24,8 +24,9 @@ std::vector<Text> tickedFilters(Host& host, const ListWindow& window, MethodFilt
     criteria.text(next++, "Symbol klasyfikacji środków trwałych - ");
     if (method == MethodFilter::Present) criteria.formatted(next++, "Rodzaj Amortyzacji - ", methodName);
     criteria.formatted(next++, "", state);
-    for (const char* label : {"Nazwa środka trwałego - ", "Typ środka trwałego - ", "Numer fabryczny środka trwałego - ",
-                              "Numer inwentarzowy środka trwałego - ", "Miejsce użytkowania środka trwałego - "}) {
+    for (const char* label :
+         {"Nazwa środka trwałego - ", "Typ środka trwałego - ", "Numer fabryczny środka trwałego - ",
+          "Numer inwentarzowy środka trwałego - ", "Miejsce użytkowania środka trwałego - "}) {
         criteria.text(next++, label);
     }
     return criteria.sentences();

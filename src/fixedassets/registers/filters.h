@@ -7,7 +7,9 @@ namespace selvane::fixedassets {
 
 /// Ready lines, as a window's `kryterium` and the callers of the page heads give them. Nil stands for an empty one.
 std::vector<Text> readCriteria(const Input& lines);
-inline std::vector<Text> windowCriteria(const ListWindow& window) { return readCriteria(window["kryterium"]); }
+inline std::vector<Text> windowCriteria(const ListWindow& window) {
+    return readCriteria(window["kryterium"]);
+}
 
 /// Whether the second filter of a window is the depreciation method; without it the later ones move up.
 enum class MethodFilter { Present, Absent };

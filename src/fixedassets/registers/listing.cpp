@@ -42,14 +42,9 @@ std::vector<Cell> cells(const Canvas& canvas, const Record& asset, int number) {
     const double inventoryValue = host.application.wartoscInwentarzowa(asset[NR_INWEN], asset[WART_POCZ], accumulated);
     const bool valued = !isZero(value);
     return joined(identityCells(canvas, asset, number),
-                  {asset[GR_RODZ].trimmed(),
-                   money(host, value),
-                   nearestMethodName(host, asset[AMORTYZ]),
-                   host.ZLOTY(asset[ST_AMORT]),
-                   host.ZLOTY(asset[WSKAZNIK]),
-                   money(host, valued ? asset[MIES_OA] : 0),
-                   Cell(host.ZLOTY(inventoryValue), valued ? value - accumulated : 0),
-                   money(host, accumulated),
+                  {asset[GR_RODZ].trimmed(), money(host, value), nearestMethodName(host, asset[AMORTYZ]),
+                   host.ZLOTY(asset[ST_AMORT]), host.ZLOTY(asset[WSKAZNIK]), money(host, valued ? asset[MIES_OA] : 0),
+                   Cell(host.ZLOTY(inventoryValue), valued ? value - accumulated : 0), money(host, accumulated),
                    DTOC(asset[DATA_LIK]).trimmed()});
 }
 

@@ -31,7 +31,8 @@ void printTotals(Page& page, const Grid& grid, const TotalsRow& row, const Colum
     for (const Column& column : grid.columns) {
         if (!column.summed) continue;
         const Text total = page.host().ZLOTY(totals[next++]);
-        if (row.wholeOnBothSheets || grid.shows(page, column)) page.text(grid.cellBox(column, page.y), total, rightAligned);
+        if (row.wholeOnBothSheets || grid.shows(page, column))
+            page.text(grid.cellBox(column, page.y), total, rightAligned);
     }
     page.y -= grid.textHeight;
 }
@@ -86,7 +87,8 @@ RowSource registerRows(const Page& page, const Register& layout, const Area& ass
 ListLayout registerList(const Register& layout, const Area& assets) {
     const auto accepts = [&](const Page& page, const Row& row) {
         if (page.y > row.height + clearance) return true;
-        return layout.roomFor == RoomFor::Description && page.y > layout.description.cell(page, assets).height + clearance;
+        return layout.roomFor == RoomFor::Description &&
+               page.y > layout.description.cell(page, assets).height + clearance;
     };
     const auto foot = [&](Page& page, const ListState& list) {
         if (layout.totals) printTotals(page, layout.grid, *layout.totals, list.sums.total());

@@ -45,15 +45,9 @@ std::vector<Column> valueColumns() {
 std::vector<Cell> valueCells(const Canvas& canvas, const Record& asset, int number) {
     Host& host = canvas.host();
     return joined(identityCells(canvas, asset, number),
-                  {asset[GR_RODZ].trimmed(),
-                   money(host, asset[WART_POCZ]),
-                   moneyOrBlank(host, asset[WART_INWEN]),
-                   rateCell(host, asset),
-                   moneyOrBlank(host, asset[ODPIS_ROCZ]),
-                   moneyOrBlank(host, asset[UMORZENIE]),
-                   moneyOrBlank(host, asset[ULEPSZENIE]),
-                   Cell(),
-                   Cell()});
+                  {asset[GR_RODZ].trimmed(), money(host, asset[WART_POCZ]), moneyOrBlank(host, asset[WART_INWEN]),
+                   rateCell(host, asset), moneyOrBlank(host, asset[ODPIS_ROCZ]), moneyOrBlank(host, asset[UMORZENIE]),
+                   moneyOrBlank(host, asset[ULEPSZENIE]), Cell(), Cell()});
 }
 
 Register partA() {
