@@ -173,6 +173,7 @@ void ScriptedPrinter::beginPage(int pageNumber) {
 
 void ScriptedPrinter::DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) {
     openDocument(surface);
+    ++log_.pageBreaks;
     beginPage(pageNumber);
 }
 

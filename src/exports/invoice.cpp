@@ -1,4 +1,6 @@
 #include "exports/families.h"
+#include "exports/invoice_arguments.h"
+#include "invoice/runs/output_mode.h"
 #include "invoice/composer/composer.h"
 #include "invoice/specimen/specimen.h"
 
@@ -12,14 +14,7 @@ Paper paperFrom(Host& host, const Input& array) {
     return {{at(1), at(2)}, {at(3), at(4)}, {at(5), at(6)}};
 }
 
-Text personFrom(const Input& input) {
-    return input.is(Value::Kind::Text) ? input.text() : Text();
-}
-
 void composeInvoice(Host& host, Arguments& arguments) {
-    constexpr int pdfOutput = 4;
-    constexpr int mailOutput = 5;
-    const int output = arguments[10].orElse(0);
     DRUKUJMFAKTURETERAZSAMAFAKTURA(host, {.paper = paperFrom(host, arguments[1]),
                                           .copies = arguments[2].orElse(1),
                                           .duplicate = arguments[3].isTrue(),
@@ -28,7 +23,7 @@ void composeInvoice(Host& host, Arguments& arguments) {
                                           .farmerStatement = arguments[6].orElse(false),
                                           .sharedJob = arguments[7].orElse(false),
                                           .lastDocument = arguments[8].orElse(true),
-                                          .pdfOrMail = output == pdfOutput || output == mailOutput});
+                                          .pdfOrMail = isPdfOrMail(arguments[10].orElse(OutputMode::Printer))});
 }
 
 }  // namespace

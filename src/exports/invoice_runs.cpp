@@ -1,4 +1,5 @@
 #include "exports/families.h"
+#include "exports/invoice_arguments.h"
 #include "invoice/runs/windows/windows.h"
 
 namespace selvane::exports {
@@ -7,11 +8,6 @@ namespace {
 DocumentKey keyFrom(const Arguments& arguments, int first) {
     return {arguments[first].integer(), arguments[first + 1].text(), arguments[first + 2].integer(),
             arguments[first + 3].integer()};
-}
-
-/// A person that is not a text is nobody.
-Text personFrom(const Input& input) {
-    return input.is(Value::Kind::Text) ? input.text() : Text();
 }
 
 /// A block of the host's code is an object that answers to "eval".

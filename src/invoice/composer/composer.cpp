@@ -51,7 +51,8 @@ public:
           body_(document.host(), values, linesOf(document, values.taxation)),
           duplicate_(composition.duplicate) {}
 
-    void printCopy(int copy, const Text& caption) const {
+    /// Gives the number of its pages.
+    int printCopy(int copy, const Text& caption) const {
         Host& host = document_.host();
         // One transfer cannot pay into two accounts.
         const bool oneAccount = document_.record[VOK_KONTO].blank();
@@ -66,6 +67,7 @@ public:
         Page page(host);
         page.reserve = form.PotrzebneMiejsce();
         body_.print(page, frame(caption, page.number), attachments, {&host});
+        return page.number - host[DrukarkaPoczatkowa] + 1;
     }
 
 private:
@@ -114,7 +116,7 @@ bool printsCopiesAsOwnJobs(Host& host, int copies, bool sharedJob) {
     return !host[DrukujFaktureCalaOdRazu] && (copies > 1 || sharedJob) && isFinalPass(host);
 }
 
-void DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition) {
+int DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition) {
     const AreaGuard documents(host);
     const Translation translation(host);
     if (!host[NSNFAKTURA]) host.NUMERFAKTURY.sprawdzCzyZachowanaCiaglosc();
@@ -126,10 +128,11 @@ void DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& compos
     const Document document = Document::current(host);
     const Invoice invoice(document, composition, bodyValues(document, composition));
 
+    int mostPages = 0;
     for (int copy = 1; copy <= first.copies; ++copy) {
         const auto print = [&] {
             if (copy > 1) selectFirstPageAgain(host);
-            invoice.printCopy(copy, copy == 1 ? first.caption : laterCaption);
+            mostPages = std::max(mostPages, invoice.printCopy(copy, copy == 1 ? first.caption : laterCaption));
         };
         const bool moreCopies = copy < first.copies;
         if (ownJobs) {
@@ -145,6 +148,7 @@ void DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& compos
             }
         }
     }
+    return mostPages;
 }
 
 }  // namespace selvane

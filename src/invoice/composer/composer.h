@@ -22,6 +22,7 @@ bool printsCopiesAsOwnJobs(Host& host, int copies, bool sharedJob);
 
 /// Draws every copy of the sales document on which the selected area stands, in a pass whose field is set up.
 /// Copies that are not jobs of their own go into the open document, starting on its present page.
-void DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition);
+/// Returns the number of pages of the longest copy.
+int DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition);
 
 }  // namespace selvane

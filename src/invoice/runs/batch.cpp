@@ -6,9 +6,28 @@
 namespace selvane::runs {
 namespace {
 
-std::vector<BatchItem> existing(Host& host, std::vector<BatchItem> items) {
-    std::erase_if(items, [&](const BatchItem& item) { return !Query(host, table::OBROTYD, byKey(item.key)).found(); });
-    return items;
+/// An item of the batch, and what the counting pass has found out about it.
+struct CountedItem : BatchItem {
+    int pages = 0;
+};
+
+std::vector<CountedItem> existing(Host& host, const std::vector<BatchItem>& items) {
+    std::vector<CountedItem> found;
+    for (const BatchItem& item : items) {
+        if (Query(host, table::OBROTYD, byKey(item.key)).found()) found.push_back({item});
+    }
+    return found;
+}
+
+/// The printer library counts to the last page of the longest invoice, but each must show its own: "Strona 1/1".
+void compose(Host& host, CountedItem& item, const InvoiceComposition& composition) {
+    if (host[StronaMaksLiczTeraz]) {
+        item.pages = DRUKUJMFAKTURETERAZSAMAFAKTURA(host, composition);
+        return;
+    }
+    const ScopedSetting lastPage(host, StronaMaks);
+    if (item.pages > 0) host.set(StronaMaks, host[DrukarkaPoczatkowa] + item.pages - 1);
+    DRUKUJMFAKTURETERAZSAMAFAKTURA(host, composition);
 }
 
 /// One pass over the invoices, in a job of its own.
@@ -21,10 +40,10 @@ public:
           oneToADocument_(isPdfOrMail(batch.mode) || host[lDrukPDF]),
           limit_(oneToADocument_ ? 1 : host[DrukarkaMaksEgzemplarzyNaRaz]) {}
 
-    Paper print();
+    Paper print(std::vector<CountedItem>& items);
 
 private:
-    bool printInvoice(const BatchItem& item, bool lastOfBatch);
+    bool printInvoice(CountedItem& item, bool lastOfBatch);
     void startDocument(const BatchItem& item, const Buyer& buyer);
     bool send(const Area& mailRecord);
 
@@ -37,7 +56,7 @@ private:
     int invoicesInDocument_ = 0;
 };
 
-Paper BatchPass::print() {
+Paper BatchPass::print(std::vector<CountedItem>& items) {
     if (!batch_.showsPdf) host_.set(lDrukPDFPokazujPDF, false);
     paper_ = setUpInvoicePaper(host_);
     openJob(host_, paper_);
@@ -45,8 +64,7 @@ Paper BatchPass::print() {
     documentOpen_ = !oneToADocument_;
     if (documentOpen_) openDocument(host_);
 
-    const std::vector<BatchItem> items = existing(host_, batch_.items);
-    for (const BatchItem& item : items) {
+    for (CountedItem& item : items) {
         if (!printInvoice(item, &item == &items.back())) break;
     }
     closeJob(host_);
@@ -54,7 +72,7 @@ Paper BatchPass::print() {
 }
 
 /// False when the batch is to stop.
-bool BatchPass::printInvoice(const BatchItem& item, bool lastOfBatch) {
+bool BatchPass::printInvoice(CountedItem& item, bool lastOfBatch) {
     const Buyer buyer = lookUpBuyer(host_, item.contractor).value_or(Buyer());
     const Query invoice(host_, table::OBROTYD, byKey(item.key));
     if (!invoice.found()) return true;
@@ -66,7 +84,7 @@ bool BatchPass::printInvoice(const BatchItem& item, bool lastOfBatch) {
     composition.sharedJob = true;
     composition.lastDocument = lastOfBatch || invoicesInDocument_ >= limit_;
     composition.pdfOrMail = oneToADocument_;
-    DRUKUJMFAKTURETERAZSAMAFAKTURA(host_, composition);
+    compose(host_, item, composition);
 
     if (batch_.mode != OutputMode::Mail || !isFinalPass(host_)) return true;
     return send(batch_.mailRecord ? batch_.mailRecord(item) : Area(invoice));
@@ -102,7 +120,8 @@ bool prepareBatchOutput(Host& host, OutputMode mode) {
 
 void printBatch(Host& host, const Batch& batch, const RunOptions& options) {
     const ScopedSetting oneJob(host, DrukujFaktureCalaOdRazu, true);
-    runPasses(host, options, [&] { return BatchPass(host, batch).print(); });
+    std::vector<CountedItem> items = existing(host, batch.items);
+    runPasses(host, options, [&] { return BatchPass(host, batch).print(items); });
 }
 
 void refuseEmptyBatch(Host& host) {
