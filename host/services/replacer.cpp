@@ -38,7 +38,7 @@ Text Replacer::valueOf(const std::string& key) {
     placeholder.resolving = true;
     const Finally resolved([&placeholder] { placeholder.resolving = false; });
     for (auto value = placeholder.values.rbegin(); value != placeholder.values.rend(); ++value) {
-        if (Text text = (*value)(); !text.blank()) return text;
+        if (Text text = (*value)(); !text.empty()) return text;
     }
     return {};
 }

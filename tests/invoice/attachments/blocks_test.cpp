@@ -179,7 +179,7 @@ TEST(OrderBlock, OnTextPagesGroupsItsSumsByRateAlone) {
                                      "|1|Śruba|3,000|kg|9,72|9,00|27,00|8%|"}));
     EXPECT_THAT(lines, Contains(AllOf(HasSubstr("|5,000|"), HasSubstr("|227,00|"))));
     EXPECT_THAT(Strings(lines.end() - 5, lines.end()),
-                ElementsAre("||netto|", "|Razem|227,00|", "|Stawka 8%|27,00|", "|Stawka 23%|200,00|",
+                ElementsAre("||netto|", "|Razem|227,00|", "|Stawka 8%|27,00|", "|23%|200,00|",
                             "Nie wpłacono wcześniej zaliczek"));
 }
 

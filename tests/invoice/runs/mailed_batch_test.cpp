@@ -25,7 +25,7 @@ for name in ["FIRMA", "KLIENT", "KONTAB", "OBROTYD", "OBROTYT", "TOWAR", "ZAPLAT
     for row in source["rows"]:
         if name == "OBROTYD":
             row.update(SENDMAIL=2, SM_INFO="dawno")
-        table.append({f: datetime.date.fromisoformat(v) if kinds[f] == "D" else v for f, v in row.items() if v != ""})
+        table.append({f.lower(): datetime.date.fromisoformat(v) if kinds[f] == "D" else v for f, v in row.items() if v != ""})
     table.close()
 )py";
 
@@ -36,7 +36,7 @@ for row in dbfread.DBF(sys.argv[1], encoding="cp852"):
         print(row["FAKTURA"], row["SENDMAIL"], row["SM_INFO"], sep="|")
 )py";
 
-/// All invoices but the first of BUDREX in February and in March. The user interrupts the fourth delivery.
+/// Two of the eight invoices are not in the list. The user interrupts the fourth delivery.
 std::string jobFor(const standin::SmtpServer& server) {
     return R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31",
       "args": [{"WorkSpace": {"$area": "OBROTYD", "where": {"SYMBOL": "FA",

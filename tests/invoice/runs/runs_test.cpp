@@ -1,5 +1,6 @@
 #include "host/services/services.h"
 #include "host/stand_in.h"
+#include "invoice/runs/single_invoice.h"
 #include "run_trial.h"
 #include "support/sweep.h"
 
@@ -92,6 +93,18 @@ TEST(InvoiceByKey, IsSavedWithItsPersonsAndTheWorkingSettings) {
     EXPECT_THAT(trial.page().texts(), IsSupersetOf({"Marek Wójcik", "Anna Jaworska"}));
     EXPECT_TRUE(trial.host()[WymusWydrukDoPlikuPDF].isNil());
     expectHostAtRest(trial);
+}
+
+TEST(InvoiceByKey, OnlyTracesAFailureToGoBackToTheCallersArea) {
+    Trial trial;
+    Host& host = trial.host();
+    host.tables.OTWORZZBIOR(table::TOWAR, 1);
+    const Area callers = Area::selected(host);
+    withDocument(host, {2026, "FA ", 3, 1}, [&](const Area& /*document*/) {
+        callers.select();
+        host.tables.ZAMKNIJZBIOR();
+    });
+    EXPECT_THAT(trial.traces(), ElementsAre(Value("Wystapil problem z wydrukiem faktury")));
 }
 
 void printMarked(Trial& trial, const std::vector<Sample>& marked, int mode, int copies = 1) {
