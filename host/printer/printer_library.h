@@ -21,7 +21,7 @@ struct PrinterLog {
     Text proposedContractor;        ///< The latest, as it was given.
     std::vector<PrintMode> passes;  ///< The mode of every job opened, in order.
     int previews = 0;
-    int pageBreaks = 0;  ///< Also those after which nothing is drawn, and which so make no sheet.
+    int pageBreaks = 0;     ///< Also those after which nothing is drawn, and which so make no sheet.
     int openJobs = 0;       ///< Begun and never ended; a character printer's job is one too.
     int openDocuments = 0;  ///< Begun, and neither ended nor thrown away with their job.
 };

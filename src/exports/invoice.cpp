@@ -1,7 +1,7 @@
 #include "exports/families.h"
 #include "exports/invoice_arguments.h"
-#include "invoice/runs/output_mode.h"
 #include "invoice/composer/composer.h"
+#include "invoice/runs/output_mode.h"
 #include "invoice/specimen/specimen.h"
 
 namespace selvane::exports {

@@ -48,8 +48,10 @@ void print(Trial& trial, Room room = {}) {
             return Progress::Done;
         };
         DrawnPage page(trial.host());
-        PageFlow(page, {.head = [&](DrawnPage& top) { top.y = room.laterPagesY; }})
-            .print({above, [&](DrawnPage& on) { return block.Drukuj(on, {}); }});
+        PageFlow(page, {.head = [&](DrawnPage& top) { top.y = room.laterPagesY; }}).print({above, [&](DrawnPage& on) {
+                                                                                               return block.Drukuj(on,
+                                                                                                                   {});
+                                                                                           }});
     });
 }
 
@@ -77,7 +79,8 @@ Strings cellsOf(const textmode::Lines& page) {
 
 TEST(OrderBlock, SumsEachRateOnceHighestCodeFirst) {
     Trial trial(emptyOrder, R"({"settings": {"ZamowDrukujRabat": true}, "variables": {"MagazynINDEX": true}})");
-    addLine(trial, {INDEX.is("A1"), NAZWA.is("Śruba"), OPIS.is("M8"), JM.is("kg"), CENA.is(10), RABAT.is(10), ILOSC.is(3), STAWKAVAT.is(7)});
+    addLine(trial, {INDEX.is("A1"), NAZWA.is("Śruba"), OPIS.is("M8"), JM.is("kg"), CENA.is(10), RABAT.is(10),
+                    ILOSC.is(3), STAWKAVAT.is(7)});
     addLine(trial, {CENA.is(5), ILOSC.is(1), STAWKAVAT.is(-2)});
     for (int i = 0; i < 3; ++i) addLine(trial, {CENA.is(0.02), ILOSC.is(1), STAWKAVAT.is(22)});
     print<DrukFakturaZam>(trial);
@@ -93,7 +96,8 @@ TEST(OrderBlock, SumsEachRateOnceHighestCodeFirst) {
 }
 
 TEST(OrderBlock, StacksGrossOverNetInAGrossOrder) {
-    Trial trial(emptyOrder, R"({"variables": {"DrukarkaDrukujPKWIUNaRachunku": true, "DrukarkaDrukujPKWIUczyEAN": 4}})");
+    Trial trial(emptyOrder,
+                R"({"variables": {"DrukarkaDrukujPKWIUNaRachunku": true, "DrukarkaDrukujPKWIUczyEAN": 4}})");
     trial.update(table::ZAMOWD, {}, {CENA_BRT.is(true)});
     addLine(trial, {NAZWA.is("Drzwi"), SWW.is("16.23"), CENA.is(123), ILOSC.is(2), STAWKAVAT.is(22)});
     print<DrukFakturaZam>(trial);
@@ -114,14 +118,16 @@ TEST(OrderBlock, DoesNotRoundTheDiscountedPriceOfASellerWithoutVat) {
 
 TEST(OrderBlock, PrintsEveryLineOnce) {
     for (const char* seller : {"{}", withoutVat}) {
-        expectEveryRowOnce({.job = emptyOrder,
-                            .overrides = seller,
-                            .addRow = [](Trial& trial, const SweepRow& row) {
-                                addLine(trial, {NAZWA.is(row.text), CENA.is(row.amount), ILOSC.is(1), STAWKAVAT.is(22)});
-                            },
-                            .totalLabel = "Razem",
-                            .longText = 190,
-                            .run = [](Trial& trial, const auto& /*rows*/) { print<DrukFakturaZam>(trial); }});
+        expectEveryRowOnce(
+            {.job = emptyOrder,
+             .overrides = seller,
+             .addRow =
+                 [](Trial& trial, const SweepRow& row) {
+                     addLine(trial, {NAZWA.is(row.text), CENA.is(row.amount), ILOSC.is(1), STAWKAVAT.is(22)});
+                 },
+             .totalLabel = "Razem",
+             .longText = 190,
+             .run = [](Trial& trial, const auto& /*rows*/) { print<DrukFakturaZam>(trial); }});
     }
 }
 
@@ -142,13 +148,14 @@ TEST(OrderBlock, GetsThroughUnderAHeaderThatLeavesNoRoom) {
     Trial trial;
     addAdvance(trial, 1, 100);
     print<DrukFakturaZam>(trial, {.y = 200, .laterPagesY = 200});
-    EXPECT_THAT(trial.texts(), IsSupersetOf({"Do zamówienia nr: 1/03/2026", "stawka 8%", "Wcześniej wpłacono zaliczki:",
-                                             "z dnia 01-04-2026 w wysokości 100,00"}));
+    EXPECT_THAT(trial.texts(), IsSupersetOf({"Do zamówienia nr: 1/03/2026", "stawka 8%",
+                                             "Wcześniej wpłacono zaliczki:", "z dnia 01-04-2026 w wysokości 100,00"}));
 }
 
 TEST(OrderBlock, ListsTheOtherAdvancesAboveTheTransferForm) {
     Trial trial(R"({"settings": {"lFZDrukujSzczegolyZamowienia": false}})");
-    trial.append(table::OBROTYD, {ROK.is(2026), SYMBOL.is("FZ"), MIESIAC.is(4), NUMER.is(1), FAKTURA.is("Z/1"), DATA_FAKT.is({2026, 4, 3})});
+    trial.append(table::OBROTYD, {ROK.is(2026), SYMBOL.is("FZ"), MIESIAC.is(4), NUMER.is(1), FAKTURA.is("Z/1"),
+                                  DATA_FAKT.is({2026, 4, 3})});
     for (int number = 1; number <= 4; ++number) addAdvance(trial, number, 1000 * number);
     // The lines end at 1292.5, 1247.5 and 1202.5; the next would pass 1000 + 230 - 45.
     print<DrukFakturaZam>(trial, {.y = 1400, .reserve = 1000});
@@ -175,12 +182,12 @@ TEST(OrderBlock, OnTextPagesGroupsItsSumsByRateAlone) {
     addLine(trial, {NAZWA.is("Nit"), JM.is("kg"), CENA.is(100), ILOSC.is(2), STAWKAVAT.is(22)});
 
     const Strings lines = cellsOf(layOut<DrukFakturaZam>(trial).at(0));
-    EXPECT_THAT(lines, IsSupersetOf({"Data dokumentu:              02-03-2026", "Termin realizacji:           01-04-2026",
-                                     "|1|Śruba|3,000|kg|9,72|9,00|27,00|8%|"}));
+    EXPECT_THAT(lines,
+                IsSupersetOf({"Data dokumentu:              02-03-2026", "Termin realizacji:           01-04-2026",
+                              "|1|Śruba|3,000|kg|9,72|9,00|27,00|8%|"}));
     EXPECT_THAT(lines, Contains(AllOf(HasSubstr("|5,000|"), HasSubstr("|227,00|"))));
-    EXPECT_THAT(Strings(lines.end() - 5, lines.end()),
-                ElementsAre("||netto|", "|Razem|227,00|", "|Stawka 8%|27,00|", "|23%|200,00|",
-                            "Nie wpłacono wcześniej zaliczek"));
+    EXPECT_THAT(Strings(lines.end() - 5, lines.end()), ElementsAre("||netto|", "|Razem|227,00|", "|Stawka 8%|27,00|",
+                                                                   "|23%|200,00|", "Nie wpłacono wcześniej zaliczek"));
 }
 
 TEST(OrderBlock, AnswersTheHostByName) {
@@ -205,8 +212,9 @@ TEST(OrderBlock, AnswersTheHostByName) {
 }
 
 void addInvoice(Trial& trial, const Text& number, int day, int dueDay, double value, double paid = 0) {
-    trial.append(table::OBROTYD, {SYMBOL.is("FA"), NAZWA_SKR.is("OSIEDLE"), FAKTURA.is(number), DATA_FAKT.is({2026, 3, day}),
-                                  TERMIN.is({2026, 3, dueDay}), WARTOSC_F.is(value), WARTOSC_Z.is(paid)});
+    trial.append(table::OBROTYD,
+                 {SYMBOL.is("FA"), NAZWA_SKR.is("OSIEDLE"), FAKTURA.is(number), DATA_FAKT.is({2026, 3, day}),
+                  TERMIN.is({2026, 3, dueDay}), WARTOSC_F.is(value), WARTOSC_Z.is(paid)});
 }
 
 TEST(UnpaidInvoices, AreListedByDateEachNumberOnceEvenUnderADocumentWithoutOne) {
@@ -215,11 +223,12 @@ TEST(UnpaidInvoices, AreListedByDateEachNumberOnceEvenUnderADocumentWithoutOne) 
     addInvoice(trial, "B", 9, 30, 1000, 400);
     addInvoice(trial, "A", 2, 31, 50);
     addInvoice(trial, "A", 3, 10, 7);
-    EXPECT_THAT(DrukFakturaZap::buduj(trial.host(), advanceInvoice).split("#"),
-                ElementsAre("Niezapłacone faktury:", "   A z dnia 02-03-2026 w wysokości 50,00, termin płatności 31-03-2026",
-                            "   B z dnia 09-03-2026 w wysokości 1 000,00, pozostało 600,00, termin płatności 30-03-2026 "
-                            "(przeterminowana)",
-                            "Łącznie pozostało do zapłaty: 650,00"));
+    EXPECT_THAT(
+        DrukFakturaZap::buduj(trial.host(), advanceInvoice).split("#"),
+        ElementsAre("Niezapłacone faktury:", "   A z dnia 02-03-2026 w wysokości 50,00, termin płatności 31-03-2026",
+                    "   B z dnia 09-03-2026 w wysokości 1 000,00, pozostało 600,00, termin płatności 30-03-2026 "
+                    "(przeterminowana)",
+                    "Łącznie pozostało do zapłaty: 650,00"));
 }
 
 TEST(UnpaidInvoices, SayThatAllIsPaidOrNothingAtAll) {

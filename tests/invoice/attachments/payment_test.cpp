@@ -30,7 +30,9 @@ TEST(QrPayload, HoldsThePayeeTheAmountAndTheTitle) {
     } cases[] = {
         {{}, {}, "618904|PL|11222233|120000|Firma Nasza|Płatność za fakturę 7/12|||"},
         {{WARTOSC_F.is(42.34), KONTO.is("77 88")}, {}, "618904||7788|001234|Firma Nasza|Płatność za fakturę 7/12|||"},
-        {{WARTOSC_F.is(-1204.5), FAKTURA.is("FA/1234/12/26")}, {}, "618904|PL|11222233|-123450|Firma Nasza|Płatność za FA/1234/12/26|||"},
+        {{WARTOSC_F.is(-1204.5), FAKTURA.is("FA/1234/12/26")},
+         {},
+         "618904|PL|11222233|-123450|Firma Nasza|Płatność za FA/1234/12/26|||"},
         // A seventh digit leaves the name 43 characters, one of which is then dropped.
         {{WARTOSC_F.is(12375.67), FAKTURA.is("A|BCDEFGHIJKLMNOPQRSTUVW")},
          {NAZWAPELNA.is(longName)},
@@ -49,12 +51,15 @@ TEST(QrPayload, HoldsThePayeeTheAmountAndTheTitle) {
 
 TEST(QrPayload, PaysAContractorWhoseDataCannotShiftTheFields) {
     Trial trial(invoice);
-    EXPECT_EQ(trial.call("STWORZKODQRPRZELEWU", {"ROLNIK"}), Value("999||445566|120000|Jan Rolnik|Płatność za fakturę 7/12|||"));
+    EXPECT_EQ(trial.call("STWORZKODQRPRZELEWU", {"ROLNIK"}),
+              Value("999||445566|120000|Jan Rolnik|Płatność za fakturę 7/12|||"));
     EXPECT_EQ(trial.call("STWORZKODQRPRZELEWU", {"NIKT"}), Value(""));
 }
 
 TEST(QrPayload, AsksForTheGrossValueWhenThePaidAmountCannotBeRead) {
-    Trial trial(invoice, R"({"tables": {"OBROTYD": {"fields": {"KONTO": "C9", "WARTOSC_F": "N9.2"}, "rows": [{"WARTOSC_F": 5}]}}})");
+    Trial trial(
+        invoice,
+        R"({"tables": {"OBROTYD": {"fields": {"KONTO": "C9", "WARTOSC_F": "N9.2"}, "rows": [{"WARTOSC_F": 5}]}}})");
     EXPECT_THAT(trial.call("STWORZKODQRPRZELEWU").text().utf8(), HasSubstr("|000500|"));
 }
 
@@ -159,11 +164,13 @@ TEST(InvoicePlaceholders, GiveTheDocumentItsPeriodAndItsParties) {
         {"$miesiac-1$ $miesiac$ $miesiac+1$ $miesiac_rok_sprzedazy$", "11 12 01 grudzień 2026"},
         {"$data_faktury$ $data_sprzedazy$ %terminPlatnosci%", "05-12-2026 30-11-2026 19-12-2026"},
         {"%faktura%;%numer%;%uwagiFaktury%", "Faktura 7/12;7/12;Pilne"},
-        {"%nazwaWystawiajacego%;%nipWystawiajacego%;%adresWystawiajacego%", "Firma Nasza;PL 618-904;Polna 5/2 62-800 Kalisz"},
+        {"%nazwaWystawiajacego%;%nipWystawiajacego%;%adresWystawiajacego%",
+         "Firma Nasza;PL 618-904;Polna 5/2 62-800 Kalisz"},
         {"%nazwaNabywcy%;%nipNabywcy%;%adresNabywcy%;%adresOdbiorcy%;", "Jan Rolnik;9|9-9;Wieś 1 00-001 Łęka; ;"},
         {"%wartoscFaktury% %waluta%, %formaPlatnosci%, %numerKonta%", "1 230,00 PLN, przelew, PL11 2222-33"},
         {"%niezaplaconeFaktury%",
-         "Niezapłacone faktury:\r\n   7/12 z dnia 05-12-2026 w wysokości 1 230,00, pozostało 1 200,00, termin płatności "
+         "Niezapłacone faktury:\r\n   7/12 z dnia 05-12-2026 w wysokości 1 230,00, pozostało 1 200,00, termin "
+         "płatności "
          "19-12-2026\r\nŁącznie pozostało do zapłaty: 1 200,00"},
     };
     for (const auto& [text, replaced] : cases) EXPECT_EQ(replacer->ZmienTekst(text), replaced);

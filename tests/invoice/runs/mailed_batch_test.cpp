@@ -17,7 +17,7 @@ import datetime, dbf, json, sys
 def declared(kind):
     width, _, decimals = kind[1:].partition(".")
     return {"C": f"C({width})", "N": f"N({width},{decimals or 0})"}.get(kind[0], kind)
-for name in ["FIRMA", "KLIENT", "KONTAB", "OBROTYD", "OBROTYT", "TOWAR", "ZAPLAT"]:
+for name in ["FIRMA", "FZAPLATY", "KLIENT", "KONTAB", "OBROTYD", "OBROTYT", "TOWAR", "ZAPLAT"]:
     source = json.load(open(f"{sys.argv[1]}/{name}.json", encoding="utf-8"))
     kinds = source["fields"]
     table = dbf.Table(f"{sys.argv[2]}/{name}.dbf", [f"{f} {declared(k)}" for f, k in kinds.items()], codepage="cp852")
@@ -45,7 +45,8 @@ std::string jobFor(const standin::SmtpServer& server) {
       "variables": {"cFakturaMailTemat": "%faktura%", "cFakturaMailTresc": "Do zapłaty: %wartoscFaktury% %waluta%"},
       "mail": {"address": "biuro@jawornik.example", "outcomes": ["Wyslany", "Wyslany", "Wyslany", "Przerwany"],
                "smtp": {"security": "starttls", "host": ")" +
-           server.host + R"(", "port": )" + std::to_string(server.port) + R"(, "caFile": ")" + server.caFile.string() + "\"}}}";
+           server.host + R"(", "port": )" + std::to_string(server.port) + R"(, "caFile": ")" + server.caFile.string() +
+           "\"}}}";
 }
 
 /// The numbers of the invoices on the first pages in a PDF file.
@@ -64,7 +65,8 @@ TEST(MailedBatch, SendsEachInvoiceOnceAndLeavesItsTrueStateInTheTable) {
     const TemporaryFolder data;
     const TemporaryFolder work;
     outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
-    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .unknownRecipient = "biuro@dekarz.example"});
+    const TestSmtpServer server(
+        {.security = standin::SmtpSecurity::StartTls, .unknownRecipient = "biuro@dekarz.example"});
 
     const ProcessResult run = runProgram({commandPath(), "print", work.write("job.json", jobFor(server.settings())),
                                           "--data", data.path(), "--out", work / "out"});

@@ -60,7 +60,8 @@ inline constexpr const char* noAddress = "4";
 /// "name: pages" for each document.
 inline Strings documentsOf(const Trial& trial) {
     Strings all;
-    for (const Document& document : trial.documents()) all.push_back(document.name + ": " + std::to_string(document.pages.size()));
+    for (const Document& document : trial.documents())
+        all.push_back(document.name + ": " + std::to_string(document.pages.size()));
     return all;
 }
 

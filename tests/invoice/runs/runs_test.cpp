@@ -138,7 +138,8 @@ TEST(MarkedInvoices, BecomeAFileEachAlsoWhenPdfIsChosenInTheDialog) {
     for (const int mode : {pdfMode, printerMode}) {
         Trial trial(R"({"dialogs": [{"pdf": true}]})");
         printMarked(trial, {toBudrex, toGmina}, mode);
-        EXPECT_THAT(documentsOf(trial), ElementsAre("Faktura FA-1-03-2026 - BUDREX: 1", "Faktura FA-5-03-2026 - GMINA: 1"));
+        EXPECT_THAT(documentsOf(trial),
+                    ElementsAre("Faktura FA-1-03-2026 - BUDREX: 1", "Faktura FA-5-03-2026 - GMINA: 1"));
     }
 }
 
@@ -154,14 +155,16 @@ TEST(MarkedInvoices, AreOneJobOfTheCharacterPrinterWhateverTheLimit) {
     Trial trial(R"({"variables": {"DrukarkaMaksEgzemplarzyNaRaz": 1, "IglowaWysokoscZMarginesem": 200}})");
     printMarked(trial, {toBudrex, toGmina}, textMode);
     ASSERT_THAT(trial.textJobs(), SizeIs(1));
-    EXPECT_THAT(trial.textJobs()[0].pages, ElementsAre(Contains(HasSubstr("FA/1/03/2026")), Contains(HasSubstr("FA/5/03/2026"))));
+    EXPECT_THAT(trial.textJobs()[0].pages,
+                ElementsAre(Contains(HasSubstr("FA/1/03/2026")), Contains(HasSubstr("FA/5/03/2026"))));
     EXPECT_THAT(trial.printerLog().passes, IsEmpty());
 }
 
 TEST(MarkedInvoices, AreRefusedWithoutAnInvoiceYetStayQueued) {
     Trial trial;
     trial.update(table::OBROTYD, toGmina.key(), {SYMBOL.is("FA+")});
-    trial.update(table::OBROTYD, goodsReceived.key(), {SENDMAIL.is(SENDMAILSTANDOKUMENTU::Wyslany), SM_INFO.is("wczoraj")});
+    trial.update(table::OBROTYD, goodsReceived.key(),
+                 {SENDMAIL.is(SENDMAILSTANDOKUMENTU::Wyslany), SM_INFO.is("wczoraj")});
     printMarked(trial, {goodsReceived, {"FA+", 3, 5}}, mailMode);
     EXPECT_THAT(trial.refusals(), ElementsAre(markOne));
     EXPECT_EQ(mailStateOf(trial, goodsReceived), queued);
@@ -207,20 +210,24 @@ TEST(SubscriptionInvoices, StayQueuedFromAnInterruptionOnDespiteTheCountingPass)
     EXPECT_THAT(trial.mails(), SizeIs(2));
     EXPECT_THAT((Strings{mailStateOf(trial, toBudrex), mailStateOf(trial, toHolzwerk), mailStateOf(trial, toGmina)}),
                 ElementsAre(sent, queued, queued));
-    EXPECT_THAT(trial.notices(), ElementsAre("Przerwano wysyłanie faktur.\r\rFaktury zostały zaznaczone do wysłania i można "
-                                             "je wysłać w oknie wysyłania faktur."));
+    EXPECT_THAT(trial.notices(),
+                ElementsAre("Przerwano wysyłanie faktur.\r\rFaktury zostały zaznaczone do wysłania i można "
+                            "je wysłać w oknie wysyłania faktur."));
 }
 
 TEST(SubscriptionInvoices, ShareAPrintersDocumentButNotAFile) {
     Trial trial(R"({"dialogs": [{}, {"pdf": true}]})");
     for (int run = 0; run < 2; ++run) printSubscribed(trial, "[[true], [false], [true], [true]]", printerMode);
-    EXPECT_THAT(documentsOf(trial), ElementsAre("Wydruk faktur na podstawie abonamentu: 2", "Faktura FA-1-03-2026 - BUDREX: 1",
-                                                "Faktura FA-5-03-2026 - GMINA: 1"));
+    EXPECT_THAT(documentsOf(trial), ElementsAre("Wydruk faktur na podstawie abonamentu: 2",
+                                                "Faktura FA-1-03-2026 - BUDREX: 1", "Faktura FA-5-03-2026 - GMINA: 1"));
 }
 
 TEST(SubscriptionSheet, SaysItsCycleInWords) {
-    const std::pair<int, const char*> cases[] = {{1, " | raz na 14 dni"}, {2, " | każdego 10-tego dnia miesiąca"},
-                                                 {3, " | ostatniego dnia miesiąca"}, {4, " | ostatniego dnia kwartału"}, {0, ""}};
+    const std::pair<int, const char*> cases[] = {{1, " | raz na 14 dni"},
+                                                 {2, " | każdego 10-tego dnia miesiąca"},
+                                                 {3, " | ostatniego dnia miesiąca"},
+                                                 {4, " | ostatniego dnia kwartału"},
+                                                 {0, ""}};
     for (const auto& [cycle, words] : cases) {
         Trial trial(demoJob("invoiceruns/subscription_sheet"),
                     R"({"args": {"1": {"oTypCyklicznosci": {"pobierzDana": )" + std::to_string(cycle) + "}}}}");

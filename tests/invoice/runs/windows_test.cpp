@@ -27,11 +27,12 @@ TEST(InvoiceWindow, LaysOutEveryFieldAndButton) {
     open(trial, fromFarmer);
     const standin::WindowData& window = trial.window();
     EXPECT_EQ(window.size, (Size{540, 380}));
-    EXPECT_EQ(window.fieldLabels(),
-              (Texts{"Liczba egzemplarzy", "Rodzaj wydruku", "Drukuj przelew", "Drukuj przelew w postaci kodu QR",
-                     "Osoba upoważniona do odbioru faktury", "Osoba upoważniona do wystawienia faktury",
-                     "Drukuj wszystkie egzemplarze od razu", "Drukuj duplikat",
-                     "Drukuj oświadczenie sprzedawcy produktów rolnych", "Drukuj niezapłacone faktury", "Język wydruku"}));
+    EXPECT_EQ(
+        window.fieldLabels(),
+        (Texts{"Liczba egzemplarzy", "Rodzaj wydruku", "Drukuj przelew", "Drukuj przelew w postaci kodu QR",
+               "Osoba upoważniona do odbioru faktury", "Osoba upoważniona do wystawienia faktury",
+               "Drukuj wszystkie egzemplarze od razu", "Drukuj duplikat",
+               "Drukuj oświadczenie sprzedawcy produktów rolnych", "Drukuj niezapłacone faktury", "Język wydruku"}));
     EXPECT_EQ(window.field("Rodzaj wydruku").setup.at, (Point{250, 220}));
     EXPECT_EQ(window.field("Osoba upoważniona do wystawienia faktury").setup.at, (Point{250, 20}));
     EXPECT_EQ(window.field("Język wydruku").setup.at, (Point{250, -70}));
@@ -104,7 +105,8 @@ TEST(InvoiceWindow, MayStayOpenAfterMailingForAPrint) {
     open(trial, receipt);
     EXPECT_FALSE(trial.host()[DrukujFaktureCalaOdRazu]) << "a receipt's window has no such box";
     open(trial, toBudrex, "M");
-    EXPECT_THAT(trial.questions(), ElementsAre("Czy chcesz jeszcze wydrukować fakturę?", "Czy chcesz jeszcze wydrukować paragon?"));
+    EXPECT_THAT(trial.questions(),
+                ElementsAre("Czy chcesz jeszcze wydrukować fakturę?", "Czy chcesz jeszcze wydrukować paragon?"));
     EXPECT_THAT(trial.mails(), SizeIs(3));
     EXPECT_THAT(trial.textJobs(), SizeIs(1));
 }
@@ -142,7 +144,8 @@ struct CountingBlock : Object {
 };
 
 TEST(BatchWindow, MailsOneCopyAndThenRunsTheHostsBlock) {
-    Trial trial(R"({"windows": [{"fields": {"Liczba egzemplarzy": 3, "Drukuj duplikat": true}}, {"button": "Anuluj"}]})");
+    Trial trial(
+        R"({"windows": [{"fields": {"Liczba egzemplarzy": 3, "Drukuj duplikat": true}}, {"button": "Anuluj"}]})");
     const auto block = std::make_shared<CountingBlock>();
     const Value list = listWith(trial, {toBudrex, toGmina});
     for (const bool ownLoop : {false, true}) trial.call("DRUKUJFAKTURWIELE", {list, ownLoop, "M", block});
@@ -161,8 +164,9 @@ TEST(BatchWindow, IsSkippedWhenOnlyReceiptsAreMailed) {
 }
 
 TEST(SubscriptionWindow, ResetsTheTransferFormForMailButMailsTheCopiesChosen) {
-    Trial trial(demoJob("invoiceruns/subscription_window"), cancelled,
-                R"({"windows": [{"fields": {"Liczba egzemplarzy": 2}, "button": "Wyślij"}], "args": {"3": false, "4": "DM"}})");
+    Trial trial(
+        demoJob("invoiceruns/subscription_window"), cancelled,
+        R"({"windows": [{"fields": {"Liczba egzemplarzy": 2}, "button": "Wyślij"}], "args": {"3": false, "4": "DM"}})");
     trial.run();
     const standin::WindowData& window = trial.window();
     EXPECT_EQ(window.size, (Size{540, 200}));
