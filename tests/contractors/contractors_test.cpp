@@ -77,7 +77,8 @@ TEST(ContractorList, PrintsEveryBlockOnceAndOnTheField) {
                         .addRow =
                             [](Trial& trial, const SweepRow& row) {
                                 const Text other = row.text.size() > 5 ? "" : "Filia";
-                                trial.append(table::KLIENT, {NAZWA_PEL.is("Firma"), K_NAZWA.is(other), O_NAZWA.is(other), EMAIL.is(row.text)});
+                                trial.append(table::KLIENT, {NAZWA_PEL.is("Firma"), K_NAZWA.is(other),
+                                                             O_NAZWA.is(other), EMAIL.is(row.text)});
                             },
                         .longText = 20});
 }
@@ -104,15 +105,15 @@ TEST(ContractorCard, ShowsOnlyWhatIsFilledIn) {
     EXPECT_DOUBLE_EQ(bare.page().box("ALFA").top, 2850);
 
     Trial filled(jobOf("DRUKUJKONTRAHENTA"));
-    filled.append(table::KLIENT,
-                  {NAZWA_SKR.is("ALFA"), K_ADRES.is("Polna#1"), ZEZWOLENIE.is("Z/1"), EMAIL.is("a@b.example"),
-                   DOWOD_DATA.is(Date(2020, 2, 1)), O_NAZWA.is("Skład#2"), RABAT.is(2.5), PREF_CENA.is(2), KM.is(12.6)});
+    filled.append(table::KLIENT, {NAZWA_SKR.is("ALFA"), K_ADRES.is("Polna#1"), ZEZWOLENIE.is("Z/1"),
+                                  EMAIL.is("a@b.example"), DOWOD_DATA.is(Date(2020, 2, 1)), O_NAZWA.is("Skład#2"),
+                                  RABAT.is(2.5), PREF_CENA.is(2), KM.is(12.6)});
     filled.run();
-    EXPECT_THAT(filled.texts(),
-                ElementsAre("Karta kontrahenta", "ALFA", "Adres do korespondencji:", "Polna 1", "Nr. zezwolenia:", "Z/1",
-                            "Dane kontaktowe:", "Email: a@b.example", "Dowód osobisty Numer/data wydania/Wydany przez:",
-                            "01-02-2020", "Dane odbiorcy:", "Skład#2", "Udzielany rabat przy sprzedaży:", "2.50",
-                            "Preferowana cena sprzedaży:", "2,00", "Liczba km do kontrahenta:", "13"));
+    EXPECT_THAT(filled.texts(), ElementsAre("Karta kontrahenta", "ALFA", "Adres do korespondencji:", "Polna 1",
+                                            "Nr. zezwolenia:", "Z/1", "Dane kontaktowe:", "Email: a@b.example",
+                                            "Dowód osobisty Numer/data wydania/Wydany przez:", "01-02-2020",
+                                            "Dane odbiorcy:", "Skład#2", "Udzielany rabat przy sprzedaży:", "2.50",
+                                            "Preferowana cena sprzedaży:", "2,00", "Liczba km do kontrahenta:", "13"));
     EXPECT_DOUBLE_EQ(filled.page().box("Polna 1").top - filled.page().box("Z/1").top, 40 + 10 + 35);
 }
 
@@ -127,7 +128,8 @@ TEST(ContractorCard, RemarksGoOnUnderAContinuationHead) {
     EXPECT_DOUBLE_EQ(trial.page(1).box("w63").bottom, 175);
     const Strings next = trial.page(2).texts();
     EXPECT_THAT(Strings(next.begin(), next.begin() + 5),
-                ElementsAre("Karta kontrahenta - ciąg dalszy", "ALFA", "Alfa", "Dodatkowe dane o kontrahencie - ciąg dalszy:", "w64"));
+                ElementsAre("Karta kontrahenta - ciąg dalszy", "ALFA", "Alfa",
+                            "Dodatkowe dane o kontrahencie - ciąg dalszy:", "w64"));
     EXPECT_DOUBLE_EQ(trial.page(2).box("w64").top, 2960 - 210 - 35);
 }
 
@@ -166,8 +168,9 @@ TEST(DocumentEnvelopes, OneForEachMarkedSalesDocument) {
 TEST(PostalList, TakesTheChosenAddressWithoutFallingBack) {
     Trial trial(jobOf("DRUKUJZESTAWIENIEPOCZTOWE"));
     for (const Text choice : {"N", "X", "K", "O", " "}) {
-        trial.append(table::KLIENT, {NAZWA_SKR.is("ALFA"), NAZWA_PEL.is("Alfa"), ADRES.is("Główna"), KOD.is("1"),
-                                     MIASTO.is("Koło"), O_NAZWA.is("Skład"), O_ADRES.is("Boczna"), DANE_ADR.is(choice), ZAZNACZONY.is(true)});
+        trial.append(table::KLIENT,
+                     {NAZWA_SKR.is("ALFA"), NAZWA_PEL.is("Alfa"), ADRES.is("Główna"), KOD.is("1"), MIASTO.is("Koło"),
+                      O_NAZWA.is("Skład"), O_ADRES.is("Boczna"), DANE_ADR.is(choice), ZAZNACZONY.is(true)});
     }
     trial.run();
     const Page page = trial.page();
@@ -183,7 +186,8 @@ TEST(PostalList, KeepsEveryRowAndTheCarryRowOnTheField) {
                         .longText = 190,
                         .run = [](Trial& trial, const std::vector<SweepRow>& rows) {
                             for (const SweepRow& row : rows) {
-                                trial.append(table::KLIENT, {O_NAZWA.is(row.text), O_ADRES.is("Polna"), O_MIASTO.is("Koło"), ZAZNACZONY.is(true)});
+                                trial.append(table::KLIENT, {O_NAZWA.is(row.text), O_ADRES.is("Polna"),
+                                                             O_MIASTO.is("Koło"), ZAZNACZONY.is(true)});
                             }
                             trial.run();
                             expectAllOnField(trial);
@@ -213,10 +217,12 @@ protected:
 
 TEST_F(AddressBlock, HasACaptionOnlyOverARecipient) {
     EXPECT_DOUBLE_EQ(print("DEKARZ", true, true), 2000 - 5 * 50);
-    EXPECT_THAT(trial.page(1).texts(), ElementsAre("Usługi Dekarskie Grzegorz Ślęzak", "ul. Dębowa 19", "63-300 Pleszew", "Polska", "NIP: PL 6089077149"));
+    EXPECT_THAT(trial.page(1).texts(), ElementsAre("Usługi Dekarskie Grzegorz Ślęzak", "ul. Dębowa 19",
+                                                   "63-300 Pleszew", "Polska", "NIP: PL 6089077149"));
 
     EXPECT_DOUBLE_EQ(print("GMINA", {}, true), 2000 - 5 * 50 - 20 - (25 + 4 * 50));
-    EXPECT_THAT(trial.page(2).texts(), AllOf(Contains("Nabywca"), Contains("Odbiorca"), Not(Contains(HasSubstr("NIP")))));
+    EXPECT_THAT(trial.page(2).texts(),
+                AllOf(Contains("Nabywca"), Contains("Odbiorca"), Not(Contains(HasSubstr("NIP")))));
 
     EXPECT_DOUBLE_EQ(print("GMINA"), 2000 - 4 * 50);
     expectHostAtRest(trial);

@@ -25,7 +25,8 @@ const char* const noItems = R"({"tables": {"KompensP": []}})";
 
 TEST(Offset, SumsWhatRemainsOnEachSide) {
     Trial trial(demoJob("settlements/offset"));
-    trial.append(table::KompensP, {NUMER.is(1), NUMER_DOK.is("FA 9"), WARTOSC_D.is(100), ROZLICZ.is(30), DO_ROZL.is(-5)});
+    trial.append(table::KompensP,
+                 {NUMER.is(1), NUMER_DOK.is("FA 9"), WARTOSC_D.is(100), ROZLICZ.is(30), DO_ROZL.is(-5)});
     trial.append(table::KompensP, offsetItem(2, "neither", 7));
     trial.append(table::KompensP, offsetItem(0, "another", 7, 2));
     trial.run();
@@ -52,7 +53,9 @@ TEST(Offset, WithoutItemsHasNoTablesAndAnUnknownOneIsNotPrinted) {
 
 TEST(Offset, EachSideBreaksOnItsOwn) {
     for (const int side : {0, 1}) {
-        const auto add = [side](Trial& trial, const SweepRow& row) { trial.append(table::KompensP, offsetItem(side, row.text, row.amount)); };
+        const auto add = [side](Trial& trial, const SweepRow& row) {
+            trial.append(table::KompensP, offsetItem(side, row.text, row.amount));
+        };
         const auto run = [side](Trial& trial, const std::vector<SweepRow>& rows) {
             trial.append(table::KompensP, offsetItem(1 - side, "short", 0));
             trial.run();
@@ -71,14 +74,17 @@ TEST(Offset, EachSideBreaksOnItsOwn) {
 TEST(BalanceConfirmation, EveryPageNamesTheDayOfTheBalance) {
     bool signedApart = false;
     const auto run = [&](Trial& trial, const std::vector<SweepRow>& rows) {
-        const Value window = trial.value(R"({"oKontrahent": {"PobierzDana": "DEKARZ"}, "oData": {"PobierzDana": "2025-12-31"}, "oSaldo": {"aArray": []}})");
+        const Value window = trial.value(
+            R"({"oKontrahent": {"PobierzDana": "DEKARZ"}, "oData": {"PobierzDana": "2025-12-31"}, "oSaldo": {"aArray": []}})");
         for (const SweepRow& row : rows) {
-            Input(window, "")["oSaldo"]["aArray"].value().array().push_back(Value::arrayOf({row.text, day, row.amount}));
+            Input(window, "")["oSaldo"]["aArray"].value().array().push_back(
+                Value::arrayOf({row.text, day, row.amount}));
         }
         trial.call("DRUKUJROZLICZENIEPOTWIERDZENIESALDA", {window});
 
         for (const Page& page : trial.pages()) {
-            EXPECT_TRUE(page.has("Potwierdzenie salda na dzień 31-12-2025") && page.has("Usługi Dekarskie Grzegorz Ślęzak"));
+            EXPECT_TRUE(page.has("Potwierdzenie salda na dzień 31-12-2025") &&
+                        page.has("Usługi Dekarskie Grzegorz Ślęzak"));
         }
         const bool apart = !trial.page(-1).has("Ogółem saldo");
         EXPECT_EQ(apart, trial.page(apart ? -2 : -1).box("Ogółem saldo").bottom - 15 < 400);
@@ -90,7 +96,8 @@ TEST(BalanceConfirmation, EveryPageNamesTheDayOfTheBalance) {
 }
 
 TEST(BalanceConfirmation, NeedsAContractor) {
-    Trial trial(demoJob("settlements/balance_confirmation"), R"({"args": {"1": {"oKontrahent": {"PobierzDana": "  "}}}})");
+    Trial trial(demoJob("settlements/balance_confirmation"),
+                R"({"args": {"1": {"oKontrahent": {"PobierzDana": "  "}}}})");
     trial.run();
     EXPECT_THAT(trial.printerLog().dialogs, IsEmpty());
 }
@@ -156,7 +163,8 @@ void expectClosedLast(const Trial& trial, const std::string& totalLabel) {
     const Strings texts = trial.texts();
     const auto place = [&](const std::string& start) {
         EXPECT_THAT(texts, Contains(StartsWith(start)).Times(1));
-        return std::ranges::find_if(texts, [&](const std::string& text) { return text.starts_with(start); }) - texts.begin();
+        return std::ranges::find_if(texts, [&](const std::string& text) { return text.starts_with(start); }) -
+               texts.begin();
     };
     EXPECT_LT(place(totalLabel), place("Koniec"));
     EXPECT_LT(place("Koniec"), place("pieczątka i podpis"));
@@ -179,7 +187,9 @@ TEST(Reminders, PrintEveryRowOnceAndCloseAfterTheTotal) {
 }
 
 TEST(Reminders, EndWhateverTheLengthOfTheTemplates) {
-    const auto lines = [](int count) { return '"' + Text("x\\r\\n").repeated(static_cast<std::size_t>(count)).utf8() + "y\""; };
+    const auto lines = [](int count) {
+        return '"' + Text("x\\r\\n").repeated(static_cast<std::size_t>(count)).utf8() + "y\"";
+    };
     for (const char* letter : {note, demand}) {
         Trial tallTitle(withTemplates("\"RNTytul\": " + lines(39) + ", \"RWTytul\": " + lines(39)));
         print(tallTitle, letter, {oneRow(letter, "A", 1), oneRow(letter, "B", 2)});
@@ -197,7 +207,8 @@ TEST(Reminders, WriteTheSenderAsTheCompanyRecordHasIt) {
     trial.update(table::FIRMA, {}, {MIEJSCOWOS.is("Wólka"), ULICA.is(""), NRLOKALU.is("2"), KONTO.is("11 22")});
     print(trial, note, {});
     print(trial, demand, {});
-    EXPECT_THAT(trial.page(1).texts(), IsSupersetOf({"Wólka, 31-03-2026", "Wólka 14/2,  62-800 Kalisz", "NIP PL 618-904-41-78", "Konto 11 22"}));
+    EXPECT_THAT(trial.page(1).texts(), IsSupersetOf({"Wólka, 31-03-2026", "Wólka 14/2,  62-800 Kalisz",
+                                                     "NIP PL 618-904-41-78", "Konto 11 22"}));
     EXPECT_TRUE(trial.page(2).has("Konto"));
     EXPECT_FALSE(trial.page(2).contains("Bank "));
 
@@ -219,7 +230,8 @@ TEST(PaymentDemand, SkipsTotalRowsWhereverTheyStand) {
 
 TEST(PaymentDemand, TotalsEachCurrencyInOrderOfAppearance) {
     Trial trial(withTemplates(R"("RWNaglowek": "Kwota: %kwota%")"));
-    const Value rows = Value::arrayOf({unpaid("A", 400, 0.5, "EUR"), unpaid("B", 7), unpaid("C", 1, 0, "PLN"), unpaid("D", 3)});
+    const Value rows =
+        Value::arrayOf({unpaid("A", 400, 0.5, "EUR"), unpaid("B", 7), unpaid("C", 1, 0, "PLN"), unpaid("D", 3)});
     trial.call(demand, {"BUDREX", rows, true});
 
     const Page page = trial.page();
@@ -243,7 +255,8 @@ TEST(MailedReminders, GoOutOnceAndUnsigned) {
         EXPECT_EQ(message.address.trimmed(), "biuro@budrex.example");
         EXPECT_EQ(message.subject, letter == note ? "NOTA ODSETKOWA" : "Wezwanie do zapłaty");
         EXPECT_EQ(message.fileName, letter == note ? "Nota odsetkowa" : "Wezwanie");
-        EXPECT_THAT(message.body.utf8(), AllOf(HasSubstr("kwoty:\r\r1 234,50 zł\r\rPowyższą"), EndsWith("62-800 Kalisz")));
+        EXPECT_THAT(message.body.utf8(),
+                    AllOf(HasSubstr("kwoty:\r\r1 234,50 zł\r\rPowyższą"), EndsWith("62-800 Kalisz")));
         EXPECT_FALSE(trial.page().has("pieczątka i podpis"));
         expectHostAtRest(trial);
     }
@@ -284,12 +297,14 @@ TEST(MailedReminders, KeepLineBreaksAndPathsOutOfTheHeaders) {
 TEST(MailedReminders, FillTheUsersOwnTexts) {
     Trial trial;
     trial.set(cWezwanieDoZaplatyMailTemat, "%numerFaktury% z %dataWystawieniaFaktury% $KWOTA$");
-    trial.set(cWezwanieDoZaplatyMailTresc, "%kwota%; %terminPlatnosciFaktury%; %dniZwlokiPlatnosciFaktury%; %numerKonta%; %nipOdbiorcy%");
+    trial.set(cWezwanieDoZaplatyMailTresc,
+              "%kwota%; %terminPlatnosciFaktury%; %dniZwlokiPlatnosciFaktury%; %numerKonta%; %nipOdbiorcy%");
     mail(trial, demand, {unpaid("R A Z E M", 9), unpaid("FA 1  ", 10), unpaid("FA 2", 5)});
     mail(trial, demand, {Value::arrayOf({"FA 3", {}, Date(2026, 5, 1), 1, 0, ""})});
 
     EXPECT_EQ(trial.mails().at(0).message.subject, "FA 1 z 07-03-2026 $KWOTA$");
-    EXPECT_EQ(trial.mails().at(0).message.body, "15,00; 21-03-2026; 10; 96 9991 0008 0000 0200 4100 7701; PL 618-920-73-15");
+    EXPECT_EQ(trial.mails().at(0).message.body,
+              "15,00; 21-03-2026; 10; 96 9991 0008 0000 0200 4100 7701; PL 618-920-73-15");
     EXPECT_EQ(trial.mails().at(1).message.subject, "FA 3 z %dataWystawieniaFaktury% $KWOTA$");
     EXPECT_THAT(trial.mails().at(1).message.body.utf8(), StartsWith("1,00; 01-05-2026; 0; "));
 }

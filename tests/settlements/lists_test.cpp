@@ -12,7 +12,8 @@ constexpr Name cash = "KASA";
 constexpr Name settlements = "ROZRACH";
 
 /// Overrides for a sample job: its tables without rows, and its window unfiltered.
-const char* const emptied = R"({"tables": {"BANK": [], "KASA": [], "ROZRACH": [], "ZAPLATK": [], "Kompens": [], "KLIENT": []}})";
+const char* const emptied =
+    R"({"tables": {"BANK": [], "KASA": [], "ROZRACH": [], "ZAPLATK": [], "Kompens": [], "KLIENT": []}})";
 
 std::string windowOn(const std::string& table, const std::string& member = "WorkSpace") {
     return R"({"args": {"1": {"Zaznacznik": [], "Zaznaczony": [], ")" + member + R"(": {"$area": ")" + table + "\"}}}}";
@@ -39,7 +40,8 @@ struct RegisterCase {
     double lineHeight;
 };
 
-const RegisterCase registers[] = {{"settlements/bank_register", bank, 320, 40}, {"settlements/cash_register", cash, 280, 35}};
+const RegisterCase registers[] = {{"settlements/bank_register", bank, 320, 40},
+                                  {"settlements/cash_register", cash, 280, 35}};
 
 TEST(Registers, OpenWithTheEarlierBalanceAndEndWithTheLast) {
     for (const auto& [job, table, threshold, lineHeight] : registers) {
@@ -89,8 +91,11 @@ TEST(Registers, ABalanceAloneIsCarriedToo) {
 
 TEST(Registers, PrintEveryRowOnceAndTheFootOnTheField) {
     for (const RegisterCase& sample : registers) {
-        const auto add = [&](Trial& trial, const SweepRow& row) { trial.append(sample.table, operation(row.amount, 1, row.text)); };
-        expectEveryRowOnce({.job = demoJob(sample.job), .overrides = emptied, .addRow = add, .totalLabel = "Razem", .longText = 250});
+        const auto add = [&](Trial& trial, const SweepRow& row) {
+            trial.append(sample.table, operation(row.amount, 1, row.text));
+        };
+        expectEveryRowOnce(
+            {.job = demoJob(sample.job), .overrides = emptied, .addRow = add, .totalLabel = "Razem", .longText = 250});
     }
 }
 
@@ -98,8 +103,10 @@ TEST(CashRegister, TellsItsCriteria) {
     const std::pair<std::string, Strings> cases[] = {
         {filtered("[true, true, true]", R"([2, "2026-03-01", "2026-03-02"])"),
          {"Kryterium", "Symbol", "KP", "Data dokumentu od", "01-03-2026", "do", "02-03-2026"}},
-        {filtered("[false, false, true]", R"([2, "2026-03-02", "2026-03-02"])"), {"Kryterium", "Data dokumentu do", "02-03-2026"}},
-        {filtered("[false, true, true]", R"([2, "2026-03-02", "2026-03-02"])"), {"Kryterium", "Na dzień", "02-03-2026"}},
+        {filtered("[false, false, true]", R"([2, "2026-03-02", "2026-03-02"])"),
+         {"Kryterium", "Data dokumentu do", "02-03-2026"}},
+        {filtered("[false, true, true]", R"([2, "2026-03-02", "2026-03-02"])"),
+         {"Kryterium", "Na dzień", "02-03-2026"}},
         {filtered("[true, false, false]", "[4]"), {"Kryterium"}},
         {filtered("[]", "[]"), {}},
     };
@@ -122,7 +129,8 @@ TEST(CashRegister, OfOneDayShowsTheTimeAndNumbersByTheBookYear) {
 TEST(Voucher, TheSignChoosesItsWording) {
     Trial out(demoJob("settlements/voucher_out"));
     out.run();
-    EXPECT_THAT(out.page().texts(), IsSupersetOf({"KW - Kasa Wypłaci - 1/03/2026", "z dnia 03-03-2026, godz. 08:15", "Komu", "286,40",
+    EXPECT_THAT(out.page().texts(),
+                IsSupersetOf({"KW - Kasa Wypłaci - 1/03/2026", "z dnia 03-03-2026, godz. 08:15", "Komu", "286,40",
                               "Słownie: dwieście osiemdziesiąt sześć 40/100 PLN", "wypłaciłem"}));
     EXPECT_EQ(out.page().count("Ma"), 2);
 
@@ -148,7 +156,8 @@ TEST(Voucher, OnlyThePrinterGetsEveryCopy) {
 }
 
 std::vector<Condition> settlement(int kind, const Text& number, double value, double paid, Date due = {}) {
-    return {ROZL_TYP.is(kind), NUMER_DOK.is(number), BRUTTO.is(value), WARTOSC_Z.is(paid), TERMIN_P.is(due), KWOTA_Z.is(paid)};
+    return {ROZL_TYP.is(kind),  NUMER_DOK.is(number), BRUTTO.is(value),
+            WARTOSC_Z.is(paid), TERMIN_P.is(due),     KWOTA_Z.is(paid)};
 }
 
 TEST(History, SumsIncomeLessCostsWithoutThePhysicallyLastRecord) {
@@ -181,7 +190,8 @@ TEST(ContractorPayments, ACostPrintsPositiveAndSumsNegative) {
 }
 
 void addIncome(Trial& trial, const SweepRow& row) {
-    trial.append(settlements, {ROZL_TYP.is(1), NAZWA_SKR.is("BUDREX"), FORMA_P.is(row.text), BRUTTO.is(row.amount), KWOTA_Z.is(row.amount)});
+    trial.append(settlements, {ROZL_TYP.is(1), NAZWA_SKR.is("BUDREX"), FORMA_P.is(row.text), BRUTTO.is(row.amount),
+                               KWOTA_Z.is(row.amount)});
 }
 
 TEST(Settlements, StatementsPrintEveryRowOnce) {
@@ -228,7 +238,10 @@ TEST(Payments, OfTheLastSettlementRunOnWithoutItsRow) {
     };
     expectEveryRowOnce({.job = demoJob("settlements/payments"),
                         .overrides = emptied,
-                        .addRow = [](Trial& trial, const SweepRow& row) { trial.append(table::ZAPLATK, {NUMER_DOK.is("FA 1"), UWAGI.is(row.text)}); },
+                        .addRow =
+                            [](Trial& trial, const SweepRow& row) {
+                                trial.append(table::ZAPLATK, {NUMER_DOK.is("FA 1"), UWAGI.is(row.text)});
+                            },
                         .longText = 0,
                         .run = addSettlement});
 }
@@ -268,11 +281,14 @@ Condition contractorNamed(Trial& trial, const SweepRow& row) {
 TEST(Receivables, PrintEveryRowOnceAndCarryTheSums) {
     const char* const noDebts = R"({"tables": {"KLIENT": [], "DLUGI": {"rows": [], "fields":
         {"NAZWA_SKR": "C20", "WALUTA": "C3", "BRUTTO": "N12.2", "WARTOSC_Z": "N12.2", "DO_ZAPLATY": "N12.2"}}}})";
-    const auto add = [](Trial& trial, const SweepRow& row) { trial.append("DLUGI", {contractorNamed(trial, row), BRUTTO.is(row.amount)}); };
+    const auto add = [](Trial& trial, const SweepRow& row) {
+        trial.append("DLUGI", {contractorNamed(trial, row), BRUTTO.is(row.amount)});
+    };
     const auto run = [](Trial& trial, const std::vector<SweepRow>& /*rows*/) {
         trial.run();
         if (trial.pages().size() < 2) return;
-        EXPECT_EQ(trial.page(2).amounts("Przeniesienie z poprzedniej strony"), trial.page(1).amounts("Podsumowanie strony"));
+        EXPECT_EQ(trial.page(2).amounts("Przeniesienie z poprzedniej strony"),
+                  trial.page(1).amounts("Podsumowanie strony"));
         EXPECT_TRUE(trial.page(-1).has("Podsumowanie strony"));
     };
     expectEveryRowOnce({demoJob("settlements/receivables"), noDebts, add, "Razem", 200, 0, run});
@@ -280,7 +296,8 @@ TEST(Receivables, PrintEveryRowOnceAndCarryTheSums) {
 
 TEST(Offsets, PrintEveryRowOnceAndOnTheField) {
     const auto add = [](Trial& trial, const SweepRow& row) {
-        trial.append(table::Kompens, {NUMER.is(row.number), contractorNamed(trial, row), DATA_DOK.is(Date(2020, 1, 1))});
+        trial.append(table::Kompens,
+                     {NUMER.is(row.number), contractorNamed(trial, row), DATA_DOK.is(Date(2020, 1, 1))});
     };
     const auto run = [](Trial& trial, const std::vector<SweepRow>& rows) {
         trial.run();
@@ -316,15 +333,17 @@ TEST(Schedule, ItsColumnsAndCriteriaFollowTheCase) {
                          R"([0, "2026-03-31", 5, 30, "BUDREX  ", "TK", "przelew", "2026-01-01"])", "Zaznaczony"),
                 R"({"args": {"3": null}, "company": {"vatPayer": false}})");
     trial.run();
-    EXPECT_THAT(criteriaOf(trial.page(), "Terminarz należności", "Kontrahent"),
-                ElementsAre("Data dokumentu do 31-03-2026", "Termin płatności od 01-01-2026", "Zwłoka w dniach od 5 do 30 dni",
-                            "Kontrahent: BUDREX", "Przedstawiciel handlowy: TK", "Forma płatności: przelew"));
+    EXPECT_THAT(
+        criteriaOf(trial.page(), "Terminarz należności", "Kontrahent"),
+        ElementsAre("Data dokumentu do 31-03-2026", "Termin płatności od 01-01-2026", "Zwłoka w dniach od 5 do 30 dni",
+                    "Kontrahent: BUDREX", "Przedstawiciel handlowy: TK", "Forma płatności: przelew"));
     EXPECT_FALSE(trial.page().has("VAT"));
     EXPECT_TRUE(trial.page().contains("handl.") && trial.page().contains("Zakup krajowy"));
 }
 
 TEST(Settlements, ABadFilterIsNamedAndLeavesTheHostAtRest) {
-    for (const char* job : {"bank_register", "cash_register", "history", "payments", "contractor_payments", "receivables"}) {
+    for (const char* job :
+         {"bank_register", "cash_register", "history", "payments", "contractor_payments", "receivables"}) {
         Trial trial(demoJob(std::string("settlements/") + job), filtered("[true]", R"(["x"])"));
         EXPECT_THAT([&] { trial.run(); }, ThrowsMessage<Error>(HasSubstr("Filtr[1]"))) << job;
         expectHostAtRest(trial);

@@ -10,18 +10,6 @@ namespace {
 
 using namespace parties;
 
-/// "00-950 Warszawa, Marszałkowska 1/2", or "Wólka 12, 05-123 Pułtusk" when the post office is in another town.
-Text senderAddress(const Record& company) {
-    const Text town = company[MIEJSCOWOS].trimmed();
-    const Text postOffice = company[POCZTA].trimmed();
-    const bool ownPostOffice = postOffice.empty() || postOffice == town;
-    const Text locality = ownPostOffice ? postcodeAndTown(company) : town;
-    const Text address = joinFilled({locality, company[ULICA]}, ", ") + " " + houseAndFlat(company);
-    if (ownPostOffice) return address;
-    const Text post = joinFilled({company[KOD], postOffice}, " ");
-    return address.blank() ? post : address + ", " + post;
-}
-
 void drawLogo(const LineCursor& lines, double blockX) {
     constexpr double left = 30;
     Host& host = lines.host();
@@ -30,6 +18,17 @@ void drawLogo(const LineCursor& lines, double blockX) {
 }
 
 }  // namespace
+
+Text senderAddress(const Record& company, const Text& beforePostcode) {
+    const Text town = company[MIEJSCOWOS].trimmed();
+    const Text postOffice = company[POCZTA].trimmed();
+    const bool ownPostOffice = postOffice.empty() || postOffice == town;
+    const Text locality = ownPostOffice ? postcodeAndTown(company) : town;
+    const Text address = joinFilled({locality, company[ULICA]}, ", ") + " " + houseAndFlat(company);
+    if (ownPostOffice) return address;
+    const Text post = joinFilled({company[KOD], postOffice}, " ");
+    return address.blank() ? post : address + (company[KOD].blank() ? ", " : beforePostcode) + post;
+}
 
 double DRUKUJFIRMEK(const Canvas& canvas, BlockPlace place, SenderBlock block) {
     const OpenTable company(canvas.host(), table::FIRMA);

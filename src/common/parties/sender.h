@@ -1,8 +1,13 @@
 #pragma once
 
 #include "common/parties/block.h"
+#include "platform/area.h"
 
 namespace selvane {
+
+/// The `FIRMA` record's address on one line: "00-950 Warszawa, Marszałkowska 1/2", or "Wólka 12, 05-123 Pułtusk" when
+/// the post office is in another town.
+Text senderAddress(const Record& company, const Text& beforePostcode = ", ");
 
 struct SenderBlock {
     bool wrapName = false;  ///< The name breaks at each "#" and at the block's width; otherwise it takes one line.
