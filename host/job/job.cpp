@@ -13,13 +13,18 @@ using nlohmann::json;
 constexpr int deepestNesting = 32;
 constexpr int mostBases = 16;
 
+/// Parsing and destroying JSON do not recurse, but copying and merging do.
+void checkDepth(const json& value, int depth = 0) {
+    if (depth > deepestNesting) throw Error("the JSON is nested too deeply");
+    if (!value.is_structured()) return;
+    for (const json& element : value) checkDepth(element, depth + 1);
+}
+
 json parseJson(std::string_view text) {
-    const auto boundDepth = [](int depth, json::parse_event_t, json&) {
-        if (depth > deepestNesting) throw Error("the JSON is nested too deeply");
-        return true;
-    };
     try {
-        return json::parse(text, boundDepth);
+        json parsed = json::parse(text);
+        checkDepth(parsed);
+        return parsed;
     } catch (const json::exception& error) {
         const std::string message = error.what();
         throw Error(message.substr(message.find("] ") + 2));

@@ -7,18 +7,26 @@ std::function<void()> returnToSelectedRecord(Host& host) {
     const Area area(host, host.areas.SELECT());
     if (area.number() == 0) return [area] { area.select(); };
     return [area, position = area.position()] {
-        area.select();
+        const Finally select([&] { area.select(); });
         area.goTo(position);
     };
 }
 
+/// The area that has just been opened, which is closed again if even that cannot be found out.
+AreaNumber openedArea(Host& host, void (Tables::*close)()) {
+    Finally undo([&] { (host.tables.*close)(); });
+    const AreaNumber area = host.areas.SELECT();
+    undo.dismiss();
+    return area;
+}
+
 AreaNumber runQuery(Host& host, Name table, const std::vector<Condition>& conditions) {
-    return host.tables.XQL(table, conditions) ? host.areas.SELECT() : 0;
+    return host.tables.XQL(table, conditions) ? openedArea(host, &Tables::XQLCLOSE) : 0;
 }
 
 AreaNumber openTable(Host& host, Name table, int order) {
     host.tables.OTWORZZBIOR(table, order);
-    return host.areas.SELECT();
+    return openedArea(host, &Tables::ZAMKNIJZBIOR);
 }
 
 std::function<void()> beginTranslation(Host& host) {
@@ -53,8 +61,8 @@ OpenTable::OpenTable(Host& host, Name table, int order) : OpenTable(host, openTa
 
 OpenTable::OpenTable(Host& host, AreaNumber opened)
     : Area(host, opened), close_([this, &host] {
+          const Finally close([&] { host.tables.ZAMKNIJZBIOR(); });
           select();
-          host.tables.ZAMKNIJZBIOR();
       }) {}
 
 RecordLock::RecordLock(const Area& area)

@@ -117,6 +117,15 @@ Value Trial::run() {
     return parts_->result = parts_->run.run();
 }
 
+Value Trial::runThrough(Host& gateway) {
+    begin();
+    const standin::Node arguments = job()["args"];
+    parts_->arguments = arguments ? parts_->run.values().read(arguments).array() : Value::Array();
+    parts_->result = selvane::call(gateway, job()["call"].string(), parts_->arguments);
+    standIn().serveWindows();
+    return parts_->result;
+}
+
 Value Trial::call(Name entryPoint, Value::Array arguments) {
     begin();
     parts_->arguments = std::move(arguments);

@@ -65,6 +65,8 @@ public:
 
     /// Makes the job's call.
     Value run();
+    /// The same for a printout or window, with the library reaching the host only through `gateway`.
+    Value runThrough(Host& gateway);
     /// Calls an entry point. `arguments()` then shows what it did to those that it takes by reference.
     Value call(Name entryPoint, Value::Array arguments = {});
     /// Runs `draw` once, within a print run of one pass.
