@@ -34,6 +34,12 @@ std::function<void()> beginTranslation(Host& host) {
     return [&host] { host.translator.TXTEND(); };
 }
 
+std::function<void()> returnToPresentValue(Host& host, Name name, Name owner) {
+    const Value old = host.get(name, owner);
+    if (owner.empty()) return [&host, name, old] { host.variables.set(name, old); };
+    return [settings = host.variables.get(owner).object(), name, old] { settings->assign(name, old); };
+}
+
 }  // namespace
 
 Finally::~Finally() noexcept(false) {
@@ -74,5 +80,7 @@ ScopedDictionary::ScopedDictionary(Host& host, const Text& dictionary)
     : Finally([&host, before = host.translator.TXTDOCUMENT(dictionary)] { host.translator.TXTDOCUMENT(before); }) {}
 
 Translation::Translation(Host& host) : end_(beginTranslation(host)), dictionary_(host, "Faktura") {}
+
+ScopedSetting::ScopedSetting(Host& host, Name name, Name owner) : Finally(returnToPresentValue(host, name, owner)) {}
 
 }  // namespace selvane

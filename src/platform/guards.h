@@ -107,16 +107,16 @@ private:
 class ScopedSetting : Finally {
 public:
     template <class T>
-    ScopedSetting(Host& host, const Variable<T>& variable)
-        : Finally([&host, variable, old = host.get(variable.name, variable.owner)] {
-              host.put(variable.name, variable.owner, old);
-          }) {}
+    ScopedSetting(Host& host, const Variable<T>& variable) : ScopedSetting(host, variable.name, variable.owner) {}
 
     template <class T>
     ScopedSetting(Host& host, const Variable<T>& variable, const std::type_identity_t<T>& value)
         : ScopedSetting(host, variable) {
         host.set(variable, value);
     }
+
+private:
+    ScopedSetting(Host& host, Name name, Name owner);
 };
 
 }  // namespace selvane

@@ -44,22 +44,24 @@ private:
     const std::function<void()>& onCall_;
 };
 
-#define PARAMETERS_0(name) 
+#define PARAMETERS_0(name)
 #define PARAMETERS_1(name) Parameter<&Base::name, 0> a
 #define PARAMETERS_2(name) PARAMETERS_1(name), Parameter<&Base::name, 1> b
 #define PARAMETERS_3(name) PARAMETERS_2(name), Parameter<&Base::name, 2> c
 #define PARAMETERS_4(name) PARAMETERS_3(name), Parameter<&Base::name, 3> d
 #define PARAMETERS_5(name) PARAMETERS_4(name), Parameter<&Base::name, 4> e
 #define PARAMETERS_6(name) PARAMETERS_5(name), Parameter<&Base::name, 5> f
-#define ARGUMENTS_0 
+#define ARGUMENTS_0
 #define ARGUMENTS_1 , a
 #define ARGUMENTS_2 , a, b
 #define ARGUMENTS_3 , a, b, c
 #define ARGUMENTS_4 , a, b, c, d
 #define ARGUMENTS_5 , a, b, c, d, e
 #define ARGUMENTS_6 , a, b, c, d, e, f
-#define FAIL(when, name, count) \
-    Result<&Base::name> name(PARAMETERS_##count(name)) override { return when(&Base::name ARGUMENTS_##count); }
+#define FAIL(when, name, count)                                   \
+    Result<&Base::name> name(PARAMETERS_##count(name)) override { \
+        return when(&Base::name ARGUMENTS_##count);               \
+    }
 
 struct FailingWorkAreas : Proxy<WorkAreas> {
     using Proxy::Proxy;
@@ -324,7 +326,8 @@ struct FailingTranslator : Proxy<Translator> {
     FAIL(before, TXTBEGIN, 0)
     FAIL(after, TXTEND, 0)
     Text TXTDOCUMENT(const Text& dictionary) override {
-        return dictionary.empty() ? after(&Translator::TXTDOCUMENT, dictionary) : before(&Translator::TXTDOCUMENT, dictionary);
+        return dictionary.empty() ? after(&Translator::TXTDOCUMENT, dictionary)
+                                  : before(&Translator::TXTDOCUMENT, dictionary);
     }
     FAIL(before, TXTTRANSLATE, 1)
     FAIL(before, TXTLANGUAGE, 0)
@@ -367,7 +370,8 @@ struct FailingHost::Parts {
         {printer, drawing, headers, formats, characterPrinter, printerObjects},
         {core, WYBORLOGA, real.windows},
         {tables, messages, SLOWNIE},
-        {KONTRAHENT, FUNKCJEMAGAZYNU, real.FUNKCJEKSIEGOWE, real.FUNKCJEROZLICZENIA, WALUTA, KURSY, real.STAWKIVAT, real.EWIDENCJE, real.KODKRAJU, real.ROZLICZENIEKWARTALNE, real.NUMERFAKTURY, real.SZABLONY, real.lumpSum},
+        {KONTRAHENT, FUNKCJEMAGAZYNU, real.FUNKCJEKSIEGOWE, real.FUNKCJEROZLICZENIA, WALUTA, KURSY, real.STAWKIVAT,
+         real.EWIDENCJE, real.KODKRAJU, real.ROZLICZENIEKWARTALNE, real.NUMERFAKTURY, real.SZABLONY, real.lumpSum},
         {translator},
     };
 };

@@ -73,7 +73,8 @@ std::string emptiedTables(const std::string& job) {
     for (const auto& file : std::filesystem::directory_iterator(sourcePath("demo/company/tables"))) {
         addFields(root["tables"][file.path().stem().string()], json::parse(standin::readBytes(file.path())));
     }
-    for (const auto& [name, definition] : trial.job()["tables"].members()) addFields(root["tables"][name], definition.json());
+    for (const auto& [name, definition] : trial.job()["tables"].members())
+        addFields(root["tables"][name], definition.json());
     return root.dump();
 }
 

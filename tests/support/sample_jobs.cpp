@@ -15,7 +15,8 @@ Strings sampleJobs() {
 
 std::string jobTestName(const testing::TestParamInfo<std::string>& job) {
     std::string name = job.param;
-    std::ranges::replace_if(name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return std::isalnum(c) == 0; }, '_');
     return name;
 }
 
