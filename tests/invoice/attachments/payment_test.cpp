@@ -2,6 +2,8 @@
 
 #include "invoice/attachments/transfer_form.h"
 #include "support/checks.h"
+#include "support/paths.h"
+#include "support/process.h"
 
 namespace selvane::test {
 namespace {
@@ -61,6 +63,19 @@ TEST(QrPayload, AsksForTheGrossValueWhenThePaidAmountCannotBeRead) {
         invoice,
         R"({"tables": {"OBROTYD": {"fields": {"KONTO": "C9", "WARTOSC_F": "N9.2"}, "rows": [{"WARTOSC_F": 5}]}}})");
     EXPECT_THAT(trial.call("STWORZKODQRPRZELEWU").text().utf8(), HasSubstr("|000500|"));
+}
+
+TEST(QrPayload, IsReadBackFromAnInvoicesPdf) {
+    const TemporaryFolder folder;
+    const auto job =
+        folder.write("job.json", R"({"call": "DRUKUJMFAKTUREKONKRETNADOPDF", "args": ["f.pdf", 2026, "FA ", 3, 1],
+                                                  "settings": {"DrukujPrzelewQRNaFakturze": true}})");
+    outputOf({commandPath(), "print", job, "--data", sourcePath("demo/company"), "--out", folder.path()});
+    outputOf({"pdftoppm", "-r", "200", "-gray", folder / "f.pdf", folder / "page"});
+    const std::string lastPage = folder.files().back();
+    EXPECT_EQ(outputOf({"zbarimg", "-q", "--raw", "--oneshot", "-Sbinary", folder / lastPage}),
+              "6189044178||96999100080000020041007701|434628|Hurtownia Budowlana JAWORNIK s.c. Anna Jawor|"
+              "Płatność za fakturę FA/1/03/2026|||");
 }
 
 struct RecordedForms : TransferForms {

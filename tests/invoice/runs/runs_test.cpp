@@ -222,6 +222,23 @@ TEST(SubscriptionInvoices, ShareAPrintersDocumentButNotAFile) {
                                                 "Faktura FA-1-03-2026 - BUDREX: 1", "Faktura FA-5-03-2026 - GMINA: 1"));
 }
 
+TEST(HandingOver, QueuesWhatCanBeLockedAndSendsNothing) {
+    Trial trial;
+    const Value list = listWith(trial, {receipt, toGmina});
+    {
+        const Query held(trial.host(), table::OBROTYD, toGmina.key());
+        const RecordLock lock(held);
+        trial.call("PRZEKAZDOWYSLANIA_WIELEFAKTUR", {list});
+    }
+    trial.call("PRZEKAZDOWYSLANIA_ABONAMENTFAKTURY",
+               {trial.value("[[false], [true], [true]]"), trial.value(subscribed)});
+    EXPECT_THAT((Strings{mailStateOf(trial, receipt), mailStateOf(trial, toGmina), mailStateOf(trial, toBudrex),
+                         mailStateOf(trial, toHolzwerk)}),
+                ElementsAre(queued, untouched, untouched, queued));
+    EXPECT_THAT(trial.mails(), IsEmpty());
+    expectHostAtRest(trial);
+}
+
 TEST(SubscriptionSheet, SaysItsCycleInWords) {
     const std::pair<int, const char*> cases[] = {{1, " | raz na 14 dni"},
                                                  {2, " | każdego 10-tego dnia miesiąca"},
