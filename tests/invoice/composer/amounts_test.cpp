@@ -211,6 +211,13 @@ TEST(Correction, AfterAChangeOfVatStatusAllCopiesAgree) {
     }
 }
 
+TEST(Correction, WhoseLinesCannotBeReadStatesNoAmount) {
+    InvoiceTrial trial("KFA", {OPIS.is("Przed||Po")}, R"({"failingQueries": ["OBROTYT"]})");
+    const Strings texts = trial.print().texts();
+    EXPECT_THAT(Strings(texts.end() - 3, texts.end()), ElementsAre("Podsumowanie strony", "0,00", "Przed"));
+    EXPECT_EQ(trial.occurrences("Było:") + trial.occurrences("razem"), 0);
+}
+
 TEST(AmountDue, ComesInTheCurrenciesThatTheSettingsAskFor) {
     const std::string account = "Kwotę należy wpłacić na konto: 11 2222";
     const Condition vatAccount = VOK_KONTO.is("42 9991 0008 0000 0200 4100 7703");

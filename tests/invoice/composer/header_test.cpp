@@ -16,6 +16,8 @@ Strings references(const Page& page) {
 
 TEST(Title, NamesTheKindOfDocument) {
     const char* const ownName = R"({"settings": {"FakturaWewnetrznaNazwa": " Dowód "}})";
+    const char* const issuesBillsSinceTheSale =
+        R"({"company": {"vatPayer": [{"to": "2026-03-05"}]}, "settings": {"DrukujRachunekZamiastFaktura": true}})";
     const std::tuple<Text, const char*, const char*> cases[]{
         {"WZ", "{}", "Faktura nr:"},
         {"FP", "{}", "Faktura pro forma nr:"},
@@ -27,9 +29,12 @@ TEST(Title, NamesTheKindOfDocument) {
         {"FW", issuesBills, "Rachunek wewnętrzny:"},
         {"FP", issuesBills, "Rachunek pro formy:"},
         {"KFZ", issuesBills, "Rachunek korygujący nr:"},
+        {"KFZ", issuesBillsSinceTheSale, "Faktura zaliczkowa korygująca nr:"},
     };
     for (const auto& [symbol, overrides, title] : cases) {
-        EXPECT_TRUE(InvoiceTrial(symbol, {}, overrides).print().contains(title)) << title;
+        InvoiceTrial trial(symbol, {}, overrides);
+        trial.addCorrected();
+        EXPECT_TRUE(trial.print().contains(title)) << title;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "invoice/attachments/transfer_form.h"
 #include "invoice_trial.h"
 #include "support/sweep.h"
@@ -164,6 +166,30 @@ TEST(Summary, AHeaderThatFillsThePageStillEnds) {
     expectEachLineOnce(trial, "N", 3);
     EXPECT_EQ(trial.occurrences("Uwagi:"), 1);
     EXPECT_EQ(trial.page(-1).box("wystawienia faktury").bottom, 90);
+}
+
+TEST(Signatures, KeepClearOfTheTextAboveAndOfTheTransferForm) {
+    const struct {
+        int transferForm, millimetres, fewestRows;
+    } cases[]{{1, 2, 16}, {2, 2, 0}, {2, 15, 0}};
+    for (const auto& [transferForm, millimetres, fewestRows] : cases) {
+        std::set<int> pagesSignedOn;
+        for (int rows = fewestRows; rows <= fewestRows + 14; ++rows) {
+            SCOPED_TRACE(testing::Message() << millimetres << " mm, " << rows << " rows");
+            InvoiceTrial trial;
+            trial.set(DrukujPrzelewNaFakturze, transferForm);
+            trial.set(MiejsceNaPodpisyNaFakturze, millimetres);
+            trial.set(RedukcjaProcentowaOdstepow, 80);
+            addPlainLines(trial, rows);
+            trial.print();
+
+            const Page last = trial.page(-1);
+            pagesSignedOn.insert(last.number());
+            EXPECT_TRUE(!last.contains("Dziękujemy") || last.box("Wystawiający").top <= last.box("Dziękujemy").bottom);
+            expectClearFoot(trial);
+        }
+        EXPECT_THAT(pagesSignedOn, ElementsAre(1, 2));
+    }
 }
 
 TEST(Footer, IsMeasuredInFullWhenTheFirstPageIsNotSelected) {

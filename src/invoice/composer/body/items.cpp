@@ -66,7 +66,11 @@ ItemList listOf(const LineSource& source, LineVersion version, const Taxation& t
 
 std::vector<ItemList> readItems(const BodyValues& values, const LineSource& source) {
     if (!values.kind.correction) return {listOf(source, LineVersion::Plain, values.taxation)};
-    return {listOf(source, LineVersion::Before, values.taxation), listOf(source, LineVersion::After, values.taxation)};
+    std::vector<ItemList> lists{listOf(source, LineVersion::Before, values.taxation)};
+    if (ItemList after = listOf(source, LineVersion::After, values.taxation); after.readable) {
+        lists.push_back(std::move(after));
+    }
+    return lists;
 }
 
 Amounts summedAmounts(const Item& item, const Taxation& taxation) {

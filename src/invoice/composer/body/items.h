@@ -35,6 +35,7 @@ struct LineSource {
     bool changedOnly = false;  ///< Of a correction.
 };
 
+/// A correction whose lines cannot be read has only its first list, and so ends without a summary.
 std::vector<ItemList> readItems(const BodyValues& values, const LineSource& source);
 
 /// What an item adds to the sums. Without the VAT layout its whole price counts as net.

@@ -49,6 +49,11 @@ SigningPlaces placesOf(Host& host, const DocumentKind& kind, const Signatories& 
     return places;
 }
 
+/// The block is pushed up rather than let its acts go lower than this.
+double lowestAct(const Page& page) {
+    return std::max(90.0, page.reserve);
+}
+
 /// y is the lower edge of the act.
 void printPlace(const Page& page, double x, const SigningPlace& place) {
     const auto lineAt = [&](double rise) { return TextBox{x, page.y + rise, 1025, 50}; };
@@ -70,14 +75,15 @@ Section signatures(const Summary& summary) {
 
     const double space = inField(host, Size{0, host[MiejsceNaPodpisyNaFakturze] * 10}).height;
     const auto draw = [space, places = placesOf(host, summary.values.kind, *summary.values.signatories)](Page& page) {
-        constexpr double lowest = 90;
-        page.y = std::max({page.y - space - 100 - (page.fresh() ? 200 : 0), lowest, page.reserve});
+        page.y = std::max(page.y - space - 100 - (page.fresh() ? 200 : 0), lowestAct(page));
         printPlace(page, 0, places.left);
         printPlace(page, 1075, places.right);
         PODPISZDRUKMAGAZYNUF(page, page.y - 25);
         page.y -= 50;
     };
-    return keptWhole([space](const Page& page) { return page.isAbove(space + 50); }, draw);
+    // Pushed up, the block may use up the space for signing, but must not reach into the text above it.
+    const auto fits = [space](const Page& page) { return page.isAbove(space + 50) && page.y - 100 >= lowestAct(page); };
+    return keptWhole(fits, draw);
 }
 
 }  // namespace selvane::composer

@@ -17,7 +17,7 @@ TextBox titleBox(double lowerEdge, double height) {
 
 Text kindWord(const Document& document) {
     const DocumentKind& kind = document.kind;
-    const Text ending = DRUKMFAKTURANAZWAFAKTURYLITERKAOSTATNIA(document.host(), document.record[DATA_DOK]);
+    const Text ending = DRUKMFAKTURANAZWAFAKTURYLITERKAOSTATNIA(document.host(), document.taxDate);
     if (kind.internal) return "wewnętrzn" + ending;
     if (kind.proForma) return "pro form" + ending;
     return kind.advance ? "zaliczkow" + ending : Text();
