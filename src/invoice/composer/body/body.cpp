@@ -86,7 +86,8 @@ void Body::print(Page& page, const PageFrame& frame, const Attachments& attachme
     PageFlow flow(page, frame);
     for (const ItemList& list : lists_) {
         ItemRows rows(page.host(), values_, list, summary.style, trace);
-        const Section ending = list.version == LineVersion::Before ? endOfSummary() : wholeSummary(summary, attachments);
+        const Section ending =
+            list.version == LineVersion::Before ? endOfSummary() : wholeSummary(summary, attachments);
         flow.print({listWithEnding(rows, correctionNote(summary, list.version), ending,
                                    TracedProgress::of(list.version), trace)});
     }
