@@ -5,6 +5,7 @@
 // The lists of the warehouse module.
 namespace selvane {
 
+void DRUKUJMMAGAZYNY(Host& host, const ListWindow& window);
 /// The sales representatives, each with their remarks.
 void DRUKUJMPRZEDSTAWICIELE(Host& host, const ListWindow& window);
 
