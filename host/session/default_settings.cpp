@@ -43,7 +43,7 @@ Defaults printSettings() {
         {DrukujNaFakturzeNazwaTowaruUslugiWJednejKolumnie, false},
         {lFakturaDrukujKraj, false},
         {lFakturaUkryjNIPFirmyNaWydruku, false},
-        {lFakturaDrukujKontoWNaglowku, true},
+        {lFakturaDrukujKontoWNaglowku, false},
         {lFakturaDrukujTelefonWNaglowku, false},
         {lFakturaDrukujEMailWNaglowku, false},
         {DrukujOdbiorcaFakturyRachunku, false},

@@ -180,6 +180,7 @@ TEST(Signatures, KeepClearOfTheTextAboveAndOfTheTransferForm) {
             trial.set(DrukujPrzelewNaFakturze, transferForm);
             trial.set(MiejsceNaPodpisyNaFakturze, millimetres);
             trial.set(RedukcjaProcentowaOdstepow, 80);
+            trial.set(lFakturaDrukujKontoWNaglowku, true);
             addPlainLines(trial, rows);
             trial.print();
 

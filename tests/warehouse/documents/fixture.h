@@ -19,7 +19,7 @@ struct Printout {
     std::string job() const {
         const std::string document = R"([{"ROK": 2026, "SYMBOL": "DOK", "MIESIAC": 3, "NUMER": 1,
             "NAZWA_SKR": "BUDREX", "DATA_DOK": "2026-03-16"}])";
-        return R"({"select": "OBROTYD", "settings": {"lFakturaDrukujKontoWNaglowku": false},
+        return R"({"select": "OBROTYD",
                    "tables": {"OBROTYT": [], "ZAMOWT": [], "OFERTAT": [], "ZAPLAT": [], "ZALICZK": [], "OBROTYD": )" +
                document + R"(, "ZAMOWD": )" + document + R"(, "OFERTAD": )" + document + "}, " + call + "}";
     }
