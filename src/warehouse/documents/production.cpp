@@ -126,11 +126,13 @@ private:
 };
 
 void printClosing(Page& page, const Total& total) {
+    const double belowGrid = page.y - 50;
     page.y = std::max(page.y - 350, 50.0);
     page.text({0, page.y + 45, 700, 45}, page.host()[cDrukarkaPodpis], centred);
     page.text({0, page.y, 800, 45}, "sporządził", centred);
     page.line({0, page.y + 45}, {800, page.y + 45});
-    if (page.host()[NaWZDrukujCeny]) printTotal(page, page.y + 285, total);
+    // A signature that is held above the page's edge must not push the total into the last row.
+    if (page.host()[NaWZDrukujCeny]) printTotal(page, std::min(page.y + 285, belowGrid), total);
     signOff(page);
 }
 

@@ -116,6 +116,15 @@ TEST(IssueNote, ACorrectionTotalsTheTableAboveAndSummarisesTheDifference) {
     EXPECT_TRUE(page.has("łączna waga: 150,000kg"));
 }
 
+TEST(IssueNote, ACorrectionsValueSumStandsUnderTheValuesOfEitherLayout) {
+    for (const auto& [overrides, right] : {std::pair{"{}", 1790}, {withoutVat, 1890}}) {
+        DocumentTrial trial(issueCorrection, overrides);
+        trial.line("Klej", 1, 10, 22, was(2, 10));
+        const Rect sum = trial.print().box("30,00", 2);
+        EXPECT_EQ(std::pair(sum.left, sum.right), std::pair(1600.0, 1.0 * right));
+    }
+}
+
 TEST(IssueNote, ACorrectionGoesByTheDateOfTheCorrectedDocumentOrElseByItsOwnInvoice) {
     for (const bool found : {true, false}) {
         DocumentTrial trial(issueCorrection);

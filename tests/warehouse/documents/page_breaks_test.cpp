@@ -162,6 +162,62 @@ TEST(PageBreaks, AClosingBlockNeverFallsBelowTheField) {
     }
 }
 
+TEST(PageBreaks, TheOffersSignatureStaysClearOfTheNotesAndTheCurrency) {
+    const int fullPage = rowsOnFirstPage(offer);
+    for (const char* currency : {"", "EUR"}) {
+        for (int noteLines = 1; noteLines <= 8; ++noteLines) {
+            SCOPED_TRACE(currency + std::to_string(noteLines));
+            DocumentTrial trial(offer);
+            trial.header({WALUTA.is(currency), UWAGI.is(textOfLines(numbered("A", noteLines)))});
+            trial.fillerLines(fullPage - 5);
+            const Page page = trial.print();
+            const double top = page.box("Anna Jaworska", -1).top;
+            EXPECT_THAT(page.within({0, 0, 2100, top}), ElementsAre("Anna Jaworska", "(sporządził)"));
+        }
+    }
+}
+
+TEST(PageBreaks, AProductionTotalStaysUnderTheLastRow) {
+    const int fullPage = rowsOnFirstPage(production);
+    for (int materials = 0; materials <= 8; ++materials) {
+        SCOPED_TRACE(materials);
+        DocumentTrial trial(production);
+        trial.fillerLines(fullPage - 5);
+        for (int added = 0; added < materials; ++added) trial.line("Towar", -1, 10);
+        const Page page = trial.print();
+        if (page.has("Towar")) {
+            EXPECT_LE(page.box("razem: ").top, page.box("Towar", -1).bottom);
+        }
+    }
+}
+
+TEST(PageBreaks, ASummaryOfManyRatesWaitsForRoom) {
+    for (const Printout& printout : {issueNote, receipt}) {
+        const int fullPage = rowsOnFirstPage(printout);
+        for (int rows = fullPage - 22; rows <= fullPage - 17; ++rows) {
+            SCOPED_TRACE(printout.name + std::to_string(rows));
+            DocumentTrial trial(printout);
+            trial.fillerLines(rows);
+            for (const int code : {81, 82, 12, 83, 7, 84, 3, 0, -1, -2, 19}) trial.line("Inny", 1, 10, code);
+            trial.print();
+            expectAllOnField(trial);
+        }
+    }
+}
+
+TEST(PageBreaks, TheIssueNotesSumsFollowATallLastRowOnTheNextPage) {
+    const int fullPage = rowsOnFirstPage(issueNote);
+    for (int nameLines = 4; nameLines <= 7; ++nameLines) {
+        SCOPED_TRACE(nameLines);
+        DocumentTrial trial(issueNote, R"({"variables": {"MagazynDrukujIlosc": true}})");
+        trial.fillerLines(fullPage - 1);
+        trial.line(textOfLines(numbered("N", nameLines)), 1, 10);
+        trial.print();
+        EXPECT_THAT(trial.texts(), Contains(std::to_string(fullPage) + ",000"));
+        expectAllOnField(trial);
+    }
+}
+
 TEST(PageBreaks, AReceiptCarriesItsRunningTotal) {
     DocumentTrial trial(receipt, R"({"settings": {"lPZDrukujWartoscWZlotowkach": true}})");
     trial.header({WALUTA.is("EUR"), KURS.is(4)});

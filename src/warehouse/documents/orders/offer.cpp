@@ -36,6 +36,14 @@ void printSignature(Page& page) {
     signOff(page);
 }
 
+/// The signature stands at the left, under the texts, so they must end above its lowest place.
+TermsClosing closingOf(const Terms& terms) {
+    constexpr double signatureHeight = 100;
+    return {.currency = terms.currency.trimmed(),
+            .lowestTextY = lowestSignatureY + signatureHeight,
+            .draw = printSignature};
+}
+
 }  // namespace
 
 void DRUKUJMOFERTE(Host& host, const DocumentKey& key) {
@@ -44,7 +52,7 @@ void DRUKUJMOFERTE(Host& host, const DocumentKey& key) {
     printRun(host, {.name = "Oferta " + USUNDZIWNEZNAKI(host.FUNKCJEMAGAZYNU.PelenNumer(key))}, [&](Page& page) {
         const Query offer(host, offers.headers, byKey(key));
         const Terms terms = Terms::read(offer, key, offers);
-        printTerms(page, terms, headerOf(offer, terms), {.currency = terms.currency.trimmed(), .draw = printSignature});
+        printTerms(page, terms, headerOf(offer, terms), closingOf(terms));
     });
 }
 

@@ -49,11 +49,21 @@ void printClosing(Page& page, const TermsClosing& closing) {
     closing.draw(page);
 }
 
-/// It moves to a page of its own only when one of its lines of text would fall below the field.
+/// On a full page the signature hook has a place of its own before the closing block.
+double closingTop(const Page& page) {
+    return page.y <= 250 ? page.y - 100 : page.y;
+}
+
 Section closingSection(Host& host, const TermsClosing& closing) {
     const double depth = (host.WALUTA.obca(closing.currency) ? 40 : 0) + closing.textDepth;
-    const Draw draw = [&closing](Page& page) { printClosing(page, closing); };
-    return depth > 0 ? keptWhole(depth, draw) : always(draw);
+    const auto fits = [depth, &closing](const Page& page) {
+        const double lastTextY = depth > 0 ? closingTop(page) - depth : page.y;
+        return lastTextY >= closing.lowestTextY;
+    };
+    return keptWhole(fits, [&closing](Page& page) {
+        page.y = closingTop(page);
+        printClosing(page, closing);
+    });
 }
 
 }  // namespace
@@ -85,13 +95,11 @@ void printTerms(Page& page, const Terms& terms, const TermsHeader& header, const
         ruleAcross(top);
         items.printSums(top);
     });
-    // The place of the signature hook, on a full page.
-    if (page.y <= 250) page.y -= 100;
     pages.print({closingSection(host, closing)});
 }
 
 void dropToSignature(Page& page) {
-    page.y = std::max(page.y - 220, 25.0);
+    page.y = std::max(page.y - 220, lowestSignatureY);
 }
 
 }  // namespace selvane::warehouse_documents

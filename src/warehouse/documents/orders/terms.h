@@ -60,15 +60,18 @@ struct TermsHeader {
     std::optional<Text> recipientTitle;
 };
 
-/// What follows the currency note, and how far below it the last line of text reaches.
+/// What follows the currency note.
 struct TermsClosing {
     Text currency;
-    double textDepth = 0;
+    double textDepth = 0;    ///< How far below the note its last line of text reaches.
+    double lowestTextY = 0;  ///< With a text that would end lower, its own or one above it, it takes the next page.
     Draw draw;
 };
 
 /// The table, the notes and the closing block; without lines only the closing block, and no header.
 void printTerms(Page& page, const Terms& terms, const TermsHeader& header, const TermsClosing& closing);
+
+inline constexpr double lowestSignatureY = 25;
 
 /// Lowers y to the signature's caption, which always stays on the page.
 void dropToSignature(Page& page);
