@@ -159,7 +159,7 @@ TEST(Job, NamesEachMistake) {
         {R"({"arg": []})", "arg: unknown key"},
         {R"({"args": [1,]})", "line 1, column 13"},
         {R"({"args": [1e999]})", "1e999"},
-        {R"({"args": )" + std::string(5000, '['), "nested too deeply"},
+        {R"({"args": )" + std::string(5000, '[') + std::string(5000, ']') + "}", "nested too deeply"},
         {R"({"args": {"a": 1}})", "args: expected an array"},
         {R"({"args": ["2026-02-30"]})", "args[1]: there is no day 2026-02-30"},
         {R"({"args": [1, {"a": "€"}]})", "args[2].a: "},
