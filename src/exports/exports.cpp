@@ -13,8 +13,9 @@ exports::Entries gatherEntries() {
     Entries all;
     for (const auto family :
          {commonEntries, invoiceEntries, invoiceAttachmentEntries, textInvoiceEntries, invoiceRunEntries,
-          warehouseDocumentEntries, warehouseListEntries, accountingDocumentEntries, vatEntries, taxBookEntries,
-          accountingRegisterEntries, contractorEntries, settlementEntries, statementEntries, fixedAssetEntries}) {
+          warehouseDocumentEntries, warehouseListEntries, warehouseReportEntries, accountingDocumentEntries,
+          accountingNoteEntries, vatEntries, taxBookEntries, accountingRegisterEntries, registerAndTripEntries,
+          contractorEntries, settlementEntries, statementEntries, fixedAssetEntries}) {
         const Entries entries = family();
         all.insert(all.end(), entries.begin(), entries.end());
     }

@@ -1,0 +1,9 @@
+#include "exports/families.h"
+
+namespace selvane::exports {
+
+Entries registerAndTripEntries() {
+    return {};
+}
+
+}  // namespace selvane::exports

@@ -1,0 +1,9 @@
+#include "exports/families.h"
+
+namespace selvane::exports {
+
+Entries warehouseReportEntries() {
+    return {};
+}
+
+}  // namespace selvane::exports
