@@ -2,9 +2,9 @@
 
 JOBS ?= $(shell nproc)
 PRESET ?= dev
-SOURCES = $(shell find $(wildcard src host tests bench fuzz) -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo test format check-format clean
+.PHONY: demo example test format check-format clean
 
 # The library and the command, optimised, and all the samples in out/
 demo:
@@ -12,6 +12,16 @@ demo:
 	cmake --preset release -DSELVANE_TESTS=OFF
 	cmake --build --preset release -j $(JOBS)
 	build/release/selvane demo --out out
+
+# Installs the optimised library into build/install and builds a program of a host's own against it
+example:
+	@tools/install-packages build
+	cmake --preset release -DSELVANE_TESTS=OFF
+	cmake --build --preset release -j $(JOBS)
+	cmake --install build/release --prefix build/install
+	cmake -S examples/entry_points -B build/example -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/install
+	cmake --build build/example
+	build/example/entry_points | grep -q DRUKUJMWZ
 
 # `make test PRESET=sanitize` runs them under the address and undefined-behaviour sanitizers
 test:
