@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "layout/criteria.h"
 #include "layout/table.h"
 #include "settlements/settlement.h"
@@ -72,11 +74,16 @@ std::vector<TableCell> cells(Host& host, const Record& settlement, int vatRegist
             settlement[PRZED_HAND]};
 }
 
+/// The area is given back before the table is returned. Should that fail, GCC 12 would not destroy a table
+/// constructed in the place of the result, so the table is a local of its own and is moved out.
 Table fillTable(Host& host, const ListWindow& window, int vatRegister) {
-    const ListedArea settlements(window.area(host));
-    Table table(host, columns(host, settlements));
-    for (const Record& settlement : settlements.fromTop()) table.addRow(cells(host, settlement, vatRegister));
-    return table;
+    std::optional<Table> table;
+    {
+        const ListedArea settlements(window.area(host));
+        table.emplace(host, columns(host, settlements));
+        for (const Record& settlement : settlements.fromTop()) table->addRow(cells(host, settlement, vatRegister));
+    }
+    return std::move(*table);
 }
 
 }  // namespace
