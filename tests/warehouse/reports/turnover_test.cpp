@@ -185,5 +185,13 @@ TEST(SummedTurnoverListing, CarriesAPositiveQuantityOrValue) {
     }
 }
 
+TEST(TurnoverListings, RefuseAGoodsItemWithoutItsIndex) {
+    for (const char* call : {"DRUKUJMRAPORTOK", "DRUKUJMRAPORTOKS"}) {
+        Trial trial(listJob(call, "", R"(, null, ["GLOWNY"])"));
+        EXPECT_THAT([&] { trial.run(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("argument 3"))) << call;
+        EXPECT_THAT(trial.printerLog().dialogs, testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace selvane::test::stock
