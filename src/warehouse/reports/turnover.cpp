@@ -70,7 +70,7 @@ std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
         .lines();
 }
 
-/// The first line: its own cells, the column rules down to it, and a partial rule under its amounts.
+/// The column rules that end under a row's first line.
 std::vector<double> firstLineEdges(const Layout& layout) {
     const double s = layout.shift();
     std::vector<double> edges{0, 200, 400, 950 - s, 1150 - s, 1350 - s, 1500 - s, 1700, 1900, 2100};
@@ -131,7 +131,8 @@ struct Turnover {
     Grid grid = gridFor(layout);
     std::vector<double> edges = firstLineEdges(layout);
 
-    /// A record without a document symbol is passed over.
+    /// The first line, its column rules, and a partial rule under its amounts; then the name blocks, as tall as the
+    /// taller of them. A record without a document symbol is passed over.
     std::optional<Row> row(const Canvas& canvas, const Record& line) const {
         if (line[SYMBOL].blank()) return std::nullopt;
         Host& host = canvas.host();
