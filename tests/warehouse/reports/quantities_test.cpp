@@ -87,12 +87,12 @@ TEST(TotalQuantity, PrintsTheStockAndCountsTheWarehouses) {
     EXPECT_THAT(page.columnRules(page.box("SLOMA").bottom + 20), ElementsAre(0, 400, 1000, 1300, 1500, 1700, 2100));
 }
 
-std::string goodsTurnover(const std::string& set, const std::string& titles = R"(["Przychody", "Rozchody"], 2)") {
+std::string totalTurnover(const std::string& set, const std::string& titles = R"(["Przychody", "Rozchody"], 2)") {
     return listJob("DRUKUJMRAPORTOP", "", R"(, ["2026-03-01", "2026-03-31"], )" + set + ", " + titles);
 }
 
 /// The dates are trimmed and run together with their labels; without either there is no line.
-TEST(GoodsTurnover, SaysWhichDocumentDatesItCovers) {
+TEST(TotalTurnover, SaysWhichDocumentDatesItCovers) {
     const struct {
         const char* set;
         const char* line;
@@ -101,7 +101,7 @@ TEST(GoodsTurnover, SaysWhichDocumentDatesItCovers) {
                  {"[false, true]", "Data dokumentu do 31-03-2026"},
                  {"[false, false]", ""}};
     for (const auto& c : cases) {
-        Trial trial(goodsTurnover(c.set));
+        Trial trial(totalTurnover(c.set));
         trial.append(listed, {MAGAZYN.is("GLOWNY"), INDEX.is("CEM-25")});
         addRows(trial, 90, {MAGAZYN.is("GLOWNY")});
         trial.run();
@@ -118,8 +118,8 @@ TEST(GoodsTurnover, SaysWhichDocumentDatesItCovers) {
     }
 }
 
-TEST(GoodsTurnover, WrapsTheNameAndKeepsTheRestOnTheFirstLine) {
-    Trial trial(goodsTurnover("[true, true]", R"(["Przychody", ""], 2)"));
+TEST(TotalTurnover, WrapsTheNameAndKeepsTheRestOnTheFirstLine) {
+    Trial trial(totalTurnover("[true, true]", R"(["Przychody", ""], 2)"));
     trial.append(listed, {MAGAZYN.is("GLOWNY"), INDEX.is("CEM-25"), JM.is("szt."), NAZWA.is(linesOfText(3)),
                           SWW.is("23.51.12.0"), ILOSC.is(236.8)});
     trial.append(listed, {MAGAZYN.is("SKLEP"), INDEX.is("FARBA-10")});
@@ -133,8 +133,8 @@ TEST(GoodsTurnover, WrapsTheNameAndKeepsTheRestOnTheFirstLine) {
         << "an empty second title takes its line";
 }
 
-TEST(GoodsTurnover, RefusesASecondTitleThatIsNotThere) {
-    Trial trial(goodsTurnover("[true, true]", R"(["Przychody", "Rozchody"], 3)"));
+TEST(TotalTurnover, RefusesASecondTitleThatIsNotThere) {
+    Trial trial(totalTurnover("[true, true]", R"(["Przychody", "Rozchody"], 3)"));
     EXPECT_THAT([&] { trial.run(); }, ThrowsMessage<Error>(HasSubstr("argument 4")));
     EXPECT_THAT(trial.printerLog().dialogs, IsEmpty());
 }

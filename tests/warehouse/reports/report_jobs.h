@@ -15,7 +15,7 @@ inline const std::string contractorTurnoverJob = listJob("DRUKUJMRAPORTPOK");
 /// Its `MAGAZYN` counts warehouses.
 inline const std::string totalQuantityJob = listJob("DRUKUJMRAPORTM");
 inline const std::string totalQuantityFields = R"({"tables": {"LISTA": {"fields": {"MAGAZYN": "N3"}}}})";
-inline const std::string goodsTurnoverJob =
+inline const std::string totalTurnoverJob =
     listJob("DRUKUJMRAPORTOP", "", R"(, ["2026-03-01", "2026-03-31"], [true, true], ["Przychody", "Rozchody"], 2)");
 
 /// A document line of the turnover listing that has everything a row shows.

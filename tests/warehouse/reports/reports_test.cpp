@@ -63,9 +63,9 @@ std::vector<Report> reports() {
          .job = totalQuantityJob,
          .addRow = [](Trial& trial, const SweepRow& row) { trial.append(listed, {NAZWA.is(row.text)}); },
          .overrides = totalQuantityFields},
-        {.name = "goods turnover",
+        {.name = "total turnover",
          .title = "Łączne obroty towarami",
-         .job = goodsTurnoverJob,
+         .job = totalTurnoverJob,
          .addRow = [](Trial& trial, const SweepRow& row) { trial.append(listed, {NAZWA.is(row.text)}); },
          .longText = 120},
     };
@@ -126,7 +126,7 @@ TEST(Reports, AWrappedRowThatWouldEndBelowTheFieldStartsTheNextPage) {
         double threshold;
         double markerDepth;  ///< Of the row's text under its top.
         int lines;           ///< Enough to cross y 0 from just above the threshold.
-    } cases[] = {{"turnover", 200, 40, 8}, {"contractor turnover", 200, 40, 8}, {"goods turnover", 60, 0, 4}};
+    } cases[] = {{"turnover", 200, 40, 8}, {"contractor turnover", 200, 40, 8}, {"total turnover", 60, 0, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<Report> all = reports();
