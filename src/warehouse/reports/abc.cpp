@@ -1,4 +1,4 @@
-#include "warehouse/reports/report_frame.h"
+#include "warehouse/reports/stock_report_frame.h"
 
 namespace selvane {
 namespace {
@@ -28,9 +28,9 @@ const Grid grid{.captions = {.height = 60, .textHeight = 30, .depths = {{45}, {3
                 }};
 
 /// The cumulative values are summed beside the sales values, though only to decide on the carried row.
-const SumRows sums{.boxes = grid,
-                   .label = {.labelFrom = 200, .labelTo = 1300, .labelInset = {10, 310}, .height = 30},
-                   .showsCarried = carriedAbove0({0, 1})};
+const ReportSums sums{.boxes = grid,
+                      .label = {.labelFrom = 200, .labelTo = 1300, .labelInset = {10, 310}, .height = 30},
+                      .showsCarried = carriedAbove0({0, 1})};
 
 Text share(Host& host, double percent) {
     return host.ZLOTY(percent) + "%";

@@ -1,5 +1,5 @@
 #include "layout/signature.h"
-#include "warehouse/reports/report_frame.h"
+#include "warehouse/reports/stock_report_frame.h"
 
 namespace selvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "warehouse/reports/report_frame.h"
+#include "warehouse/reports/stock_report_frame.h"
 
 namespace selvane {
 namespace {
@@ -23,7 +23,7 @@ const Grid grid{
     }};
 
 /// The sums stand 100 left of the row amounts.
-const SumRows sums{
+const ReportSums sums{
     .boxes = {.inset = {5, 105},
               .columns = {{.from = 1400, .to = 1750, .summed = true}, {.from = 1750, .to = 2100, .summed = true}}},
     .label = {.labelFrom = 950, .labelTo = 1400, .height = lineHeight},

@@ -1,4 +1,4 @@
-#include "warehouse/reports/report_frame.h"
+#include "warehouse/reports/stock_report_frame.h"
 
 namespace selvane {
 namespace {
@@ -44,7 +44,7 @@ Grid gridFor(const Layout& layout) {
 }
 
 /// Under the quantity and the value columns; the value's box takes in the unit's column.
-SumRows sumRowsFor(const Layout& layout) {
+ReportSums sumRowsFor(const Layout& layout) {
     const double s = layout.shift();
     return {.boxes = {.inset = {5, 5},
                       .columns = {{.from = 1150 - s, .to = 1350 - s, .summed = true, .sumFormat = &Formats::ZLOTYILOSC},
@@ -159,7 +159,7 @@ struct Turnover {
 
 void DRUKUJMRAPORTOK(Host& host, const ListWindow& window, const TurnoverSubject& subject) {
     const Turnover turnover{.layout = {.subject = subject, .vatPayer = host.oFirma.CzyWVAT()}};
-    const SumRows sums = sumRowsFor(turnover.layout);
+    const ReportSums sums = sumRowsFor(turnover.layout);
     const auto row = [&](const Canvas& canvas, const Record& line, int /*number*/) {
         return turnover.row(canvas, line);
     };

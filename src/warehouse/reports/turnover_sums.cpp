@@ -1,4 +1,4 @@
-#include "warehouse/reports/report_frame.h"
+#include "warehouse/reports/stock_report_frame.h"
 
 namespace selvane {
 namespace {
@@ -63,9 +63,9 @@ RowMaker rowMaker(const Grid& grid, const TurnoverSubject& subject) {
 
 void DRUKUJMRAPORTOKS(Host& host, const ListWindow& window, const TurnoverSubject& subject) {
     const Grid grid = gridFor(subject);
-    const SumRows sums{.boxes = grid,
-                       .label = {.labelFrom = 500, .labelTo = 1100, .height = 40},
-                       .showsCarried = carriedAbove0({0, 1})};
+    const ReportSums sums{.boxes = grid,
+                          .label = {.labelFrom = 500, .labelTo = 1100, .height = 40},
+                          .showsCarried = carriedAbove0({0, 1})};
     printListing({.name = "Sumy zestawienie obrotów"}, window.area(host, "WorkSpaceS"),
                  {.title = subjectHead(host, subjectTitle("Sumy zestawienie obrotów ", subject), subject),
                   .tableHead = {captionsOf(grid)},

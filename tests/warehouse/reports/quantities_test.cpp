@@ -1,4 +1,4 @@
-#include "warehouse/reports/report_jobs.h"
+#include "warehouse/reports/stock_report_jobs.h"
 
 namespace selvane::test::stock {
 namespace {

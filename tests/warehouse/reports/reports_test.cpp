@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "warehouse/reports/report_jobs.h"
+#include "warehouse/reports/stock_report_jobs.h"
 
 namespace selvane::test::stock {
 namespace {

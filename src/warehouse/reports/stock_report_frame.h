@@ -8,7 +8,7 @@ namespace selvane::stock {
 
 /// Where a report's sum rows print their label and their amounts. The amounts are those of the summed columns of
 /// `boxes`, in order; a list may sum more than it prints.
-struct SumRows {
+struct ReportSums {
     Grid boxes;
     SumRow label;
     /// Whether the sums carried from earlier pages get a row of their own.
@@ -17,9 +17,9 @@ struct SumRows {
 
 /// Under a page's rows: "Suma strony" when the list runs over pages or does not start on page 1, the carried sums
 /// when `showsCarried` wants them, and "Razem".
-void printReportSums(Page& page, const SumRows& rows, const ListState& list);
+void printReportSums(Page& page, const ReportSums& rows, const ListState& list);
 /// The same as the foot of a list. It refers to the rows.
-std::function<void(Page&, const ListState&)> reportFoot(const SumRows& rows);
+std::function<void(Page&, const ListState&)> reportFoot(const ReportSums& rows);
 
 /// Whether the carried sum of a column is above 0; any of several columns.
 std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t> columns);

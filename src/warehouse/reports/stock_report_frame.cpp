@@ -1,4 +1,4 @@
-#include "warehouse/reports/report_frame.h"
+#include "warehouse/reports/stock_report_frame.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ TurnoverSubject TurnoverSubject::read(const Input& contractor, const Input& good
 
 namespace selvane::stock {
 
-void printReportSums(Page& page, const SumRows& rows, const ListState& list) {
+void printReportSums(Page& page, const ReportSums& rows, const ListState& list) {
     if (list.more || page.number > 1) rows.boxes.printSumRow(page, rows.label, "Suma strony", list.sums.page);
     if (rows.showsCarried(list.sums.carried)) {
         rows.boxes.printSumRow(page, rows.label, "Przeniesienie z poprzedniej strony", list.sums.carried);
@@ -45,7 +45,7 @@ void printReportSums(Page& page, const SumRows& rows, const ListState& list) {
     rows.boxes.printSumRow(page, rows.label, "Razem", list.sums.total());
 }
 
-std::function<void(Page&, const ListState&)> reportFoot(const SumRows& rows) {
+std::function<void(Page&, const ListState&)> reportFoot(const ReportSums& rows) {
     return [&rows](Page& page, const ListState& list) { printReportSums(page, rows, list); };
 }
 
