@@ -1,0 +1,80 @@
+#include "warehouse/reports/stock_report_frame.h"
+
+#include <algorithm>
+
+#include "platform/guards.h"
+
+namespace selvane {
+namespace {
+
+using namespace stock;
+
+Text goodsName(Host& host, const GoodsKey& goods) {
+    const Query item(host, table::TOWAR, {MAGAZYN.is(goods.warehouse), INDEX.is(goods.index)});
+    return item.found() ? item[NAZWA] : Text();
+}
+
+/// The contractor comes after the goods item, so that with both given the contractor's lines are the ones shown.
+std::vector<Text> subjectLines(Host& host, const TurnoverSubject& subject) {
+    std::vector<Text> lines;
+    if (subject.goods) lines = {goodsName(host, *subject.goods)};
+    if (subject.contractor) {
+        lines = {host.KONTRAHENT.nazwa(*subject.contractor), host.KONTRAHENT.adres(*subject.contractor)};
+    }
+    return lines;
+}
+
+}  // namespace
+
+TurnoverSubject TurnoverSubject::read(const Input& contractor, const Input& goods) {
+    TurnoverSubject subject;
+    if (contractor.is(Value::Kind::Text)) subject.contractor = contractor.text();
+    if (goods.is(Value::Kind::Array)) subject.goods = GoodsKey{goods[1].text(), goods[2].text()};
+    return subject;
+}
+
+}  // namespace selvane
+
+namespace selvane::stock {
+
+void printReportSums(Page& page, const ReportSums& rows, const ListState& list) {
+    if (list.more || page.number > 1) rows.boxes.printSumRow(page, rows.label, "Suma strony", list.sums.page);
+    if (rows.showsCarried(list.sums.carried)) {
+        rows.boxes.printSumRow(page, rows.label, "Przeniesienie z poprzedniej strony", list.sums.carried);
+    }
+    rows.boxes.printSumRow(page, rows.label, "Razem", list.sums.total());
+}
+
+std::function<void(Page&, const ListState&)> reportFoot(const ReportSums& rows) {
+    return [&rows](Page& page, const ListState& list) { printReportSums(page, rows, list); };
+}
+
+std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t> columns) {
+    return [columns = std::move(columns)](const ColumnAmounts& carried) {
+        return std::ranges::any_of(columns, [&](std::size_t column) { return isPositive(carried[column]); });
+    };
+}
+
+Text warehousePeriod(Host& host, const ListWindow& window) {
+    return "[Magazyn " + host[cDomyslnyMagazyn] + " " + host[cDomyslnyMagazynNazwa] + " z okresu od " +
+           DTOC(window["dDataOD"].date()) + " do " + DTOC(window["dDataDO"].date()) + "]";
+}
+
+Text subjectTitle(Text title, const TurnoverSubject& subject) {
+    if (subject.contractor) title += " dla kontrahenta " + subject.contractor->trimmed();
+    if (subject.goods) {
+        title += " dla towaru " + subject.goods->index.trimmed() + " z magazynu " + subject.goods->warehouse.trimmed();
+    }
+    return title;
+}
+
+Blocks subjectHead(Host& host, const Text& title, const TurnoverSubject& subject) {
+    Blocks head{titleLine(title, {.height = 60, .drop = 60})};
+    for (const Text& line : subjectLines(host, subject)) {
+        if (!line.blank()) head.push_back([line](Page& page) { page.printLine(400, 1700, 60, line); });
+    }
+    head.push_back(gap(10));
+    return head;
+}
+
+}  // namespace selvane::stock

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "warehouse/lists/listing.h"
+#include "warehouse/reports/stock_reports.h"
+
+// What the warehouse's reports of sales, turnover and quantities have in common, beside the lists' frame.
+namespace selvane::stock {
+
+/// Where a report's sum rows print their label and their amounts. The amounts are those of the summed columns of
+/// `boxes`, in order; a list may sum more than it prints.
+struct ReportSums {
+    Grid boxes;
+    SumRow label;
+    /// Whether the sums carried from earlier pages get a row of their own.
+    std::function<bool(const ColumnAmounts& carried)> showsCarried;
+};
+
+/// Under a page's rows: "Suma strony" when the list runs over pages or does not start on page 1, the carried sums
+/// when `showsCarried` wants them, and "Razem".
+void printReportSums(Page& page, const ReportSums& rows, const ListState& list);
+/// The same as the foot of a list. It refers to the rows.
+std::function<void(Page&, const ListState&)> reportFoot(const ReportSums& rows);
+
+/// Whether the carried sum of a column is above 0; any of several columns.
+std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t> columns);
+
+/// "[Magazyn GLOWNY Magazyn główny z okresu od 01-01-2026 do 31-03-2026]", the warehouse as the host holds it.
+Text warehousePeriod(Host& host, const ListWindow& window);
+
+/// The title of a turnover listing and its subject: a goods item's name, or a contractor's name and address.
+Text subjectTitle(Text title, const TurnoverSubject& subject);
+/// The title, 60 high, the subject's lines that are not blank, 60 high each, and a gap of 10.
+Blocks subjectHead(Host& host, const Text& title, const TurnoverSubject& subject);
+
+}  // namespace selvane::stock
