@@ -5,6 +5,7 @@ namespace selvane::exports {
 
 Entries warehouseListEntries() {
     return {
+        printout("DRUKUJMTOWARY", DRUKUJMTOWARY, "Goods list"),
         printout("DRUKUJMMAGAZYNY", DRUKUJMMAGAZYNY, "List of warehouses"),
         printout("DRUKUJMPRZEDSTAWICIELE", DRUKUJMPRZEDSTAWICIELE, "List of sales representatives"),
     };

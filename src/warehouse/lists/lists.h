@@ -5,6 +5,8 @@
 // The lists of the warehouse module.
 namespace selvane {
 
+/// The goods of the current warehouse, with the criteria of the goods window.
+void DRUKUJMTOWARY(Host& host, const ListWindow& window);
 void DRUKUJMMAGAZYNY(Host& host, const ListWindow& window);
 /// The sales representatives, each with their remarks.
 void DRUKUJMPRZEDSTAWICIELE(Host& host, const ListWindow& window);
