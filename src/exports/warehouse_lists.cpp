@@ -6,6 +6,7 @@ namespace selvane::exports {
 Entries warehouseListEntries() {
     return {
         printout("DRUKUJMTOWARY", DRUKUJMTOWARY, "Goods list"),
+        printout("DRUKUJMOBROTTOWAREM", DRUKUJMOBROTTOWAREM, "Turnover of one goods item"),
         printout("DRUKUJMMAGAZYNY", DRUKUJMMAGAZYNY, "List of warehouses"),
         printout("DRUKUJMPRZEDSTAWICIELE", DRUKUJMPRZEDSTAWICIELE, "List of sales representatives"),
     };
