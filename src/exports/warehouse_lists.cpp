@@ -7,6 +7,7 @@ Entries warehouseListEntries() {
     return {
         printout("DRUKUJMTOWARY", DRUKUJMTOWARY, "Goods list"),
         printout("DRUKUJMOBROTTOWAREM", DRUKUJMOBROTTOWAREM, "Turnover of one goods item"),
+        printout("DRUKUJMCENNIK", DRUKUJMCENNIK, "Price list of a contractor"),
         printout("DRUKUJMMAGAZYNY", DRUKUJMMAGAZYNY, "List of warehouses"),
         printout("DRUKUJMPRZEDSTAWICIELE", DRUKUJMPRZEDSTAWICIELE, "List of sales representatives"),
     };

@@ -9,6 +9,10 @@ namespace selvane {
 void DRUKUJMTOWARY(Host& host, const ListWindow& window);
 /// The documents of one goods item, from the selected area; the goods item is the window's.
 void DRUKUJMOBROTTOWAREM(Host& host, const ListWindow& window);
+/// A contractor's prices of the goods, when `contractor` is a text, or a goods item's prices for the contractors,
+/// when `goods` is an array; with all four sale prices, or with the one that `price` names.
+void DRUKUJMCENNIK(Host& host, const ListWindow& window, const Input& contractor, const Input& goods,
+                   const Input& price);
 void DRUKUJMMAGAZYNY(Host& host, const ListWindow& window);
 /// The sales representatives, each with their remarks.
 void DRUKUJMPRZEDSTAWICIELE(Host& host, const ListWindow& window);
