@@ -5,6 +5,8 @@
 // The lists of the warehouse module.
 namespace selvane {
 
+/// The stocktaking sheet of the selected area, with its values; the window names the warehouse and the prices.
+void DRUKUJMARKUSZ(Host& host, const ListWindow& window);
 /// The goods of the current warehouse, with the criteria of the goods window.
 void DRUKUJMTOWARY(Host& host, const ListWindow& window);
 /// The documents of one goods item, from the selected area; the goods item is the window's.
