@@ -6,6 +6,7 @@ namespace selvane::exports {
 Entries warehouseListEntries() {
     return {
         printout("DRUKUJMARKUSZ", DRUKUJMARKUSZ, "Stocktaking sheet"),
+        printout("DRUKUJMREMANENT", DRUKUJMREMANENT, "Stocktaking sheet with counted quantities"),
         printout("DRUKUJMTOWARY", DRUKUJMTOWARY, "Goods list"),
         printout("DRUKUJMOBROTTOWAREM", DRUKUJMOBROTTOWAREM, "Turnover of one goods item"),
         printout("DRUKUJMCENNIK", DRUKUJMCENNIK, "Price list of a contractor"),

@@ -7,6 +7,8 @@ namespace selvane {
 
 /// The stocktaking sheet of the selected area, with its values; the window names the warehouse and the prices.
 void DRUKUJMARKUSZ(Host& host, const ListWindow& window);
+/// The sheet of a count in the selected area, with the counted quantities and their values or without them.
+void DRUKUJMREMANENT(Host& host, bool lDrukujIlosci);
 /// The goods of the current warehouse, with the criteria of the goods window.
 void DRUKUJMTOWARY(Host& host, const ListWindow& window);
 /// The documents of one goods item, from the selected area; the goods item is the window's.
