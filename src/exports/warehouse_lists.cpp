@@ -7,6 +7,7 @@ Entries warehouseListEntries() {
     return {
         printout("DRUKUJMARKUSZ", DRUKUJMARKUSZ, "Stocktaking sheet"),
         printout("DRUKUJMREMANENT", DRUKUJMREMANENT, "Stocktaking sheet with counted quantities"),
+        printout("DRUKUJMSTANY", DRUKUJMSTANY, "Stock states"),
         printout("DRUKUJMTOWARY", DRUKUJMTOWARY, "Goods list"),
         printout("DRUKUJMOBROTTOWAREM", DRUKUJMOBROTTOWAREM, "Turnover of one goods item"),
         printout("DRUKUJMCENNIK", DRUKUJMCENNIK, "Price list of a contractor"),

@@ -9,6 +9,8 @@ namespace selvane {
 void DRUKUJMARKUSZ(Host& host, const ListWindow& window);
 /// The sheet of a count in the selected area, with the counted quantities and their values or without them.
 void DRUKUJMREMANENT(Host& host, bool lDrukujIlosci);
+/// The stock of the goods in the selected area on a date, valued at purchase (1) or sale prices (2) or not (3).
+void DRUKUJMSTANY(Host& host, const ListWindow& window, Date date, int priceKind);
 /// The goods of the current warehouse, with the criteria of the goods window.
 void DRUKUJMTOWARY(Host& host, const ListWindow& window);
 /// The documents of one goods item, from the selected area; the goods item is the window's.
