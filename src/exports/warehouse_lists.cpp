@@ -6,6 +6,7 @@ namespace selvane::exports {
 Entries warehouseListEntries() {
     return {
         printout("DRUKUJMARKUSZ", DRUKUJMARKUSZ, "Stocktaking sheet"),
+        printout("DRUKUJMARKUSZDLACELOWVAT", DRUKUJMARKUSZDLACELOWVAT, "Stocktaking sheet for VAT purposes"),
         printout("DRUKUJMREMANENT", DRUKUJMREMANENT, "Stocktaking sheet with counted quantities"),
         printout("DRUKUJMSTANY", DRUKUJMSTANY, "Stock states"),
         printout("DRUKUJMTOWARY", DRUKUJMTOWARY, "Goods list"),

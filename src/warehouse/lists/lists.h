@@ -7,6 +7,8 @@ namespace selvane {
 
 /// The stocktaking sheet of the selected area, with its values; the window names the warehouse and the prices.
 void DRUKUJMARKUSZ(Host& host, const ListWindow& window);
+/// The stocktaking sheet with the net values and the VAT that the host has worked out, as the printer library's table.
+void DRUKUJMARKUSZDLACELOWVAT(Host& host, const ListWindow& window);
 /// The sheet of a count in the selected area, with the counted quantities and their values or without them.
 void DRUKUJMREMANENT(Host& host, bool lDrukujIlosci);
 /// The stock of the goods in the selected area on a date, valued at purchase (1) or sale prices (2) or not (3).
