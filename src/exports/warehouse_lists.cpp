@@ -12,6 +12,7 @@ Entries warehouseListEntries() {
         printout("DRUKUJMTOWARY", DRUKUJMTOWARY, "Goods list"),
         printout("DRUKUJMOBROTTOWAREM", DRUKUJMOBROTTOWAREM, "Turnover of one goods item"),
         printout("DRUKUJMCENNIK", DRUKUJMCENNIK, "Price list of a contractor"),
+        printout("DRUKUJMNORMEPRODUKCJI", DRUKUJMNORMEPRODUKCJI, "Production norm"),
         printout("DRUKUJMMAGAZYNY", DRUKUJMMAGAZYNY, "List of warehouses"),
         printout("DRUKUJMPRZEDSTAWICIELE", DRUKUJMPRZEDSTAWICIELE, "List of sales representatives"),
     };

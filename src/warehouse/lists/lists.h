@@ -21,6 +21,8 @@ void DRUKUJMOBROTTOWAREM(Host& host, const ListWindow& window);
 /// when `goods` is an array; with all four sale prices, or with the one that `price` names.
 void DRUKUJMCENNIK(Host& host, const ListWindow& window, const Input& contractor, const Input& goods,
                    const Input& price);
+/// The components of the product that the window names.
+void DRUKUJMNORMEPRODUKCJI(Host& host, const ListWindow& window);
 void DRUKUJMMAGAZYNY(Host& host, const ListWindow& window);
 /// The sales representatives, each with their remarks.
 void DRUKUJMPRZEDSTAWICIELE(Host& host, const ListWindow& window);
