@@ -35,44 +35,51 @@ Grid gridOf(bool withQuantities) {
 }
 
 /// Without the counted quantities the sheet is a form to fill in: it has no values.
-const Grid withQuantities = gridOf(true);
-const Grid withoutQuantities = gridOf(false);
+const Grid valuedGrid = gridOf(true);
+const Grid blankGrid = gridOf(false);
 
 const SumRow sums{.labelFrom = 1600, .labelTo = 1850, .labelInset = {5, 5}, .labelAlign = Align::Centre};
 
+/// What the user has chosen for a count.
+struct Count {
+    bool withQuantities = false;
+    bool skipUnchangedZeros = false;
+
+    const Grid& grid() const { return withQuantities ? valuedGrid : blankGrid; }
+};
+
 /// A row left out takes no number.
-std::optional<Row> countRow(const Grid& grid, bool skipUnchangedZeros, const Canvas& canvas, const Record& record,
-                            int number) {
-    if (skipUnchangedZeros && record[ILOSC_S] == 0 && record[ILOSC] == 0) return std::nullopt;
+std::optional<Row> countRow(const Count& count, const Canvas& canvas, const Record& record, int number) {
+    if (count.skipUnchangedZeros && record[ILOSC_S] == 0 && record[ILOSC] == 0) return std::nullopt;
     Host& host = canvas.host();
-    const bool withValues = &grid == &withQuantities;
     std::vector<Cell> cells{rowNumber(host, number),
                             record[MAGAZYN].trimmed(),
                             record[INDEX].trimmed(),
                             record[NAZWA].trimmed(),
                             goodsField(host, record[MAGAZYN], record[INDEX], JM).trimmed(),
                             host.ZLOTYCENA(record[CENA_S]),
-                            withValues ? host.formats.ZLOTYILOSCMP(record[ILOSC_S]) : Text()};
-    if (withValues) cells.push_back(money(host, ZAOKRAGLIJ(record[ILOSC_S] * record[CENA_S], 2)));
-    return grid.row(canvas, std::move(cells));
+                            count.withQuantities ? host.formats.ZLOTYILOSCMP(record[ILOSC_S]) : Text()};
+    if (count.withQuantities) cells.push_back(money(host, ZAOKRAGLIJ(record[ILOSC_S] * record[CENA_S], 2)));
+    return count.grid().row(canvas, std::move(cells));
+}
+
+/// Only a sheet with values has sums, and only once it has rows.
+void printSums(const Count& count, Page& page, const ListState& list) {
+    if (count.withQuantities && list.rowsPrinted > 0) ValueSums{.grid = count.grid(), .layout = sums}(page, list);
 }
 
 }  // namespace
 
 void DRUKUJMREMANENT(Host& host, bool lDrukujIlosci) {
     const Area sheet = Area::selected(host);
-    const bool skipUnchangedZeros = host.messages.PYTANIE(question);
-    const Grid& grid = lDrukujIlosci ? withQuantities : withoutQuantities;
-    const auto valueSums = [&grid](Page& page, const ListState& list) {
-        if (list.rowsPrinted > 0) ValueSums{.grid = grid, .layout = sums}(page, list);
-    };
+    const Count count{.withQuantities = lDrukujIlosci, .skipUnchangedZeros = host.messages.PYTANIE(question)};
     printRun(host, {.name = title}, [&](Page& page) {
         printStocktaking(page, sheet,
                          {.head = {titleLine(title, {.height = 65, .drop = 100})},
-                          .row = std::bind_front(countRow, std::cref(grid), skipUnchangedZeros),
+                          .row = std::bind_front(countRow, std::cref(count)),
                           .layout = {.threshold = 270,
-                                     .ruling = captionedRuling(grid, true),
-                                     .foot = lDrukujIlosci ? valueSums : std::function<void(Page&, const ListState&)>(),
+                                     .ruling = captionedRuling(count.grid(), true),
+                                     .foot = std::bind_front(printSums, std::cref(count)),
                                      .whenEmpty = WhenEmpty::EmptyTable},
                           .closing = "Spis zakończono na pozycji "});
     });
