@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "common/lookups.h"
 #include "layout/table.h"
 #include "warehouse/lists/lists.h"
@@ -35,14 +37,19 @@ std::vector<TableCell> cells(Host& host, const Record& record, int number) {
             record[VAT]};
 }
 
+/// The area is given back before the table is returned. Should that fail, GCC 12 would not destroy a table
+/// constructed in the place of the result, so the table is a local of its own and is moved out.
 Table fillTable(Host& host, const ListWindow& window) {
-    const ListedArea sheet(window.area(host));
-    Table table(host, columns(host));
-    int number = 0;
-    for (const Record& record : sheet.fromTop()) {
-        if (isCounted(host, record)) table.addRow(cells(host, record, ++number));
+    std::optional<Table> table;
+    {
+        const ListedArea sheet(window.area(host));
+        table.emplace(host, columns(host));
+        int number = 0;
+        for (const Record& record : sheet.fromTop()) {
+            if (isCounted(host, record)) table->addRow(cells(host, record, ++number));
+        }
     }
-    return table;
+    return std::move(*table);
 }
 
 Text criteriaLine(Host& host, const ListWindow& window) {
