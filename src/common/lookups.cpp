@@ -3,14 +3,11 @@
 #include "platform/guards.h"
 
 namespace selvane {
-namespace {
 
 Text goodsField(Host& host, const Text& warehouse, const Text& index, const Field<Text>& field) {
     const Query goods(host, table::TOWAR, {MAGAZYN.is(warehouse), INDEX.is(index)});
     return goods.found() ? goods[field] : Text();
 }
-
-}  // namespace
 
 Text SWWTOWARU(Host& host, const Text& warehouse, const Text& index, const Text& ownCode) {
     return ownCode.blank() ? goodsField(host, warehouse, index, SWW) : ownCode;

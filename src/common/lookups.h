@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/fields.h"
 #include "platform/host.h"
 
 // Single values from the goods and the vehicles. Each is "" when there is no such record.
 namespace selvane {
+
+/// A text field of a goods item, as it is stored.
+Text goodsField(Host& host, const Text& warehouse, const Text& index, const Field<Text>& field);
 
 /// A goods item's classification code, untrimmed: `ownCode`, the document line's, unless that is blank.
 Text SWWTOWARU(Host& host, const Text& warehouse, const Text& index, const Text& ownCode);
