@@ -30,6 +30,7 @@ Entries accountingDocumentEntries() {
         printout("DRUKUJDOKUMENTY", documentList, "List of accounting documents"),
         printout("DRUKUJDZIENNIK", DRUKUJDZIENNIK, "Journal of posted documents"),
         printout("DRUKUJDZIENNIKZESTAWIENIE", postedSummary, "Summary of posted documents"),
+        printout("DRUKUJDOWODWEWNETRZNY", DRUKUJDOWODWEWNETRZNY, "Internal proof"),
         printout("DRUKUJNOTEKORYGUJACA", DRUKUJNOTEKORYGUJACA, "Correction note"),
     };
 }
