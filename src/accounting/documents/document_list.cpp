@@ -109,7 +109,7 @@ Table tableOf(Host& host, const ListWindow& window, const std::vector<double>& r
 }
 
 /// Two criteria to a line, under "Kryterium:".
-void printCriteria(Page& page, const std::vector<Text>& criteria) {
+void printCriteriaBlock(Page& page, const std::vector<Text>& criteria) {
     const double top = page.y;
     double x = firstCriterionX;
     for (const Text& criterion : criteria) {
@@ -140,7 +140,7 @@ void DRUKUJDOKUMENTY(Host& host, const ListWindow& window, const std::optional<T
         if (!table) table = tableOf(host, window, rates);
         const auto head = [&](Page& top) {
             top.y = printout.Naglowek(pageTitle, 80, Align::Left);
-            printCriteria(top, criteria);
+            printCriteriaBlock(top, criteria);
         };
         printTable(page, {head}, **table,
                    {.threshold = 160, .headTextHeight = 35, .rowTextHeight = 38, .sumsTextHeight = 40, .gap = 10});

@@ -35,7 +35,7 @@ Block lowered(Draw draw) {
     };
 }
 
-void printTitle(Page& page, const EntryWindow& window) {
+void printHeading(Page& page, const EntryWindow& window) {
     page.text(page.lineBox(0, 2100, 80), "Dokument księgowy ", centred);
     page.y -= 80;
     page.text(page.lineBox(0, 2100, 50), "na podstawie dokumentu: " + window.number(), centred);
@@ -113,8 +113,9 @@ double printSignature(Page& page) {
     return 50;
 }
 
-std::vector<Section> sections(Host& host, const EntryWindow& window, const std::vector<double>& rates) {
-    std::vector<Section> all{kept(lowered([&](Page& page) { printTitle(page, window); }))};
+/// The title, the contractor, the book and the free texts.
+std::vector<Section> entrySections(Host& host, const EntryWindow& window, const std::vector<double>& rates) {
+    std::vector<Section> all{kept(lowered([&](Page& page) { printHeading(page, window); }))};
     if (contractorKnown(host, window.contractor())) {
         all.push_back(kept(lowered([&](Page& page) { printContractor(page, window); })));
     }
@@ -133,8 +134,12 @@ std::vector<Section> sections(Host& host, const EntryWindow& window, const std::
         all.push_back(kept(lowered([&, research, caption](Page& page) { printFreeText(page, caption, research); })));
     }
     if (window.correcting()) all.push_back(kept(printCorrectionMark));
-    all.push_back(always([](Page& page) { page.y -= 70; }));
+    return all;
+}
 
+/// The VAT register and the gross line, the rate applied and the signature.
+std::vector<Section> closingSections(Host& host, const EntryWindow& window) {
+    std::vector<Section> all{always([](Page& page) { page.y -= 70; })};
     const bool vatRegister = inVatRegister(host, window);
     if (vatRegister) all.push_back(kept(lowered([&](Page& page) { printVatHalf(page, window); })));
     all.push_back(kept(lowered([&](Page& page) { printGrossLine(page, window); })));
@@ -159,7 +164,9 @@ void DRUKUJDOKUMENTWEWNETRZNY(Host& host, const Input& fields, const Input& vatL
     std::vector<double> rates;
     const RunOptions options{.name = printName(window), .beforeSetUp = [&] { rates = host.lumpSum.POBIERZSTAWKI(); }};
     printRun(host, options, [&](Page& page) {
-        PageFlow(page, {.head = [](Page& top) { printCompanyHeader(top); }}).print(sections(host, window, rates));
+        PageFlow flow(page, {.head = [](Page& top) { printCompanyHeader(top); }});
+        flow.print(entrySections(host, window, rates));
+        flow.print(closingSections(host, window));
     });
 }
 

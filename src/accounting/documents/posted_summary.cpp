@@ -23,7 +23,7 @@ const std::array<SummaryRow, 4> summaryRows{{
     {"Dochód", 211, &PostedSummary::income},
 }};
 
-void printCriteria(Page& page, const std::vector<Text>& criteria) {
+void printFilter(Page& page, const std::vector<Text>& criteria) {
     if (criteria.empty()) return;
     page.text({0, page.y - 60, 2100, 60}, "Ustawiony filtr:");
     for (const Text& criterion : criteria) {
@@ -69,7 +69,7 @@ void DRUKUJDZIENNIKZESTAWIENIE(Host& host, const ListWindow& window, const Poste
         printCompanyHeader(page);
         page.text(page.lineBox(0, 2100, 80), title);
         page.y -= 90;
-        printCriteria(page, criteria);
+        printFilter(page, criteria);
         page.y -= 10;
         printGrid(page, page.y, summary);
         page.y -= 225;
