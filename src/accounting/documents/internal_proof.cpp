@@ -1,6 +1,7 @@
 #include "accounting/documents/documents.h"
 #include "common/annotations.h"
 #include "common/number_texts.h"
+#include "layout/cell.h"
 #include "layout/continued_text.h"
 #include "layout/print_run.h"
 #include "layout/ruled_list.h"
@@ -151,15 +152,13 @@ private:
     void printCells(const Page& page, const ProofItem& item, int number, double value, double inZloty) const {
         const double s = columns_.shift;
         const double bottom = page.y - textHeight;
-        page.text({5, bottom, 90, textHeight}, STRTRIM(number), {rowNumberAlign()});
+        page.text({5, bottom, 90, textHeight}, STRTRIM(number), {rowNumberAlign(host_)});
         page.text({1105 - s, bottom, 240, textHeight}, decimalText(item.quantity, 2), rightAligned);
         page.text({1355 - s, bottom, 240, textHeight}, item.unit, rightAligned);
         page.text({1605 - s, bottom, 240, textHeight}, decimalText(item.price, 2), rightAligned);
         page.text({1855 - s, bottom, 240, textHeight}, decimalText(value, 2), rightAligned);
         if (columns_.foreign) page.text({1855, bottom, 240, textHeight}, decimalText(inZloty, 2), rightAligned);
     }
-
-    Align rowNumberAlign() const { return host_[DrukarkaWysrodkowanaLP] ? Align::Centre : Align::Right; }
 
     Host& host_;
     const ProofColumns& columns_;
