@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "support/sweep.h"
+#include "vat/register_jobs.h"
+
+// What a row of the standard register shows, its sheets, and the run around it.
+namespace selvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using vat::h;
+using vat::standardRegister;
+using vat::ticked;
+
+const char* const split = R"({"printer": {"splitWidePages": true}})";
+
+const std::string dated = standardRegister({
+    R"("REJESTR": 1, "NUMER_DOK": "A", "DATA": "2026-03-02", "DATA_OBOW": "2026-03-03", "DATA_OTRZ": "2026-03-05",
+       "DATA_SP": "2026-03-01", "TYP_FAKT": 3, "NETTO22": 100, "VAT22": 23)",
+    R"("REJESTR": 1, "NUMER_DOK": "B", "DATA": "2026-03-02", "DATA_OBOW": "2026-03-03", "DATA_OTRZ": "2026-03-03",
+       "DATA_SP": "2026-03-03", "TYP_FAKT": 3, "NETTO22": 100, "VAT22": 23)",
+});
+
+TEST(VatRegisterRows, ShowTheDatesThatTheTitleAsksFor) {
+    const struct {
+        const char* title;
+        Strings caption;
+        Strings datesOfA;
+        Strings datesOfB;
+    } cases[]{
+        {"", {"Data ob.pod./", "wpływu"}, {"03-03-2026", "05-03-2026"}, {"03-03-2026"}},
+        {"Rejestr sprzedaży VAT", {"Data", "ob.pod./sprzedaży"}, {"03-03-2026", "01-03-2026"}, {"03-03-2026"}},
+        {"Rejestr zakupów VAT", {"Data", "ob.pod./wpływu"}, {"05-03-2026"}, {"03-03-2026"}},
+    };
+    for (const auto& [title, caption, datesOfA, datesOfB] : cases) {
+        SCOPED_TRACE(title);
+        Trial trial(dated, std::string(R"({"args": {"2": ")") + title + R"("}})");
+        trial.run();
+        const Page page = trial.page();
+        const Rect head = page.box("NIP");
+        EXPECT_EQ(page.within({490, head.top - 2 * h, 620, head.top}), caption);
+        for (const auto& [number, dates] : {std::pair{"A", datesOfA}, std::pair{"B", datesOfB}}) {
+            const double top = page.box(number).top;
+            EXPECT_EQ(page.within({490, top - 3 * h, 620, top}), dates) << number;
+            // The transaction type stops short of a second date.
+            EXPECT_EQ(page.box("Eksport towarów", number == std::string("A") ? 1 : 2).width(),
+                      dates.size() > 1 ? 330 : 660);
+        }
+    }
+}
+
+TEST(VatRegisterRows, PutAnAdditionalRateUnderItsMainRateWithAStar) {
+    Trial trial(standardRegister({
+        R"("REJESTR": 1, "NUMER_DOK": "ONLY", "NETTO81": -1200, "VAT81": -264)",
+        R"("REJESTR": 1, "NUMER_DOK": "BOTH", "NETTO22": 800, "VAT22": 184, "NETTO81": -800, "VAT81": -176)",
+        R"("REJESTR": 1, "NUMER_DOK": "NONE", "NETTO12": 100, "VAT12": 8)",
+    }));
+    trial.run();
+    const Page page = trial.page();
+    EXPECT_THAT(page.within({1500, page.box("L.p.").top - 2 * h, 1870, page.box("L.p.").top}),
+                ElementsAre("VAT", "Stawka 23%/22%*", "netto", "VAT"));
+    EXPECT_TRUE(page.has("Stawka 8%"));
+
+    const double only = page.box("ONLY").top;
+    EXPECT_EQ(page.box("-1 200,00").top, only);
+    const double both = page.box("BOTH").top;
+    EXPECT_EQ(page.box("800,00").top, both);
+    EXPECT_EQ(page.box("-800,00").top, both - h);
+    EXPECT_TRUE(page.hasRule({1630, both - h}, {1850, both - h}));
+    EXPECT_FALSE(page.hasRule({1630, only - h}, {1850, only - h}));
+    EXPECT_EQ(page.within({1630, only - h, 1850, only}).size(), 4U);  // Two amounts, each with its star.
+    // Those of two rows and of the sums.
+    EXPECT_EQ(page.count("*"), 6);
+
+    // The sums of the rate stand above those of the additional rate, and the line is 3h high.
+    const double sums = page.box("Sprzedaż").top + 0.25 * h;
+    EXPECT_EQ(page.box("800,00", 2).top, sums - 0.25 * h);
+    EXPECT_EQ(page.box("-2 000,00").top, sums - 1.75 * h);
+    EXPECT_EQ(page.box("Zakupy razem").top, sums - 3 * h - 0.25 * h);
+}
+
+TEST(VatRegisterRows, ShowARowOnBothSheetsOfASplitPageTheRightFirst) {
+    Trial trial(standardRegister({R"("REJESTR": 1, "NUMER_DOK": "S1", "NETTO22": 100, "VAT22": 23,
+                                     "NAZWA_USL": "Montaż")"}),
+                split);
+    trial.run();
+    ASSERT_EQ(trial.pages().size(), 2U);
+    const Page right = trial.page(1);
+    const Page left = trial.page(2);
+    EXPECT_EQ(right.number(), left.number());
+    EXPECT_TRUE(right.has("Montaż"));
+    EXPECT_TRUE(right.has("Stawka 23%"));
+    EXPECT_FALSE(right.has("S1"));
+    EXPECT_TRUE(left.has("S1"));
+    EXPECT_TRUE(left.has("Nazwa usługi:"));
+    EXPECT_FALSE(left.has("Montaż"));
+    // Each sheet has its share of every sums line.
+    EXPECT_THAT(left.amounts("Sprzedaż"), ElementsAre(123'00, 100'00));
+    EXPECT_THAT(right.levelWith(left.box("Sprzedaż")), ElementsAre("23,00", "100,00", "23,00"));
+    EXPECT_THAT(right.levelWith(left.box("Zakupy razem")), IsEmpty());
+    expectSoundPages(trial);
+    expectHostAtRest(trial);
+}
+
+TEST(VatRegisterRun, AsksBeforeAnEmptyPrintoutAndOnYesPrintsItsHeadAndTotal) {
+    const std::string empty = standardRegister({});
+    Trial no(empty, R"({"questions": [false]})");
+    no.run();
+    EXPECT_THAT(no.questions(), ElementsAre("Wydruk ewidencji VAT nie będzie zawierał żadnych pozycji. Czy mimo to "
+                                            "chcesz kontynuować?"));
+    EXPECT_THAT(no.pages(), IsEmpty());
+    EXPECT_THAT(no.printerLog().dialogs, IsEmpty());
+    expectHostAtRest(no);
+
+    Trial yes(empty, R"({"Opcje": {"ukryjWartoscZero": false}})");
+    yes.run();
+    ASSERT_EQ(yes.pages().size(), 1U);
+    EXPECT_THAT(yes.page().amounts("Zakupy razem"), testing::Each(0));
+    EXPECT_EQ(yes.page().box("Zakupy razem").top, yes.page().box("L.p.").top - 75 - 15 - 0.25 * h);
+
+    Trial selection(empty, ticked(5, "2"));
+    selection.run();
+    EXPECT_FALSE(selection.page().has("Zakupy razem"));
+    EXPECT_TRUE(selection.page().has("Nazwa kontrahenta"));
+}
+
+TEST(VatRegisterRun, NamesThePrintJobByTitleAndPeriod) {
+    const std::string one = standardRegister({R"("REJESTR": 1, "NETTO22": 1)"});
+    const struct {
+        std::string job;
+        std::string overrides;
+        const char* name;
+    } cases[]{
+        {one, "{}", "Ewidencja VAT"},
+        {one, R"({"args": {"2": "Rejestr zakupów VAT", "3": 0, "4": 2}})", "Rejestr zakupów VAT - II kwartał 2026"},
+        // A month of 0 is the month criterion's.
+        {one, ticked(1, "3"), "Ewidencja VAT - Marzec 2026"},
+        {one, R"({"args": {"3": 5, "4": 2}})", "Ewidencja VAT - Maj 2026 - II kwartał 2026"},
+        {vat::iossRegister({R"("REJESTR": 1, "NETTO22": 1)"}), "{}", "Ewidencja VAT IOSS"},
+    };
+    for (const auto& [job, overrides, name] : cases) {
+        Trial trial(job, overrides);
+        trial.run();
+        EXPECT_EQ(trial.printerLog().dialogs.front().name, name);
+    }
+}
+
+TEST(VatRegisterRun, PrintsEveryEntryOnceWithItsSums) {
+    const auto addEntry = [](Trial& trial, const SweepRow& row) {
+        trial.append("REJVAT", {REJESTR.is(2), NAZWA_USL.is(row.text), NETTO0.is(row.amount)});
+    };
+    for (const char* overrides : {"{}", split}) {
+        expectEveryRowOnce({.job = standardRegister({}),
+                            .overrides = overrides,
+                            .addRow = addEntry,
+                            .totalLabel = "Zakupy razem",
+                            .longText = 120});
+    }
+}
+
+}  // namespace
+}  // namespace selvane::test
