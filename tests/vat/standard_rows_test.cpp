@@ -103,6 +103,46 @@ TEST(VatRegisterRows, ShowARowOnBothSheetsOfASplitPageTheRightFirst) {
     expectHostAtRest(trial);
 }
 
+TEST(VatRegisterHeader, SetsTheCriteriaThreeALineAndTheRestEachOnALineOfItsOwn) {
+    const char* const criteria = R"({"args": {"1": {
+        "Zaznacznik": {"1": true, "2": true, "3": true, "4": true, "6": true, "7": true, "9": true, "10": true},
+        "Filtr": {"1": 3, "2": 1, "3": 2, "4": false, "6": 5, "7": " BUDREX ", "9": true, "10": " 201-1 "},
+        "FiltrNazwaKonta": " Rozrachunki z odbiorcami "}}})";
+    const struct {
+        const char* title;
+        Point corrections, badDebt;  ///< The lower left corners of their boxes, under the top of the criteria.
+        double contractor;
+    } cases[]{
+        // The types of register close the line, and stand below each other beside their label.
+        {"", {400, 200}, {1100, 200}, 250},
+        // A title already names the registers. The fourth on a line goes on to the next.
+        {"Rejestr zakupów VAT", {1800, 50}, {400, 100}, 150},
+    };
+    for (const auto& [title, corrections, badDebt, contractor] : cases) {
+        SCOPED_TRACE(title);
+        Trial trial(standardRegister({R"("REJESTR": 2, "NETTO22": 1)"}), criteria,
+                    std::string(R"({"args": {"2": ")") + title + R"("}})");
+        trial.run();
+        const Page page = trial.page();
+        const double top = page.box("Kryterium:").top;
+        EXPECT_EQ(page.box("Miesiąc VAT - Marzec"), (Rect{400, top - 50, 2950 + 400, top}));
+        EXPECT_EQ(page.box("Kwartał VAT - I kwartał").left, 1100);
+        EXPECT_EQ(page.has("Typ rejestru VAT -"), !*title);
+        if (!*title) {
+            EXPECT_THAT(page.line("Typ rejestru VAT -"),
+                        ElementsAre("Typ rejestru VAT -", "Zakup środków trwałych - sprzedaż opodatkowana"));
+            EXPECT_EQ(page.box("Zakup pozostały - sprzedaż opodatkowana").left, 800);
+        }
+        const Rect correctionsBox = page.box("Dokumenty bez dokumentów korygujących");
+        EXPECT_EQ((Point{correctionsBox.left, correctionsBox.bottom}), (Point{corrections.x, top - corrections.y}));
+        const Rect badDebtBox = page.box("Dokumenty oznaczone jako \"zły dług\"");
+        EXPECT_EQ((Point{badDebtBox.left, badDebtBox.bottom}), (Point{badDebt.x, top - badDebt.y}));
+        EXPECT_EQ(page.box("Kontrahent - BUDREX").bottom, top - contractor);
+        EXPECT_EQ(page.box("Konto księgowe - 201-1 Rozrachunki z odbiorcami").bottom, top - contractor - 50);
+        EXPECT_EQ(page.box("L.p.").top, top - contractor - 50 - 60);
+    }
+}
+
 TEST(VatRegisterRun, AsksBeforeAnEmptyPrintoutAndOnYesPrintsItsHeadAndTotal) {
     const std::string empty = standardRegister({});
     Trial no(empty, R"({"questions": [false]})");
