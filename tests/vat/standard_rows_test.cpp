@@ -143,6 +143,34 @@ TEST(VatRegisterHeader, SetsTheCriteriaThreeALineAndTheRestEachOnALineOfItsOwn) 
     }
 }
 
+TEST(VatRegisterHeader, IsSimplifiedOnLaterPagesWhenTheUserSaysSo) {
+    std::vector<std::string> rows(25, R"("REJESTR": 2, "NETTO22": 1)");
+    const struct {
+        const char* answers;
+        std::vector<bool> full;  ///< Of each page.
+    } cases[]{
+        {R"({"questions": [false]})", {true, true}},
+        {R"({"questions": [true, false]})", {true, false}},
+        {R"({"questions": [true, false], "dialogs": [{"firstPageNumber": 5}]})", {false, false}},
+        {R"({"questions": [true, true], "dialogs": [{"firstPageNumber": 5}]})", {true, false}},
+    };
+    for (const auto& [answers, full] : cases) {
+        SCOPED_TRACE(answers);
+        Trial trial(standardRegister(rows), answers);
+        trial.run();
+        ASSERT_EQ(trial.pages().size(), full.size());
+        for (std::size_t page = 0; page < full.size(); ++page) {
+            const Page sheet = trial.page(static_cast<int>(page) + 1);
+            EXPECT_EQ(sheet.contains("Rodzaj działalności: "), full[page]) << page;
+            // The simplified title is 50 high and the heads follow it.
+            if (!full[page]) {
+                EXPECT_EQ(sheet.box("Rejestry VAT 2026").height(), 50);
+                EXPECT_EQ(sheet.box("L.p.").top, sheet.box("Rejestry VAT 2026").bottom);
+            }
+        }
+    }
+}
+
 TEST(VatRegisterRun, AsksBeforeAnEmptyPrintoutAndOnYesPrintsItsHeadAndTotal) {
     const std::string empty = standardRegister({});
     Trial no(empty, R"({"questions": [false]})");
