@@ -80,6 +80,44 @@ TEST(VatRegisterRows, PutAnAdditionalRateUnderItsMainRateWithAStar) {
     EXPECT_EQ(page.box("Zakupy razem").top, sums - 3 * h - 0.25 * h);
 }
 
+TEST(VatRegisterRows, OpenBandsUnderTheirFirstLine) {
+    Trial trial(standardRegister({
+                    R"("REJESTR": 1, "NUMER_DOK": "Z", "NETTO22": 100, "VAT22": 23, "NETTO83": 10, "VAT83": 1)",
+                    R"("REJESTR": 1, "NUMER_DOK": "B", "BEZODL": 100, "VAT_BEZODL": 18)",
+                    R"("REJESTR": 1, "NUMER_DOK": "U", "NETTO22": 50, "VAT22": 11.5, "NAZWA_USL": "Montaż")",
+                }),
+                R"({"Opcje": {"ukryjWartoscZero": false}})");
+    trial.run();
+    const Page page = trial.page();
+
+    // Shown zeros and one additional rate: every rate has its second line, starred, under a thick rule.
+    const double z = page.box("Z").top;
+    const Strings second = page.within({1630, z - 2 * h, 2510, z - h});
+    EXPECT_EQ(std::ranges::count(second, "*"), 8);
+    EXPECT_EQ(std::ranges::count(second, "0,00"), 6);
+    EXPECT_EQ(page.box("10,00").top, z - h);
+    for (const double x : {1630, 1850, 2070, 2290}) EXPECT_TRUE(page.hasRule({x, z - h}, {x + 220, z - h})) << x;
+
+    // The VAT in the amount without deduction, under the exempt and the without-deduction columns.
+    const double b = page.box("B").top;
+    EXPECT_EQ(page.box("w tym VAT"), (Rect{2620, b - 2 * h, 2730, b - h}));
+    EXPECT_EQ(page.box("18,00").left, 2730);
+    EXPECT_TRUE(page.hasRule({2620, b - h}, {2730, b - h}));
+    EXPECT_TRUE(page.hasRule({2840, b - h}, {2950, b - h}));
+    EXPECT_THAT(page.columnRules(b - 1.5 * h), testing::IsSupersetOf({2620., 2950.}));
+    EXPECT_THAT(page.columnRules(b - 1.5 * h), testing::Not(testing::Contains(2730.)));
+
+    // A service's band runs from the gross to the exempt column, crossing the rules of the amounts.
+    const double u = page.box("U").top;
+    EXPECT_EQ(page.box("Nazwa usługi:").left, 1270);
+    EXPECT_EQ(page.box("Montaż").top, u - h + 5);
+    EXPECT_TRUE(page.hasRule({1270, u - h}, {1510, u - h}));
+    EXPECT_TRUE(page.hasRule({1510, u - h}, {2620, u - h}));
+    EXPECT_EQ(page.columnRules(u - 2 * h),
+              (std::vector<double>{0, 60, 105, 150, 820, 1270, 1510, 2620, 2730, 2840, 2950}));
+    expectSoundPages(trial);
+}
+
 TEST(VatRegisterRows, ShowARowOnBothSheetsOfASplitPageTheRightFirst) {
     Trial trial(standardRegister({R"("REJESTR": 1, "NUMER_DOK": "S1", "NETTO22": 100, "VAT22": 23,
                                      "NAZWA_USL": "Montaż")"}),
