@@ -13,6 +13,11 @@ auto nameIn(const Input& names) {
     return [names](const Input& position) { return names[position.integer()].text(); };
 }
 
+/// The host keeps an account's number as a number or as its text.
+Text accountNumber(const Input& number) {
+    return number.is(Value::Kind::Text) ? number.text().trimmed() : STRTRIM(number.number());
+}
+
 auto wording(const Text& whenTrue, const Text& whenFalse) {
     return [=](const Input& value) { return value.logical() ? whenTrue : whenFalse; };
 }
@@ -62,7 +67,7 @@ VatCriteria::Texts VatCriteria::marking() const {
 
 VatCriteria::Texts VatCriteria::account() const {
     const auto numberAndName = [this](const Input& number) {
-        return STRTRIM(number.number()) + " " + window_["FiltrNazwaKonta"].text().trimmed();
+        return accountNumber(number) + " " + window_["FiltrNazwaKonta"].text().trimmed();
     };
     return Criteria(criteria_)
         .formatted(criterion::account, "Konto księgowe - ", numberAndName)

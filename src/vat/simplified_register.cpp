@@ -60,7 +60,8 @@ void DRUKUJEWIDENCJEUPROSZCZONA(Host& host, const ListWindow& window) {
             top.y -= 100;
         };
         printTable(page, {head}, **table, {.threshold = 160, .rowTextHeight = 40, .gap = 10});
-        signOff(page);
+        // Just under the last row, not a line lower as the other lists.
+        PODPISZDRUKMAGAZYNU(page, page.y - 10);
     });
 }
 
