@@ -1,9 +1,12 @@
+#include "accounting/notes/notes.h"
 #include "exports/families.h"
 
 namespace selvane::exports {
 
 Entries accountingNoteEntries() {
-    return {};
+    return {
+        printout("DRUKUJNOTYKORYGUJACE", DRUKUJNOTYKORYGUJACE, "Register of correction notes"),
+    };
 }
 
 }  // namespace selvane::exports
