@@ -5,6 +5,7 @@ namespace selvane::exports {
 
 Entries accountingNoteEntries() {
     return {
+        printout("DRUKUJNOTEKSIEGOWA", DRUKUJNOTEKSIEGOWA, "Accounting note, debit or credit"),
         printout("DRUKUJNOTYKORYGUJACE", DRUKUJNOTYKORYGUJACE, "Register of correction notes"),
     };
 }
