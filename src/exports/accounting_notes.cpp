@@ -2,11 +2,22 @@
 #include "exports/families.h"
 
 namespace selvane::exports {
+namespace {
+
+double receiptField(const Canvas& canvas, double x, double top, double width, double labelHeight, double valueHeight,
+                    const Text& label, const Text& value) {
+    return DRUKUJUPOPOLE(canvas, {x, top, width, labelHeight, valueHeight, label, value});
+}
+
+}  // namespace
 
 Entries accountingNoteEntries() {
     return {
         printout("DRUKUJNOTEKSIEGOWA", DRUKUJNOTEKSIEGOWA, "Accounting note, debit or credit"),
         printout("DRUKUJNOTYKORYGUJACE", DRUKUJNOTYKORYGUJACE, "Register of correction notes"),
+        printout("DRUKUJUPO", DRUKUJUPO, "Official receipt of an e-filed declaration, from its XML", {"", ""}),
+        block("DRUKUJUPOPOLE", receiptField, "One box of that receipt: a label over its value",
+              {nil, nil, nil, nil, nil, nil, "", ""}),
     };
 }
 
