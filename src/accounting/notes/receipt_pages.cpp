@@ -14,6 +14,9 @@ constexpr double valueHeight = 65;
 constexpr double gap = 15;
 /// A page takes a further entry while y is above this.
 constexpr double entryLimit = 400;
+/// Below the top of the field, where the title lines begin.
+constexpr double top = 100;
+constexpr double titleHeight = 65 * 1.35;
 
 double boxWidth(const ReceiptRow& row) {
     return (field - strip) / static_cast<double>(row.boxes.size());
@@ -124,6 +127,10 @@ double ReceiptPages::footerDepth() const {
     return 80 + (footer_.company.empty() ? 0 : 50) + 50;
 }
 
+double ReceiptPages::roomOnAFreshPage(const Page& page) const {
+    return page.host()[DrukarkaPY] - top - 2 * titleHeight - footerDepth();
+}
+
 void ReceiptPages::print(Page& page) {
     std::vector<Section> sections;
     for (const ReceiptEntry& entry : receipt_.entries) sections.push_back(sectionOf(entry));
@@ -134,10 +141,10 @@ void ReceiptPages::print(Page& page) {
 }
 
 void ReceiptPages::printHead(Page& page) {
-    page.y -= 100;
+    page.y -= top;
     for (const Text line : {"Urzędowe Poświadczenie Odbioru", "Dokumentu Elektronicznego"}) {
-        page.text({0, page.y - 81.25, field, 65 * 1.35}, line, centred);
-        page.y -= 65 * 1.35;
+        page.text({0, page.y - 65 * 1.25, field, titleHeight}, line, centred);
+        page.y -= titleHeight;
     }
     headingOnPage_ = false;
 }
@@ -157,12 +164,14 @@ Section ReceiptPages::sectionOf(const ReceiptEntry& entry) {
     return [this, &row, continued = std::shared_ptr<ContinuedRow>()](Page& page) mutable {
         if (continued) return continued->print(page, footerDepth() + gap, footer_.shade);
         if (!page.fresh() && page.y <= entryLimit) return Progress::NeedsPage;
-        if (page.y - heightOf(page, row) >= footerDepth()) {
+        const double height = heightOf(page, row);
+        if (page.y - height >= footerDepth()) {
             printRow(page, row, footer_.shade);
             page.markUsed();
             return Progress::Done;
         }
-        if (!page.fresh()) return Progress::NeedsPage;
+        // A row that no page could hold starts at once.
+        if (!page.fresh() && height <= roomOnAFreshPage(page)) return Progress::NeedsPage;
         continued = std::make_shared<ContinuedRow>(row);
         return continued->print(page, footerDepth() + gap, footer_.shade);
     };

@@ -24,6 +24,7 @@ public:
 
 private:
     double footerDepth() const;
+    double roomOnAFreshPage(const Page& page) const;
     void printHead(Page& page);
     Section sectionOf(const ReceiptEntry& entry);
     double headingHeight(const ReceiptHeading& heading) const;
