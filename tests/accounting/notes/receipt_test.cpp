@@ -216,6 +216,20 @@ TEST(Receipt, SurvivesHostileXml) {
     }
 }
 
+TEST(Receipt, ShowsTheBeginningOfAHugeText) {
+    std::string xml = "<Blad>";
+    while (xml.size() < 3'000'000) xml += "<Linia>Komunikat bramki: dokument oczekuje na przetworzenie</Linia>\n";
+    const auto start = std::chrono::steady_clock::now();
+    Trial trial(job);
+    printReceipt(trial, xml);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LE(trial.pages().size(), 6u);
+    EXPECT_TRUE(trial.page(1).contains("<Blad><Linia>Komunikat bramki"));
+    EXPECT_THAT(textOf(trial.page(-1).item("...")), EndsWith(" ..."));
+    EXPECT_TRUE(trial.page(-1).has("1/1"));
+}
+
 TEST(Receipt, ContinuesALongValueWithTitlesAndFooterOnEveryPage) {
     std::string xml = "<Blad>";
     for (int line = 1; line <= 150; ++line) xml += "\r\nlinia " + std::to_string(line);
