@@ -1,6 +1,7 @@
 #include "accounting/notes/accounting_note.h"
 #include "accounting/notes/notes.h"
 #include "layout/cell.h"
+#include "layout/continued_text.h"
 #include "layout/print_run.h"
 #include "layout/ruled_list.h"
 #include "layout/signature.h"
@@ -28,34 +29,46 @@ void printColumnHeads(Page& page) {
     page.y -= 80;
 }
 
+const TextColumn descriptionColumn{.x = 105, .width = 1740, .height = textHeight, .step = lineStep};
+
 /// The wording, and under it the description, which may run to many lines.
-double printWording(const Canvas& canvas, double top, const NoteItem& item) {
+double printWording(const Canvas& canvas, double top, const NoteItem& item, bool withDescription) {
     double height = canvas.wrapped({105, top - textHeight, 1740, textHeight}, item.wording.trimmed(), {lineStep});
-    if (!item.description.blank()) {
+    if (withDescription && !item.description.blank()) {
         const TextBox below{105, top - height - textHeight, 1740, textHeight};
         height += canvas.paragraph(below, item.description.trimmed(), {lineStep});
     }
     return height;
 }
 
-double wordingHeight(const Canvas& canvas, const NoteItem& item) {
+double wordingHeight(const Canvas& canvas, const NoteItem& item, bool withDescription) {
     double height = canvas.wrappedHeight({105, 0, 1740, textHeight}, item.wording.trimmed(), {lineStep});
-    if (!item.description.blank()) {
+    if (withDescription && !item.description.blank()) {
         height += canvas.paragraphHeight({105, 0, 1740, textHeight}, item.description.trimmed(), {lineStep});
     }
     return height;
 }
 
-Row itemRow(const Canvas& canvas, const NoteItem& item, int number) {
-    return {.height = wordingHeight(canvas, item),
+/// An item that is too tall even for a page of its own: its description goes on over the next pages, each time
+/// above the sums.
+Section continuedDescription(const NoteItem& item, double sumsHeight) {
+    return continuedText(item.description.trimmed(), descriptionColumn, sumsHeight);
+}
+
+Row itemRow(const Page& page, const NoteItem& item, int number, double sumsHeight) {
+    const bool tooTall =
+        page.fresh() && !item.description.blank() && page.y - wordingHeight(page, item, true) - sumsHeight < 0;
+    Row row{.height = wordingHeight(page, item, !tooTall),
             .draw =
-                [&item, number](Page& page) {
-                    const TextStyle numberStyle{rowNumberAlign(page.host())};
-                    page.text({5, page.y - textHeight, 90, textHeight}, STRTRIM(number), numberStyle);
-                    printWording(page, page.y, item);
-                    page.text({1855, page.y - textHeight, 240, textHeight}, decimalText(item.amount, 2), rightAligned);
+                [&item, number, tooTall](Page& cell) {
+                    const TextStyle numberStyle{rowNumberAlign(cell.host())};
+                    cell.text({5, cell.y - textHeight, 90, textHeight}, STRTRIM(number), numberStyle);
+                    printWording(cell, cell.y, item, !tooTall);
+                    cell.text({1855, cell.y - textHeight, 240, textHeight}, decimalText(item.amount, 2), rightAligned);
                 },
             .amounts = {ZAOKRAGLIJ(item.amount)}};
+    if (tooTall) row.tail = continuedDescription(item, sumsHeight);
+    return row;
 }
 
 Ruling itemRuling() {
@@ -81,8 +94,11 @@ void endPageBeforeBreak(Page& page) {
 
 void printNote(Page& page, const AccountingNote& note) {
     if (note.items.empty()) return;
-    RuledList items(rowsOf(note.items.size(),
-                           [&](std::size_t index, int number) { return itemRow(page, note.items[index], number); }),
+    const double sumsHeight = page.heightOf([&](Page& trial) { printSums(trial, note, 0); });
+    const auto row = [&](std::size_t index, int number) {
+        return itemRow(page, note.items[index], number, sumsHeight);
+    };
+    RuledList items(rowsOf(note.items.size(), row),
                     {.threshold = threshold, .ruling = itemRuling(), .foot = [&](Page& foot, const ListState& state) {
                          printSums(foot, note, state.sums.total()[0]);
                      }});
@@ -100,11 +116,11 @@ void DRUKUJNOTEKSIEGOWA(Host& host, const ListWindow& window) {
     const SelectionGuard callersArea(host);
     const Translation translation(host);
     printRun(host, {.name = "Nota księgowa"}, [&](Page& page) {
-        const Area notes = window.area(host);
-        notes.select();
-        const RecordGuard back(notes);
-        printNote(page, AccountingNote::read(notes));
-        notes.select();
+        const Area area = window.area(host);
+        area.select();
+        const RecordGuard back(area);
+        printNote(page, AccountingNote::read(area));
+        area.select();
     });
 }
 

@@ -186,6 +186,21 @@ TEST(AccountingNote, StartsARowOnlyAbove125AndWhenItsSumsStillFit) {
     }
 }
 
+TEST(AccountingNote, ContinuesADescriptionLongerThanAPage) {
+    Trial trial(job);
+    addItem(trial, "Pierwsza", 10);
+    addItem(trial, "Długa", 20, linesOfText(100));
+    addItem(trial, "Ostatnia", 30);
+    trial.run();
+
+    const Strings texts = trial.texts();
+    for (int n = 1; n <= 100; ++n) EXPECT_EQ(std::ranges::count(texts, "wiersz " + std::to_string(n)), 1) << n;
+    EXPECT_EQ(std::ranges::count(texts, "Długa"), 1);
+    EXPECT_EQ(trial.page(-1).after("Razem"), "60.00");
+    EXPECT_THAT(trial.page(-1).line("Ostatnia"), ElementsAre("3", "Ostatnia", "30.00"));
+    expectAllOnField(trial);
+}
+
 TEST(AccountingNote, MovesRemarksThatDoNotFitUnderTheHead) {
     // So many items that the remarks no longer fit on the first page.
     Trial probe(job);
