@@ -31,30 +31,29 @@ void printColumnHeads(Page& page) {
 
 const TextColumn descriptionColumn{.x = 105, .width = 1740, .height = textHeight, .step = lineStep};
 
-/// The wording, and under it the description, which may run to many lines.
+/// The first line of the wording of a row whose top is `top`. The description follows in the same column.
+TextBox wordingBox(double top) {
+    return {descriptionColumn.x, top - textHeight, descriptionColumn.width, textHeight};
+}
+
 double printWording(const Canvas& canvas, double top, const NoteItem& item, bool withDescription) {
-    double height = canvas.wrapped({105, top - textHeight, 1740, textHeight}, item.wording.trimmed(), {lineStep});
+    double height = canvas.wrapped(wordingBox(top), item.wording.trimmed(), {lineStep});
     if (withDescription && !item.description.blank()) {
-        const TextBox below{105, top - height - textHeight, 1740, textHeight};
-        height += canvas.paragraph(below, item.description.trimmed(), {lineStep});
+        height += canvas.paragraph(wordingBox(top - height), item.description.trimmed(), {lineStep});
     }
     return height;
 }
 
 double wordingHeight(const Canvas& canvas, const NoteItem& item, bool withDescription) {
-    double height = canvas.wrappedHeight({105, 0, 1740, textHeight}, item.wording.trimmed(), {lineStep});
+    double height = canvas.wrappedHeight(wordingBox(0), item.wording.trimmed(), {lineStep});
     if (withDescription && !item.description.blank()) {
-        height += canvas.paragraphHeight({105, 0, 1740, textHeight}, item.description.trimmed(), {lineStep});
+        height += canvas.paragraphHeight(wordingBox(0), item.description.trimmed(), {lineStep});
     }
     return height;
 }
 
-/// An item that is too tall even for a page of its own: its description goes on over the next pages, each time
-/// above the sums.
-Section continuedDescription(const NoteItem& item, double sumsHeight) {
-    return continuedText(item.description.trimmed(), descriptionColumn, sumsHeight);
-}
-
+/// An item moves whole to the next page when it does not fit, but one that does not fit on a page that holds
+/// nothing else would be cut off there: its description goes on over the next pages, each time above the sums.
 Row itemRow(const Page& page, const NoteItem& item, int number, double sumsHeight) {
     const bool tooTall =
         page.fresh() && !item.description.blank() && page.y - wordingHeight(page, item, true) - sumsHeight < 0;
@@ -67,7 +66,7 @@ Row itemRow(const Page& page, const NoteItem& item, int number, double sumsHeigh
                     cell.text({1855, cell.y - textHeight, 240, textHeight}, decimalText(item.amount, 2), rightAligned);
                 },
             .amounts = {ZAOKRAGLIJ(item.amount)}};
-    if (tooTall) row.tail = continuedDescription(item, sumsHeight);
+    if (tooTall) row.tail = continuedText(item.description.trimmed(), descriptionColumn, sumsHeight);
     return row;
 }
 
