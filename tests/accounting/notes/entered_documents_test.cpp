@@ -1,16 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
-#include "exports/exports.h"
 #include "support/checks.h"
 
 namespace selvane::test {
 namespace {
-
-bool hasEntryPoint(Name name) {
-    return std::ranges::count(entryPoints(), name, &EntryPoint::name) > 0;
-}
 
 const char* const job = R"({"call": "DRUKUJWPROWADZANIEDOKUMENTOW", "today": "2026-03-31",
     "tables": {"WPISY": [
@@ -20,7 +13,6 @@ const char* const job = R"({"call": "DRUKUJWPROWADZANIEDOKUMENTOW", "today": "20
     "args": [{"WorkSpace": {"$area": "WPISY"}, "Zaznacznik": [true], "Filtr": ["CEMWAR"]}]})";
 
 TEST(EnteredDocuments, AreTheListOfDocumentsUnderItsOwnTitleAndWithoutCriteria) {
-    if (!hasEntryPoint("DRUKUJDOKUMENTY")) GTEST_SKIP() << "this build has no list of accounting documents";
     Trial trial(job);
     EXPECT_EQ(trial.run(), Value());
 
