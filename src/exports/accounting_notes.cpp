@@ -1,3 +1,4 @@
+#include "accounting/documents/documents.h"
 #include "accounting/notes/notes.h"
 #include "exports/families.h"
 
@@ -9,11 +10,10 @@ double receiptField(const Canvas& canvas, double x, double top, double width, do
     return DRUKUJUPOPOLE(canvas, {x, top, width, labelHeight, valueHeight, label, value});
 }
 
-/// The window of entered documents prints its list through the list of accounting documents, whose defaults give
-/// the title and leave the criteria out. The list is reached by name, as the host would call it.
-void enteredDocuments(Host& host, const Value& window) {
-    Value arguments[]{window};
-    call(host, "DRUKUJDOKUMENTY", arguments);
+/// The window of entered documents prints the list of accounting documents as that list is by default: under its own
+/// title and without criteria.
+void enteredDocuments(Host& host, const ListWindow& window) {
+    documents::DRUKUJDOKUMENTY(host, window, std::nullopt, {});
 }
 
 }  // namespace
