@@ -35,6 +35,8 @@ Entries warehouseReportEntries() {
             },
             "Total goods turnover"),
         printout("DRUKUJMRAPORTS", DRUKUJMRAPORTS, "Sales listing with cost and profit"),
+        printout("DRUKUJMRAPORTTT", DRUKUJMRAPORTTT, "Slow-moving goods listing"),
+        printout("DRUKUJMRAPORTZ", DRUKUJMRAPORTZ, "Purchase statement"),
     };
 }
 
