@@ -1,0 +1,116 @@
+#include <regex>
+
+#include "warehouse/reports/report_jobs.h"
+
+namespace selvane::test::stock {
+namespace {
+
+using testing::ElementsAre;
+
+class ReportFrame : public testing::TestWithParam<Report> {
+protected:
+    void addRows(Trial& trial, int count, double value = 1) const {
+        for (int n = 1; n <= count; ++n) GetParam().addRow(trial, "P" + STRZERO(n, 3), value);
+    }
+};
+
+int rowsOn(const Page& page) {
+    const std::regex marker("P[0-9]{3}");
+    return static_cast<int>(
+        std::ranges::count_if(page.texts(), [&](const std::string& text) { return std::regex_match(text, marker); }));
+}
+
+Grosze firstAmount(const Page& page, std::string_view label) {
+    return page.amounts(label).at(0);
+}
+
+TEST_P(ReportFrame, AnEmptyAreaPrintsTheSignatureAlone) {
+    Trial trial(GetParam().job);
+    trial.run();
+
+    ASSERT_EQ(trial.pages().size(), 1U);
+    const Page page = trial.page();
+    const double top = trial.host()[DrukarkaPY];
+    EXPECT_THAT(page.texts(), ElementsAre("Anna Jaworska", "(sporządził)"));
+    EXPECT_EQ(page.box("Anna Jaworska").bottom, top - 170);
+    EXPECT_EQ(page.box("(sporządził)").bottom, top - 220);
+    expectHostAtRest(trial);
+}
+
+/// It depends on the page's number, not on the count of pages.
+TEST_P(ReportFrame, ASinglePageHasItsOwnSumOnlyWhenNumberedAboveOne) {
+    for (const int first : {1, 2}) {
+        SCOPED_TRACE(first);
+        Trial trial(GetParam().job, R"({"dialogs": [{"firstPageNumber": )" + std::to_string(first) + "}]}");
+        addRows(trial, 3, 2.5);
+        trial.run();
+
+        const Page page = trial.page();
+        EXPECT_EQ(page.has("Suma strony"), first == 2);
+        if (first == 2) {
+            EXPECT_EQ(firstAmount(page, "Suma strony"), 7'50);
+        }
+        EXPECT_FALSE(page.has("Przeniesienie z poprzedniej strony"));
+        EXPECT_EQ(firstAmount(page, "Razem"), 7'50);
+    }
+}
+
+TEST_P(ReportFrame, SumsArePageByPageCarriedAndInTotal) {
+    Trial trial(GetParam().job);
+    addRows(trial, 200);
+    trial.run();
+
+    ASSERT_GE(trial.pages().size(), 3U);
+    int before = 0;
+    for (int sheet = 1; sheet <= std::ssize(trial.pages()); ++sheet) {
+        SCOPED_TRACE(sheet);
+        const Page page = trial.page(sheet);
+        const int rows = rowsOn(page);
+        if (rows == 0) continue;
+        EXPECT_EQ(firstAmount(page, "Suma strony"), rows * 100);
+        EXPECT_EQ(page.has("Przeniesienie z poprzedniej strony"), before > 0);
+        if (before > 0) {
+            EXPECT_EQ(firstAmount(page, "Przeniesienie z poprzedniej strony"), before * 100);
+        }
+        EXPECT_EQ(firstAmount(page, "Razem"), (before + rows) * 100);
+        before += rows;
+    }
+    EXPECT_EQ(before, 200);
+    expectSoundPages(trial);
+    expectHostAtRest(trial);
+}
+
+/// At y 250 or lower under the last sums, the signature goes on a page of its own, under the title alone.
+TEST_P(ReportFrame, TheSignatureHasAPageOfItsOwnWhenTheSumsEndLow) {
+    bool apart = false;
+    bool under = false;
+    for (int count = 30; count < 120 && !(apart && under); ++count) {
+        SCOPED_TRACE(count);
+        Trial trial(GetParam().job);
+        addRows(trial, count);
+        trial.run();
+
+        const int sheets = static_cast<int>(trial.pages().size());
+        const Page& last = trial.page(-1);
+        const Page& sums = last.has("Razem") ? last : trial.page(-2);
+        const double y = sums.box("Razem").bottom - GetParam().gapAfterTotal;
+        if (y <= 250) {
+            apart = true;
+            ASSERT_FALSE(last.has("Razem"));
+            EXPECT_EQ(rowsOn(last), 0);
+            EXPECT_TRUE(last.contains("Zestawienie"));
+            EXPECT_FALSE(last.has("Kryterium") || last.has("Indeks"));
+            EXPECT_EQ(last.number(), trial.page(sheets - 1).number() + 1);
+        } else {
+            under = true;
+            EXPECT_EQ(last.box("(sporządził)").bottom, y - 220);
+        }
+    }
+    EXPECT_TRUE(apart && under);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportFrame, testing::ValuesIn(reports),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace selvane::test::stock
