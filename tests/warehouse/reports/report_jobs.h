@@ -18,6 +18,10 @@ struct Report {
     double gapAfterTotal = 0;
 };
 
+inline void PrintTo(const Report& report, std::ostream* out) {
+    *out << report.name;
+}
+
 inline void addSale(Trial& trial, const Text& name, double value, double cost) {
     trial.append(listed,
                  {NAZWA.is(name), SYMBOL.is("WZ"), NAZWA_SKR.is("BUDREX"), WARTOSC.is(value), WARTOSC_WA.is(cost)});
