@@ -109,8 +109,36 @@ TEST_P(ReportFrame, TheSignatureHasAPageOfItsOwnWhenTheSumsEndLow) {
     EXPECT_TRUE(apart && under);
 }
 
+/// Bad data stop the report with an error that names them, and leave the host at rest.
+TEST_P(ReportFrame, AWrongCriterionIsNamed) {
+    Trial trial(GetParam().job, R"({"args": {"1": {"Zaznacznik": {"$array": 15, "fill": true}, "Filtr": {"$array": 15,
+                                  "fill": "tekst"}}}})");
+    addRows(trial, 3);
+    EXPECT_THAT([&] { trial.run(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("Filtr[")));
+    expectHostAtRest(trial);
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, ReportFrame, testing::ValuesIn(reports),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// Along the rule under every row of the sales and of the purchases, if the user prints horizontal lines; the
+/// slow-moving goods have none.
+TEST(ReportRows, GreyBandsFollowTheUsersChoice) {
+    for (const Report& report : reports) {
+        for (const bool bands : {true, false}) {
+            SCOPED_TRACE(std::string(report.name) + (bands ? " with bands" : ""));
+            Trial trial(report.job);
+            trial.set(DrukarkaLiniePoziome, bands);
+            report.addRow(trial, "P001", 1);
+            trial.run();
+
+            const Page page = trial.page();
+            const double y = page.box("P001").bottom - (std::string(report.name) == "Sales" ? 30 : 0);
+            EXPECT_EQ(page.hasBox({0, y - 1, 2100, y + 1}), bands && std::string(report.name) != "SlowMoving");
+            EXPECT_TRUE(page.hasRule({0, y}, {2100, y}));
+        }
+    }
+}
 
 }  // namespace
 }  // namespace selvane::test::stock
