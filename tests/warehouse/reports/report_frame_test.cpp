@@ -82,9 +82,14 @@ TEST_P(ReportFrame, SumsArePageByPageCarriedAndInTotal) {
 
 /// At y 250 or lower under the last sums, the signature goes on a page of its own, under the title alone.
 TEST_P(ReportFrame, TheSignatureHasAPageOfItsOwnWhenTheSumsEndLow) {
+    Trial full(GetParam().job);
+    addRows(full, 200);
+    full.run();
+    const int firstPage = rowsOn(full.page(1));
+
     bool apart = false;
     bool under = false;
-    for (int count = 30; count < 120 && !(apart && under); ++count) {
+    for (int count = firstPage - 10; count <= firstPage + 2 && !(apart && under); ++count) {
         SCOPED_TRACE(count);
         Trial trial(GetParam().job);
         addRows(trial, count);
