@@ -44,14 +44,14 @@ Row purchaseRow(const Canvas& canvas, const Record& purchase, int /*number*/) {
     return row;
 }
 
-/// The sum's box stops 25 short of its column.
-void printSumRow(Page& page, const Text& label, const ColumnAmounts& sums) {
-    printSumBox(page, 1075, 1525, 30);
-    page.text({1085, page.y - 30, 430, 30}, label);
-    printSumBox(page, 1525, 1725, 30);
-    page.text({1530, page.y - 30, 190, 30}, page.host().ZLOTYCENA(sums[0]), rightAligned);
-    page.y -= 30;
-}
+/// The sum's box stops 25 short of its column. Negative carried sums get their row too, unlike those of the sales.
+const ReportSums sums{
+    .boxes =
+        Grid{.textHeight = 30,
+             .columns =
+                 {{.from = 1525, .to = 1725, .inset = Inset{5, 5}, .summed = true, .sumFormat = &Formats::ZLOTYCENA}}},
+    .label = {.labelFrom = 1075, .labelTo = 1525, .height = 30},
+    .showsCarried = &ColumnAmounts::anyNonZero};
 
 std::vector<Criterion> purchaseCriteria(Host& host, const ListWindow& window) {
     return Criteria(host, window)
@@ -76,12 +76,11 @@ void DRUKUJMRAPORTZ(Host& host, const ListWindow& window) {
         printSummedReport(page, window.area(host),
                           {.title = title,
                            .criteria = purchaseCriteria(host, window),
-                           .criteriaLayout = criteriaColumns(400, 800),
+                           .criteriaLayout = reportCriteria(),
                            .captions = {captionsOf(grid)},
                            .row = purchaseRow,
                            .ruling = rulesUnderEachRow(grid),
-                           // Negative carried sums get their row too, unlike those of the sales.
-                           .sums = SumRows{.print = printSumRow, .showsCarried = &ColumnAmounts::anyNonZero}});
+                           .sums = reportFoot(sums)});
     });
 }
 

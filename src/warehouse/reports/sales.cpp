@@ -111,6 +111,10 @@ void printSumRow(Page& page, const Text& label, const ColumnAmounts& sums) {
     totalGrid.printSumRow(page, {.labelFrom = 850, .labelTo = 1300, .height = 30}, label, sums);
 }
 
+void printSums(Page& page, const ListState& list) {
+    printReportSums(page, list, &ColumnAmounts::anyPositive, printSumRow);
+}
+
 std::vector<Criterion> salesCriteria(Host& host, const ListWindow& window) {
     const Input signs = window["Znak"];
     const auto compared = [&host, signs](int sign, Text (Formats::*format)(double), const char* unit) {
@@ -153,12 +157,12 @@ SummedReport salesReport(Host& host, const ListWindow& window, Values values) {
         .title = title,
         .underTitle = {titleLine(methodName(window), {.height = 40, .drop = 60, .width = 1700})},
         .criteria = salesCriteria(host, window),
-        .criteriaLayout = criteriaColumns(400, 800),
+        .criteriaLayout = reportCriteria(),
         .captions = {captionsOf(nameBand), captionsOf(grid)},
         .row = [values](const Canvas& canvas, const Record& sale, int) { return saleEntry(canvas, sale, values); },
         .ruling = rulesUnderEachRow(grid),
     };
-    if (values == Values::Total) report.sums = SumRows{.print = printSumRow};
+    if (values == Values::Total) report.sums = printSums;
     return report;
 }
 

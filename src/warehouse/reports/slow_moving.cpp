@@ -139,13 +139,17 @@ void DRUKUJMRAPORTTT(Host& host, const ListWindow& window) {
     const AgeBounds bounds = window["aProg"].as<AgeBounds>();
     const Grid grid = slowMovingGrid(bounds);
     const Text title = datedTitle(host, window["dData"].date());
-    const SumRows sums{.print = std::bind_front(printSumRow, std::cref(grid)), .gapAfterTotal = 5};
+    // "Razem" has 5 more of room under it than the other sum rows.
+    const auto sums = [&grid](Page& page, const ListState& list) {
+        printReportSums(page, list, &ColumnAmounts::anyPositive, std::bind_front(printSumRow, std::cref(grid)));
+        page.y -= 5;
+    };
 
     printRun(host, {.name = printName, .field = {.ownTopMargin = true}}, [&](Page& page) {
         printSummedReport(page, window.area(host),
                           {.title = title,
                            .criteria = slowMovingCriteria(host, window, bounds),
-                           .criteriaLayout = criteriaColumns(200, 1000),
+                           .criteriaLayout = reportCriteria(200, 1000),
                            .captions = {captionsOf(grid)},
                            .row = [&grid](const Canvas& canvas, const Record& goods,
                                           int) { return grid.row(canvas, goodsCells(goods)); },
