@@ -1,5 +1,6 @@
 #include "exports/families.h"
 #include "warehouse/reports/stock_reports.h"
+#include "warehouse/reports/value_reports.h"
 
 namespace selvane::exports {
 
@@ -33,6 +34,9 @@ Entries warehouseReportEntries() {
                 DRUKUJMRAPORTOP(host, window, DocumentDates::read(dates, set), subtitles[chosen.integer()].text());
             },
             "Total goods turnover"),
+        printout("DRUKUJMRAPORTS", DRUKUJMRAPORTS, "Sales listing with cost and profit"),
+        printout("DRUKUJMRAPORTTT", DRUKUJMRAPORTTT, "Slow-moving goods listing"),
+        printout("DRUKUJMRAPORTZ", DRUKUJMRAPORTZ, "Purchase statement"),
     };
 }
 

@@ -7,7 +7,7 @@ using namespace stock;
 
 const Text title = "Klasyfikacja ABC sprzedaży";
 
-const Grid grid{.captions = {.height = 60, .textHeight = 30, .depths = {{45}, {30, 60}}},
+const Grid grid{.captions = reportCaptions,
                 .textHeight = 30,
                 .inset = {5, 5},
                 .columns = {

@@ -38,15 +38,31 @@ TurnoverSubject TurnoverSubject::read(const Input& contractor, const Input& good
 namespace selvane::stock {
 
 void printReportSums(Page& page, const ReportSums& rows, const ListState& list) {
-    if (list.more || page.number > 1) rows.boxes.printSumRow(page, rows.label, "Suma strony", list.sums.page);
-    if (rows.showsCarried(list.sums.carried)) {
-        rows.boxes.printSumRow(page, rows.label, "Przeniesienie z poprzedniej strony", list.sums.carried);
-    }
-    rows.boxes.printSumRow(page, rows.label, "Razem", list.sums.total());
+    printReportSums(page, list, rows.showsCarried, [&rows](Page& bottom, const Text& label, const ColumnAmounts& sums) {
+        rows.boxes.printSumRow(bottom, rows.label, label, sums);
+    });
+}
+
+void printReportSums(Page& page, const ListState& list, const CarriedTest& showsCarried,
+                     const SumRowPrinter& printRow) {
+    if (list.more || page.number > 1) printRow(page, "Suma strony", list.sums.page);
+    if (showsCarried(list.sums.carried)) printRow(page, "Przeniesienie z poprzedniej strony", list.sums.carried);
+    printRow(page, "Razem", list.sums.total());
 }
 
 std::function<void(Page&, const ListState&)> reportFoot(const ReportSums& rows) {
     return [&rows](Page& page, const ListState& list) { printReportSums(page, rows, list); };
+}
+
+CriteriaLayout reportCriteria(double labelX, double valueX) {
+    return {.captionWidth = labelX,
+            .captionHeight = 40,
+            .labelX = labelX,
+            .labelWidth = valueX - labelX,
+            .valueX = valueX,
+            .valueWidth = 2100 - valueX,
+            .lineHeight = 40,
+            .gapAfter = 20};
 }
 
 std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t> columns) {

@@ -6,20 +6,31 @@
 // What the warehouse's reports of sales, turnover and quantities have in common, beside the lists' frame.
 namespace selvane::stock {
 
+/// Prints one sum row with its label from y, and lowers y by its height.
+using SumRowPrinter = std::function<void(Page&, const Text& label, const ColumnAmounts& sums)>;
+using CarriedTest = std::function<bool(const ColumnAmounts& carried)>;
+
 /// Where a report's sum rows print their label and their amounts. The amounts are those of the summed columns of
 /// `boxes`, in order; a list may sum more than it prints.
 struct ReportSums {
     Grid boxes;
     SumRow label;
     /// Whether the sums carried from earlier pages get a row of their own.
-    std::function<bool(const ColumnAmounts& carried)> showsCarried;
+    CarriedTest showsCarried;
 };
 
 /// Under a page's rows: "Suma strony" when the list runs over pages or does not start on page 1, the carried sums
 /// when `showsCarried` wants them, and "Razem".
 void printReportSums(Page& page, const ReportSums& rows, const ListState& list);
+/// The same, for sum rows of a shape of their own.
+void printReportSums(Page& page, const ListState& list, const CarriedTest& showsCarried, const SumRowPrinter& printRow);
 /// The same as the foot of a list. It refers to the rows.
 std::function<void(Page&, const ListState&)> reportFoot(const ReportSums& rows);
+
+/// The criteria under a report's title: the caption beside the first of them, lines 40 high, and 20 of room after.
+CriteriaLayout reportCriteria(double labelX = 400, double valueX = 800);
+/// The caption band of one or two lines 30 high, 60 in all.
+inline const CaptionBand reportCaptions{.height = 60, .textHeight = 30, .depths = {{45}, {30, 60}}};
 
 /// Whether the carried sum of a column is above 0; any of several columns.
 std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t> columns);

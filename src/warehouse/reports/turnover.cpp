@@ -78,7 +78,7 @@ std::vector<double> firstLineEdges(const Layout& layout) {
     return edges;
 }
 
-const CriteriaLayout criteriaLayout{.captionHeight = lineHeight, .lineHeight = lineHeight, .gapAfter = 20};
+const CriteriaLayout criteriaLayout = reportCriteria();
 
 /// The rules of the whole row, under the text that has wrapped across the table.
 const Ruling ruling{
