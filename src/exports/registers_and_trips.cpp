@@ -12,14 +12,24 @@ void salesSums(Canvas canvas, double y, const Input& sums, const Text& label) {
     DRUKUJEWIDENCJESPRZEDAZYSUMY(page, {sums[1].number(), sums[2].number(), sums[3].number()}, label);
 }
 
+/// Takes y, the surface, the page number and the two criteria; gives the y under the header.
+double vehicleCostsHeader(double y, Canvas canvas, int pageNumber, const Text& firstCriterion,
+                          const Text& secondCriterion) {
+    Page page(canvas, y, pageNumber);
+    DRUKUJKOSZTYPOJAZDOWNAGLOWEK(page, firstCriterion, secondCriterion);
+    return page.y;
+}
+
 }  // namespace
 
 Entries registerAndTripEntries() {
     return {
         printout("DRUKUJEWIDENCJENAJMU", DRUKUJEWIDENCJENAJMU, "Rental register of a month"),
         printout("DRUKUJEWIDENCJESPRZEDAZY", DRUKUJEWIDENCJESPRZEDAZY, "Register of sales revenue"),
+        printout("DRUKUJKOSZTYPOJAZDOW", DRUKUJKOSZTYPOJAZDOW, "Register of vehicle costs"),
 
         block("DRUKUJEWIDENCJESPRZEDAZYSUMY", salesSums, "A row of sums of the register of sales revenue"),
+        block("DRUKUJKOSZTYPOJAZDOWNAGLOWEK", vehicleCostsHeader, "Page header of the register of vehicle costs"),
     };
 }
 
