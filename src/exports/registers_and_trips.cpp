@@ -1,10 +1,12 @@
 #include "accounting/registers/registers.h"
+#include "accounting/trips/trips.h"
 #include "exports/families.h"
 
 namespace selvane::exports {
 namespace {
 
 using namespace registers;
+using namespace trips;
 
 /// Takes the surface, the y of the row's top, the array of three sums and the label.
 void salesSums(Canvas canvas, double y, const Input& sums, const Text& label) {
@@ -27,6 +29,7 @@ Entries registerAndTripEntries() {
         printout("DRUKUJEWIDENCJENAJMU", DRUKUJEWIDENCJENAJMU, "Rental register of a month"),
         printout("DRUKUJEWIDENCJESPRZEDAZY", DRUKUJEWIDENCJESPRZEDAZY, "Register of sales revenue"),
         printout("DRUKUJKOSZTYPOJAZDOW", DRUKUJKOSZTYPOJAZDOW, "Register of vehicle costs"),
+        printout("DRUKUJPRZEJAZDY", DRUKUJPRZEJAZDY, "Mileage record of a vehicle, or of all vehicles"),
 
         block("DRUKUJEWIDENCJESPRZEDAZYSUMY", salesSums, "A row of sums of the register of sales revenue"),
         block("DRUKUJKOSZTYPOJAZDOWNAGLOWEK", vehicleCostsHeader, "Page header of the register of vehicle costs"),
