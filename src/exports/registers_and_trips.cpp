@@ -30,6 +30,7 @@ Entries registerAndTripEntries() {
         printout("DRUKUJEWIDENCJESPRZEDAZY", DRUKUJEWIDENCJESPRZEDAZY, "Register of sales revenue"),
         printout("DRUKUJKOSZTYPOJAZDOW", DRUKUJKOSZTYPOJAZDOW, "Register of vehicle costs"),
         printout("DRUKUJPRZEJAZDY", DRUKUJPRZEJAZDY, "Mileage record of a vehicle, or of all vehicles"),
+        printout("DRUKUJPRZEJAZDYDLAPOTRZEBVAT", DRUKUJPRZEJAZDYDLAPOTRZEBVAT, "Mileage record of a vehicle for VAT"),
 
         block("DRUKUJEWIDENCJESPRZEDAZYSUMY", salesSums, "A row of sums of the register of sales revenue"),
         block("DRUKUJKOSZTYPOJAZDOWNAGLOWEK", vehicleCostsHeader, "Page header of the register of vehicle costs"),
