@@ -31,6 +31,8 @@ Entries registerAndTripEntries() {
         printout("DRUKUJKOSZTYPOJAZDOW", DRUKUJKOSZTYPOJAZDOW, "Register of vehicle costs"),
         printout("DRUKUJPRZEJAZDY", DRUKUJPRZEJAZDY, "Mileage record of a vehicle, or of all vehicles"),
         printout("DRUKUJPRZEJAZDYDLAPOTRZEBVAT", DRUKUJPRZEJAZDYDLAPOTRZEBVAT, "Mileage record of a vehicle for VAT"),
+        printout("DRUKUJPRZEJAZDYROZLICZ", DRUKUJPRZEJAZDYROZLICZ, "Settlement of the mileage limits by month",
+                 {nil, nil, false}),
 
         block("DRUKUJEWIDENCJESPRZEDAZYSUMY", salesSums, "A row of sums of the register of sales revenue"),
         block("DRUKUJKOSZTYPOJAZDOWNAGLOWEK", vehicleCostsHeader, "Page header of the register of vehicle costs"),
