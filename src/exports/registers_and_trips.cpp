@@ -33,6 +33,7 @@ Entries registerAndTripEntries() {
         printout("DRUKUJPRZEJAZDYDLAPOTRZEBVAT", DRUKUJPRZEJAZDYDLAPOTRZEBVAT, "Mileage record of a vehicle for VAT"),
         printout("DRUKUJPRZEJAZDYROZLICZ", DRUKUJPRZEJAZDYROZLICZ, "Settlement of the mileage limits by month",
                  {nil, nil, false}),
+        printout("DRUKUJPODROZSLUZBOWA", DRUKUJPODROZSLUZBOWA, "Settlement of a business trip or a delegation"),
 
         block("DRUKUJEWIDENCJESPRZEDAZYSUMY", salesSums, "A row of sums of the register of sales revenue"),
         block("DRUKUJKOSZTYPOJAZDOWNAGLOWEK", vehicleCostsHeader, "Page header of the register of vehicle costs"),
