@@ -50,10 +50,10 @@ const CriteriaLayout criteriaLayout{
     .labelWidth = 1700, .valueX = 1000, .valueWidth = 1100, .lineHeight = 40, .gapAfter = 50};
 
 std::vector<Criterion> criteriaOf(Host& host, const ListWindow& window) {
-    const Input signs = window["znak"];
+    // A sign is read only for a ticked criterion.
     const auto compared = [&](int sign) {
-        return [&host, sign = signs[sign].text()](const Input& amount) {
-            return sign + " " + host.ZLOTYCENA(amount.number());
+        return [&, sign](const Input& amount) {
+            return window["znak"][sign].text() + " " + host.ZLOTYCENA(amount.number());
         };
     };
     Criteria criteria(host, window);
