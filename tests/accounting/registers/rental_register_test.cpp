@@ -32,6 +32,14 @@ TEST(RentalRegister, FitOnOnePageEndsWithTheTotalAlone) {
     expectHostAtRest(trial);
 }
 
+TEST(RentalRegister, PrintsZerosWhateverTheOptionsSay) {
+    Trial trial(demoJob(job), R"({"Opcje": {"ukryjWartoscZero": true}})");
+    trial.update(rentals, {NUMER_DOK.is("R 2/03/2026")}, {KWOTA.is(0)});
+    trial.run();
+    EXPECT_EQ(trial.page().after("Dzierżawa placu"), "0,00");
+    EXPECT_THAT(trial.page().amounts("Razem"), ElementsAre(2'400'00, 325'80));
+}
+
 TEST(RentalRegister, TheOwnerTakesLessRoomThanTheCompany) {
     const struct {
         const char* overrides;
