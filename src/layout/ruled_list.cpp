@@ -71,7 +71,7 @@ bool RuledList::finishRow(Page& page) {
 }
 
 bool RuledList::staysOnField(const Page& page, const Row& row) const {
-    const double needed = row.height - layout_.overhang;
+    const double needed = row.height - (layout_.overhangOf ? layout_.overhangOf(row) : layout_.overhang);
     if (page.hasRoomFor(needed + tallestFoot)) return true;
     if (!layout_.foot) return page.hasRoomFor(needed);
 

@@ -28,6 +28,8 @@ struct ListLayout {
     WhenEmpty whenEmpty = WhenEmpty::Nothing;
     /// How far the last row of a page, or the foot, may reach below the field into the margin.
     double overhang = 0;
+    /// The same for each row by itself, in `overhang`'s place: for a list whose short rows may go further.
+    std::function<double(const Row&)> overhangOf;
 };
 
 /// Rows, their rules and their sums, page by page: a section for a `PageFlow`.

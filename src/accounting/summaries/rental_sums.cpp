@@ -1,3 +1,4 @@
+#include "accounting/registers/rental_head.h"
 #include "accounting/summaries/summaries.h"
 #include "accounting/taxbook/page_header.h"
 #include "layout/page_flow.h"
@@ -19,13 +20,8 @@ std::vector<MonthIncome> readYear(Host& host, const Input& rows) {
     return months;
 }
 
-/// Without a subject the header names the company, which takes more room.
 void printHead(Page& page, const Text& title) {
-    Host& host = page.host();
-    const Text subject = host[cDrukarkaPodmiotEwidencjiNajmu];
-    host.headers.DRUKNAGLOWEK(page.y, page.surface(), page.number, HeaderMode::Full, subject);
-    host.headers.DRUKUJDATE(page.y, page.surface());
-    page.y -= subject.blank() ? 200 : 100;
+    registers::printRentalHeader(page);
     printTitle(page, title);
 }
 
