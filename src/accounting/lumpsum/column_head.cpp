@@ -53,11 +53,6 @@ Text joined(const std::vector<int>& numbers) {
     return list;
 }
 
-Text rateText(const std::vector<double>& rates, int number) {
-    const bool known = number >= 1 && number <= std::ssize(rates);
-    return known ? decimalText(rates[static_cast<std::size_t>(number - 1)], 1) + "%" : Text();
-}
-
 void printAmountColumns(const Page& page, const RecordColumns& columns, const std::vector<double>& rates) {
     const double w = columns.width();
     double group = amountsStart;

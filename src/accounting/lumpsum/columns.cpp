@@ -15,6 +15,11 @@ std::optional<AmountColumn> shownColumn(const LumpSumColumn& planned) {
 
 }  // namespace
 
+Text rateText(const std::vector<double>& rates, int number) {
+    const bool known = number >= 1 && number <= std::ssize(rates);
+    return known ? decimalText(rates[static_cast<std::size_t>(number - 1)], 1) + "%" : Text();
+}
+
 bool hasPlan(Host& host) {
     return !host.lumpSum.POBIERZSTRUKTURERYCZALTU().empty();
 }

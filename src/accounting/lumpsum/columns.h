@@ -56,6 +56,9 @@ private:
     double width_ = 0;
 };
 
+/// A rate in per cent with one decimal: "8.5%". Empty for a number that the rates do not have.
+Text rateText(const std::vector<double>& rates, int number);
+
 /// Whether the host's plan has any column at all, shown or not.
 bool hasPlan(Host& host);
 
