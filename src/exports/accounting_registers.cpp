@@ -37,6 +37,7 @@ Entries accountingRegisterEntries() {
         printout(
             "DRUKUJRYCZALTSUMY", [](Host& host, Arguments& args) { recordSums(host, args); },
             "Sums of the lump-sum record by rate and period"),
+        printout("DRUKUJWSPOLNIKA", DRUKUJWSPOLNIKA, "A partner's yearly data sheet"),
         printout("DRUKUJWSPOLNIKOW", DRUKUJWSPOLNIKOW, "List of the firm's partners"),
 
         block(
