@@ -19,6 +19,8 @@ Text continuationTitle(const Record& partner) {
     return "Zbiorcze zestawienie danych " + fullName(partner) + " w roku " + STRTRIM(partner.host()[RokKsiegowy]);
 }
 
+}  // namespace
+
 void printSheet(Page& page, const Record& partner, const YearInsurance& year) {
     const int firstPage = page.number;
     const auto head = [&](Page& top) {
@@ -33,8 +35,6 @@ void printSheet(Page& page, const Record& partner, const YearInsurance& year) {
     PageFlow(page, {.head = head, .beforeBreak = signOff}).print(std::move(blocks));
     signOff(page);
 }
-
-}  // namespace
 
 void DRUKUJWSPOLNIKA(Host& host, const ListWindow& window, const Input& insurance) {
     const YearInsurance year = readYearInsurance(insurance);

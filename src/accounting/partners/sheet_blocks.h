@@ -31,14 +31,18 @@ using YearInsurance = std::vector<MonthInsurance>;
 /// Reads the host's twelve rows, and refuses fewer or shorter ones.
 YearInsurance readYearInsurance(const Input& rows);
 
+/// The whole sheet from the page's y: the first page's title, the blocks, and the continuation titles of any
+/// further pages.
+void printSheet(Page& page, const Record& partner, const YearInsurance& year);
+
 /// The personal data and, for a firm not taxed by lump sum, how the partner's income tax is settled.
 void printPersonalData(Page& page, const Record& partner);
 
 /// "ZUS i ubezpieczenie zdrowotne", which is always printed, whole.
 Section insuranceBlock(const Record& partner, const YearInsurance& year);
 
-/// The monthly grids that the partner's figures call for: the shares in the firm before the insurance block
-/// (`first`), the amounts that increase revenue and the rental income after it.
+/// The monthly grids that the partner's figures call for: the shares in the firm before the insurance block, the
+/// amounts that increase revenue and the rental income after it.
 std::vector<Section> gridsBeforeInsurance(const Record& partner);
 std::vector<Section> gridsAfterInsurance(const Record& partner);
 
