@@ -104,6 +104,24 @@ TEST(LumpSumRecord, TheCaptionOfANarrowGroupTakesFiveLines) {
     EXPECT_TRUE(page.has("12"));  // the remarks follow seven amount columns
 }
 
+TEST(LumpSumRecord, APlanOfHiddenColumnsLeavesNoAmountColumn) {
+    Trial trial(recordJob(R"([["STAWKAR1", 0], ["SUMAR1", 0]])"));
+    addEntry(trial, 1, 11, 100);
+    trial.run();
+    const Page page = trial.page();
+    EXPECT_TRUE(page.has("Uwagi"));
+    EXPECT_FALSE(page.has("zł, gr"));
+    EXPECT_FALSE(page.has("6"));
+    EXPECT_THAT(page.amounts("D1"), ElementsAre());
+    EXPECT_THAT(page.line("Suma"), ElementsAre("Suma"));
+    const double scale = 2960.0 / 2110;
+    const Rect row = page.box("D1");
+    std::vector<double> expected{0, 60 * scale, 200 * scale, 350 * scale, 1900 * scale, 2100 * scale};
+    const std::vector<double> rules = page.columnRules((row.top + row.bottom) / 2);
+    ASSERT_EQ(rules.size(), expected.size());
+    for (std::size_t i = 0; i < rules.size(); ++i) EXPECT_NEAR(rules[i], expected[i], 0.01) << i;
+}
+
 TEST(LumpSumRecord, NumbersEntriesByMonthOnlyWhenTheyStartAfreshEveryMonth) {
     for (const auto& [numbering, expected] : {std::pair{0, "12/3."}, {1, "12."}}) {
         Trial trial(recordJob());
