@@ -4,6 +4,7 @@
 #include "accounting/lumpsum/lumpsum.h"
 #include "accounting/lumpsum/period.h"
 #include "accounting/taxbook/page_header.h"
+#include "layout/cell.h"
 #include "layout/page_head.h"
 #include "layout/print_run.h"
 #include "layout/ruled_list.h"
@@ -106,7 +107,7 @@ private:
 
     /// The record shows the revenue's date as the date of the entry too.
     void printEntry(const Page& page, const Entry& entry) const {
-        page.text(page.lineBox(0, wide(60), rowHeight), entry.number, {rowNumberAlign()});
+        page.text(page.lineBox(0, wide(60), rowHeight), entry.number, {rowNumberAlign(host_)});
         page.text(page.lineBox(wide(60), wide(140), rowHeight), entry.date, centred);
         page.text(page.lineBox(wide(200), wide(150), rowHeight), entry.date, centred);
         page.text(page.lineBox(wide(350), wide(250), rowHeight), entry.document);
@@ -118,8 +119,6 @@ private:
         }
         page.wrapped(remarksBox(page.y), entry.remarks, {30});
     }
-
-    Align rowNumberAlign() const { return host_[DrukarkaWysrodkowanaLP] ? Align::Centre : Align::Right; }
 
     void printHead(Page& page) const {
         if (host_[DrukarkaDate]) page.text({0, page.y - 95, wide(tableEnd), 60}, DTOC(host_.DATE()), rightAligned);

@@ -6,7 +6,7 @@ namespace {
 constexpr double lineDrop = 40;
 
 /// A label and its value, both standing on y.
-struct Field {
+struct DataField {
     double labelX = 0;
     Text label;
     double valueX = 0;
@@ -15,8 +15,8 @@ struct Field {
     double labelWidth = 190;
 };
 
-void printLine(Page& page, const std::vector<Field>& fields) {
-    for (const Field& field : fields) {
+void printLine(Page& page, const std::vector<DataField>& fields) {
+    for (const DataField& field : fields) {
         page.text({field.labelX, page.y, field.labelWidth, 31}, field.label);
         page.text({field.valueX, page.y, field.valueWidth, 41}, field.value);
     }
@@ -41,7 +41,7 @@ void printIdentity(Page& page, const Record& partner) {
                      {540, "Województwo:", 700, 400, partner[WOJEWODZTW].trimmed()},
                      {1110, "Powiat:", 1200, 400, partner[POWIAT].trimmed()},
                      {1610, "Gmina:", 1700, 400, partner[GMINA].trimmed()}});
-    std::vector<Field> addressLine{{10, "Adres:", 200, 1500, address(partner)}};
+    std::vector<DataField> addressLine{{10, "Adres:", 200, 1500, address(partner)}};
     if (filled(partner[POCZTA])) addressLine.push_back({1610, "Poczta:", 1700, 400, partner[POCZTA].trimmed()});
     printLine(page, addressLine);
     printLine(page, {{10, "Urząd Skarbowy:", 200, 700, partner[URZADSKARB].trimmed()}});
