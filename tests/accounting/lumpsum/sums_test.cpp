@@ -90,6 +90,9 @@ TEST(LumpSumSums, LayoutAPrintsTheChosenPeriodBeforeAndAfterTheDeductions) {
     EXPECT_THAT(page.amounts("P3", 2),
                 ElementsAre(301'00, 302'00, 303'00, 304'00, 305'00, 306'00, 307'00, 308'00, 309'00));
     EXPECT_TRUE(page.has("do zapłaty"));
+    // The box of three lines reaches lower than the two rates, but the next section follows the rates.
+    EXPECT_EQ(page.box("Przychody i ryczałt w poszczególnych miesiącach").top, page.box("Stawka 3.0%").bottom - 15);
+    EXPECT_LT(page.box("Do zapłaty").bottom, page.box("Stawka 3.0%").bottom - 15);
     expectSoundPages(trial);
 }
 
