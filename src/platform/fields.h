@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/morvik.h"
 #include "platform/typed_names.h"
 
@@ -212,6 +214,87 @@ inline constexpr Field<bool> M_WYSTAW{"M_WYSTAW"};
 inline constexpr Field<bool> POD_LIN{"POD_LIN"};
 inline constexpr Field<bool> SKLADKI{"SKLADKI"};
 inline constexpr Field<bool> PKPiR{"PKPiR"};
+
+// A partner's figures for each month of the book year, January first
+using MonthlyFields = std::array<Field<double>, 12>;
+/// The share in the firm, in per cent.
+inline constexpr MonthlyFields UDZIALY{{{"UDZIAL01"},
+                                        {"UDZIAL02"},
+                                        {"UDZIAL03"},
+                                        {"UDZIAL04"},
+                                        {"UDZIAL05"},
+                                        {"UDZIAL06"},
+                                        {"UDZIAL07"},
+                                        {"UDZIAL08"},
+                                        {"UDZIAL09"},
+                                        {"UDZIAL10"},
+                                        {"UDZIAL11"},
+                                        {"UDZIAL12"}}};
+/// Amounts that increase the partner's revenue.
+inline constexpr MonthlyFields C19{{{"C1901"},
+                                    {"C1902"},
+                                    {"C1903"},
+                                    {"C1904"},
+                                    {"C1905"},
+                                    {"C1906"},
+                                    {"C1907"},
+                                    {"C1908"},
+                                    {"C1909"},
+                                    {"C1910"},
+                                    {"C1911"},
+                                    {"C1912"}}};
+/// The share in the rental income settled in PIT-5, in per cent.
+inline constexpr MonthlyFields NAUDZ{{{"NAUDZ01"},
+                                      {"NAUDZ02"},
+                                      {"NAUDZ03"},
+                                      {"NAUDZ04"},
+                                      {"NAUDZ05"},
+                                      {"NAUDZ06"},
+                                      {"NAUDZ07"},
+                                      {"NAUDZ08"},
+                                      {"NAUDZ09"},
+                                      {"NAUDZ10"},
+                                      {"NAUDZ11"},
+                                      {"NAUDZ12"}}};
+/// That rental revenue.
+inline constexpr MonthlyFields NAPRZ{{{"NAPRZ01"},
+                                      {"NAPRZ02"},
+                                      {"NAPRZ03"},
+                                      {"NAPRZ04"},
+                                      {"NAPRZ05"},
+                                      {"NAPRZ06"},
+                                      {"NAPRZ07"},
+                                      {"NAPRZ08"},
+                                      {"NAPRZ09"},
+                                      {"NAPRZ10"},
+                                      {"NAPRZ11"},
+                                      {"NAPRZ12"}}};
+/// Its costs.
+inline constexpr MonthlyFields NAKOS{{{"NAKOS01"},
+                                      {"NAKOS02"},
+                                      {"NAKOS03"},
+                                      {"NAKOS04"},
+                                      {"NAKOS05"},
+                                      {"NAKOS06"},
+                                      {"NAKOS07"},
+                                      {"NAKOS08"},
+                                      {"NAKOS09"},
+                                      {"NAKOS10"},
+                                      {"NAKOS11"},
+                                      {"NAKOS12"}}};
+/// The share in the rental income kept in the rental register, in per cent.
+inline constexpr MonthlyFields NAUDZE{{{"NAUDZ01E"},
+                                       {"NAUDZ02E"},
+                                       {"NAUDZ03E"},
+                                       {"NAUDZ04E"},
+                                       {"NAUDZ05E"},
+                                       {"NAUDZ06E"},
+                                       {"NAUDZ07E"},
+                                       {"NAUDZ08E"},
+                                       {"NAUDZ09E"},
+                                       {"NAUDZ10E"},
+                                       {"NAUDZ11E"},
+                                       {"NAUDZ12E"}}};
 
 // Book entries, notes and registers
 inline constexpr Field<Text> NUMER_DOK{"NUMER_DOK"};
