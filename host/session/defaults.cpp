@@ -59,8 +59,6 @@ Defaults periodAndNames() {
         {KatalogDanych, ""},
         {Miesiace, Value::arrayOf({"Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec", "Sierpień",
                                    "Wrzesień", "Październik", "Listopad", "Grudzień"})},
-        {MiesiacE, Value::arrayOf({"Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec", "Sierpień",
-                                   "Wrzesień", "Październik", "Listopad", "Grudzień"})},
         {Kwartaly, Value::arrayOf({"I kwartał", "II kwartał", "III kwartał", "IV kwartał"})},
         {LICZBY_RZYMSKIE, Value::arrayOf({"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"})},
         {Ryczalt_KW, Value::arrayOf({false, false, false, false})},

@@ -85,8 +85,6 @@ inline constexpr Variable<bool> Ryczalt{"Ryczalt"};
 inline constexpr Variable<Text> RodzajDzialalnosci{"RodzajDzialalnosci"};
 inline constexpr Variable<Text> KatalogDanych{"KatalogDanych"};
 inline constexpr Variable<Input> Miesiace{"Miesiace"};
-/// The names of the months as the partner's sheet shows them over its monthly columns.
-inline constexpr Variable<Input> MiesiacE{"MiesiacE"};
 inline constexpr Variable<Input> Kwartaly{"Kwartaly"};
 inline constexpr Variable<Input> LICZBY_RZYMSKIE{"LICZBY_RZYMSKIE"};
 inline constexpr Variable<Input> Ryczalt_KW{"Ryczalt_KW"};

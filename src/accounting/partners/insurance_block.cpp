@@ -118,7 +118,7 @@ void printBlock(Page& page, const Record& partner, const YearInsurance& year) {
     printHeader(page);
     page.greyBox({0, page.y - 650}, {tableWidth, page.y});
     for (std::size_t month = 0; month < year.size(); ++month) {
-        printMonth(page, page.host()[MiesiacE][static_cast<int>(month) + 1].text(), year[month]);
+        printMonth(page, page.host()[Miesiace][static_cast<int>(month) + 1].text(), year[month]);
         page.y -= rowHeight;
     }
     for (const double x : {150, 350, 410, 470, 530, 590, 790, 840, 1040, 1100, 1300, 1500, 1550}) {

@@ -62,7 +62,7 @@ void printSource(Page& page, const MonthlyGrid& grid, const Record& partner) {
 void printMonthNames(Page& page, const MonthlyGrid& grid) {
     printStrip(page, grid, 30);
     for (std::size_t month = 0; month < 12; ++month) {
-        const Text name = page.host()[MiesiacE][static_cast<int>(month) + 1].text();
+        const Text name = page.host()[Miesiace][static_cast<int>(month) + 1].text();
         page.text({monthX(grid, month), page.y - 31, columnWidth, 31}, name, centred);
     }
     page.y -= 30;
