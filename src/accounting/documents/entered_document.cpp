@@ -3,6 +3,7 @@
 #include "common/annotations.h"
 #include "common/footer.h"
 #include "common/parties/buyer.h"
+#include "layout/continued_text.h"
 #include "layout/page_flow.h"
 #include "layout/page_head.h"
 #include "layout/print_run.h"
@@ -75,11 +76,15 @@ double printRemarks(Page& page, const EntryWindow& window) {
     return 50;
 }
 
-/// Lowered by the height that the text takes when printed, also on a page that is left out of the print.
-void printFreeText(Page& page, const Text& caption, const Text& text) {
+void printFreeTextCaption(Page& page, const Text& caption) {
     page.y -= 50;
     page.text(page.lineBox(0, 2100, 55), caption);
     page.y -= 50;
+}
+
+/// Lowered by the height that the text takes when printed, also on a page that is left out of the print.
+void printFreeText(Page& page, const Text& caption, const Text& text) {
+    printFreeTextCaption(page, caption);
     const TextBox box{50, page.y - 50, 2050, 45};
     const Wrapping wrapping{.step = 50};
     double height = 0;
@@ -89,6 +94,27 @@ void printFreeText(Page& page, const Text& caption, const Text& text) {
     }
     DRUKUJSTOPKA(page, box, text.trimmed(), wrapping);
     page.y -= height;
+}
+
+/// Notes and descriptions move whole to the next page when they do not fit. One that is longer than a page would be
+/// lost below the field, so it goes on there line by line, over as many pages as it needs.
+Section freeText(const Text& caption, const Text& text) {
+    const Draw whole = [caption, text](Page& page) { printFreeText(page, caption, text); };
+    return [whole, caption, text, rest = std::optional<ContinuedText>()](Page& page) mutable {
+        if (rest) return rest->print(page, 0);
+        if (page.y >= page.heightOf(whole) + page.reserve) {
+            whole(page);
+            page.markUsed();
+            return Progress::Done;
+        }
+        if (!page.fresh()) return Progress::NeedsPage;
+        printFreeTextCaption(page, caption);
+        page.markUsed();
+        // The footer block hangs its first line 50 below y, in a text 45 high.
+        page.y -= 5;
+        rest = ContinuedText(text.trimmed(), {.x = 50, .width = 2050, .height = 45, .step = 50});
+        return rest->print(page, 0);
+    };
 }
 
 double printCorrectionMark(Page& page) {
@@ -125,13 +151,9 @@ std::vector<Section> entrySections(Host& host, const EntryWindow& window, const 
         return std::max(0.0, depth - 30);
     }));
     if (!window.remarks().blank()) all.push_back(kept([&](Page& page) { return printRemarks(page, window); }));
-    if (const Text notes = window.text(17); !notes.blank()) {
-        all.push_back(kept(lowered([&, notes](Page& page) { printFreeText(page, "Notatki:", notes); })));
-    }
+    if (const Text notes = window.text(17); !notes.blank()) all.push_back(freeText("Notatki:", notes));
     if (!window.field(18)["getData"].isEmpty()) {
-        const Text research = window.text(18);
-        const Text caption = "Opis kosztów działalności badawczo-rozwojowej:";
-        all.push_back(kept(lowered([&, research, caption](Page& page) { printFreeText(page, caption, research); })));
+        all.push_back(freeText("Opis kosztów działalności badawczo-rozwojowej:", window.text(18)));
     }
     if (window.correcting()) all.push_back(kept(printCorrectionMark));
     return all;

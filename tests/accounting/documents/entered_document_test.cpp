@@ -270,5 +270,34 @@ TEST(EnteredDocument, MovesABlockThatWouldLeaveTheFieldToANewPage) {
     expectSoundPages(trial);
 }
 
+TEST(EnteredDocument, GoesOnWithNotesLongerThanAPage) {
+    std::string notes;
+    for (int line = 1; line <= 70; ++line) notes += "Linia notatki " + std::to_string(line) + "\\r\\n";
+    Trial trial(demoJob("accountingdocuments/entered_document"),
+                changedFields(R"({"17": {"PobierzDana": ")" + notes + R"("}})"));
+    trial.run();
+    ASSERT_EQ(trial.pages().size(), 3U);
+    const auto count = [&](const std::string& text) {
+        int found = 0;
+        for (const Page& page : trial.pages()) found += page.count(text);
+        return found;
+    };
+    EXPECT_EQ(count("Notatki:"), 1);
+    for (int line = 1; line <= 70; ++line) {
+        EXPECT_EQ(count("Linia notatki " + std::to_string(line)), 1) << line;
+    }
+    // The notes do not fit under the book section, so they start on a page of their own.
+    EXPECT_FALSE(trial.page(1).contains("Linia notatki"));
+    EXPECT_TRUE(trial.page(2).has("Notatki:") && trial.page(2).has("Linia notatki 1"));
+    // As in a block that fits: 50 down to the first line, which hangs 50 below that, for a caption 55 high.
+    EXPECT_EQ(trial.page(2).box("Linia notatki 1").bottom, trial.page(2).box("Notatki:").bottom - 45);
+    EXPECT_TRUE(trial.page(3).has("Linia notatki 70") && trial.page(3).has("Strona 3/3"));
+    EXPECT_TRUE(trial.page(3).has("Podpis osoby sporządzającej dokument"));
+    for (const Page& page : trial.pages()) {
+        for (const TextItem& item : page.items()) EXPECT_GE(item.field.bottom, 0) << item.text;
+    }
+    expectSoundPages(trial);
+}
+
 }  // namespace
 }  // namespace selvane::test

@@ -109,6 +109,17 @@ TEST(InternalProof, ConvertsAForeignCurrencyInAColumnOfItsOwn) {
     EXPECT_FALSE(domestic.page(1).contains("Zastosowano kurs"));
 }
 
+TEST(InternalProof, RulesTheColumnsOfAForeignCurrencyFurtherLeft) {
+    const auto edges = [](const std::string& currency) {
+        Trial trial;
+        print(trial, window({{"Parking", 2, 15}}, "", currency));
+        const Page page = trial.page(1);
+        return page.columnRules(page.box("Parking").bottom + 20);
+    };
+    EXPECT_THAT(edges("PLN"), ElementsAre(0, 100, 1100, 1350, 1600, 1850, 2100));
+    EXPECT_THAT(edges("EUR"), ElementsAre(0, 100, 850, 1100, 1350, 1600, 1850, 2100));
+}
+
 TEST(InternalProof, EndsTheRowsAtTheFirstWithoutAName) {
     Trial trial;
     print(trial, window({{"Pierwszy", 1, 10}, {" ", 1, 100}, {"Po pustym", 1, 1000}}));
