@@ -21,7 +21,9 @@ const Grid grid{.captions = {.height = 40, .textHeight = 40, .depths = {{40}}},
                     {.from = 1850, .to = 2100, .caption = {"Wartość"}, .align = Align::Right, .summed = true},
                 }};
 
-const SumRow sums{.labelFrom = 1600, .labelTo = 1850, .labelInset = {0, 0}, .labelAlign = Align::Centre};
+/// The label fills its box and the amount ends 10 short of the table's edge, unlike the rows' values.
+const SumRow sums{
+    .labelFrom = 1600, .labelTo = 1850, .labelInset = {0, 0}, .labelAlign = Align::Centre, .amountInset = Inset{0, 10}};
 
 /// The records of one goods item make a block, which names the item once and leaves its columns open. The block
 /// goes on over the rows that are not printed, and on the next page.

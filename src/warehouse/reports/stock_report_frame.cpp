@@ -2,22 +2,17 @@
 
 #include <algorithm>
 
-#include "platform/guards.h"
+#include "common/lookups.h"
 
 namespace selvane {
 namespace {
 
 using namespace stock;
 
-Text goodsName(Host& host, const GoodsKey& goods) {
-    const Query item(host, table::TOWAR, {MAGAZYN.is(goods.warehouse), INDEX.is(goods.index)});
-    return item.found() ? item[NAZWA] : Text();
-}
-
 /// The contractor comes after the goods item, so that with both given the contractor's lines are the ones shown.
 std::vector<Text> subjectLines(Host& host, const TurnoverSubject& subject) {
     std::vector<Text> lines;
-    if (subject.goods) lines = {goodsName(host, *subject.goods)};
+    if (subject.goods) lines = {goodsField(host, subject.goods->warehouse, subject.goods->index, NAZWA)};
     if (subject.contractor) {
         lines = {host.KONTRAHENT.nazwa(*subject.contractor), host.KONTRAHENT.adres(*subject.contractor)};
     }

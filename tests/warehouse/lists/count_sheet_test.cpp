@@ -83,5 +83,28 @@ TEST(CountSheet, TheSumCarriedIsThePagesOwn) {
     EXPECT_THAT(trial.page(2).amounts("Razem"), ElementsAre(60 * 61 / 2 * 100));
 }
 
+TEST(CountSheet, ASignatureWithoutRoomTakesAPageWithTheHeadAndAnyTotal) {
+    for (const bool quantities : {true, false}) {
+        for (int rows = 40;; ++rows) {
+            Trial trial(withQuantities, quantities ? answering(false) : noQuantities);
+            for (int n = 1; n <= rows; ++n) addCount(trial, "CEM-25", 1, 1, 1);
+            trial.run();
+            if (trial.page(-1).has("CEM-25")) continue;
+
+            const Page before = trial.page(-2);
+            const Page last = trial.page(-1);
+            EXPECT_LE(before.box(quantities ? "Razem" : std::to_string(rows)).bottom, 450) << quantities;
+            EXPECT_TRUE(last.has("Arkusz spisowy"));
+            EXPECT_FALSE(last.has("L.p."));
+            EXPECT_EQ(last.has("Razem"), quantities);
+            if (quantities) {
+                EXPECT_THAT(last.amounts("Razem"), ElementsAre(rows * 100));
+            }
+            EXPECT_TRUE(last.has("Spis zakończono na pozycji " + std::to_string(rows))) << quantities;
+            break;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace selvane::test::stock

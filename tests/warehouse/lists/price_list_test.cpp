@@ -90,6 +90,23 @@ TEST(PriceList, APriceWithoutANameHasNoCriterion) {
     EXPECT_FALSE(none.page().has("Kryterium"));
 }
 
+TEST(PriceList, ASignatureWithoutRoomTakesAPageWithTheTitleAlone) {
+    const std::string ticked = R"({"args": {"1": {"Zaznacznik": [true], "Filtr": ["CEM"]}}})";
+    for (int rows = 40;; ++rows) {
+        Trial trial(ofContractor, ticked);
+        addRows(trial, rows, {INDEX.is("CEM-25"), NAZWA.is("Cement"), WARTOSC.is(18.9)});
+        trial.run();
+        if (trial.page(-1).has("CEM-25")) continue;
+
+        EXPECT_LE(trial.page(-2).box("CEM-25", -1).bottom, 250);
+        const Page last = trial.page(-1);
+        const Rect title = last.box("Cennik indywidualny dla BUDREX [GLOWNY Magazyn główny]");
+        EXPECT_FALSE(last.has("Kryterium") || last.has("Indeks"));
+        EXPECT_EQ(title.bottom + 60 - 70 - 220, last.box("(sporządził)").bottom);
+        break;
+    }
+}
+
 TEST(PriceList, RefusesArgumentsThatNameNoSubjectOrNoPrice) {
     const std::string wrong[] = {
         listJob("DRUKUJMCENNIK", members, R"(, null, null, null)"),

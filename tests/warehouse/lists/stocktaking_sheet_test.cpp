@@ -128,6 +128,19 @@ TEST(StocktakingSheet, ASignatureWithoutRoomTakesAPageWithTheHeadAndTheTotal) {
     }
 }
 
+TEST(StocktakingSheet, TheSumRowStandsUnderThePriceAndTheValue) {
+    Trial trial(job);
+    addGoods(trial, "CEM-25", 14.2, 10);
+    trial.run();
+
+    const Page page = trial.page();
+    const double bottom = page.box("Razem").bottom;
+    EXPECT_EQ(page.box("Razem"), (Rect{1600, bottom, 1850, bottom + 45}));
+    EXPECT_EQ(page.box("142,00", -1), (Rect{1850, bottom, 2090, bottom + 45}));
+    EXPECT_EQ(page.box("142,00").right, 2095);
+    EXPECT_TRUE(page.hasBox({1600, bottom, 1850, bottom + 45}) && page.hasBox({1850, bottom, 2100, bottom + 45}));
+}
+
 TEST(StocktakingSheet, AnEmptyAreaGivesAnEmptyTableAndATotalOfNought) {
     Trial trial(job);
     trial.run();

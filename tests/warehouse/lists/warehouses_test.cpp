@@ -29,6 +29,23 @@ TEST(Warehouses, TextsStandOnTheLowerEdgeOfTheirRow) {
     EXPECT_EQ(page.box("(sporządził)").bottom, code.bottom - 250);
 }
 
+TEST(Warehouses, ASignatureWithoutRoomTakesAPageWithTheTitleAndTheCaption) {
+    for (int rows = 40;; ++rows) {
+        Trial trial(job);
+        for (int n = 1; n <= rows; ++n) trial.append(listed, {MAGAZYN.is("M" + STRTRIM(n)), OPIS.is("Skład")});
+        trial.run();
+        if (trial.page(-1).has("Skład")) continue;
+
+        EXPECT_LE(trial.page(-2).box("M" + std::to_string(rows)).bottom, 250);
+        const Page last = trial.page(-1);
+        EXPECT_TRUE(last.has("Moduł Magazyn"));
+        const double caption = last.box("Magazyny").bottom;
+        EXPECT_EQ(caption - 250, last.box("(sporządził)").bottom);
+        EXPECT_FALSE(last.hasRule({0, caption}, {1300, caption}));
+        break;
+    }
+}
+
 TEST(Warehouses, AnEmptyListIsTheSignatureAlone) {
     Trial trial(job);
     trial.run();
