@@ -44,6 +44,7 @@ public:
           entries_(window.window.area(host_)) {}
 
     void print() {
+        entryCount_ = countEntries();
         entries_.goTop();
         {
             const OpenTable partners(host_, table::WSPOLNIK, 0);
@@ -52,7 +53,6 @@ public:
             const auto beforeBreak = [](Page& last) { ruleOff(last, wide(tableEnd)); };
             printList(page_, {.head = head, .beforeBreak = beforeBreak}, rows(),
                       {.threshold = threshold,
-                       .accepts = [this](const Page& page, const Row& row) { return keepsFootOnField(page, row); },
                        .ruling = ruling(),
                        .foot = [this](Page& page, const ListState& list) { printFoot(page, list); },
                        .whenEmpty = WhenEmpty::EmptyTable});
@@ -61,6 +61,12 @@ public:
     }
 
 private:
+    int countEntries() const {
+        int count = 0;
+        for (entries_.goTop(); !entries_.atEnd(); entries_.skip()) ++count;
+        return count;
+    }
+
     /// All the entries first, then the partners in the same table.
     RowSource rows() {
         return {.atEnd = [this] { return entries_.atEnd() && partners_.atEnd(); },
@@ -161,9 +167,11 @@ private:
     }
 
     /// The closing inventory ends the page on which the entries run out, and every page after it. The sums are
-    /// those of the page number, whatever number the first page has.
+    /// those of the page number, whatever number the first page has. The entries have run out once each has its row:
+    /// the foot goes by the rows that the list has counted, not by the area, because the list also measures it for
+    /// a row that it has not placed yet, and a tall row waits only when it and this foot would end below the field.
     void printFoot(Page& page, const ListState& list) const {
-        const bool entriesDone = entries_.atEnd();
+        const bool entriesDone = list.rowsPrinted >= entryCount_;
         if (entriesDone && window_.closingInventory) {
             printInventory(page, "Inwentaryzacja końcowa", *window_.closingInventory);
         }
@@ -182,16 +190,6 @@ private:
         page.y -= rowHeight;
     }
 
-    /// A row of several lines waits for the next page when it and the foot would end below the field. The foot is
-    /// taken at its tallest, as on the page where the entries run out: with the closing inventory and the total.
-    bool keepsFootOnField(const Page& page, const Row& row) const {
-        if (row.height <= rowHeight) return true;
-        const double inventoryRow = window_.closingInventory ? rowHeight : 0;
-        const double sumRows = page.number > 1 ? 2 : 1;
-        const double foot = inventoryRow + sumRows * rowHeight + totalGap + rowHeight;
-        return page.y - row.height - foot >= 0;
-    }
-
     Page& page_;
     Host& host_;
     const RecordWindow& window_;
@@ -199,6 +197,7 @@ private:
     const std::vector<double>& rates_;
     const RecordColumns columns_;
     int firstPage_;
+    int entryCount_ = 0;
     ListedArea entries_;
     Area partners_{host_, 0};
 };

@@ -293,6 +293,29 @@ TEST(LumpSumRecord, ATallLastEntryLeavesRoomForTheWholeFoot) {
     EXPECT_GE(tall.page(2).box("Suma").bottom, 0);
 }
 
+/// Before the entries run out, the foot of the first page is its page sum alone.
+TEST(LumpSumRecord, ATallRowStaysWhenItAndThePageSumFit) {
+    Trial probe(recordJob());
+    for (int n = 1; n <= 12; ++n) addEntry(probe, n, 11, 1);
+    probe.run();
+    const double top = probe.page(1).box("D10").bottom;
+
+    // Remarks that end between 35 and 65 above the field's foot: room for "Podsumowanie strony", though not for the
+    // closing inventory, a gap and "Suma" as well.
+    const int lines = static_cast<int>((top - 35) / 30);
+    Trial trial(recordJob());
+    for (int n = 1; n <= 20; ++n) addEntry(trial, n, 11, 1, n == 11 ? linesOfRemarks(lines) : Text());
+    trial.run();
+
+    ASSERT_EQ(trial.pages().size(), 2U);
+    const Page first = trial.page(1);
+    EXPECT_TRUE(first.has("D11"));
+    EXPECT_TRUE(trial.page(2).has("D12"));
+    EXPECT_FALSE(first.has("Inwentaryzacja końcowa"));
+    EXPECT_LT(first.box("Podsumowanie strony").bottom, 30);
+    EXPECT_GE(first.box("Podsumowanie strony").bottom, 0);
+}
+
 TEST(LumpSumRecord, AnEmptyRecordStillPrintsItsPage) {
     Trial trial(recordJob(), R"({"Opcje": {"ukryjWartoscZero": true}})");
     trial.run();

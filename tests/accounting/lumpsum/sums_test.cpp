@@ -132,6 +132,30 @@ TEST(LumpSumSums, ZerosStayBlankInTheTablesButNotInTheBox) {
     EXPECT_THAT(page.amounts("Do zapłaty"), ElementsAre(0));
 }
 
+TEST(LumpSumSums, AChoiceOutsideTheListLeavesTheTitleBare) {
+    for (const int choice : {0, 2}) {
+        Trial trial(job);
+        printSums(trial, {.choice = choice});
+        EXPECT_TRUE(trial.page().has("Ewidencja Przychodów")) << choice;
+        EXPECT_FALSE(trial.page().contains("Ewidencja Przychodów -")) << choice;
+    }
+}
+
+/// Without rates the tables keep their totals, and in layout A the two of the months share the width.
+TEST(LumpSumSums, WithoutRatesOnlyTheTotalsRemain) {
+    Trial trial(
+        R"({"call": "DRUKUJRYCZALTSUMY", "company": {"lumpSumRates": []},
+                   "args": [["P1"], {"OkresKsiegowy": 1, "obliczenia": [[[11, 12, 13, 14, 15]], [[21, 22]]]},
+                            [[], 0], 1, 0, 0]})");
+    trial.run();
+    const Page page = trial.page();
+    EXPECT_EQ(page.count("Stawka"), 1) << "the rate table's caption alone";
+    EXPECT_THAT(page.amounts("Przychód"), ElementsAre(21'00)) << "the box";
+    EXPECT_THAT(page.amounts("P1", 1), ElementsAre(21'00, 22'00));
+    EXPECT_EQ(page.box("22,00", 2).left, 150 + 975);
+    EXPECT_THAT(page.amounts("P1", 2), ElementsAre(11'00, 12'00, 13'00, 14'00, 15'00));
+}
+
 TEST(LumpSumSums, ATableWithoutRoomUnderTheOneBeforeOpensAPage) {
     Trial trial(job);
     printSums(trial, {.periods = 40, .secondRows = 40, .registerNumber = 2});
