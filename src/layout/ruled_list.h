@@ -23,7 +23,9 @@ struct ListLayout {
     std::function<bool(const Page&, const Row&)> accepts;
     Ruling ruling;
     /// Under the table on every page: its sum rows. Near the bottom it is also run to be measured, since a row waits
-    /// for the next page when it or the foot would end below the field; so it must do nothing but draw.
+    /// for the next page when it or the foot would end below the field; so it must do nothing but draw. It is measured
+    /// with the state that the candidate row would leave, while the area still stands on that row: a foot must read
+    /// the list's state and the page alone, never the area.
     std::function<void(Page&, const ListState&)> foot;
     WhenEmpty whenEmpty = WhenEmpty::Nothing;
     /// How far the last row of a page, or the foot, may reach below the field into the margin.
