@@ -102,5 +102,14 @@ TEST(Invoice, ABadSettingIsNamedAndLeavesTheHostAtRest) {
     expectHostAtRest(trial);
 }
 
+TEST(Invoice, OfAnEmptyTableIsOneBlankInvoice) {
+    Trial trial(invoiceJob);
+    trial.run();
+    ASSERT_THAT(trial.pages(), SizeIs(1));
+    EXPECT_TRUE(trial.page(1).has("razem: 0,00 PLN"));
+    EXPECT_THAT(trial.refusals(), testing::IsEmpty());
+    expectHostAtRest(trial);
+}
+
 }  // namespace
 }  // namespace selvane::test

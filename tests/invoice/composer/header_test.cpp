@@ -124,6 +124,18 @@ TEST(Parties, TheFormatPlacesTheTerms) {
     }
 }
 
+TEST(Parties, TheRecipientIsNamedByTheDocumentsOwnDate) {
+    // A VAT payer until 5 March. The correction of 10 March is titled by the date of the invoice of 2 March that it
+    // corrects, but its recipient caption is settled before that invoice is read.
+    const char* const since = R"({"company": {"vatPayer": [{"to": "2026-03-05"}]},
+                                  "settings": {"DrukujRachunekZamiastFaktura": true, "DrukujOdbiorcaFakturyRachunku": true}})";
+    InvoiceTrial correction("KFA", {NAZWA_SKR.is("OSIEDLE")}, since);
+    correction.addCorrected();
+    const Page page = correction.print();
+    EXPECT_TRUE(page.contains("Faktura korygująca nr:"));
+    EXPECT_TRUE(page.has("Odbiorca rachunku"));
+}
+
 TEST(Parties, APlacedBoxKeepsItsPlaceOnThePaper) {
     InvoiceTrial trial("WZ", {LPARA.is(true)});
     trial.set(FormatFaktury, 2);
