@@ -79,12 +79,12 @@ std::optional<Row> turnoverRow(const Canvas& canvas, const Record& turnover, int
 
 /// Every pass starts from the area's first record: the rows above the host's cursor belong to the year too.
 void DRUKUJMRAPORTPOK(Host& host, const ListWindow& window) {
-    printListing({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
-                 {.title = {titleLine(title + " [" + STRTRIM(host[RokKsiegowy]) + " rok]")},
-                  .tableHead = {printCaptions},
-                  .row = turnoverRow,
-                  .layout = ListLayout{.threshold = 200, .ruling = ruling, .foot = reportFoot(sums)},
-                  .signatureDrop = 220});
+    printReport({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
+                {.title = {titleLine(title + " [" + STRTRIM(host[RokKsiegowy]) + " rok]")},
+                 .tableHead = {printCaptions},
+                 .row = turnoverRow,
+                 .ruling = ruling,
+                 .sums = reportFoot(sums)});
 }
 
 }  // namespace selvane

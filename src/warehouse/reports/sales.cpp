@@ -1,4 +1,4 @@
-#include "warehouse/reports/summed_report.h"
+#include "warehouse/reports/stock_report_frame.h"
 #include "warehouse/reports/trade_lines.h"
 #include "warehouse/reports/value_reports.h"
 
@@ -151,16 +151,16 @@ Values askValues(Host& host, const ListWindow& window) {
     return host.messages.PYTANIE("Czy drukować wartości sprzedaży całkowitej?") ? Values::Total : Values::Unit;
 }
 
-SummedReport salesReport(Host& host, const ListWindow& window, Values values) {
+/// The page that the signature takes alone has the title without the method.
+Report salesReport(Host& host, const ListWindow& window, Values values) {
     const Grid& grid = gridOf(values);
-    SummedReport report{
-        .title = title,
-        .underTitle = {titleLine(methodName(window), {.height = 40, .drop = 60, .width = 1700})},
-        .criteria = salesCriteria(host, window),
-        .criteriaLayout = reportCriteria(),
-        .captions = {captionsOf(nameBand), captionsOf(grid)},
+    Report report{
+        .title = {titleLine(title), titleLine(methodName(window), {.height = 40, .drop = 60, .width = 1700})},
+        .tableHead = {criteriaBlock(salesCriteria(host, window), reportCriteria()), captionsOf(nameBand),
+                      captionsOf(grid)},
         .row = [values](const Canvas& canvas, const Record& sale, int) { return saleEntry(canvas, sale, values); },
         .ruling = rulesUnderEachRow(grid),
+        .signaturePageTitle = Blocks{titleLine(title)},
     };
     if (values == Values::Total) report.sums = printSums;
     return report;
@@ -171,7 +171,7 @@ SummedReport salesReport(Host& host, const ListWindow& window, Values values) {
 void DRUKUJMRAPORTS(Host& host, const ListWindow& window) {
     Values values = Values::Total;
     printRun(host, {.name = title, .beforeSetUp = [&] { values = askValues(host, window); }},
-             [&](Page& page) { printSummedReport(page, window.area(host), salesReport(host, window, values)); });
+             [&](Page& page) { printReport(page, window.area(host), salesReport(host, window, values)); });
 }
 
 }  // namespace selvane

@@ -1,4 +1,4 @@
-#include "warehouse/reports/summed_report.h"
+#include "warehouse/reports/stock_report_frame.h"
 #include "warehouse/reports/value_reports.h"
 
 namespace selvane {
@@ -146,15 +146,14 @@ void DRUKUJMRAPORTTT(Host& host, const ListWindow& window) {
     };
 
     printRun(host, {.name = printName, .field = {.ownTopMargin = true}}, [&](Page& page) {
-        printSummedReport(page, window.area(host),
-                          {.title = title,
-                           .criteria = slowMovingCriteria(host, window, bounds),
-                           .criteriaLayout = reportCriteria(200, 1000),
-                           .captions = {captionsOf(grid)},
-                           .row = [&grid](const Canvas& canvas, const Record& goods,
-                                          int) { return grid.row(canvas, goodsCells(goods)); },
-                           .ruling = grid.ruling(),
-                           .sums = sums});
+        printReport(page, window.area(host),
+                    {.title = {titleLine(title)},
+                     .tableHead = {criteriaBlock(slowMovingCriteria(host, window, bounds), reportCriteria(200, 1000)),
+                                   captionsOf(grid)},
+                     .row = [&grid](const Canvas& canvas, const Record& goods,
+                                    int) { return grid.row(canvas, goodsCells(goods)); },
+                     .ruling = grid.ruling(),
+                     .sums = sums});
     });
 }
 

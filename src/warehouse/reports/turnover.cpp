@@ -163,12 +163,12 @@ void DRUKUJMRAPORTOK(Host& host, const ListWindow& window, const TurnoverSubject
     const auto row = [&](const Canvas& canvas, const Record& line, int /*number*/) {
         return turnover.row(canvas, line);
     };
-    printListing({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
-                 {.title = subjectHead(host, subjectTitle(title, subject), subject),
-                  .tableHead = {criteriaBlock(criteria(host, window), criteriaLayout), captionsOf(turnover.grid)},
-                  .row = row,
-                  .layout = ListLayout{.threshold = 200, .ruling = ruling, .foot = reportFoot(sums)},
-                  .signatureDrop = 220});
+    printReport({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
+                {.title = subjectHead(host, subjectTitle(title, subject), subject),
+                 .tableHead = {criteriaBlock(criteria(host, window), criteriaLayout), captionsOf(turnover.grid)},
+                 .row = row,
+                 .ruling = ruling,
+                 .sums = reportFoot(sums)});
 }
 
 }  // namespace selvane
