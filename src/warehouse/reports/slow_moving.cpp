@@ -82,15 +82,16 @@ std::vector<Cell> goodsCells(const Record& goods) {
     std::vector<Cell> cells{goods[INDEX].trimmed()};
     for (std::size_t range = 0; range < 4; ++range) {
         const double quantity = goods[quantities[range]];
-        cells.emplace_back(hideZeros && quantity == 0 ? Text() : host.ZLOTYILOSC(quantity));
-        cells.push_back(moneyOrBlank(host, goods[values[range]]));
+        const double value = goods[values[range]];
+        cells.emplace_back(hideZeros && quantity == 0 ? Text() : host.ZLOTYILOSC(quantity).trimmed());
+        cells.emplace_back(amountOrBlank(host, value).trimmed(), value);
     }
     // Goods without a normal selling period have no slow-moving part.
     const double period = goods[LIMIT];
     cells.emplace_back(sellingPeriod(period));
     if (period > 0) {
-        cells.emplace_back(host.ZLOTYILOSC(goods[ILOSC_L]));
-        cells.push_back(money(host, goods[WARTOSC_L]));
+        cells.emplace_back(host.ZLOTYILOSC(goods[ILOSC_L]).trimmed());
+        cells.emplace_back(host.ZLOTY(goods[WARTOSC_L]).trimmed(), goods[WARTOSC_L]);
     } else {
         cells.insert(cells.end(), 2, Cell());
     }

@@ -108,7 +108,8 @@ std::vector<Cell> firstLineCells(Host& host, const Layout& layout, const Record&
     } else {
         cells.resize(cells.size() + 4);
     }
-    if (layout.vatPayer) cells.emplace_back(host.FUNKCJEMAGAZYNU.stawkaVAT(line[STAWKAVAT], {.date = line[DATA_DOK]}));
+    if (layout.vatPayer)
+        cells.emplace_back(host.FUNKCJEMAGAZYNU.stawkaVAT(line[STAWKAVAT], {.date = line[DATA_DOK]}).trimmed());
     cells.emplace_back(line[FAKTURA].blank() ? Text() : DTOC(line[DATA_FAKT]));
     cells.emplace_back(line[FAKTURA].trimmed());
     return cells;
