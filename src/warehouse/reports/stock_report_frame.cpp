@@ -100,6 +100,29 @@ Ruling rulesUnderEachRow(const Grid& grid) {
     return ruling;
 }
 
+Ruling twoTierRuling(std::vector<double> edges) {
+    return {
+        .top =
+            [](Page& page) {
+                page.startColumnRules(page.y);
+                page.rule(page.y, 0, 2100, Stroke::Thick);
+            },
+        .afterRow =
+            [edges = std::move(edges)](Page& page) {
+                page.endColumnRules(page.y, edges);
+                page.rule(page.y, 0, 2100);
+                page.startColumnRules(page.y);
+            },
+        .bottom = [](Page& page) { page.rule(page.y, 0, 2100, Stroke::Thick); },
+    };
+}
+
+void endFirstTier(const Page& page, double top, double height, const std::vector<double>& edges, double from) {
+    page.endColumnRules(top - height, edges);
+    page.rule(top - height, from, 2100, Stroke::Hairline);
+    page.startColumnRules(top - height);
+}
+
 void printSumBox(const Page& page, double from, double to, double height) {
     page.greyBox({from, page.y - height}, {to, page.y});
 }

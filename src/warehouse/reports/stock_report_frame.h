@@ -65,6 +65,13 @@ Text asGiven(const Input& value);
 /// horizontal lines. It refers to the grid.
 Ruling rulesUnderEachRow(const Grid& grid);
 
+/// For rows of two tiers, a line of columns over a text across the table: thick rules above and below the rows, and
+/// under each row a thin rule, to which the column rules at `edges` run down.
+Ruling twoTierRuling(std::vector<double> edges);
+/// Under the first tier of a row whose top is `top`: the column rules at `edges` end there, a partial rule runs from
+/// `from` to the table's end, and the rules of the tier below start.
+void endFirstTier(const Page& page, double top, double height, const std::vector<double>& edges, double from);
+
 /// A grey box of a sum row, `height` high from y.
 void printSumBox(const Page& page, double from, double to, double height);
 

@@ -81,20 +81,7 @@ std::vector<double> firstLineEdges(const Layout& layout) {
 const CriteriaLayout criteriaLayout = reportCriteria();
 
 /// The rules of the whole row, under the text that has wrapped across the table.
-const Ruling ruling{
-    .top =
-        [](Page& page) {
-            page.startColumnRules(page.y);
-            page.rule(page.y, 0, 2100, Stroke::Thick);
-        },
-    .afterRow =
-        [](Page& page) {
-            page.endColumnRules(page.y, {0, 200, 400, 2100});
-            page.rule(page.y, 0, 2100);
-            page.startColumnRules(page.y);
-        },
-    .bottom = [](Page& page) { page.rule(page.y, 0, 2100, Stroke::Thick); },
-};
+const Ruling ruling = twoTierRuling({0, 200, 400, 2100});
 
 /// The amounts are left out of a line that has none, if the user wants zeros hidden; they are summed all the same.
 std::vector<Cell> firstLineCells(Host& host, const Layout& layout, const Record& line) {
@@ -147,9 +134,7 @@ struct Turnover {
                        [this, cells = grid.row(canvas, firstLineCells(host, layout, line)).draw, names](Page& page) {
                            cells(page);
                            const double top = page.y;
-                           page.endColumnRules(top - lineHeight, edges);
-                           page.rule(top - lineHeight, 950 - layout.shift(), 2100, Stroke::Hairline);
-                           page.startColumnRules(top - lineHeight);
+                           endFirstTier(page, top, lineHeight, edges, 950 - layout.shift());
                            for (const Text& name : names) page.wrapped(nameBox(top), name, {.step = lineHeight});
                        },
                    .amounts = {line[ILOSC], line[WARTOSC]}};
