@@ -128,10 +128,9 @@ std::vector<Criterion> slowMovingCriteria(Host& host, const ListWindow& window, 
         .lines();
 }
 
-/// The warehouse's code and name as the host holds them; a date other than today's is named.
+/// A date other than today's is named.
 Text datedTitle(Host& host, Date asOf) {
-    const Text date = asOf == host.DATE() ? Text() : " na dzień " + DTOC(asOf);
-    return printName + " [Magazyn " + host[cDomyslnyMagazyn] + " " + host[cDomyslnyMagazynNazwa] + date + "]";
+    return printName + " " + warehouseOf(host, asOf == host.DATE() ? Text() : " na dzień " + DTOC(asOf));
 }
 
 }  // namespace

@@ -80,9 +80,13 @@ std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t>
     };
 }
 
+Text warehouseOf(Host& host, const Text& more) {
+    return "[Magazyn " + host[cDomyslnyMagazyn] + " " + host[cDomyslnyMagazynNazwa] + more + "]";
+}
+
 Text warehousePeriod(Host& host, const ListWindow& window) {
-    return "[Magazyn " + host[cDomyslnyMagazyn] + " " + host[cDomyslnyMagazynNazwa] + " z okresu od " +
-           DTOC(window["dDataOD"].date()) + " do " + DTOC(window["dDataDO"].date()) + "]";
+    return warehouseOf(host,
+                       " z okresu od " + DTOC(window["dDataOD"].date()) + " do " + DTOC(window["dDataDO"].date()));
 }
 
 Text asGiven(const Input& value) {

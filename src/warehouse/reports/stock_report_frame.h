@@ -54,7 +54,9 @@ inline const CaptionBand reportCaptions{.height = 60, .textHeight = 30, .depths 
 /// Whether the carried sum of a column is above 0; any of several columns.
 std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t> columns);
 
-/// "[Magazyn GLOWNY Magazyn główny z okresu od 01-01-2026 do 31-03-2026]", the warehouse as the host holds it.
+/// "[Magazyn GLOWNY Magazyn główny" + `more` + "]", the warehouse as the host holds it.
+Text warehouseOf(Host& host, const Text& more = {});
+/// "[Magazyn GLOWNY Magazyn główny z okresu od 01-01-2026 do 31-03-2026]".
 Text warehousePeriod(Host& host, const ListWindow& window);
 
 /// A criterion's text as the window holds it, blanks and all.
