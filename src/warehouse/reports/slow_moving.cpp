@@ -122,7 +122,9 @@ std::vector<Criterion> slowMovingCriteria(Host& host, const ListWindow& window, 
     }
     return criteria
         .formatted(9, "Towary",
-                   [](const Input& kind) { return kind.number() == 1 ? "trudno zbywalne" : "łatwo zbywalne"; })
+                   [](const Input& kind) {
+                       return kind.is(Value::Kind::Number) && kind.number() == 1 ? "trudno zbywalne" : "łatwo zbywalne";
+                   })
         .formatted(10, "Ilość towaru trudno zbywalnego", compared(10, ""))
         .formatted(11, "Wartość towaru trudno zbywalnego", compared(11, " zł"))
         .lines();
