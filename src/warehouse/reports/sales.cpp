@@ -141,13 +141,19 @@ std::vector<Criterion> salesCriteria(Host& host, const ListWindow& window) {
         .lines();
 }
 
+/// Whether a member of the window holds that number; any other value, of whatever kind, does not.
+bool holds(const ListWindow& window, const char* member, double number) {
+    const Input value = window[member];
+    return value.is(Value::Kind::Number) && value.number() == number;
+}
+
 Text methodName(const ListWindow& window) {
-    return window["nMetoda"].orElse(0.0) == 2 ? "Metoda FIFO" : "Metoda cen ważonych";
+    return holds(window, "nMetoda", 2) ? "Metoda FIFO" : "Metoda cen ważonych";
 }
 
 /// Asked anew in every pass, and each pass prints by its own answer.
 Values askValues(Host& host, const ListWindow& window) {
-    if (window["nTyp"].orElse(0.0) != 1) return Values::Total;
+    if (!holds(window, "nTyp", 1)) return Values::Total;
     return host.messages.PYTANIE("Czy drukować wartości sprzedaży całkowitej?") ? Values::Total : Values::Unit;
 }
 
