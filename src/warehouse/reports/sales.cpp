@@ -116,10 +116,10 @@ void printSums(Page& page, const ListState& list) {
 }
 
 std::vector<Criterion> salesCriteria(Host& host, const ListWindow& window) {
-    const Input signs = window["Znak"];
-    const auto compared = [&host, signs](int sign, Text (Formats::*format)(double), const char* unit) {
-        return [&host, signs, sign, format, unit](const Input& value) {
-            return signs[sign].text() + " " + (host.formats.*format)(value.number()).trimmed() + unit;
+    // The signs are read only for the criteria that are set.
+    const auto compared = [&host, &window](int sign, Text (Formats::*format)(double), const char* unit) {
+        return [&host, &window, sign, format, unit](const Input& value) {
+            return window["Znak"][sign].text() + " " + (host.formats.*format)(value.number()).trimmed() + unit;
         };
     };
     return Criteria(host, window)

@@ -108,10 +108,10 @@ void printSumRow(const Grid& grid, Page& page, const Text& label, const ColumnAm
 }
 
 std::vector<Criterion> slowMovingCriteria(Host& host, const ListWindow& window, const AgeBounds& bounds) {
-    const Input signs = window["Znak"];
-    const auto compared = [signs](int criterion, const char* unit) {
-        return [signs, criterion, unit](const Input& value) {
-            return signs[criterion].text() + " " + STRTRIM(value.number()) + unit;
+    // The signs are read only for the criteria that are set.
+    const auto compared = [&window](int criterion, const char* unit) {
+        return [&window, criterion, unit](const Input& value) {
+            return window["Znak"][criterion].text() + " " + STRTRIM(value.number()) + unit;
         };
     };
     Criteria criteria(host, window);
