@@ -1,6 +1,5 @@
 #include "warehouse/reports/stock_report_frame.h"
 #include "warehouse/reports/trade_lines.h"
-#include "warehouse/reports/value_reports.h"
 
 namespace selvane {
 namespace {

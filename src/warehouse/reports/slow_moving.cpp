@@ -1,5 +1,4 @@
 #include "warehouse/reports/stock_report_frame.h"
-#include "warehouse/reports/value_reports.h"
 
 namespace selvane {
 namespace {
