@@ -1,6 +1,5 @@
 #include "exports/families.h"
 #include "warehouse/reports/stock_reports.h"
-#include "warehouse/reports/value_reports.h"
 
 namespace selvane::exports {
 

@@ -54,12 +54,12 @@ void printCaptions(Page& page) {
 }  // namespace
 
 void DRUKUJMRAPORTABC(Host& host, const ListWindow& window) {
-    printListing({.name = title}, window.area(host),
-                 {.title = {titleLine(title + " " + warehousePeriod(host, window))},
-                  .tableHead = {printCaptions},
-                  .row = itemRow,
-                  .layout = ListLayout{.threshold = 200, .ruling = grid.ruling(), .foot = reportFoot(sums)},
-                  .signatureDrop = 220});
+    printReport({.name = title}, window.area(host),
+                {.title = {titleLine(title + " " + warehousePeriod(host, window))},
+                 .tableHead = {printCaptions},
+                 .row = itemRow,
+                 .ruling = grid.ruling(),
+                 .sums = reportFoot(sums)});
 }
 
 }  // namespace selvane

@@ -35,20 +35,7 @@ void printCaptions(Page& page) {
 }
 
 /// The rules of the whole row, under the name and address that run across the table.
-const Ruling ruling{
-    .top =
-        [](Page& page) {
-            page.startColumnRules(page.y);
-            page.rule(page.y, 0, 2100, Stroke::Thick);
-        },
-    .afterRow =
-        [](Page& page) {
-            page.endColumnRules(page.y, {0, 2100});
-            page.rule(page.y, 0, 2100);
-            page.startColumnRules(page.y);
-        },
-    .bottom = [](Page& page) { page.rule(page.y, 0, 2100, Stroke::Thick); },
-};
+const Ruling ruling = twoTierRuling({0, 2100});
 
 TextBox addressBox(double top) {
     return {5, top - 2 * lineHeight, 2090, lineHeight};
@@ -67,9 +54,7 @@ std::optional<Row> turnoverRow(const Canvas& canvas, const Record& turnover, int
                    [cells = firstLine.draw, address](Page& page) {
                        cells(page);
                        const double top = page.y;
-                       page.endColumnRules(top - lineHeight, {0, 500, 850, 1050, 1400, 1750, 2100});
-                       page.rule(top - lineHeight, 500, 2100, Stroke::Hairline);
-                       page.startColumnRules(top - lineHeight);
+                       endFirstTier(page, top, lineHeight, {0, 500, 850, 1050, 1400, 1750, 2100}, 500);
                        page.wrapped(addressBox(top), address, {.step = lineHeight});
                    },
                .amounts = {turnover[WARTOSC_D], turnover[WARTOSC_F]}};
@@ -79,12 +64,12 @@ std::optional<Row> turnoverRow(const Canvas& canvas, const Record& turnover, int
 
 /// Every pass starts from the area's first record: the rows above the host's cursor belong to the year too.
 void DRUKUJMRAPORTPOK(Host& host, const ListWindow& window) {
-    printListing({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
-                 {.title = {titleLine(title + " [" + STRTRIM(host[RokKsiegowy]) + " rok]")},
-                  .tableHead = {printCaptions},
-                  .row = turnoverRow,
-                  .layout = ListLayout{.threshold = 200, .ruling = ruling, .foot = reportFoot(sums)},
-                  .signatureDrop = 220});
+    printReport({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
+                {.title = {titleLine(title + " [" + STRTRIM(host[RokKsiegowy]) + " rok]")},
+                 .tableHead = {printCaptions},
+                 .row = turnoverRow,
+                 .ruling = ruling,
+                 .sums = reportFoot(sums)});
 }
 
 }  // namespace selvane

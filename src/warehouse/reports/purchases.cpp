@@ -1,6 +1,5 @@
-#include "warehouse/reports/summed_report.h"
+#include "warehouse/reports/stock_report_frame.h"
 #include "warehouse/reports/trade_lines.h"
-#include "warehouse/reports/value_reports.h"
 
 namespace selvane {
 namespace {
@@ -73,14 +72,12 @@ std::vector<Criterion> purchaseCriteria(Host& host, const ListWindow& window) {
 
 void DRUKUJMRAPORTZ(Host& host, const ListWindow& window) {
     printRun(host, {.name = title}, [&](Page& page) {
-        printSummedReport(page, window.area(host),
-                          {.title = title,
-                           .criteria = purchaseCriteria(host, window),
-                           .criteriaLayout = reportCriteria(),
-                           .captions = {captionsOf(grid)},
-                           .row = purchaseRow,
-                           .ruling = rulesUnderEachRow(grid),
-                           .sums = reportFoot(sums)});
+        printReport(page, window.area(host),
+                    {.title = {titleLine(title)},
+                     .tableHead = {criteriaBlock(purchaseCriteria(host, window), reportCriteria()), captionsOf(grid)},
+                     .row = purchaseRow,
+                     .ruling = rulesUnderEachRow(grid),
+                     .sums = reportFoot(sums)});
     });
 }
 

@@ -1,6 +1,5 @@
-#include "warehouse/reports/summed_report.h"
+#include "warehouse/reports/stock_report_frame.h"
 #include "warehouse/reports/trade_lines.h"
-#include "warehouse/reports/value_reports.h"
 
 namespace selvane {
 namespace {
@@ -116,10 +115,10 @@ void printSums(Page& page, const ListState& list) {
 }
 
 std::vector<Criterion> salesCriteria(Host& host, const ListWindow& window) {
-    const Input signs = window["Znak"];
-    const auto compared = [&host, signs](int sign, Text (Formats::*format)(double), const char* unit) {
-        return [&host, signs, sign, format, unit](const Input& value) {
-            return signs[sign].text() + " " + (host.formats.*format)(value.number()).trimmed() + unit;
+    // The signs are read only for the criteria that are set.
+    const auto compared = [&host, &window](int sign, Text (Formats::*format)(double), const char* unit) {
+        return [&host, &window, sign, format, unit](const Input& value) {
+            return window["Znak"][sign].text() + " " + (host.formats.*format)(value.number()).trimmed() + unit;
         };
     };
     return Criteria(host, window)
@@ -141,26 +140,32 @@ std::vector<Criterion> salesCriteria(Host& host, const ListWindow& window) {
         .lines();
 }
 
+/// Whether a member of the window holds that number; any other value, of whatever kind, does not.
+bool holds(const ListWindow& window, const char* member, double number) {
+    const Input value = window[member];
+    return value.is(Value::Kind::Number) && value.number() == number;
+}
+
 Text methodName(const ListWindow& window) {
-    return window["nMetoda"].orElse(0.0) == 2 ? "Metoda FIFO" : "Metoda cen ważonych";
+    return holds(window, "nMetoda", 2) ? "Metoda FIFO" : "Metoda cen ważonych";
 }
 
 /// Asked anew in every pass, and each pass prints by its own answer.
 Values askValues(Host& host, const ListWindow& window) {
-    if (window["nTyp"].orElse(0.0) != 1) return Values::Total;
+    if (!holds(window, "nTyp", 1)) return Values::Total;
     return host.messages.PYTANIE("Czy drukować wartości sprzedaży całkowitej?") ? Values::Total : Values::Unit;
 }
 
-SummedReport salesReport(Host& host, const ListWindow& window, Values values) {
+/// The page that the signature takes alone has the title without the method.
+Report salesReport(Host& host, const ListWindow& window, Values values) {
     const Grid& grid = gridOf(values);
-    SummedReport report{
-        .title = title,
-        .underTitle = {titleLine(methodName(window), {.height = 40, .drop = 60, .width = 1700})},
-        .criteria = salesCriteria(host, window),
-        .criteriaLayout = reportCriteria(),
-        .captions = {captionsOf(nameBand), captionsOf(grid)},
+    Report report{
+        .title = {titleLine(title), titleLine(methodName(window), {.height = 40, .drop = 60, .width = 1700})},
+        .tableHead = {criteriaBlock(salesCriteria(host, window), reportCriteria()), captionsOf(nameBand),
+                      captionsOf(grid)},
         .row = [values](const Canvas& canvas, const Record& sale, int) { return saleEntry(canvas, sale, values); },
         .ruling = rulesUnderEachRow(grid),
+        .signaturePageTitle = Blocks{titleLine(title)},
     };
     if (values == Values::Total) report.sums = printSums;
     return report;
@@ -171,7 +176,7 @@ SummedReport salesReport(Host& host, const ListWindow& window, Values values) {
 void DRUKUJMRAPORTS(Host& host, const ListWindow& window) {
     Values values = Values::Total;
     printRun(host, {.name = title, .beforeSetUp = [&] { values = askValues(host, window); }},
-             [&](Page& page) { printSummedReport(page, window.area(host), salesReport(host, window, values)); });
+             [&](Page& page) { printReport(page, window.area(host), salesReport(host, window, values)); });
 }
 
 }  // namespace selvane

@@ -1,5 +1,4 @@
-#include "warehouse/reports/summed_report.h"
-#include "warehouse/reports/value_reports.h"
+#include "warehouse/reports/stock_report_frame.h"
 
 namespace selvane {
 namespace {
@@ -82,15 +81,16 @@ std::vector<Cell> goodsCells(const Record& goods) {
     std::vector<Cell> cells{goods[INDEX].trimmed()};
     for (std::size_t range = 0; range < 4; ++range) {
         const double quantity = goods[quantities[range]];
-        cells.emplace_back(hideZeros && quantity == 0 ? Text() : host.ZLOTYILOSC(quantity));
-        cells.push_back(moneyOrBlank(host, goods[values[range]]));
+        const double value = goods[values[range]];
+        cells.emplace_back(hideZeros && quantity == 0 ? Text() : host.ZLOTYILOSC(quantity).trimmed());
+        cells.emplace_back(amountOrBlank(host, value).trimmed(), value);
     }
     // Goods without a normal selling period have no slow-moving part.
     const double period = goods[LIMIT];
     cells.emplace_back(sellingPeriod(period));
     if (period > 0) {
-        cells.emplace_back(host.ZLOTYILOSC(goods[ILOSC_L]));
-        cells.push_back(money(host, goods[WARTOSC_L]));
+        cells.emplace_back(host.ZLOTYILOSC(goods[ILOSC_L]).trimmed());
+        cells.emplace_back(host.ZLOTY(goods[WARTOSC_L]).trimmed(), goods[WARTOSC_L]);
     } else {
         cells.insert(cells.end(), 2, Cell());
     }
@@ -107,10 +107,10 @@ void printSumRow(const Grid& grid, Page& page, const Text& label, const ColumnAm
 }
 
 std::vector<Criterion> slowMovingCriteria(Host& host, const ListWindow& window, const AgeBounds& bounds) {
-    const Input signs = window["Znak"];
-    const auto compared = [signs](int criterion, const char* unit) {
-        return [signs, criterion, unit](const Input& value) {
-            return signs[criterion].text() + " " + STRTRIM(value.number()) + unit;
+    // The signs are read only for the criteria that are set.
+    const auto compared = [&window](int criterion, const char* unit) {
+        return [&window, criterion, unit](const Input& value) {
+            return window["Znak"][criterion].text() + " " + STRTRIM(value.number()) + unit;
         };
     };
     Criteria criteria(host, window);
@@ -121,16 +121,17 @@ std::vector<Criterion> slowMovingCriteria(Host& host, const ListWindow& window, 
     }
     return criteria
         .formatted(9, "Towary",
-                   [](const Input& kind) { return kind.number() == 1 ? "trudno zbywalne" : "łatwo zbywalne"; })
+                   [](const Input& kind) {
+                       return kind.is(Value::Kind::Number) && kind.number() == 1 ? "trudno zbywalne" : "łatwo zbywalne";
+                   })
         .formatted(10, "Ilość towaru trudno zbywalnego", compared(10, ""))
         .formatted(11, "Wartość towaru trudno zbywalnego", compared(11, " zł"))
         .lines();
 }
 
-/// The warehouse's code and name as the host holds them; a date other than today's is named.
+/// A date other than today's is named.
 Text datedTitle(Host& host, Date asOf) {
-    const Text date = asOf == host.DATE() ? Text() : " na dzień " + DTOC(asOf);
-    return printName + " [Magazyn " + host[cDomyslnyMagazyn] + " " + host[cDomyslnyMagazynNazwa] + date + "]";
+    return printName + " " + warehouseOf(host, asOf == host.DATE() ? Text() : " na dzień " + DTOC(asOf));
 }
 
 }  // namespace
@@ -146,15 +147,14 @@ void DRUKUJMRAPORTTT(Host& host, const ListWindow& window) {
     };
 
     printRun(host, {.name = printName, .field = {.ownTopMargin = true}}, [&](Page& page) {
-        printSummedReport(page, window.area(host),
-                          {.title = title,
-                           .criteria = slowMovingCriteria(host, window, bounds),
-                           .criteriaLayout = reportCriteria(200, 1000),
-                           .captions = {captionsOf(grid)},
-                           .row = [&grid](const Canvas& canvas, const Record& goods,
-                                          int) { return grid.row(canvas, goodsCells(goods)); },
-                           .ruling = grid.ruling(),
-                           .sums = sums});
+        printReport(page, window.area(host),
+                    {.title = {titleLine(title)},
+                     .tableHead = {criteriaBlock(slowMovingCriteria(host, window, bounds), reportCriteria(200, 1000)),
+                                   captionsOf(grid)},
+                     .row = [&grid](const Canvas& canvas, const Record& goods,
+                                    int) { return grid.row(canvas, goodsCells(goods)); },
+                     .ruling = grid.ruling(),
+                     .sums = sums});
     });
 }
 

@@ -32,6 +32,20 @@ TurnoverSubject TurnoverSubject::read(const Input& contractor, const Input& good
 
 namespace selvane::stock {
 
+void printReport(Page& page, const Area& area, const Report& report) {
+    printListing(page, area,
+                 {.title = report.title,
+                  .tableHead = report.tableHead,
+                  .row = report.row,
+                  .layout = ListLayout{.threshold = report.threshold, .ruling = report.ruling, .foot = report.sums},
+                  .signatureDrop = 220,
+                  .signaturePageTitle = report.signaturePageTitle});
+}
+
+void printReport(const RunOptions& run, const Area& area, const Report& report) {
+    printRun(area.host(), run, [&](Page& page) { printReport(page, area, report); });
+}
+
 void printReportSums(Page& page, const ReportSums& rows, const ListState& list) {
     printReportSums(page, list, rows.showsCarried, [&rows](Page& bottom, const Text& label, const ColumnAmounts& sums) {
         rows.boxes.printSumRow(bottom, rows.label, label, sums);
@@ -66,9 +80,55 @@ std::function<bool(const ColumnAmounts&)> carriedAbove0(std::vector<std::size_t>
     };
 }
 
+Text warehouseOf(Host& host, const Text& more) {
+    return "[Magazyn " + host[cDomyslnyMagazyn] + " " + host[cDomyslnyMagazynNazwa] + more + "]";
+}
+
 Text warehousePeriod(Host& host, const ListWindow& window) {
-    return "[Magazyn " + host[cDomyslnyMagazyn] + " " + host[cDomyslnyMagazynNazwa] + " z okresu od " +
-           DTOC(window["dDataOD"].date()) + " do " + DTOC(window["dDataDO"].date()) + "]";
+    return warehouseOf(host,
+                       " z okresu od " + DTOC(window["dDataOD"].date()) + " do " + DTOC(window["dDataDO"].date()));
+}
+
+Text asGiven(const Input& value) {
+    return value.text();
+}
+
+Ruling rulesUnderEachRow(const Grid& grid) {
+    Ruling ruling = grid.ruling();
+    ruling.afterRow = [&grid](Page& page) {
+        grid.rule(page);
+        page.startColumnRules(page.y);
+        if (page.host()[DrukarkaLiniePoziome]) page.greyBox({0, page.y - 1}, {2100, page.y + 1});
+    };
+    ruling.bottom = [&grid](Page& page) { grid.rule(page, Stroke::Thick); };
+    return ruling;
+}
+
+Ruling twoTierRuling(std::vector<double> edges) {
+    return {
+        .top =
+            [](Page& page) {
+                page.startColumnRules(page.y);
+                page.rule(page.y, 0, 2100, Stroke::Thick);
+            },
+        .afterRow =
+            [edges = std::move(edges)](Page& page) {
+                page.endColumnRules(page.y, edges);
+                page.rule(page.y, 0, 2100);
+                page.startColumnRules(page.y);
+            },
+        .bottom = [](Page& page) { page.rule(page.y, 0, 2100, Stroke::Thick); },
+    };
+}
+
+void endFirstTier(const Page& page, double top, double height, const std::vector<double>& edges, double from) {
+    page.endColumnRules(top - height, edges);
+    page.rule(top - height, from, 2100, Stroke::Hairline);
+    page.startColumnRules(top - height);
+}
+
+void printSumBox(const Page& page, double from, double to, double height) {
+    page.greyBox({from, page.y - height}, {to, page.y});
 }
 
 Text subjectTitle(Text title, const TurnoverSubject& subject) {

@@ -2,7 +2,8 @@
 
 #include "layout/list_window.h"
 
-// The warehouse's reports of sales classes, turnover and quantities.
+// The warehouse's reports: sales classes, turnover, quantities, sales with their profit, slow-moving goods and
+// purchases.
 namespace selvane {
 
 /// The classification of sales by value, as the host has worked it out, item by item.
@@ -55,5 +56,12 @@ struct DocumentDates {
 };
 /// The quantities of goods turned over in a range of document dates, under a second title line.
 void DRUKUJMRAPORTOP(Host& host, const ListWindow& window, const DocumentDates& dates, const Text& subtitle);
+
+/// The sales with their cost, profit, markup and margin, in unit or in total values.
+void DRUKUJMRAPORTS(Host& host, const ListWindow& window);
+/// The goods of the current warehouse by the age of their purchases, with what of them sells slowly.
+void DRUKUJMRAPORTTT(Host& host, const ListWindow& window);
+/// The purchased goods lines.
+void DRUKUJMRAPORTZ(Host& host, const ListWindow& window);
 
 }  // namespace selvane

@@ -47,12 +47,11 @@ std::optional<Row> itemRow(const Canvas& canvas, const Record& item, int /*numbe
 }  // namespace
 
 void DRUKUJMRAPORTM(Host& host, const ListWindow& window) {
-    printListing({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
-                 {.title = {titleLine(title, {.height = 60, .drop = 70})},
-                  .tableHead = {captionsOf(grid)},
-                  .row = itemRow,
-                  .layout = ListLayout{.threshold = 200, .ruling = ruling()},
-                  .signatureDrop = 220});
+    printReport({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
+                {.title = {titleLine(title, {.height = 60, .drop = 70})},
+                 .tableHead = {captionsOf(grid)},
+                 .row = itemRow,
+                 .ruling = ruling()});
 }
 
 }  // namespace selvane

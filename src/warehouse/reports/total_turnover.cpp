@@ -49,12 +49,13 @@ DocumentDates DocumentDates::read(const Input& dates, const Input& set) {
 }
 
 void DRUKUJMRAPORTOP(Host& host, const ListWindow& window, const DocumentDates& dates, const Text& subtitle) {
-    printListing({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
-                 {.title = heading(host, dates, subtitle),
-                  .tableHead = {captionsOf(grid)},
-                  .row = itemRow,
-                  .layout = ListLayout{.threshold = 60, .ruling = grid.ruling()},
-                  .signatureDrop = 220});
+    // Rows start down to y 60, far below the 250 that the signature needs.
+    printReport({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
+                {.title = heading(host, dates, subtitle),
+                 .tableHead = {captionsOf(grid)},
+                 .row = itemRow,
+                 .ruling = grid.ruling(),
+                 .threshold = 60});
 }
 
 }  // namespace selvane

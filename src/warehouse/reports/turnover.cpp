@@ -81,20 +81,7 @@ std::vector<double> firstLineEdges(const Layout& layout) {
 const CriteriaLayout criteriaLayout = reportCriteria();
 
 /// The rules of the whole row, under the text that has wrapped across the table.
-const Ruling ruling{
-    .top =
-        [](Page& page) {
-            page.startColumnRules(page.y);
-            page.rule(page.y, 0, 2100, Stroke::Thick);
-        },
-    .afterRow =
-        [](Page& page) {
-            page.endColumnRules(page.y, {0, 200, 400, 2100});
-            page.rule(page.y, 0, 2100);
-            page.startColumnRules(page.y);
-        },
-    .bottom = [](Page& page) { page.rule(page.y, 0, 2100, Stroke::Thick); },
-};
+const Ruling ruling = twoTierRuling({0, 200, 400, 2100});
 
 /// The amounts are left out of a line that has none, if the user wants zeros hidden; they are summed all the same.
 std::vector<Cell> firstLineCells(Host& host, const Layout& layout, const Record& line) {
@@ -108,7 +95,8 @@ std::vector<Cell> firstLineCells(Host& host, const Layout& layout, const Record&
     } else {
         cells.resize(cells.size() + 4);
     }
-    if (layout.vatPayer) cells.emplace_back(host.FUNKCJEMAGAZYNU.stawkaVAT(line[STAWKAVAT], {.date = line[DATA_DOK]}));
+    if (layout.vatPayer)
+        cells.emplace_back(host.FUNKCJEMAGAZYNU.stawkaVAT(line[STAWKAVAT], {.date = line[DATA_DOK]}).trimmed());
     cells.emplace_back(line[FAKTURA].blank() ? Text() : DTOC(line[DATA_FAKT]));
     cells.emplace_back(line[FAKTURA].trimmed());
     return cells;
@@ -146,9 +134,7 @@ struct Turnover {
                        [this, cells = grid.row(canvas, firstLineCells(host, layout, line)).draw, names](Page& page) {
                            cells(page);
                            const double top = page.y;
-                           page.endColumnRules(top - lineHeight, edges);
-                           page.rule(top - lineHeight, 950 - layout.shift(), 2100, Stroke::Hairline);
-                           page.startColumnRules(top - lineHeight);
+                           endFirstTier(page, top, lineHeight, edges, 950 - layout.shift());
                            for (const Text& name : names) page.wrapped(nameBox(top), name, {.step = lineHeight});
                        },
                    .amounts = {line[ILOSC], line[WARTOSC]}};
@@ -163,12 +149,12 @@ void DRUKUJMRAPORTOK(Host& host, const ListWindow& window, const TurnoverSubject
     const auto row = [&](const Canvas& canvas, const Record& line, int /*number*/) {
         return turnover.row(canvas, line);
     };
-    printListing({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
-                 {.title = subjectHead(host, subjectTitle(title, subject), subject),
-                  .tableHead = {criteriaBlock(criteria(host, window), criteriaLayout), captionsOf(turnover.grid)},
-                  .row = row,
-                  .layout = ListLayout{.threshold = 200, .ruling = ruling, .foot = reportFoot(sums)},
-                  .signatureDrop = 220});
+    printReport({.name = title, .field = {.ownTopMargin = true}}, window.area(host),
+                {.title = subjectHead(host, subjectTitle(title, subject), subject),
+                 .tableHead = {criteriaBlock(criteria(host, window), criteriaLayout), captionsOf(turnover.grid)},
+                 .row = row,
+                 .ruling = ruling,
+                 .sums = reportFoot(sums)});
 }
 
 }  // namespace selvane

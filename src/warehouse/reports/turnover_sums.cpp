@@ -66,12 +66,12 @@ void DRUKUJMRAPORTOKS(Host& host, const ListWindow& window, const TurnoverSubjec
     const ReportSums sums{.boxes = grid,
                           .label = {.labelFrom = 500, .labelTo = 1100, .height = 40},
                           .showsCarried = carriedAbove0({0, 1})};
-    printListing({.name = "Sumy zestawienie obrotów"}, window.area(host, "WorkSpaceS"),
-                 {.title = subjectHead(host, subjectTitle("Sumy zestawienie obrotów ", subject), subject),
-                  .tableHead = {captionsOf(grid)},
-                  .row = rowMaker(grid, subject),
-                  .layout = ListLayout{.threshold = 200, .ruling = rulingFor(subject), .foot = reportFoot(sums)},
-                  .signatureDrop = 220});
+    printReport({.name = "Sumy zestawienie obrotów"}, window.area(host, "WorkSpaceS"),
+                {.title = subjectHead(host, subjectTitle("Sumy zestawienie obrotów ", subject), subject),
+                 .tableHead = {captionsOf(grid)},
+                 .row = rowMaker(grid, subject),
+                 .ruling = rulingFor(subject),
+                 .sums = reportFoot(sums)});
 }
 
 }  // namespace selvane

@@ -123,6 +123,32 @@ TEST_P(ReportFrame, AWrongCriterionIsNamed) {
     expectHostAtRest(trial);
 }
 
+/// The comparison signs are read only for the criteria that are set: a window may lack them.
+TEST(ReportCriteria, TheSignsAreReadOnlyWhenTheirCriterionIsSet) {
+    const struct {
+        const char* name;
+        std::string job;
+        int criterion;  ///< One without a sign.
+        const char* value;
+        const char* label;
+    } cases[] = {
+        {"Sales", listJob("DRUKUJMRAPORTS", R"(, "nTyp": 2, "nMetoda": 1)"), 6, R"("BUDREX")", "Kontrahent"},
+        {"SlowMoving", listJob("DRUKUJMRAPORTTT", R"(, "aProg": [30, 60, 90], "dData": "2026-03-31")"), 9, "1",
+         "Towary"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string n = std::to_string(c.criterion);
+        Trial trial(c.job, R"({"args": {"1": {"Zaznacznik": {"$array": 15, "fill": false, ")" + n + R"(": true},
+                                              "Filtr": {"$array": 15, ")" +
+                               n + R"(": )" + c.value + "}}}}");
+        trial.append(listed, {INDEX.is("G1"), NAZWA.is("G1")});
+        trial.run();
+
+        EXPECT_TRUE(trial.page().has(c.label));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Reports, ReportFrame, testing::ValuesIn(reports),
                          [](const auto& info) { return std::string(info.param.name); });
 

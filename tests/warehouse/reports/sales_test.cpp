@@ -122,6 +122,20 @@ TEST(SalesListing, TheMethodLineNamesFifoForTwoOnly) {
     }
 }
 
+/// A type or a method that is not a number is one of the other values.
+TEST(SalesListing, ATypeOrMethodOfAnotherKindIsAnotherValue) {
+    for (const char* value : {R"("1")", R"("2")", "true"}) {
+        SCOPED_TRACE(value);
+        Trial trial(salesJob, R"({"args": {"1": {"nTyp": )" + std::string(value) + R"(, "nMetoda": )" + value + "}}}");
+        addSale(trial, "Towar", 10, 8);
+        trial.run();
+
+        EXPECT_TRUE(trial.questions().empty());
+        EXPECT_TRUE(trial.page().has("Razem"));
+        EXPECT_TRUE(trial.page().has("Metoda cen ważonych"));
+    }
+}
+
 TEST(SalesListing, CriteriaStandInTheirOwnOrder) {
     Trial trial(salesJob, R"({"args": {"1": {
         "Zaznacznik": {"$array": 15, "fill": true},

@@ -107,6 +107,20 @@ TEST(SlowMovingGoods, SlowMovingGoodsAreNamedForAOne) {
     EXPECT_EQ(trial.page().after("Towary"), "trudno zbywalne");
 }
 
+/// Any value but 1 names the goods that sell easily, whatever its kind.
+TEST(SlowMovingGoods, AnyOtherKindOfGoodsSellsEasily) {
+    for (const char* kind : {"2", "0", "null", "\"1\"", "true"}) {
+        SCOPED_TRACE(kind);
+        Trial trial(slowMovingJob, R"({"args": {"1": {"Zaznacznik": {"$array": 11, "fill": false, "9": true},
+                                                      "Filtr": {"$array": 11, "9": )" +
+                                       std::string(kind) + "}}}}");
+        trial.append(listed, {INDEX.is("G1")});
+        trial.run();
+
+        EXPECT_EQ(trial.page().after("Towary"), "łatwo zbywalne");
+    }
+}
+
 /// The warehouse goes into the title as the host holds it; a day other than today is named.
 TEST(SlowMovingGoods, TheTitleNamesTheWarehouseAndTheDay) {
     for (const auto& [day, title] : std::vector<std::pair<std::string, std::string>>{
