@@ -174,3 +174,18 @@ TEST(BookSums, StartTheAnnualIncomeOfTheFirstLayoutWithRoomForItsFifteenRows) {
 
 }  // namespace
 }  // namespace selvane::test
+
+namespace selvane::test {
+namespace {
+
+TEST(BookSums, NoteTheTablesColumnUnderTheNumberOfTheBooksColumn) {
+    Trial trial(march);
+    const Value table = trial.value(R"({"NaglowekDodaj": 4})");
+    trial.call("DRUKUJSUMYDODAJKOLUMNE", {table, trial.value("[0, 2]"), 9, "9", 200});
+    EXPECT_EQ(trial.arguments().at(1), trial.value("[0, 2, 0, 0, 0, 0, 0, 0, 4]"));
+    trial.call("DRUKUJSUMYDODAJKOLUMNE", {table, trial.value("[1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]"), 7, "7", 200});
+    EXPECT_EQ(trial.arguments().at(1), trial.value("[1, 1, 1, 1, 1, 1, 4, 1, 1, 1, 1, 1]"));
+}
+
+}  // namespace
+}  // namespace selvane::test
