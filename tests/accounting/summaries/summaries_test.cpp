@@ -189,6 +189,19 @@ TEST(ContractorHistory, RepeatsTheCriteriaOnEveryPage) {
     }
 }
 
+TEST(ContractorHistory, NamesNoTypeForAnyOtherValue) {
+    for (const char* type : {"3", "null", "\"koszt\"", "1.5"}) {
+        Trial trial(history, R"({"args": {"1": {"Filtr": {"1": )" + std::string(type) + "}}}}");
+        addHistoryEntry(trial, "FA/1", 10, 0);
+        trial.run();
+        EXPECT_THAT(trial.page().line("Kryterium"), ElementsAre("Kryterium", "Typ rozliczenia")) << type;
+    }
+    Trial revenue(history, R"({"args": {"1": {"Filtr": {"1": 1}}}})");
+    addHistoryEntry(revenue, "FA/1", 10, 0);
+    revenue.run();
+    EXPECT_THAT(revenue.page().line("Kryterium"), ElementsAre("Kryterium", "Typ rozliczenia", "przychód"));
+}
+
 TEST(ContractorHistory, DrawsNoPageForNoEntries) {
     Trial trial(history);
     trial.run();
