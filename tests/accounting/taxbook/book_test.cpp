@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/checks.h"
+#include "support/sweep.h"
 
 namespace selvane::test {
 namespace {
@@ -70,12 +70,19 @@ std::vector<Grosze> added(std::vector<Grosze> one, const std::vector<Grosze>& ot
     return one;
 }
 
+/// The sums of January to March and of April, from the left, in a layout.
+struct Expected {
+    const char* layout;
+    std::vector<Grosze> earlierMonths;
+    std::vector<Grosze> ofApril;
+};
+
 /// Columns 7 to 15 of the plain book.
 const std::vector<Grosze> earlierMonths{1'500'25, 0, 1'500'25, 200'10, 0, 300'00, 0, 300'00, 0};
 
-void expectRunningTotals(const Trial& trial, const std::vector<Grosze>& ofMonth) {
-    std::vector<Grosze> carried = earlierMonths;
-    std::vector<Grosze> month(ofMonth.size(), 0);
+void expectRunningTotals(const Trial& trial, const Expected& expected) {
+    std::vector<Grosze> carried = expected.earlierMonths;
+    std::vector<Grosze> month(expected.ofApril.size(), 0);
     for (const std::vector<Page>& sheets : pagesOf(trial)) {
         const std::vector<Grosze> page = sumsRow(sheets, "Suma strony");
         month = added(month, page);
@@ -84,21 +91,47 @@ void expectRunningTotals(const Trial& trial, const std::vector<Grosze>& ofMonth)
         EXPECT_EQ(sumsRow(sheets, "Razem od początku miesiąca"), month);
         EXPECT_EQ(sumsRow(sheets, "Razem od początku roku"), carried);
     }
-    EXPECT_EQ(month, ofMonth);
+    EXPECT_EQ(month, expected.ofApril);
 }
 
 TEST(TaxBook, CarriesItsSumsFromTheEarlierMonthsOverEveryPageSplitOrNot) {
-    // 101,00 to 160,00 sold: 60 × 100,00 + 1 830,00.
-    const std::vector<Grosze> ofApril{7'830'00, 0, 7'830'00, 0, 0, 5'200'00, 0, 5'200'00, 0};
+    // 101,00 to 160,00 sold: 60 × 100,00 + 1 830,00; and the wages.
+    const Expected layouts[] = {
+        {"{}", earlierMonths, {7'830'00, 0, 7'830'00, 0, 0, 5'200'00, 0, 5'200'00, 0}},
+        {layout1,
+         {1'500'25, 0, 1'500'25, 200'10, 0, 0, 300'00, 0, 300'00, 0},
+         {7'830'00, 0, 7'830'00, 0, 0, 0, 5'200'00, 0, 5'200'00, 0}},
+        {layout3,
+         {1'500'25, 0, 1'500'25, 200'10, 0, 300'00, 0, 300'00, 0, 0},
+         {7'830'00, 0, 7'830'00, 0, 0, 5'200'00, 0, 5'200'00, 0, 0}},
+    };
+    for (const Expected& expected : layouts) {
+        for (const char* sheets : {"{}", split}) {
+            Trial trial(april, expected.layout, sheets);
+            addEarlierMonths(trial);
+            addApril(trial, 60);
+            trial.run();
+            ASSERT_GT(pagesOf(trial).size(), 1U) << expected.layout << sheets;
+            expectRunningTotals(trial, expected);
+            expectSoundPages(trial);
+            expectHostAtRest(trial);
+        }
+    }
+}
+
+TEST(TaxBook, PrintsEveryEntryOnceWithItsSumInTheYearsTotal) {
     for (const char* sheets : {"{}", split}) {
-        Trial trial(april, sheets);
-        addEarlierMonths(trial);
-        addApril(trial, 60);
-        trial.run();
-        ASSERT_GT(pagesOf(trial).size(), 1U) << sheets;
-        expectRunningTotals(trial, ofApril);
-        expectSoundPages(trial);
-        expectHostAtRest(trial);
+        expectEveryRowOnce({.job = april,
+                            .overrides = sheets,
+                            .addRow =
+                                [](Trial& trial, const SweepRow& row) {
+                                    trial.set(DrukarkaNumerDokumentuKPiRWWieluLiniach, true);
+                                    const Date day(2026, 4, 1 + std::min(row.number - 1, 116) / 4);
+                                    addEntry(trial, row.number, day, 7, row.amount);
+                                    trial.update(book, {NR.is(row.number)}, {NUMER_DOK.is(row.text)});
+                                },
+                            .totalLabel = "Razem od początku roku",
+                            .longText = 40});
     }
 }
 
