@@ -321,6 +321,27 @@ TEST(TaxBook, PrintsTheThirdLayoutForTheBookWithResearchCosts) {
     EXPECT_THAT(page.amounts("Suma strony"), ElementsAre(0, 0, 0, 0, 0, 0, 2'400'00, 2'400'00, 0, 2'400'00));
 }
 
+TEST(TaxBook, PrintsTheDocumentsDateUnderTheDayOnlyWhenTheRowHasASecondLine) {
+    const struct {
+        const char* options;
+        bool dated;
+        double height;
+    } cases[] = {
+        {R"({"variables": {"DrukarkaIloscWierszyKontrahentaKPiR": 1}})", false, 35},
+        {R"({"variables": {"DrukarkaIloscWierszyKontrahentaKPiR": 2}})", true, 65},
+        {R"({"variables": {"DrukarkaOddzielnyAdresKPiR": true}})", true, 65},
+    };
+    for (const auto& [options, dated, height] : cases) {
+        Trial trial(april, options);
+        trial.set(DrukarkaKPIRDataDokumentu, true);
+        addApril(trial, 2);
+        trial.run();
+        const Page page = trial.page();
+        EXPECT_EQ(page.has("01-04-26"), dated) << options;
+        EXPECT_EQ(page.box("101").top - page.box("102").top, height) << options;
+    }
+}
+
 TEST(TaxBook, SettlesTheNumberOfContractorLinesToThreeWhenItIsOutOfRange) {
     for (const char* lines : {"0", "4", "\"2\""}) {
         Trial trial(april, R"({"variables": {"DrukarkaIloscWierszyKontrahentaKPiR": )" + std::string(lines) + "}}");
