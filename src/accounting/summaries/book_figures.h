@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/summaries/summaries.h"
+#include "layout/page_flow.h"
 
 namespace selvane::summaries {
 
@@ -39,5 +40,8 @@ struct BookFigures {
 
     static BookFigures read(const Input& sums, Month month, taxbook::BookKind kind);
 };
+
+/// The section of the annual income, which stays whole on its page.
+Section annualIncome(const std::vector<CalculationRow>& rows);
 
 }  // namespace selvane::summaries

@@ -114,21 +114,6 @@ Section incomeTable(const char* title, const IncomeTable& layout, const std::vec
     });
 }
 
-Section annualIncome(const std::vector<CalculationRow>& rows) {
-    // The longer calculation, of the book with advertising costs, needs more than the usual room.
-    const double height = sectionGap + 60 + rowHeight * static_cast<double>(rows.size());
-    return keptWhole(std::max(sectionRoom, height), [&rows](Page& page) {
-        page.y -= sectionGap;
-        printSectionTitle(page, "Dochód roczny");
-        const double top = page.y;
-        for (const auto& [label, amount] : rows) {
-            page.text(page.lineBox(10, 1280, rowHeight), label);
-            page.printLine(1310, 380, rowHeight, amountOrBlank(page.host(), amount), rightAligned);
-        }
-        page.greyBox({0, page.y}, {1700, top});
-    });
-}
-
 /// Its zeros are never hidden.
 Section advertisingCosts(const std::vector<CalculationRow>& rows) {
     return keptWhole(sectionRoom, [&rows](Page& page) {
@@ -164,6 +149,21 @@ Month lastMonthOf(const Input& period) {
 }
 
 }  // namespace
+
+Section annualIncome(const std::vector<CalculationRow>& rows) {
+    // The longer calculation, of the book with advertising costs, needs more than the usual room.
+    const double height = sectionGap + 60 + rowHeight * static_cast<double>(rows.size());
+    return keptWhole(std::max(sectionRoom, height), [&rows](Page& page) {
+        page.y -= sectionGap;
+        printSectionTitle(page, "Dochód roczny");
+        const double top = page.y;
+        for (const auto& [label, amount] : rows) {
+            page.text(page.lineBox(10, 1280, rowHeight), label);
+            page.printLine(1310, 380, rowHeight, amountOrBlank(page.host(), amount), rightAligned);
+        }
+        page.greyBox({0, page.y}, {1700, top});
+    });
+}
 
 void DRUKUJSUMY(Host& host, const Input& period, const Input& sums) {
     const Month month = lastMonthOf(period);

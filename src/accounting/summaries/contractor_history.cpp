@@ -26,12 +26,12 @@ const SumRow sumRow{.labelFrom = 0, .labelTo = 1050, .labelInset = {110, 40}, .h
 const CriteriaLayout criteriaLayout{
     .labelX = 250, .labelWidth = 280, .valueX = 550, .valueWidth = 1550, .lineHeight = 40, .gapAfter = 40};
 
+/// Any other value, a number or not, names no type.
 Text settlementType(const Input& filter) {
-    switch (filter.integer()) {
-        case 1: return "przychód";
-        case 2: return "koszt";
-        default: return {};
-    }
+    if (!filter.is(Value::Kind::Number)) return {};
+    if (filter.number() == 1) return "przychód";
+    if (filter.number() == 2) return "koszt";
+    return {};
 }
 
 std::vector<Cell> cells(const Record& entry, int number) {
