@@ -16,6 +16,9 @@ constexpr double tableGap = 0.5 * lineStep;
 /// A section, or a row of the table, starts only this high unless nothing has been placed on the page yet.
 constexpr double lowestStart = 100;
 constexpr double signatureRoom = 400;
+/// Of the purpose's first line, which keeps this far from the framed value before it.
+constexpr double purposeWidth = 600;
+constexpr double purposeGap = 25;
 
 /// A labelled value of the data block, framed.
 struct Field {
@@ -105,14 +108,20 @@ private:
         printPurposeAndRemarks(page);
     }
 
-    /// The purpose starts on the line of its label; the remarks on the line under theirs, across the page.
+    /// The purpose starts on the line of its label, right of the label's empty framed value, and runs on under
+    /// both; the right column has ended above it. The remarks start on the line under theirs, across the page.
     void printPurposeAndRemarks(Page& page) const {
-        printField(page, {"Cel podróży", ""});
+        const Field purpose{"Cel podróży", ""};
+        printField(page, purpose);
         if (trip_.purpose.blank()) {
             page.y -= lineStep;
         } else {
-            const Wrapping wrapping{.step = textHeight, .style = {.align = Align::Prose}, .fullWidth = 800};
-            page.y -= page.paragraph({0, page.y - textHeight, 600, textHeight}, trip_.purpose.trimmed(), wrapping);
+            const Wrapping wrapping{.step = textHeight,
+                                    .style = {.align = Align::Prose},
+                                    .fullWidth = purpose.to + purposeGap + purposeWidth};
+            // The first line is indented by as much as the later ones are wider.
+            const TextBox box{0, page.y - textHeight, purposeWidth, textHeight};
+            page.y -= page.paragraph(box, trip_.purpose.trimmed(), wrapping);
         }
         if (trip_.remarks.blank()) return;
         printField(page, {.label = "Uwagi", .value = "", .to = 1000, .valueX = {}, .framed = false});

@@ -23,7 +23,9 @@ void printTableHead(Page& page, const Grid& grid) {
 }
 
 void endMileagePage(Page& page) {
+    const double rowsEnd = page.y;
     ruleOff(page, 1900);
+    page.y = rowsEnd;
 }
 
 }  // namespace selvane::trips

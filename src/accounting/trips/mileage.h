@@ -17,7 +17,8 @@ Text monthAndYear(Host& host, int month);
 void printMileageHead(Page& page, const Text& title, TitleStyle style);
 /// The grey captions 40 under y and the top of the table 15 under them. Lowers y.
 void printTableHead(Page& page, const Grid& grid);
-/// A page that another follows ends in a rule 1900 wide, whatever the table's width.
+/// A page that another follows ends in a rule 1900 wide, whatever the table's width, 15 under the table. y stays
+/// under the table: the rule may stand in the margin, and keeps no row from the page.
 void endMileagePage(Page& page);
 
 }  // namespace selvane::trips

@@ -63,6 +63,7 @@ void printSettlement(Page& page, const Text& title, const Input& settlement, boo
 
 void DRUKUJPRZEJAZDYROZLICZ(Host& host, const Input& settlement, const Input& name, bool wholeYear) {
     if (!name.is(Value::Kind::Text) || name.text().blank()) return;
+    if (!settlement.is(Value::Kind::Object)) settlement.reject("expected the object that prepares the settlement");
     const Text title = titleOf(host, name.text(), wholeYear);
     printRun(host, {.name = title}, [&](Page& page) { printSettlement(page, title, settlement, wholeYear); });
 }

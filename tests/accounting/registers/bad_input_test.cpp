@@ -15,6 +15,7 @@ TEST(RegistersAndTrips, RefuseWhatTheyCannotPrintBeforeTheRun) {
         {"registers/sales_register", R"({"args": {"1": {"Zaznacznik": {"5": true}, "Filtr": {"5": 14}}}})"},
         {"trips/mileage_record", R"({"args": {"1": {"nMiesiac": 13}}})"},
         {"trips/mileage_vat", R"({"args": {"1": {"nMiesiac": 13}}})"},
+        {"trips/mileage_settlement", R"({"args": {"1": 7}})"},
         {"trips/business_trip", R"({"args": {"1": {"nRazem": "dużo"}}})"},
         {"trips/business_trip", R"({"args": {"1": {"aPozycje": [["Nocleg", 100, "PLN", 1, 100]]}}})"},
     };

@@ -65,6 +65,29 @@ TEST(VehicleCosts, AFullPageEndsAtTheThresholdWithALooseRule) {
     EXPECT_THAT(second.amounts("Suma"), ElementsAre(19'00));
 }
 
+TEST(VehicleCosts, ATotalWithoutRoomUnderTheListGoesAloneUnderTheNextPagesHeader) {
+    // A shorter company header puts the 19th row's top at 172, above the threshold: it ends at 37, and 15 lower
+    // there is less than 100 left for the total.
+    Trial trial(demoJob(job), emptied);
+    trial.set(DrukarkaWydrukFirmy, 2);
+    for (int i = 1; i <= 19; ++i) addCost(trial, 1, "D " + STRTRIM(i));
+    trial.run();
+    ASSERT_THAT(trial.pages(), SizeIs(2));
+
+    const Page first = trial.page(1);
+    const double lastBottom = first.box("D 19").top - 135;
+    ASSERT_LT(lastBottom - 15, 100);
+    EXPECT_FALSE(first.has("Suma"));
+    EXPECT_FALSE(first.hasRule({0, lastBottom - 15}, {2100, lastBottom - 15})) << "the list ends on this page";
+
+    const Page second = trial.page(2);
+    EXPECT_TRUE(second.has("Kryterium:") && second.has("Ewidencja kosztów pojazdów 2026") && second.has("Wartość"));
+    EXPECT_FALSE(second.contains("D 1"));
+    EXPECT_DOUBLE_EQ(second.box("Suma").top, first.box("D 1").top - 10) << "10 under where the table would start";
+    EXPECT_THAT(second.amounts("Suma"), ElementsAre(19'00));
+    EXPECT_THAT(second.columnRules(second.box("Suma").top - 20), IsEmpty()) << "and no table";
+}
+
 TEST(VehicleCosts, WithoutCostsPrintTheTotalAlone) {
     Trial trial(demoJob(job), emptied);
     trial.run();

@@ -75,6 +75,21 @@ TEST(BusinessTrip, ShowsTheTripsDataInTwoColumns) {
     EXPECT_EQ(page.after("Razem", -1), "2 107,67 PLN");
 }
 
+TEST(BusinessTrip, ThePurposeStandsClearOfItsLabelAndItsEmptyFrame) {
+    Trial trial(demoJob(delegation));
+    trial.run();
+    const Page page = trial.page();
+    const Rect label = page.box("Cel podróży");
+    ASSERT_TRUE(page.hasBox({400, label.bottom, 800, label.top})) << "the empty framed value";
+    const Rect first = page.box("Negocjacje warunków");
+    EXPECT_DOUBLE_EQ(first.top, label.top) << "on the line of its label";
+    EXPECT_GE(first.left, 800) << "right of the frame";
+    const Rect second = page.box("konstrukcyjnego");
+    EXPECT_DOUBLE_EQ(second.top, label.top - 45);
+    EXPECT_DOUBLE_EQ(second.left, 0) << "and on under the label";
+    EXPECT_DOUBLE_EQ(page.box("Uwagi", 1).top, label.top - 90) << "y goes down by the purpose's two lines";
+}
+
 TEST(BusinessTrip, ADomesticCurrencyHasNoRate) {
     const std::pair<const char*, bool> cases[] = {
         {R"({"args": {"1": {"cWaluta": "PLN"}}})", false},

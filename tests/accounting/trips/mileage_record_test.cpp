@@ -95,6 +95,24 @@ TEST(MileageRecord, ALastTripWaitsWhenTheSumWouldLeaveTheField) {
     expectSoundPages(trial);
 }
 
+TEST(MileageRecord, ATallRowThatStaysOnTheFieldIsNotKeptOffByThePagesRule) {
+    // The rows start at 2570. The 62nd starts at 130 and, of three lines, ends at 10: it stays, and the rule of the
+    // page's end falls 15 lower, into the margin.
+    Trial trial(demoJob(job), emptied);
+    for (int i = 1; i <= 61; ++i) addTrip(trial, 1);
+    addTrip(trial, 1, "Kalisz\r\nSieradz\r\nWieluń");
+    addTrip(trial, 1, "Ostatni przejazd");
+    trial.run();
+    ASSERT_THAT(trial.pages(), SizeIs(2));
+
+    const Page first = trial.page(1);
+    EXPECT_DOUBLE_EQ(first.box("Kalisz - Sieradz").top, 2570);
+    EXPECT_DOUBLE_EQ(first.box("Wieluń").bottom, 10);
+    EXPECT_TRUE(first.hasRule({0, -5}, {1900, -5}));
+    EXPECT_THAT(trial.page(2).line("Ostatni przejazd").front(), "63");
+    EXPECT_THAT(trial.page(2).amounts("Suma"), ElementsAre(630'00, 63'00));
+}
+
 TEST(MileageRecord, PrintsEveryRowOnce) {
     for (const char* sample : {job, "trips/mileage_record_all"}) {
         expectEveryRowOnce({.job = demoJob(sample),

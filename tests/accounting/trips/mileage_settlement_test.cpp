@@ -47,6 +47,13 @@ TEST(MileageSettlement, PrintsOnlyTheRowsThatTheHostGives) {
     EXPECT_THAT(monthsOf(trial.page()), ElementsAre("Styczeń"));
 }
 
+TEST(MileageSettlement, RowsThatAreNotAListEndTheRunWithAnError) {
+    Trial trial(demoJob(job), R"({"args": {"1": {"Przygotuj": 12}}})");
+    EXPECT_THROW(trial.run(), Error);
+    EXPECT_THAT(trial.pages(), IsEmpty());
+    expectHostAtRest(trial);
+}
+
 TEST(MileageSettlement, WithoutANameDoesNothing) {
     for (const char* name : {R"("  ")", "7", "null"}) {
         Trial trial(demoJob(job), std::string(R"({"args": {"2": )") + name + "}}");
