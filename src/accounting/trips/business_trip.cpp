@@ -16,8 +16,7 @@ constexpr double tableGap = 0.5 * lineStep;
 /// A section, or a row of the table, starts only this high unless nothing has been placed on the page yet.
 constexpr double lowestStart = 100;
 constexpr double signatureRoom = 400;
-/// Of the purpose's first line, which keeps this far from the framed value before it.
-constexpr double purposeWidth = 600;
+/// The purpose keeps this far from the framed value before it.
 constexpr double purposeGap = 25;
 
 /// A labelled value of the data block, framed.
@@ -108,20 +107,19 @@ private:
         printPurposeAndRemarks(page);
     }
 
-    /// The purpose starts on the line of its label, right of the label's empty framed value, and runs on under
-    /// both; the right column has ended above it. The remarks start on the line under theirs, across the page.
+    /// The purpose starts on the line of its label, right of the label's empty framed value, and its further lines
+    /// stand under its first; the right column has ended above it. The remarks start on the line under theirs,
+    /// across the page.
     void printPurposeAndRemarks(Page& page) const {
         const Field purpose{"Cel podróży", ""};
         printField(page, purpose);
         if (trip_.purpose.blank()) {
             page.y -= lineStep;
         } else {
-            const Wrapping wrapping{.step = textHeight,
-                                    .style = {.align = Align::Prose},
-                                    .fullWidth = purpose.to + purposeGap + purposeWidth};
-            // The first line is indented by as much as the later ones are wider.
-            const TextBox box{0, page.y - textHeight, purposeWidth, textHeight};
-            page.y -= page.paragraph(box, trip_.purpose.trimmed(), wrapping);
+            const double left = purpose.to + purposeGap;
+            const TextBox box{left, page.y - textHeight, 2100 - left, textHeight};
+            page.y -=
+                page.paragraph(box, trip_.purpose.trimmed(), {.step = textHeight, .style = {.align = Align::Prose}});
         }
         if (trip_.remarks.blank()) return;
         printField(page, {.label = "Uwagi", .value = "", .to = 1000, .valueX = {}, .framed = false});

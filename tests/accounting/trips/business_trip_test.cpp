@@ -84,9 +84,9 @@ TEST(BusinessTrip, ThePurposeStandsClearOfItsLabelAndItsEmptyFrame) {
     const Rect first = page.box("Negocjacje warunków");
     EXPECT_DOUBLE_EQ(first.top, label.top) << "on the line of its label";
     EXPECT_GE(first.left, 800) << "right of the frame";
-    const Rect second = page.box("konstrukcyjnego");
+    const Rect second = page.box("GmbH na sezon 2026");
     EXPECT_DOUBLE_EQ(second.top, label.top - 45);
-    EXPECT_DOUBLE_EQ(second.left, 0) << "and on under the label";
+    EXPECT_DOUBLE_EQ(second.left, first.left) << "and on under its first line";
     EXPECT_DOUBLE_EQ(page.box("Uwagi", 1).top, label.top - 90) << "y goes down by the purpose's two lines";
 }
 
