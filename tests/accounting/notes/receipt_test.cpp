@@ -9,7 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::EndsWith;
 using testing::IsEmpty;
 
 const char* const job = R"({"call": "DRUKUJUPO", "today": "2026-03-31"})";
@@ -216,17 +215,21 @@ TEST(Receipt, SurvivesHostileXml) {
     }
 }
 
-TEST(Receipt, ShowsTheBeginningOfAHugeText) {
+TEST(Receipt, PrintsAHugeTextWholeInTimeInStepWithItsLength) {
+    const std::string line = "<Linia>Komunikat bramki: dokument oczekuje na przetworzenie</Linia>";
     std::string xml = "<Blad>";
-    while (xml.size() < 3'000'000) xml += "<Linia>Komunikat bramki: dokument oczekuje na przetworzenie</Linia>\n";
+    int lines = 0;
+    while (xml.size() < 3'000'000) xml += "\n" + line + " " + std::to_string(++lines);
     const auto start = std::chrono::steady_clock::now();
     Trial trial(job);
     printReceipt(trial, xml);
 
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    EXPECT_LE(trial.pages().size(), 6u);
-    EXPECT_TRUE(trial.page(1).contains("<Blad><Linia>Komunikat bramki"));
-    EXPECT_THAT(textOf(trial.page(-1).item("...")), EndsWith(" ..."));
+    // Were every page to pass over the lines of the pages before it, this would take minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_TRUE(trial.page(1).contains("<Blad>"));
+    EXPECT_TRUE(trial.page(-1).has(line + " " + std::to_string(lines)));
+    EXPECT_EQ(std::ranges::count_if(trial.texts(), [&](const std::string& text) { return text.starts_with(line); }),
+              lines);
     EXPECT_TRUE(trial.page(-1).has("1/1"));
 }
 
