@@ -272,6 +272,27 @@ TEST(Receipt, LeavesTheCompanyOutWhenItHasNoName) {
     EXPECT_EQ(named.printerLog().dialogs.at(0).name, Text("UPO abcdef"));
 }
 
+TEST(Receipt, ShadesItsBandsAndStripsOnlyWhenAskedTo) {
+    for (const bool shading : {true, false}) {
+        SCOPED_TRACE(shading);
+        Trial trial(job);
+        trial.set(DrukarkaZacieniowanie, shading);
+        printReceipt(trial, receiptXml(""));
+
+        std::vector<Colour> fills;
+        int frames = 0;
+        for (const standin::BoxItem& box : trial.page().sheet().boxes) {
+            if (box.fill && !box.framed) fills.push_back(*box.fill);
+            frames += box.framed ? 1 : 0;
+        }
+        // A band for heading A, two for heading B and its sub-line, a strip for each of the eleven rows. Without
+        // shading they take the paper's colour, and nothing shows.
+        const Colour shade = shading ? Colour{220, 220, 220} : Colour{255, 255, 255};
+        EXPECT_EQ(fills, std::vector<Colour>(14, shade));
+        EXPECT_GT(frames, 0);
+    }
+}
+
 TEST(ReceiptBox, GivesTheYBelowItsLabelAndValue) {
     Trial trial(job);
     EXPECT_EQ(trial.callBlock("DRUKUJUPOPOLE", {Value(), 90, 2000, 1005, 48.75, 65, "Stempel czasu", "2026-02-24"}),
