@@ -22,13 +22,21 @@ public:
     Progress print(Page& page, double lowestY);
 
     /// Some lines have been printed.
-    bool started() const { return progress_.linesDone > 0; }
-    bool finished() const { return progress_.finished; }
+    bool started() const { return linesDone_ > 0; }
+    bool finished() const { return finished_; }
 
 private:
+    Text piece(std::size_t index) const;
+
     Text text_;
     TextColumn column_;
-    TextProgress progress_;
+    /// No line runs across a line break, so the text is handed to the printer library in pieces that end at one:
+    /// it then never passes over more than the lines of one piece, and a long text costs time in step with its length.
+    std::vector<std::size_t> pieceStarts_;
+    std::size_t piece_ = 0;
+    int pieceLinesDone_ = 0;
+    int linesDone_ = 0;
+    bool finished_ = false;
 };
 
 /// A continued text as a section of its own.

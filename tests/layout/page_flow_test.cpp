@@ -67,6 +67,62 @@ TEST(ContinuedText, GoesOnWhereItStoppedEvenIfNoLineFitted) {
     EXPECT_THAT(flow({always(label("a", 990)), continuedText("   ", column, 900)}), ElementsAre("head a"));
 }
 
+/// What the printer library gives for the whole text, skipping the lines of earlier pages.
+Section wholeText(const Text& text, TextColumn column, double lowestY) {
+    return [=, linesDone = 0](Page& page) mutable {
+        const TextProgress progress = page.host().drawing.DRUKUJTEKSTCALYODLINII(
+            page.surface(), page.lineBox(column.x, column.width, column.height), text, {column.step, column.style},
+            linesDone, page.fresh() ? std::min(lowestY, page.y - column.height) : lowestY);
+        if (progress.linesDone > linesDone) page.markUsed();
+        page.y -= (progress.linesDone - linesDone) * column.step;
+        linesDone = progress.linesDone;
+        return progress.finished ? Progress::Done : Progress::NeedsPage;
+    };
+}
+
+/// Every text with its box, page by page.
+std::vector<Strings> placedTexts(const Section& section, double headHeight) {
+    Trial trial;
+    printRun(trial.host(), {}, [&](Page& page) { PageFlow(page, {label("head", headHeight)}).print({section}); });
+    std::vector<Strings> pages;
+    for (const auto& sheet : trial.pages()) {
+        pages.emplace_back();
+        for (const test::TextItem& item : sheet.items()) {
+            pages.back().push_back(test::textOf(item) + " @" + std::to_string(item.field.left) + "," +
+                                   std::to_string(item.field.bottom) + "," + std::to_string(item.field.right));
+        }
+    }
+    return pages;
+}
+
+TEST(ContinuedText, PrintsTheLinesThatTheWholeTextWouldHave) {
+    const std::string word(40, 'w');
+    const char* const texts[] = {
+        "1\r\n2\r\n3",
+        "\r\n\r\nleading breaks\r\n\r\n",
+        "empty\r\n\r\nlines\r\n   \r\nand a blank one\r\n\r\n  \r\n",
+        "lone\rcarriage\nreturns\n\rand feeds",
+        "  indented\r\n    after a break\t\r\n",
+        "a line that is far too long for its column and wraps right before its break   \r\nnext",
+        "one #hash# stays",
+        "   ",
+    };
+    for (const TextColumn& column :
+         {TextColumn{.x = 10, .width = 300, .height = 40}, TextColumn{.width = 150, .height = 45, .step = 40},
+          TextColumn{.width = 150, .height = 40, .style = {.align = Align::Address}}}) {
+        for (const char* const text : texts) {
+            for (const double head : {1960.0, 2700.0, 2880.0}) {
+                SCOPED_TRACE(std::string(text) + " at " + std::to_string(head));
+                const Text longer = Text(text) + "\r\n" + Text::fromBytes(word + " " + word + "\r\n" + word);
+                for (const Text& whole : {Text(text), longer}) {
+                    EXPECT_EQ(placedTexts(continuedText(whole, column, 100), head),
+                              placedTexts(wholeText(whole, column, 100), head));
+                }
+            }
+        }
+    }
+}
+
 /// Rows of the given heights from y 1000, each worth 1. Their foot is 100 high, and 200 when another page follows.
 Strings list(const std::vector<double>& heights, double threshold) {
     const auto row = [&](std::size_t index, int number) {

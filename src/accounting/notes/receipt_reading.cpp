@@ -3,18 +3,10 @@
 namespace selvane::notes {
 namespace {
 
-/// What a box shows at most. A real receipt's longest value is far shorter; a file many times longer, such as the
-/// declaration itself chosen by mistake, would otherwise print thousands of pages.
-constexpr std::size_t longestValue = 10000;
-
-Text shownPart(const Text& value) {
-    return value.size() <= longestValue ? value : value.left(longestValue) + " ...";
-}
-
 /// The text of a child element; "" when there is none.
 Text UPOPOLEXML(XmlNode& node, const char* name) {
     const auto child = node.getChild(name);
-    return child ? shownPart(child->inner()) : Text();
+    return child ? child->inner() : Text();
 }
 
 /// The character after `wersjaSchemy=` and its quote, preferably the receipt element's own; "6" without one.
@@ -103,7 +95,7 @@ std::vector<ReceiptEntry> receiptEntries(Host& host, XmlNode& receipt, const Rec
 
 /// The XML is shown as it came, unconverted.
 std::vector<ReceiptEntry> failureEntries(const Text& xml) {
-    return {ReceiptHeading{{"Nieprawidłowa struktura UPO"}}, ReceiptRow{{{"XML", shownPart(xml.trimmed())}}}};
+    return {ReceiptHeading{{"Nieprawidłowa struktura UPO"}}, ReceiptRow{{{"XML", xml.trimmed()}}}};
 }
 
 }  // namespace

@@ -116,6 +116,18 @@ TEST(AccountingNote, ADebitNoteAsksToBePaidIntoTheBankAndACreditNoteDoesNot) {
     }
 }
 
+TEST(AccountingNote, ADebitNoteWithoutAPaymentDateHasNoLineForIt) {
+    Trial trial(job);
+    trial.update(notes, {}, {TERMIN_P.is(Date())});
+    addItem(trial, "Kaucja", 540);
+    trial.run();
+
+    const Page page = trial.page();
+    EXPECT_FALSE(page.has("Termin płatności:"));
+    // The title follows the date line at once: 60 lower for the line, 60 more before the title.
+    EXPECT_EQ(page.box("Data:").bottom - page.box("Nota obciążeniowa nr: 4/03/2026").bottom, 120);
+}
+
 TEST(AccountingNote, PutsARecipientUnderTheBuyer) {
     for (const char* shortName : {"GMINA", "BUDREX", ""}) {
         SCOPED_TRACE(shortName);

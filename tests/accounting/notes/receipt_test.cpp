@@ -9,7 +9,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::EndsWith;
 using testing::IsEmpty;
 
 const char* const job = R"({"call": "DRUKUJUPO", "today": "2026-03-31"})";
@@ -216,17 +215,21 @@ TEST(Receipt, SurvivesHostileXml) {
     }
 }
 
-TEST(Receipt, ShowsTheBeginningOfAHugeText) {
+TEST(Receipt, PrintsAHugeTextWholeInTimeInStepWithItsLength) {
+    const std::string line = "<Linia>Komunikat bramki: dokument oczekuje na przetworzenie</Linia>";
     std::string xml = "<Blad>";
-    while (xml.size() < 3'000'000) xml += "<Linia>Komunikat bramki: dokument oczekuje na przetworzenie</Linia>\n";
+    int lines = 0;
+    while (xml.size() < 3'000'000) xml += "\n" + line + " " + std::to_string(++lines);
     const auto start = std::chrono::steady_clock::now();
     Trial trial(job);
     printReceipt(trial, xml);
 
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-    EXPECT_LE(trial.pages().size(), 6u);
-    EXPECT_TRUE(trial.page(1).contains("<Blad><Linia>Komunikat bramki"));
-    EXPECT_THAT(textOf(trial.page(-1).item("...")), EndsWith(" ..."));
+    // Were every page to pass over the lines of the pages before it, this would take minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_TRUE(trial.page(1).contains("<Blad>"));
+    EXPECT_TRUE(trial.page(-1).has(line + " " + std::to_string(lines)));
+    EXPECT_EQ(std::ranges::count_if(trial.texts(), [&](const std::string& text) { return text.starts_with(line); }),
+              lines);
     EXPECT_TRUE(trial.page(-1).has("1/1"));
 }
 
@@ -267,6 +270,27 @@ TEST(Receipt, LeavesTheCompanyOutWhenItHasNoName) {
     EXPECT_TRUE(named.page().has("Dotyczy dokumentu : a/b\\c*d?e&f"));
     EXPECT_EQ(named.page().box("Dotyczy dokumentu :").bottom, named.page().box("UPO").bottom + 5 - 100);
     EXPECT_EQ(named.printerLog().dialogs.at(0).name, Text("UPO abcdef"));
+}
+
+TEST(Receipt, ShadesItsBandsAndStripsOnlyWhenAskedTo) {
+    for (const bool shading : {true, false}) {
+        SCOPED_TRACE(shading);
+        Trial trial(job);
+        trial.set(DrukarkaZacieniowanie, shading);
+        printReceipt(trial, receiptXml(""));
+
+        std::vector<Colour> fills;
+        int frames = 0;
+        for (const standin::BoxItem& box : trial.page().sheet().boxes) {
+            if (box.fill && !box.framed) fills.push_back(*box.fill);
+            frames += box.framed ? 1 : 0;
+        }
+        // A band for heading A, two for heading B and its sub-line, a strip for each of the eleven rows. Without
+        // shading they take the paper's colour, and nothing shows.
+        const Colour shade = shading ? Colour{220, 220, 220} : Colour{255, 255, 255};
+        EXPECT_EQ(fills, std::vector<Colour>(14, shade));
+        EXPECT_GT(frames, 0);
+    }
 }
 
 TEST(ReceiptBox, GivesTheYBelowItsLabelAndValue) {
