@@ -188,6 +188,18 @@ TEST(Currencies, OneForeignCurrencyGoesIntoTheTitleAndIsNotConverted) {
     EXPECT_THAT(trial.page().amounts("Razem"), ElementsAre(300'00, 69'00, 369'00));
 }
 
+TEST(Currencies, NoCurrencyAndPlnAreTwo) {
+    for (const char* statement : {"FAKTUR", "DOKUMENTOW"}) {
+        Trial trial(job(statement));
+        addInvoice(trial, "FA", "", 0, 100, 123);
+        addInvoice(trial, "FA", "PLN", 1, 200, 246);
+        trial.run();
+        EXPECT_TRUE(trial.page().has("Waluta")) << statement;
+        EXPECT_EQ(trial.page().count("PLN"), 2) << statement;
+        EXPECT_THAT(trial.page().amounts("Razem"), Contains(369'00)) << statement;
+    }
+}
+
 TEST(Currencies, ThePageOfTheSignatureAloneHasThePlainTitle) {
     const auto invoices = [](int count) {
         Trial trial(job("FAKTUR"));
