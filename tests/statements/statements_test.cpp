@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "statements/statement_jobs.h"
 #include "support/sweep.h"
 
 namespace selvane::test {
@@ -12,19 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
-
-/// A statement of an empty list whose rows have all the fields of documents and of orders.
-std::string job(const std::string& statement, const std::string& criteria = R"("Zaznacznik": [], "Filtr": [])") {
-    return R"({"call": "DRUKUJMZESTAWIENIE)" + statement + R"(", "today": "2026-03-31",
-        "tables": {"OBROTYD": [], "OBROTYT": [], "ZAMOWD": []},
-        "args": [{"WorkSpace": {"$area": ")" +
-           (statement == "ZAMOWIEN" || statement == "OFERT" ? "ZAMOWD" : "OBROTYD") + R"(", "order": 0}, )" + criteria +
-           "}]}";
-}
-
-void addPlainRows(Trial& trial, Name table, int count) {
-    for (int n = 1; n <= count; ++n) trial.append(table, {NUMER.is(n), WARTOSC_D.is(10), WARTOSC_F.is(10)});
-}
+using namespace statements;
 
 TEST(Statements, PrintEveryRowOnceAndSumThem) {
     const struct {
@@ -197,6 +186,37 @@ TEST(Currencies, OneForeignCurrencyGoesIntoTheTitleAndIsNotConverted) {
     EXPECT_FALSE(trial.page().has("Waluta"));
     EXPECT_FALSE(trial.page().contains("zamówienia"));
     EXPECT_THAT(trial.page().amounts("Razem"), ElementsAre(300'00, 69'00, 369'00));
+}
+
+TEST(Currencies, NoCurrencyAndPlnAreTwo) {
+    for (const char* statement : {"FAKTUR", "DOKUMENTOW"}) {
+        Trial trial(job(statement));
+        addInvoice(trial, "FA", "", 0, 100, 123);
+        addInvoice(trial, "FA", "PLN", 1, 200, 246);
+        trial.run();
+        EXPECT_TRUE(trial.page().has("Waluta")) << statement;
+        EXPECT_EQ(trial.page().count("PLN"), 2) << statement;
+        EXPECT_THAT(trial.page().amounts("Razem"), Contains(369'00)) << statement;
+    }
+}
+
+TEST(Currencies, ThePageOfTheSignatureAloneHasThePlainTitle) {
+    const auto invoices = [](int count) {
+        Trial trial(job("FAKTUR"));
+        for (int n = 1; n <= count; ++n) addInvoice(trial, "FA", "EUR", 4.25, n, n);
+        trial.run();
+        return trial.pages();
+    };
+    const double razem = invoices(1).front().box("Razem").bottom;
+    const double rowHeight = razem - invoices(2).front().box("Razem").bottom;
+    const std::vector<Page> pages = invoices(1 + static_cast<int>(std::ceil((razem - 250) / rowHeight)));
+
+    ASSERT_THAT(pages, SizeIs(2));
+    EXPECT_TRUE(pages[0].has("Zestawienie faktur (EUR)"));
+    EXPECT_FALSE(pages[0].has("(sporządził)"));
+    EXPECT_TRUE(pages[1].has("Zestawienie faktur"));
+    EXPECT_TRUE(pages[1].has("(sporządził)"));
+    EXPECT_FALSE(pages[1].contains("EUR"));
 }
 
 TEST(Invoices, AnEmptyListIsPrintedOnlyIfTheUserSaysSo) {
