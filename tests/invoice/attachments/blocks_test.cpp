@@ -144,6 +144,23 @@ TEST(OrderBlock, WithoutLinesWaitsForItsTitleAndTotalsZero) {
     EXPECT_EQ(cellsOf(pages.at(1)).at(0), "Do zamówienia nr: 1/03/2026");
 }
 
+TEST(OrderBlock, StartsItsSumsOnlyWithRoomForEveryRateRow) {
+    // Title and dates take 67,5 + 45 + 20. The sums of an order without lines then need, above 100 and the form,
+    // three rows of 45 from a VAT payer (header, no rate, total) and two from a seller without VAT.
+    const struct {
+        const char* seller;
+        double y;
+        int sumsPage;
+    } cases[] = {{"{}", 1367.5, 2}, {"{}", 1368, 1}, {withoutVat, 1322.5, 2}, {withoutVat, 1323, 1}};
+    for (const auto& [seller, y, sumsPage] : cases) {
+        Trial trial(emptyOrder, seller);
+        print<DrukFakturaZam>(trial, {.y = y, .reserve = 1000});
+        EXPECT_TRUE(trial.page(1).has("Do zamówienia nr: 1/03/2026")) << y;
+        EXPECT_TRUE(trial.page(sumsPage).has("Razem")) << y;
+        EXPECT_FALSE(trial.page(3 - sumsPage).has("Razem")) << y;
+    }
+}
+
 TEST(OrderBlock, GetsThroughUnderAHeaderThatLeavesNoRoom) {
     Trial trial;
     addAdvance(trial, 1, 100);
