@@ -228,6 +228,18 @@ TEST(OrderBlock, AnswersTheHostByName) {
     });
 }
 
+TEST(OrderBlock, WithoutItsDetailsTellsTheHostThatItsLinesArePassed) {
+    Trial trial(R"({"settings": {"lFZDrukujSzczegolyZamowienia": false}})");
+    const Input block = Input(trial.call("DRUKFAKTURAZAM"), "block").call("new", {2026, "FZ ", 3, 1});
+    ASSERT_EQ(block["aDane"].size(), 1);
+    trial.draw([&] {
+        Value onPaper[] = {2900, 100, 40, 45};
+        EXPECT_TRUE(block["PrzygotujDoDruku"].object().send("Drukuj", onPaper).isTrue());
+    });
+    EXPECT_EQ(block["nWiersz"].number(), 2);
+    EXPECT_TRUE(block["lSumyWydrukowane"].isTrue());
+}
+
 void addInvoice(Trial& trial, const Text& number, int day, int dueDay, double value, double paid = 0) {
     trial.append(table::OBROTYD,
                  {SYMBOL.is("FA"), NAZWA_SKR.is("OSIEDLE"), FAKTURA.is(number), DATA_FAKT.is({2026, 3, day}),
