@@ -146,7 +146,7 @@ TEST(OrderBlock, WithoutLinesWaitsForItsTitleAndTotalsZero) {
 
 TEST(OrderBlock, StartsItsSumsOnlyWithRoomForEveryRateRow) {
     // Title and dates take 67,5 + 45 + 20. The sums of an order without lines then need, above 100 and the form,
-    // three rows of 45 from a VAT payer (header, no rate, total) and two from a seller without VAT.
+    // 45 for each of their rows (only the total) and two more from a VAT payer, two in all from a seller without VAT.
     const struct {
         const char* seller;
         double y;
