@@ -105,6 +105,7 @@ bool DrukFakturaZam::printTitle(Page& page, const AttachmentMetrics& metrics) {
 }
 
 bool DrukFakturaZam::printLines(Page& page, const AttachmentMetrics& metrics) {
+    if (!showsDetails()) state.nWiersz = static_cast<int>(order.aDane.size()) + 1;
     if (!linesRemain()) return true;
     const auto nextRowHeight = [&] { return oTabela->rowHeight(state.nWiersz, metrics.rowHeight); };
     if (!mayStart(page, metrics.limit + 5 * metrics.rowHeight + 50)) return false;

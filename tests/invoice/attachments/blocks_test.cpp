@@ -144,6 +144,23 @@ TEST(OrderBlock, WithoutLinesWaitsForItsTitleAndTotalsZero) {
     EXPECT_EQ(cellsOf(pages.at(1)).at(0), "Do zamówienia nr: 1/03/2026");
 }
 
+TEST(OrderBlock, StartsItsSumsOnlyWithRoomForEveryRateRow) {
+    // Title and dates take 67,5 + 45 + 20. The sums of an order without lines then need, above 100 and the form,
+    // 45 for each of their rows (only the total) and two more from a VAT payer, two in all from a seller without VAT.
+    const struct {
+        const char* seller;
+        double y;
+        int sumsPage;
+    } cases[] = {{"{}", 1367.5, 2}, {"{}", 1368, 1}, {withoutVat, 1322.5, 2}, {withoutVat, 1323, 1}};
+    for (const auto& [seller, y, sumsPage] : cases) {
+        Trial trial(emptyOrder, seller);
+        print<DrukFakturaZam>(trial, {.y = y, .reserve = 1000});
+        EXPECT_TRUE(trial.page(1).has("Do zamówienia nr: 1/03/2026")) << y;
+        EXPECT_TRUE(trial.page(sumsPage).has("Razem")) << y;
+        EXPECT_FALSE(trial.page(3 - sumsPage).has("Razem")) << y;
+    }
+}
+
 TEST(OrderBlock, GetsThroughUnderAHeaderThatLeavesNoRoom) {
     Trial trial;
     addAdvance(trial, 1, 100);
@@ -209,6 +226,18 @@ TEST(OrderBlock, AnswersTheHostByName) {
         EXPECT_TRUE(block.object().send("Drukuj", onPaper).isTrue());
         EXPECT_NEAR(onPaper[0].number(), trial.host()[DrukarkaPY] - 600, 200);
     });
+}
+
+TEST(OrderBlock, WithoutItsDetailsTellsTheHostThatItsLinesArePassed) {
+    Trial trial(R"({"settings": {"lFZDrukujSzczegolyZamowienia": false}})");
+    const Input block = Input(trial.call("DRUKFAKTURAZAM"), "block").call("new", {2026, "FZ ", 3, 1});
+    ASSERT_EQ(block["aDane"].size(), 1);
+    trial.draw([&] {
+        Value onPaper[] = {2900, 100, 40, 45};
+        EXPECT_TRUE(block["PrzygotujDoDruku"].object().send("Drukuj", onPaper).isTrue());
+    });
+    EXPECT_EQ(block["nWiersz"].number(), 2);
+    EXPECT_TRUE(block["lSumyWydrukowane"].isTrue());
 }
 
 void addInvoice(Trial& trial, const Text& number, int day, int dueDay, double value, double paid = 0) {

@@ -41,6 +41,32 @@ TEST(Specimen, ShowsItsOwnLinesAndNothingOfADocument) {
     expectHostAtRest(trial);
 }
 
+TEST(Specimen, OfACompanyWithoutVatTotalsItsLinesAtTheirDiscountedPrices) {
+    Trial trial(job, R"({
+      "args": {"1": {"formaTransportu": "kurier", "terminZaplaty": 14}},
+      "company": {"vatPayer": false},
+      "oFirma": {"drukujRabat": true}
+    })");
+    trial.append(table::SzablonT,
+                 {NAZWA_SZ.is("Abonament"), NAZWA.is("Serwis"), ILOSC.is(3), CENA.is(100), RABAT.is(10)});
+    // 0,15 less 3% is 0,1455, a price of 0,15 to the decimals of prices.
+    trial.append(table::SzablonT,
+                 {NAZWA_SZ.is("Abonament"), NAZWA.is("Gwóźdź"), ILOSC.is(1000), CENA.is(0.15), RABAT.is(3)});
+    trial.run();
+
+    const Page page = trial.page();
+    EXPECT_THAT(page.amounts("Serwis"), ElementsAre(100'00, 90'00, 270'00));
+    EXPECT_THAT(page.amounts("Gwóźdź"), ElementsAre(15, 15, 150'00));
+    EXPECT_THAT(page.amounts("Razem (PLN)"), ElementsAre(420'00));
+    EXPECT_TRUE(page.has("razem: 420,00 PLN"));
+    EXPECT_FALSE(page.has("VAT") || page.has("stawka"));
+
+    // The transport form on the right; payment form and term on two lines on the left.
+    EXPECT_THAT(page.line("Forma transportu:"), ElementsAre("Forma płatności: przelew", "Forma transportu:", "kurier"));
+    EXPECT_EQ(page.box("Forma płatności: przelew").bottom - page.box("Termin płatności: 14 dni").bottom, 50);
+    expectHostAtRest(trial);
+}
+
 TEST(Specimen, ATemplateWithoutLinesGivesNoPage) {
     Trial trial(job);
     addLine(trial, "Abonament plus", "Cudzy", 1);
