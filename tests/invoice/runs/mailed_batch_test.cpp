@@ -94,5 +94,91 @@ TEST(MailedBatch, SendsEachInvoiceOnceAndLeavesItsTrueStateInTheTable) {
               "FA/5/03/2026|1|\n");
 }
 
+/// Gives a contractor a name in which a line break would begin a header of its own.
+constexpr const char* renameContractor = R"py(
+import dbf, sys
+table = dbf.Table(sys.argv[1])
+table.open(dbf.READ_WRITE)
+for record in table:
+    if record.nazwa_skr.strip() == sys.argv[2]:
+        dbf.write(record, nazwa_pel=sys.argv[3])
+table.close()
+)py";
+
+/// Holds the lock of one invoice's record, as another user of the tables would, until it is killed.
+constexpr const char* holdLock = R"py(
+import dbfread, fcntl, struct, sys, time
+path, invoice = sys.argv[1], sys.argv[2]
+with open(path, "rb") as table:
+    start, size = struct.unpack("<HH", table.read(12)[8:12])
+position = [row["FAKTURA"] for row in dbfread.DBF(path, encoding="cp852")].index(invoice)
+held = open(path, "r+b")
+fcntl.lockf(held, fcntl.LOCK_EX | fcntl.LOCK_NB, size, start + position * size)
+print("locked", flush=True)
+time.sleep(600)
+)py";
+
+/// The invoices of BUDREX from January and March, mailed for real.
+std::string budrexJob(const standin::SmtpServer& server) {
+    return R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31",
+      "args": [{"WorkSpace": {"$area": "OBROTYD", "where": {"SYMBOL": "FA", "NUMER": 1, "MIESIAC": [1, 3]}},
+                "zaznaczony": true}, 1, false, "Anna Jaworska", 5],
+      "variables": {"cFakturaMailTemat": "%nazwaNabywcy%", "cFakturaMailTresc": "W załączeniu %faktura%."},
+      "mail": {"address": "biuro@jawornik.example",
+               "smtp": {"security": "starttls", "host": ")" +
+           server.host + R"(", "port": )" + std::to_string(server.port) + R"(, "caFile": ")" + server.caFile.string() +
+           "\"}}}";
+}
+
+struct MailedRun {
+    ProcessResult result;
+    std::string states;
+};
+
+MailedRun mailBudrex(const TemporaryFolder& data, const TestSmtpServer& server) {
+    const TemporaryFolder work;
+    MailedRun run;
+    run.result = runProgram({commandPath(), "print", work.write("job.json", budrexJob(server.settings())), "--data",
+                             data.path(), "--out", work / "out"});
+    run.states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+    return run;
+}
+
+TEST(MailedBatch, LetsNoNameAddAHeaderAndLeavesARecordLockedElsewhereAlone) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", renameContractor, data / "KLIENT.dbf", "BUDREX", "Budrex\r\nBcc: spy@example.net"});
+    BackgroundProcess otherUser({python, "-c", holdLock, data / "OBROTYD.dbf", "FA/1/03/2026"});
+    otherUser.waitUntil([&] { return otherUser.out() == "locked\n"; });
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+
+    const MailedRun run = mailBudrex(data, server);
+    EXPECT_EQ(run.result.status, 0) << run.result.err;
+    // The locked invoice goes out all the same: only its state cannot be written.
+    const std::vector<ReceivedMail> mails = server.received();
+    ASSERT_THAT(mails, SizeIs(2)) << run.result.err;
+    for (const ReceivedMail& mail : mails) {
+        EXPECT_THAT(mail.headers, UnorderedElementsAre(Key("Return-Path"), Pair("Delivered-To", "biuro@budrex.example"),
+                                                       Key("From"), Pair("To", HasSubstr("<biuro@budrex.example>")),
+                                                       Pair("Subject", "Budrex  Bcc: spy@example.net"), Key("Date"),
+                                                       Key("Message-Id"), Key("MIME-Version"), Key("Content-Type")));
+    }
+    EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|2|31-03-2026 12:00:00\n"));
+    EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|2|dawno\n"));
+}
+
+TEST(MailedBatch, MarksNothingSentThatTheServerDidNotTakeIn) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    for (const SmtpFault fault : {SmtpFault::Refuse, SmtpFault::Drop}) {
+        const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = fault});
+        const MailedRun run = mailBudrex(data, server);
+        EXPECT_EQ(run.result.status, 0) << run.result.err;
+        EXPECT_THAT(server.received(), IsEmpty());
+        EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|3|\n"));
+        EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
+    }
+}
+
 }  // namespace
 }  // namespace selvane::test

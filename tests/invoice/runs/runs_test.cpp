@@ -71,6 +71,29 @@ TEST(OneInvoice, GoesToItsOwnAddressWithNothingThatCouldAddAHeader) {
     EXPECT_EQ(message.fileName, "Faktura 7");
 }
 
+TEST(OneInvoice, IsMailedToItsBuyerWhenTheDocumentHasNoAddress) {
+    const struct {
+        const char* buyer;
+        const char* job;
+        const char* address;
+        const char* name;
+    } cases[] = {{"GMINA", "{}", "urzad@zrodlowice.example", "Gmina Źródłowice"},
+                 {"NIKT", "{}", "", ""},
+                 {"GMINA", R"({"failingQueries": ["KLIENT"]})", "", "Urząd Gminy"}};
+    for (const auto& [buyer, job, address, name] : cases) {
+        SCOPED_TRACE(job);
+        Trial trial(R"({"tables": {"OBROTYD": [{"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 3, "NUMER": 1, "FAKTURA": "7",
+                                                "NAZWA_PEL": "Urząd Gminy"}]}})",
+                    job);
+        trial.update(table::OBROTYD, toBudrex.key(), {NAZWA_SKR.is(buyer)});
+        select(trial, toBudrex);
+        printCurrent(trial, 1, mailMode);
+        ASSERT_THAT(trial.mails(), SizeIs(1));
+        EXPECT_EQ(trial.mails()[0].message.address.trimmed(), address);
+        EXPECT_EQ(trial.mails()[0].message.recipientName.trimmed(), name);
+    }
+}
+
 TEST(OneInvoice, GoesToTheFiscalPrinterIfThereIsOne) {
     for (const bool present : {true, false}) {
         Trial trial;
@@ -220,6 +243,13 @@ TEST(SubscriptionInvoices, ShareAPrintersDocumentButNotAFile) {
     for (int run = 0; run < 2; ++run) printSubscribed(trial, "[[true], [false], [true], [true]]", printerMode);
     EXPECT_THAT(documentsOf(trial), ElementsAre("Wydruk faktur na podstawie abonamentu: 2",
                                                 "Faktura FA-1-03-2026 - BUDREX: 1", "Faktura FA-5-03-2026 - GMINA: 1"));
+}
+
+TEST(SubscriptionInvoices, EndWithoutAPageBreakWhenTheLastMarkedIsNotFound) {
+    Trial trial(R"({"variables": {"StronaMaksLicz": false}})");
+    printSubscribed(trial, "[[true], [false], [true]]", printerMode);
+    EXPECT_THAT(documentsOf(trial), ElementsAre("Wydruk faktur na podstawie abonamentu: 1"));
+    EXPECT_EQ(trial.printerLog().pageBreaks, 0);
 }
 
 TEST(HandingOver, QueuesWhatCanBeLockedAndSendsNothing) {
