@@ -104,6 +104,13 @@ TEST(TextInvoiceWording, TheMonthOfSale) {
     EXPECT_EQ(saleDate("WZ", "CEM-25"), "10-03-2026");
     EXPECT_EQ(saleDate("WZ", "unknown"), "Marzec 2026");
     EXPECT_EQ(saleDate("KFA", "CEM-25"), "") << "the corrected invoice is missing";
+
+    TextInvoiceTrial correction("KFA", {}, R"({"variables": {"DrukarkaDataFA": true}})");
+    correction.addCorrected();
+    const Strings lines = pairs(correction.content().aInformacje);
+    // The correction's own month has a trimmed year; the corrected invoice's keeps the ten places of STR.
+    EXPECT_THAT(lines, Contains("Data zakończenia dostawy / wykonania usługi=Marzec 2026"));
+    EXPECT_EQ(lines.back(), "Data zakończenia dostawy / wykonania usługi=Luty       2026");
 }
 
 TEST(TextInvoiceWording, AReceiptHasNoCopiesAndNoTerms) {

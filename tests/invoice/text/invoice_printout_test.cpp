@@ -63,6 +63,32 @@ TEST(TextInvoiceLayout, NarrowHead) {
                     "Forma:                             gotówka", "", "              Oryginał/Kopia", ""));
 }
 
+TEST(TextInvoiceLayout, SignaturesWaitWholeForAPageWithALineToSpare) {
+    const auto pages = [](int height, int paperHeight = 72) {
+        Trial trial;
+        trial.set(IglowaSzerokoscZMarginesem, 60);
+        trial.set(IglowaWysokoscZMarginesem, height);
+        trial.set(IglowaWysokosc, paperHeight);
+        const TrescFaktury content = handmade();
+        content.oTabela->PodliczSumy(trial.host(), {});
+        DRUKARKAIGLOWADRUKUJ(trial.host(), content, {});
+        return trial.textJobs().at(0).pages;
+    };
+    const std::vector<Strings> one = pages(100);
+    ASSERT_THAT(one, testing::SizeIs(1));
+    // A blank line, three more, the name, the rule and the caption.
+    const int height = static_cast<int>(one[0].size());
+    const Strings signatures(one[0].end() - 7, one[0].end());
+    EXPECT_THAT(signatures[4], HasSubstr("Anna Maria Jaworska"));
+
+    EXPECT_THAT(pages(height + 1), testing::SizeIs(1));
+    const std::vector<Strings> two = pages(height);
+    ASSERT_THAT(two, testing::SizeIs(2));
+    EXPECT_EQ(two[0].size(), one[0].size() - 7);
+    EXPECT_EQ(Strings(two[1].end() - 7, two[1].end()), signatures);
+    EXPECT_THAT(pages(height, -1), testing::SizeIs(1)) << "continuous paper";
+}
+
 TEST(TextInvoicePrintout, EveryItemOnceAndNoLineTooWideOnAnyPaper) {
     constexpr int items = 30;
     TextInvoiceTrial trial;

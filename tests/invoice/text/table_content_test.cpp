@@ -66,6 +66,17 @@ TEST(TextTableContent, ANumberOutOfRangeChangesNothing) {
     EXPECT_TRUE(items.rows(1).empty());
     EXPECT_EQ(items.nTabela, 1);
     EXPECT_THAT(items.aSumy[0], ElementsAre(0, 0));
+
+    // The host may write the members, and leave them out of step.
+    Items written(1);
+    written.add(code23, 1);
+    written.aSuma.byColumn[1].clear();
+    EXPECT_THROW(written.TabelaDodaj({2}, "x", 5), Error);
+    EXPECT_EQ(written.rows(1).back()[1].value, 1);
+    EXPECT_THAT(written.aSumy[0], ElementsAre(0, 1));
+    written.aSumyStrony.pop_back();
+    EXPECT_THROW(written.DodajSumyStrony(1, 1), Error);
+    EXPECT_THAT(written.aSumyStrony, ElementsAre(0));
 }
 
 TEST(TextTableSums, VatComesFromEachRatesTotal) {

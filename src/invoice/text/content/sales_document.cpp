@@ -13,6 +13,12 @@ Text saleDateOf(const Record& document, const DocumentKind& kind) {
     return host.DTOCDRUK(kind.farmer ? document[DATA_DOK] : saleDay(document));
 }
 
+/// The corrected invoice's month of sale: its name untrimmed, and the year as `STR` writes it, ten places wide.
+Text correctedMonth(Host& host, Date day) {
+    if (day.empty()) return {};
+    return host.TXTTRANSLATE(host[Miesiace][day.month()].text()) + " " + STR(day.year());
+}
+
 void readCorrected(SalesDocument& correction) {
     Host& host = correction.host();
     const Query query(host, table::OBROTYD, byKey(correction.record.correctedKey()));
@@ -22,7 +28,7 @@ void readCorrected(SalesDocument& correction) {
     correction.corrected = {
         .number = query.found() ? host.FUNKCJEMAGAZYNU.NumerFaktury().trimmed() : Text(),
         .date = host.DTOCDRUK(dated[DATA_FAKT]),
-        .saleDate = byMonth ? monthAndYear(host, saleDay(dated)) : host.DTOCDRUK(saleDay(dated)),
+        .saleDate = byMonth ? correctedMonth(host, saleDay(dated)) : host.DTOCDRUK(saleDay(dated)),
     };
     correction.rates.date = query.found() ? query[DATA_DOK] : correction.record[DATA_FAKT];
 }

@@ -69,10 +69,20 @@ void IglowaTabelaTresc::TabelaDodaj(ColumnId column, CellContent content, double
     const int width = static_cast<int>(table.empty() ? aNaglowekTabeli.size() : table.back().size());
     const int highest = summed && nSegreguj > 0 ? std::max({column.number, nSegreguj, nNazwaSegreguj}) : column.number;
     if (highest > width) throw Error("the row has no column " + std::to_string(highest));
+    if (summed) checkSums(column);
 
     if (table.empty()) TabelaNastepnyWiersz();
     numbered(table.back(), column.number, "column") = {std::move(content), value};
     if (summed) addToSums(column, value, table.back());
+}
+
+void IglowaTabelaTresc::checkSums(ColumnId column) const {
+    numbered(numbered(aSumy, nTabela, "table"), column.number, "column");
+    if (nSegreguj < 1) return;
+    numbered(aSuma.byColumn, column.number, "column");
+    for (const std::vector<double>& sums : aSuma.byColumn) {
+        if (sums.size() != aSuma.groups.size()) throw Error("the group sums do not match their groups");
+    }
 }
 
 void IglowaTabelaTresc::addToSums(ColumnId column, double value, const Cells& row) {
@@ -111,9 +121,12 @@ void IglowaTabelaTresc::CzyscSumyStrony() {
 }
 
 void IglowaTabelaTresc::DodajSumyStrony(int table, int row) {
-    int column = 0;
-    for (const Cell& cell : numbered(rows(table), row, "row")) {
-        if (numbered(aNaglowekTabeli, ++column, "column").summed) numbered(aSumyStrony, column, "column") += cell.value;
+    const Cells& cells = numbered(rows(table), row, "row");
+    if (cells.size() > std::min(aNaglowekTabeli.size(), aSumyStrony.size())) {
+        throw Error("the row has more cells than the page has sums");
+    }
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        if (aNaglowekTabeli[column].summed) aSumyStrony[column] += cells[column].value;
     }
 }
 

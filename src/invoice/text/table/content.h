@@ -129,6 +129,8 @@ public:
     bool lFakturaProforma = false;
 
 private:
+    /// The host may have written the sums, so they are checked before a cell changes.
+    void checkSums(ColumnId column) const;
     void addToSums(ColumnId column, double value, const Cells& row);
     int groupOf(const Cells& row);
 };
