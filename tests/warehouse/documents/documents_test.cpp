@@ -37,6 +37,18 @@ TEST(Receipt, ACorrectionSumsEachTableAndPutsANoteUnderIt) {
     EXPECT_EQ(page.box("Zła stawka").top, page.box("Powód korekty:").bottom);
 }
 
+TEST(Receipt, ACorrectionWithoutLinesStillHasBothTablesWithTheirNotes) {
+    for (const char* overrides : {"{}", R"({"failingQueries": ["OBROTYT"]})"}) {
+        DocumentTrial trial(receiptCorrection, overrides);
+        trial.header({OPIS.is("Pierwsza||Druga")});
+        const Page page = trial.print();
+        EXPECT_THAT(page.texts(), IsSupersetOf({"Było:", "Pierwsza", "Winno być:", "Druga"}));
+        EXPECT_EQ(page.box("Pierwsza").top, page.box("Było:").bottom - 5);
+        EXPECT_EQ(page.box("Winno być:").top, page.box("Pierwsza").bottom + 5);
+        EXPECT_EQ(page.box("Druga").top, page.box("Winno być:").bottom - 5);
+    }
+}
+
 TEST(Receipt, ANonPayerGetsOneSumAndSignsOnTheLeft) {
     DocumentTrial trial(receipt, withoutVat);
     trial.set(lPZDrukujWartoscWZlotowkach, true);

@@ -98,7 +98,7 @@ void printCorrectionTables(Page& page, DocumentPages& pages, const Receipt& rece
     printListing(pages, receipt, receipt.listings.front());
     const bool firstFits = page.y > first.height();
     if (firstFits) pages.print({whereItFits(first)});
-    if (receipt.listings.size() > 1) printListing(pages, receipt, receipt.listings.back());
+    printListing(pages, receipt, receipt.listings.back());
     if (!firstFits) pages.print({whereItFits(first)}, ruleEmptyTable);
     pages.print({whereItFits(Note(page, receipt.remarks.notes.second))}, ruleEmptyTable);
 }

@@ -38,6 +38,8 @@ Receipt Receipt::read(const Record& document, DocumentForm form) {
 
     const bool all = DRUKUJWSZYSTKIEPOZYCJEDOKUMENTUMAGAZYNOWEGO(host, document.key(), {receipt.vatPayer});
     receipt.listings = readListings(host, document.key(), form, {.all = all, .changes = {.compareRates = true}});
+    // The corrected table stands under its caption also when it has no rows.
+    if (receipt.isCorrection() && receipt.listings.size() == 1) receipt.listings.push_back({LineVersion::After});
     return receipt;
 }
 

@@ -16,7 +16,7 @@ struct Receipt {
     bool vatPayer = false;
     bool alsoInZloty = false;  ///< The amounts are in a foreign currency, and the user wants them converted too.
     Remarks remarks;
-    std::vector<Listing> listings;
+    std::vector<Listing> listings;  ///< A correction has both, the second even without lines.
 
     static Receipt read(const Record& document, DocumentForm form);
 
