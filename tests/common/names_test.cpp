@@ -103,6 +103,7 @@ TEST(FileNames, TheCleanerLeavesOnlyPrintableAscii) {
         {"a:b/c\\d\"e>f<g*h", "a-b-c-d'e_f_g_h"},
         {"ú§ (1.2,3)?|", "__ (1.2,3)?|"},
         {Text::fromBytes(std::string("a\0b\r\n\tc", 7)), "abc"},
+        {Text::fromBytes("a\x1f\x7f b"), Text::fromBytes("a\x7f b")},
     };
     for (const auto& [text, clean] : cases) EXPECT_EQ(USUNDZIWNEZNAKI(text), clean);
 }
