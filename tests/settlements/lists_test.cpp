@@ -421,6 +421,22 @@ TEST(Settlements, StatementsEndEveryPageButTheLastWithAShortRule) {
     }
 }
 
+TEST(Settlements, NumberRowsAndPaymentsAsTheUserChooses) {
+    for (const auto& [centred, align] : {std::pair{"true", Align::Centre}, {"false", Align::Right}}) {
+        const std::string variables = R"({"variables": {"DrukarkaWysrodkowanaLP": )" + std::string(centred) + "}}";
+        Trial payments(demoJob("settlements/payments"), emptied, variables);
+        payments.append(settlements, settlement(1, "FA 1", 900, 100));
+        payments.append(table::ZAPLATK, {NUMER_DOK.is("FA 1"), UWAGI.is("wpłata")});
+        payments.run();
+        EXPECT_EQ(payments.page().item("1", 1).style.align, align) << "settlement";
+        EXPECT_EQ(payments.page().item("1", 2).style.align, align) << "payment";
+
+        Trial contractor(demoJob("settlements/contractor_payments"), variables);
+        contractor.run();
+        EXPECT_EQ(contractor.page().item("1").style.align, align) << "contractor's payment";
+    }
+}
+
 TEST(Settlements, ABadFilterIsNamedAndLeavesTheHostAtRest) {
     for (const char* job :
          {"bank_register", "cash_register", "history", "payments", "contractor_payments", "receivables"}) {
