@@ -437,6 +437,34 @@ TEST(Settlements, NumberRowsAndPaymentsAsTheUserChooses) {
     }
 }
 
+TEST(Schedule, NamesTransactionsByTheRegisterAndTellsEachRange) {
+    struct Case {
+        std::string window;
+        int vatRegister;
+        Strings lines;
+        const char* transaction;
+    };
+    const Case cases[] = {
+        {"{}", 1, {"Data dokumentu od 01-01-2026 do 31-03-2026", "Termin płatności do 30-04-2026"}, "Sprzedaż krajowa"},
+        {filtered("[false, false, true]", "[null, null, 5]", "Zaznaczony"),
+         2,
+         {"Zwłoka w dniach od 5 dni"},
+         "Zakup krajowy"},
+        {filtered("[false, false, false, true]", "[null, null, null, 30]", "Zaznaczony"),
+         5,
+         {"Zwłoka w dniach do 30 dni"},
+         "Zakup krajowy"},
+        {filtered("[]", "[]", "Zaznaczony"), 1, {}, "Sprzedaż krajowa"},
+    };
+    for (const auto& [window, vatRegister, lines, transaction] : cases) {
+        Trial trial(demoJob("settlements/schedule"), window, R"({"args": {"3": )" + std::to_string(vatRegister) + "}}");
+        trial.run();
+        EXPECT_EQ(criteriaOf(trial.page(), "Terminarz należności", "Kontrahent"), lines) << window;
+        EXPECT_TRUE(trial.page().contains(transaction)) << window;
+        EXPECT_FALSE(trial.page().contains(vatRegister == 1 ? "Zakup krajowy" : "Sprzedaż krajowa")) << window;
+    }
+}
+
 TEST(Settlements, ABadFilterIsNamedAndLeavesTheHostAtRest) {
     for (const char* job :
          {"bank_register", "cash_register", "history", "payments", "contractor_payments", "receivables"}) {
