@@ -465,6 +465,29 @@ TEST(Schedule, NamesTransactionsByTheRegisterAndTellsEachRange) {
     }
 }
 
+TEST(Settlements, StatementsOfZerosLeaveOutTheirCarriedAndPageSums) {
+    // Receivables show the page's sums while rows remain; payments only when the page has any.
+    Trial debts(
+        demoJob("settlements/receivables"),
+        R"({"tables": {"DLUGI": {"rows": [], "fields": {"NAZWA_SKR": "C20", "WALUTA": "C3", "BRUTTO": "N12.2", "WARTOSC_Z": "N12.2", "DO_ZAPLATY": "N12.2"}}}})");
+    for (int i = 0; i < 120; ++i) debts.append("DLUGI", {NAZWA_SKR.is("BUDREX"), BRUTTO.is(0)});
+    debts.run();
+    Trial payments(demoJob("settlements/payments_brief"), emptied);
+    for (int i = 0; i < 120; ++i) payments.append(settlements, settlement(1, "D", 0, 0));
+    payments.run();
+
+    for (const Trial* trial : {&debts, &payments}) {
+        ASSERT_THAT(trial->pages(), SizeIs(Gt(1)));
+        for (std::size_t number = 1; number <= trial->pages().size(); ++number) {
+            const Page page = trial->page(static_cast<int>(number));
+            const bool more = number < trial->pages().size();
+            EXPECT_FALSE(page.contains("Przeniesienie")) << number;
+            EXPECT_EQ(page.has("Podsumowanie strony"), trial == &debts && more) << number;
+            EXPECT_TRUE(page.has("Razem")) << number;
+        }
+    }
+}
+
 TEST(Settlements, ABadFilterIsNamedAndLeavesTheHostAtRest) {
     for (const char* job :
          {"bank_register", "cash_register", "history", "payments", "contractor_payments", "receivables"}) {
