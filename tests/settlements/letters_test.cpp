@@ -243,6 +243,38 @@ TEST(PaymentDemand, TotalsEachCurrencyInOrderOfAppearance) {
     EXPECT_DOUBLE_EQ(page.box("10,00").left, 1600);
 }
 
+TEST(PaymentDemand, LaterPagesRepeatOnlyTheTitleAndTheCaptions) {
+    Trial trial;
+    Value::Array rows;
+    for (int i = 1; i <= 40; ++i) rows.push_back(unpaid("D" + STRTRIM(i), 1));
+    print(trial, demand, rows);
+    ASSERT_THAT(trial.pages(), SizeIs(2));
+
+    const Page first = trial.page(1);
+    const Page second = trial.page(2);
+    int onFirst = 0;
+    while (first.has("D" + std::to_string(onFirst + 1))) ++onFirst;
+    // Rows of 50 start while y is above 350.
+    EXPECT_THAT(first.box("D" + std::to_string(onFirst)).top, AllOf(Gt(350), Le(400)));
+    EXPECT_TRUE(second.has("D" + std::to_string(onFirst + 1)) && second.has("D40"));
+    EXPECT_FALSE(first.has("Razem do zapłaty:") || first.contains("Powyższą"));
+    EXPECT_THAT(second.texts(),
+                IsSupersetOf({"Wezwanie do zapłaty", "Numer faktury (dokumentu)", "Razem do zapłaty:"}));
+    EXPECT_FALSE(second.contains("Na podstawie") || second.contains("REGON") || second.contains("BUDREX"));
+}
+
+TEST(PaymentDemand, OfTotalsAloneIsALetterWithoutATable) {
+    Trial trial;
+    trial.set(cWezwanieDoZaplatyMailTemat, "%numerFaktury%|%kwota%|%terminPlatnosciFaktury%");
+    print(trial, demand, {unpaid("R A Z E M", 5)});
+    mail(trial, demand, {unpaid(" R A Z E M", 5)});
+
+    const Page page = trial.page(1);
+    EXPECT_FALSE(page.has("Numer faktury (dokumentu)") || page.has("Razem do zapłaty:") || page.has("5,00"));
+    EXPECT_TRUE(page.contains("Powyższą kwotę") && page.has("pieczątka i podpis"));
+    EXPECT_EQ(trial.mails().at(0).message.subject, "%numerFaktury%||%terminPlatnosciFaktury%");
+}
+
 TEST(MailedReminders, GoOutOnceAndUnsigned) {
     for (const char* letter : {note, demand}) {
         Trial trial(R"({"variables": {"StronaMaksLicz": true}})");

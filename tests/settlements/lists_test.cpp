@@ -341,6 +341,153 @@ TEST(Schedule, ItsColumnsAndCriteriaFollowTheCase) {
     EXPECT_TRUE(trial.page().contains("handl.") && trial.page().contains("Zakup krajowy"));
 }
 
+TEST(Payments, TellTheirCriteriaOnEveryPage) {
+    const std::pair<std::string, Strings> cases[] = {
+        {filtered("[true, true, true, true, true, true]",
+                  R"([1, " BUDREX ", 2, "2026-01-01", "2026-03-31", " przelew "])"),
+         {"Kryterium", "Typ dokumentu", "przychód", "Kontrahent", "BUDREX", "Faktury", "niezapłacone",
+          "Data dokumentu od", "01-01-2026", "do", "31-03-2026", "Forma płatności", "przelew"}},
+        {filtered("[false, false, true, false, true]", R"([0, "", 3, "", "2026-03-31"])"),
+         {"Kryterium", "Faktury", "niezapłacone w terminie", "Data dokumentu do", "31-03-2026"}},
+        {filtered("[true, false, true]", "[2, null, 1]"),
+         {"Kryterium", "Typ dokumentu", "koszt", "Faktury", "zapłacone"}},
+        {filtered("[]", "[]"), {}},
+    };
+    for (const auto& [overrides, lines] : cases) {
+        Trial trial(demoJob("settlements/payments_brief"), emptied, overrides);
+        for (int i = 0; i < 40; ++i) trial.append(settlements, settlement(1, "D", 1, 0));
+        trial.run();
+        ASSERT_THAT(trial.pages(), SizeIs(Gt(1)));
+        for (const Page& page : trial.pages()) EXPECT_EQ(criteriaOf(page, "Zestawienie zapłat", "L.p."), lines);
+    }
+}
+
+TEST(Receivables, StateTheLimitsInOneSentence) {
+    // The caption band starts 100 below the top of the title, and 80 lower under the sentence; a caption of one
+    // line stands 60 down the band, 41 high.
+    const std::tuple<std::string, std::string, double> cases[] = {
+        {filtered("[true, false]", "[1000]"), "Dla kontrahentów o łącznym zadłużeniu od 1 000,00.", 180},
+        {filtered("[true, true]", "[1000, 50000]"), "Dla kontrahentów o łącznym zadłużeniu od 1 000,00 do 50 000,00.",
+         180},
+        {filtered("[false, false]", "[1000, 50000]"), "", 100},
+    };
+    for (const auto& [overrides, sentence, band] : cases) {
+        Trial trial(demoJob("settlements/receivables"), overrides);
+        trial.run();
+        const Page page = trial.page();
+        const double titleTop = page.box("Zestawienie należności 2026 rok").top;
+        EXPECT_EQ(criteriaOf(page, "Zestawienie należności 2026 rok", "Kontrahent"),
+                  sentence.empty() ? Strings{} : Strings{sentence});
+        EXPECT_DOUBLE_EQ(page.box("Kontrahent").top, titleTop - band - 60 + 41);
+    }
+}
+
+TEST(ContractorPayments, TellTheirCriteria) {
+    const std::pair<std::string, Strings> cases[] = {
+        {filtered("[true, true, true, true]", R"([2, " BUDREX ", "2026-03-01", "2026-03-31"])"),
+         {"Kryterium", "Typ", "koszt", "Kontrahent", "BUDREX", "Data zapłaty od", "01-03-2026", "do", "31-03-2026"}},
+        {filtered("[true, false, true]", R"([1, null, "2026-03-01"])"),
+         {"Kryterium", "Typ", "przychód", "Data zapłaty od", "01-03-2026"}},
+    };
+    for (const auto& [overrides, lines] : cases) {
+        Trial trial(demoJob("settlements/contractor_payments"), overrides);
+        trial.run();
+        EXPECT_EQ(criteriaOf(trial.page(), "Zestawienie zapłat kontrahenta", "L.p."), lines);
+    }
+}
+
+TEST(Settlements, StatementsEndEveryPageButTheLastWithAShortRule) {
+    const auto addSettlement = [](Trial& trial) { trial.append(settlements, settlement(1, "D", 1, 0)); };
+    const auto addOffset = [](Trial& trial) {
+        trial.append(table::Kompens, {NUMER.is(1), NAZWA_SKR.is("BUDREX"), WARTOSC.is(1)});
+    };
+    const auto addDebt = [](Trial& trial) { trial.append("DLUGI", {NAZWA_SKR.is("BUDREX"), BRUTTO.is(1)}); };
+    const std::tuple<const char*, std::function<void(Trial&)>, const char*> cases[] = {
+        {"settlements/payments_brief", addSettlement, "Przychody"},
+        {"settlements/receivables", addDebt, "Razem"},
+        {"settlements/offsets", addOffset, "Murarska"},
+        {"settlements/contractor_payments", addSettlement, "Razem"},
+    };
+    for (const auto& [job, add, lastLabel] : cases) {
+        Trial trial(demoJob(job));
+        for (int i = 0; i < 120; ++i) add(trial);
+        trial.run();
+        ASSERT_THAT(trial.pages(), SizeIs(Gt(1))) << job;
+        for (std::size_t number = 1; number <= trial.pages().size(); ++number) {
+            const Page page = trial.page(static_cast<int>(number));
+            const double ruleY = page.box(lastLabel, -1).bottom - 15;
+            EXPECT_EQ(page.hasRule({0, ruleY}, {1900, ruleY}), number < trial.pages().size()) << job << number;
+        }
+    }
+}
+
+TEST(Settlements, NumberRowsAndPaymentsAsTheUserChooses) {
+    for (const auto& [centred, align] : {std::pair{"true", Align::Centre}, {"false", Align::Right}}) {
+        const std::string variables = R"({"variables": {"DrukarkaWysrodkowanaLP": )" + std::string(centred) + "}}";
+        Trial payments(demoJob("settlements/payments"), emptied, variables);
+        payments.append(settlements, settlement(1, "FA 1", 900, 100));
+        payments.append(table::ZAPLATK, {NUMER_DOK.is("FA 1"), UWAGI.is("wpłata")});
+        payments.run();
+        EXPECT_EQ(payments.page().item("1", 1).style.align, align) << "settlement";
+        EXPECT_EQ(payments.page().item("1", 2).style.align, align) << "payment";
+
+        Trial contractor(demoJob("settlements/contractor_payments"), variables);
+        contractor.run();
+        EXPECT_EQ(contractor.page().item("1").style.align, align) << "contractor's payment";
+    }
+}
+
+TEST(Schedule, NamesTransactionsByTheRegisterAndTellsEachRange) {
+    struct Case {
+        std::string window;
+        int vatRegister;
+        Strings lines;
+        const char* transaction;
+    };
+    const Case cases[] = {
+        {"{}", 1, {"Data dokumentu od 01-01-2026 do 31-03-2026", "Termin płatności do 30-04-2026"}, "Sprzedaż krajowa"},
+        {filtered("[false, false, true]", "[null, null, 5]", "Zaznaczony"),
+         2,
+         {"Zwłoka w dniach od 5 dni"},
+         "Zakup krajowy"},
+        {filtered("[false, false, false, true]", "[null, null, null, 30]", "Zaznaczony"),
+         5,
+         {"Zwłoka w dniach do 30 dni"},
+         "Zakup krajowy"},
+        {filtered("[]", "[]", "Zaznaczony"), 1, {}, "Sprzedaż krajowa"},
+    };
+    for (const auto& [window, vatRegister, lines, transaction] : cases) {
+        Trial trial(demoJob("settlements/schedule"), window, R"({"args": {"3": )" + std::to_string(vatRegister) + "}}");
+        trial.run();
+        EXPECT_EQ(criteriaOf(trial.page(), "Terminarz należności", "Kontrahent"), lines) << window;
+        EXPECT_TRUE(trial.page().contains(transaction)) << window;
+        EXPECT_FALSE(trial.page().contains(vatRegister == 1 ? "Zakup krajowy" : "Sprzedaż krajowa")) << window;
+    }
+}
+
+TEST(Settlements, StatementsOfZerosLeaveOutTheirCarriedAndPageSums) {
+    // Receivables show the page's sums while rows remain; payments only when the page has any.
+    Trial debts(
+        demoJob("settlements/receivables"),
+        R"({"tables": {"DLUGI": {"rows": [], "fields": {"NAZWA_SKR": "C20", "WALUTA": "C3", "BRUTTO": "N12.2", "WARTOSC_Z": "N12.2", "DO_ZAPLATY": "N12.2"}}}})");
+    for (int i = 0; i < 120; ++i) debts.append("DLUGI", {NAZWA_SKR.is("BUDREX"), BRUTTO.is(0)});
+    debts.run();
+    Trial payments(demoJob("settlements/payments_brief"), emptied);
+    for (int i = 0; i < 120; ++i) payments.append(settlements, settlement(1, "D", 0, 0));
+    payments.run();
+
+    for (const Trial* trial : {&debts, &payments}) {
+        ASSERT_THAT(trial->pages(), SizeIs(Gt(1)));
+        for (std::size_t number = 1; number <= trial->pages().size(); ++number) {
+            const Page page = trial->page(static_cast<int>(number));
+            const bool more = number < trial->pages().size();
+            EXPECT_FALSE(page.contains("Przeniesienie")) << number;
+            EXPECT_EQ(page.has("Podsumowanie strony"), trial == &debts && more) << number;
+            EXPECT_TRUE(page.has("Razem")) << number;
+        }
+    }
+}
+
 TEST(Settlements, ABadFilterIsNamedAndLeavesTheHostAtRest) {
     for (const char* job :
          {"bank_register", "cash_register", "history", "payments", "contractor_payments", "receivables"}) {
