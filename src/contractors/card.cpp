@@ -14,6 +14,15 @@ constexpr double threshold = 200;
 constexpr double sectionGap = 10;
 constexpr TextColumn valueColumn{.x = 100, .width = 2010, .height = 40};
 
+/// A value as it is printed, and as it is tested for being filled: before its "#" become blanks.
+struct Shown {
+    Text shown;
+    Text tested;
+
+    Shown(Text text) : shown(text), tested(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+    Shown(Text text, Text beforeBreaks) : shown(std::move(text)), tested(std::move(beforeBreaks)) {}
+};
+
 /// A label over its values. Blank values are left out, and an entry without any is not printed.
 struct Entry {
     Text label;
@@ -23,6 +32,11 @@ struct Entry {
 
 Text unbroken(const Text& text) {
     return text.replaced("#", " ");
+}
+
+/// On one line, though a stored "#" alone still counts as something filled in.
+Shown oneLine(const Text& text) {
+    return {unbroken(text), text};
 }
 
 Text captioned(const Text& caption, const Text& value) {
@@ -44,16 +58,19 @@ std::vector<Entry> entries(Host& host, const Record& contractor) {
     const auto pair = [&](Field<Text> first, Field<Text> second) {
         return contractor[first] + " " + contractor[second];
     };
-    const auto line = [&](Field<Text> field) { return unbroken(contractor[field]); };
+    const auto line = [&](Field<Text> field) { return oneLine(contractor[field]); };
     std::vector<Entry> all;
-    const auto add = [&](const Text& label, std::vector<Text> values, bool wrapped = false) {
-        std::erase_if(values, [](const Text& value) { return value.blank(); });
-        if (!values.empty()) all.push_back({label, std::move(values), wrapped});
+    const auto add = [&](const Text& label, const std::vector<Shown>& values, bool wrapped = false) {
+        Entry entry{.label = label, .wrapped = wrapped};
+        for (const Shown& value : values) {
+            if (!value.tested.blank()) entry.values.push_back(value.shown);
+        }
+        if (!entry.values.empty()) all.push_back(std::move(entry));
     };
     const auto addWrapped = [&](const Text& label, Field<Text> field) { add(label, {contractor[field]}, true); };
 
-    add("Adres:", {line(ADRES), unbroken(pair(KOD, MIASTO)), line(KRAJ)});
-    add("Adres do korespondencji:", {line(K_NAZWA), line(K_ADRES), unbroken(pair(K_KOD, K_MIASTO)), line(K_KRAJ)});
+    add("Adres:", {line(ADRES), oneLine(pair(KOD, MIASTO)), line(KRAJ)});
+    add("Adres do korespondencji:", {line(K_NAZWA), line(K_ADRES), oneLine(pair(K_KOD, K_MIASTO)), line(K_KRAJ)});
     add("NIP:", {pair(NIP_KOD, NIP)});
     add("REGON:", {contractor[REGON]});
     add("PESEL:", {contractor[PESEL]});
@@ -109,13 +126,12 @@ Section remarksParagraph(const Text& paragraph) {
 }
 
 void printCard(Page& page, const Record& contractor) {
-    const Text remarksLabel = "Dodatkowe dane o kontrahencie";
     bool inRemarks = false;
     const int firstPage = page.number;
     const auto head = [&](Page& top) {
         if (top.number == firstPage) return printHeading(top, title, contractor, sectionGap);
-        printHeading(top, title + " - ciąg dalszy", contractor, 0);
-        if (inRemarks) printLabel(top, remarksLabel + " - ciąg dalszy:");
+        printHeading(top, "Karta kontrahenta - ciąg dalszy", contractor, 0);
+        if (inRemarks) printLabel(top, "Dodatkowe dane o kontrahencie - ciąg dalszy:");
     };
 
     PageFlow flow(page, {.head = head});
@@ -128,7 +144,7 @@ void printCard(Page& page, const Record& contractor) {
 
     for (const Text& paragraph : contractor[OPIS].replaced("\r\n", "\n").split("\n")) {
         const auto start = [&](Page& at) {
-            if (!std::exchange(inRemarks, true)) printLabel(at, remarksLabel + ":");
+            if (!std::exchange(inRemarks, true)) printLabel(at, "Dodatkowe dane o kontrahencie:");
         };
         flow.print({aboveThreshold(start), remarksParagraph(paragraph)});
     }

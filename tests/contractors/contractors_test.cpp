@@ -115,6 +115,12 @@ TEST(ContractorCard, ShowsOnlyWhatIsFilledIn) {
                                             "Dane odbiorcy:", "Skład#2", "Udzielany rabat przy sprzedaży:", "2.50",
                                             "Preferowana cena sprzedaży:", "2,00", "Liczba km do kontrahenta:", "13"));
     EXPECT_DOUBLE_EQ(filled.page().box("Polna 1").top - filled.page().box("Z/1").top, 40 + 10 + 35);
+
+    // A value is tested before its "#" become blanks.
+    Trial broken(jobOf("DRUKUJKONTRAHENTA"));
+    broken.append(table::KLIENT, {NAZWA_SKR.is("ALFA"), ADRES.is("#")});
+    broken.run();
+    EXPECT_TRUE(broken.page().has("Adres:"));
 }
 
 TEST(ContractorCard, RemarksGoOnUnderAContinuationHead) {

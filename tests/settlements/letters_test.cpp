@@ -326,6 +326,12 @@ TEST(MailedReminders, KeepLineBreaksAndPathsOutOfTheHeaders) {
     EXPECT_THAT(message.body.utf8(), HasSubstr("\r\r399,50 EUR\r\r"));
 }
 
+TEST(MailedReminders, TakeAMultiLineTitleAsASubjectOfOneLine) {
+    Trial trial(withTemplates(R"("RNTytul": "NOTA#ODSETKOWA\r\nBcc: x@y.example")"));
+    mail(trial, note, {period("A", 1)});
+    EXPECT_EQ(trial.mails().at(0).message.subject, "NOTA#ODSETKOWA  Bcc: x@y.example");
+}
+
 TEST(MailedReminders, FillTheUsersOwnTexts) {
     Trial trial;
     trial.set(cWezwanieDoZaplatyMailTemat, "%numerFaktury% z %dataWystawieniaFaktury% $KWOTA$");

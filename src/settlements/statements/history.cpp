@@ -53,10 +53,9 @@ std::optional<std::vector<TableCell>> cells(const Area& document) {
 }  // namespace
 
 void DRUKUJROZLICZENIEHISTORIA(Host& host, const ListWindow& window, const Text& shortName) {
-    const Text name = "Historia rozrachunków";
     printContractorTable(host, window.area(host, "nWorkSpace"),
-                         {.printName = name,
-                          .title = name + " - " + host.KONTRAHENT.nazwa(shortName),
+                         {.printName = "Historia rozrachunków",
+                          .title = "Historia rozrachunków - " + host.KONTRAHENT.nazwa(shortName),
                           .criteria = criteriaOf(host, window),
                           .columns = columns,
                           .cells = cells});
