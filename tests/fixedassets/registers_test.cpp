@@ -275,6 +275,19 @@ TEST(AssetRegisters, PageHeadsPutEachCriterionOnALineOfItsOwnUnderTheCaption) {
     }
 }
 
+TEST(TableA1, AHeadOfNoSheetLeavesOutItsPageLine) {
+    for (const Name head : {"DRUKUJTABELEA1NAGLOWEK", "DRUKUJTABELEA1NAGLOWEKB"}) {
+        SCOPED_TRACE(head.str());
+        Trial trial;
+        const Value y = trial.callBlock(head, {Value(), 2000, 1, Value::arrayOf({}), 0}, Orientation::Landscape);
+        EXPECT_EQ(y, Value(2000 - 100 - 150 - 30));
+        EXPECT_EQ(trial.page().box("Ewidencja Środków Trwałych - rok 2026").top, 2000);
+        EXPECT_FALSE(trial.page().contains("Strona"));
+        EXPECT_TRUE(trial.page().has("L.p."));
+        EXPECT_FALSE(trial.page().has("Symbol klasyfikacji"));
+    }
+}
+
 TEST(TableA1, APartCalledAloneSplitsByThePaperThatItIsGiven) {
     Trial trial;
     const Value window = trial.value(R"({"WorkSpace": {"$area": "SRODKI"}, "kryterium": []})");
