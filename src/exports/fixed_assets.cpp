@@ -19,6 +19,14 @@ double pageHead(const Canvas& canvas, double y, int number, const Input& criteri
     return page.y;
 }
 
+/// The same for table A1, whose page line a part code below 1 leaves out.
+template <void (*printHead)(Page&, const std::vector<Text>&, PageLine)>
+double tableA1Head(const Canvas& canvas, double y, int number, const Input& criteria, int part) {
+    Page page(canvas, y, number, sheetPart(part));
+    printHead(page, readCriteria(criteria), part < 1 ? PageLine::LeftOut : PageLine::Printed);
+    return page.y;
+}
+
 double monthlyHead(const Canvas& canvas, double y, int number, const Input& criteria, int month) {
     Page page(canvas, y, number);
     DRUKUJAMNAGLOWEK(page, readCriteria(criteria), month);
@@ -64,8 +72,8 @@ Entries fixedAssetEntries() {
         block("DRUKUJSTPODSUMOWANIE", listingSummary, "Summary row of the asset listing"),
         block("DRUKUJTABELEA1A", tablePart<DRUKUJTABELEA1A>, "Part A of table A1: values", {nil, nil, false}),
         block("DRUKUJTABELEA1B", tablePart<DRUKUJTABELEA1B>, "Part B of table A1: liquidations", {nil, nil, false}),
-        block("DRUKUJTABELEA1NAGLOWEK", pageHead<DRUKUJTABELEA1NAGLOWEK>, "Page head of part A of table A1"),
-        block("DRUKUJTABELEA1NAGLOWEKB", pageHead<DRUKUJTABELEA1NAGLOWEKB>, "Page head of part B of table A1"),
+        block("DRUKUJTABELEA1NAGLOWEK", tableA1Head<DRUKUJTABELEA1NAGLOWEK>, "Page head of part A of table A1"),
+        block("DRUKUJTABELEA1NAGLOWEKB", tableA1Head<DRUKUJTABELEA1NAGLOWEKB>, "Page head of part B of table A1"),
         block("DRUKUJTABELEA2NAGLOWEK", pageHead<DRUKUJTABELEA2NAGLOWEK>, "Page head of table A2"),
         block("DRUKUJPLANNAGLOWEK", pageHead<DRUKUJPLANNAGLOWEK>, "Page head of the depreciation plan"),
     };

@@ -91,6 +91,41 @@ TEST(AssetForms, LiquidationModernisationAndTransferShowTheirValues) {
                     "Data przeniesienia", "01-02-2026", "Zlecił", "Przekazał", "Przyjął", sign, sign, sign));
 }
 
+TEST(AssetForms, AcceptancePlacesEachValueInItsBand) {
+    const Page page = printed("OT", true);
+    const double top = frameOf(page).top;
+    const struct {
+        const char* text;
+        double left, depth, width;
+    } cells[]{{"t9", 700, 60, 1200},       {"t25", 700, 130, 1200},        {"t26", 250, 260, 500},
+              {"t4", 250, 420, 530},       {"05-01-2026", 800, 420, 150},  {"10,00", 1450, 270, 400},
+              {"t27", 250, 550, 700},      {"06-01-2026", 1050, 550, 150}, {"t37", 250, 870, 1550},
+              {"13,00%", 1050, 1080, 350}, {"14.00", 1500, 1080, 350},     {"t8", 250, 1210, 700},
+              {"t7", 250, 1340, 700}};
+    for (const auto& [text, left, depth, width] : cells) {
+        EXPECT_EQ(page.box(text), (Rect{left, top - depth, left + width, top - depth + 50})) << text;
+    }
+    EXPECT_EQ(page.box("0.00", 1).bottom, top - 370);
+    EXPECT_EQ(page.box("0.00", 2).bottom, top - 420);
+
+    // The rule right of the rate divides only the captions of the posting order.
+    EXPECT_TRUE(page.hasRule({1450, top - 950}, {1450, top - 1020}));
+    EXPECT_THAT(page.columnRules(top - 1050), ElementsAre(750, 1000));
+}
+
+TEST(AssetForms, TransferSignsUnderItsBodyInThreeColumns) {
+    const Page page = printed("PT");
+    const double signatures = frameOf(page).bottom;
+    EXPECT_TRUE(page.hasBox({200, signatures - 250, 1900, signatures}));
+    double left = 250;
+    for (const char* role : {"Zlecił", "Przekazał", "Przyjął"}) {
+        EXPECT_EQ(page.box(role), (Rect{left, signatures - 50, left + 533, signatures})) << role;
+        left += 533;
+    }
+    EXPECT_EQ(page.box("Data     Podpis", 3), (Rect{1316, signatures - 250, 1849, signatures - 200}));
+    EXPECT_TRUE(page.columnRules(signatures - 100).empty());
+}
+
 TEST(AssetForms, ALargeAmountDoesNotRunIntoItsCaption) {
     for (const char* code : {"LT", "MT"}) {
         const Page page = printed(code, false, R"({"args": {"1": {"11": 12345678.9}}})");

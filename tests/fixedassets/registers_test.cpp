@@ -63,6 +63,21 @@ TEST(AssetListing, MovesItsSummaryToAPageOfItsOwnAt100) {
     EXPECT_GT(alone, 0);
 }
 
+TEST(AssetListing, ShowsItsSummaryAndValuesOnTheFirstSheetOfASplitPage) {
+    Trial trial(listing, noRows, split);
+    trial.append(table::SRODKI, {NR_INWEN.is("N1"), GR_RODZ.is("G1"), WART_POCZ.is(1000), UMORZENIE.is(100)});
+    trial.run();
+    ASSERT_EQ(trial.pages().size(), 2U);
+    const Page right = trial.page(1);
+    const Page left = trial.page(2);
+    EXPECT_THAT(right.amounts("Podsumowanie"), ElementsAre(1'000'00, 0, 900'00, 100'00));
+    EXPECT_TRUE(right.has("G1"));
+    EXPECT_FALSE(right.has("N1"));
+    EXPECT_FALSE(left.has("Podsumowanie"));
+    EXPECT_FALSE(left.has("G1"));
+    EXPECT_THAT(left.line("N1"), ElementsAre("1", "-  -", "-  -", "N1"));
+}
+
 TEST(AssetRegisters, NameTheTickedFilters) {
     Trial withMethod(listing, R"({"args": {"1": {"ZaznaczonyFiltr": {"$array": 8, "fill": true},
                                                  "Filtr": [" 741 ", 9, true, "n", "t", "f", "i", "m"]}}})");
@@ -230,6 +245,47 @@ TEST(AssetRegisters, BlocksWorkInTheCallersPass) {
     }
     EXPECT_THAT(summary.texts(), ElementsAre("Podsumowanie", "1,00", "2,00", "3,00", "4,00"));
     EXPECT_EQ(summary.page().boxes().size(), 8U);
+}
+
+TEST(AssetRegisters, PageHeadsPutEachCriterionOnALineOfItsOwnUnderTheCaption) {
+    const struct {
+        Name head;
+        const char* title;
+    } heads[]{{"DRUKUJSTNAGLOWEK", "Kartoteka Środków Trwałych rok 2026"},
+              {"DRUKUJTABELEA1NAGLOWEK", "Ewidencja Środków Trwałych - rok 2026"},
+              {"DRUKUJTABELEA1NAGLOWEKB", "Ewidencja Środków Trwałych - rok 2026"},
+              {"DRUKUJTABELEA2NAGLOWEK", "Ewidencja Środków Trwałych - Tabela amortyzacyjna rok 2026"},
+              {"DRUKUJPLANNAGLOWEK", "Plan Amortyzacji Środków Trwałych na rok 2026"}};
+    const Value criteria = Value::arrayOf({"pierwsze", "drugie", "trzecie"});
+    for (const auto& [head, title] : heads) {
+        SCOPED_TRACE(head.str());
+        Trial trial;
+        const Value y = trial.callBlock(head, {Value(), 2000, 1, criteria, 9}, Orientation::Landscape);
+        const Page page = trial.page();
+        const double top = page.box(title).top;
+        EXPECT_EQ(page.box("Kryterium:").left, 0);
+        EXPECT_EQ(page.box("Kryterium:").bottom, top - 150);
+        double bottom = top - 150;
+        for (const char* line : {"pierwsze", "drugie", "trzecie"}) {
+            EXPECT_EQ(page.box(line).left, 400) << line;
+            EXPECT_EQ(page.box(line).bottom, bottom) << line;
+            bottom -= 50;
+        }
+        EXPECT_EQ(y.number(), top - 490);
+    }
+}
+
+TEST(TableA1, AHeadOfNoSheetLeavesOutItsPageLine) {
+    for (const Name head : {"DRUKUJTABELEA1NAGLOWEK", "DRUKUJTABELEA1NAGLOWEKB"}) {
+        SCOPED_TRACE(head.str());
+        Trial trial;
+        const Value y = trial.callBlock(head, {Value(), 2000, 1, Value::arrayOf({}), 0}, Orientation::Landscape);
+        EXPECT_EQ(y, Value(2000 - 100 - 150 - 30));
+        EXPECT_EQ(trial.page().box("Ewidencja Środków Trwałych - rok 2026").top, 2000);
+        EXPECT_FALSE(trial.page().contains("Strona"));
+        EXPECT_TRUE(trial.page().has("L.p."));
+        EXPECT_FALSE(trial.page().has("Symbol klasyfikacji"));
+    }
 }
 
 TEST(TableA1, APartCalledAloneSplitsByThePaperThatItIsGiven) {

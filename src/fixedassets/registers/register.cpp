@@ -59,8 +59,8 @@ Grid registerGrid(std::vector<std::vector<double>> captionDepths, double leastRo
             .columns = std::move(columns)};
 }
 
-void printRegisterHead(Page& page, const Register& layout, const std::vector<Text>& criteria) {
-    printPageHeader(page, layout);
+void printRegisterHead(Page& page, const Register& layout, const std::vector<Text>& criteria, PageLine line) {
+    if (line == PageLine::Printed) printPageHeader(page, layout);
     printWideTitle(page, layout.title + STRTRIM(page.host()[RokKsiegowy]));
     printWideCriteria(page, layout.criteriaCaption, criteria);
     printCaptions(page, layout);

@@ -41,7 +41,8 @@ struct Register {
 /// The grid of a register, given the depths of its captions of one, two and three lines.
 Grid registerGrid(std::vector<std::vector<double>> captionDepths, double leastRowHeight, std::vector<Column> columns);
 
-void printRegisterHead(Page& page, const Register& layout, const std::vector<Text>& criteria);
+void printRegisterHead(Page& page, const Register& layout, const std::vector<Text>& criteria,
+                       PageLine line = PageLine::Printed);
 
 /// The parts of a register's list, for one that goes on after its rows. They refer to their arguments.
 PageFrame registerFrame(const Register& layout, const std::vector<Text>& criteria);

@@ -19,8 +19,12 @@ void DRUKUJSTPODSUMOWANIE(Page& page, const ColumnAmounts& sums);
 void DRUKUJTABELEA1(Host& host, const ListWindow& window);
 void DRUKUJTABELEA1A(Page& page, const ListWindow& window);
 void DRUKUJTABELEA1B(Page& page, const ListWindow& window);
-void DRUKUJTABELEA1NAGLOWEK(Page& page, const std::vector<Text>& criteria);
-void DRUKUJTABELEA1NAGLOWEKB(Page& page, const std::vector<Text>& criteria);
+
+/// Whether the heads of table A1 begin with the line of the page's number, date and company. The host leaves it out
+/// by a part code below 1, which names no sheet.
+enum class PageLine { Printed, LeftOut };
+void DRUKUJTABELEA1NAGLOWEK(Page& page, const std::vector<Text>& criteria, PageLine line = PageLine::Printed);
+void DRUKUJTABELEA1NAGLOWEKB(Page& page, const std::vector<Text>& criteria, PageLine line = PageLine::Printed);
 
 /// Table A2: the year's write-offs, month by month.
 void DRUKUJTABELEA2(Host& host, const ListWindow& window);

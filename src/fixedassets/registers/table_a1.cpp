@@ -78,12 +78,12 @@ Register partB() {
 
 }  // namespace
 
-void DRUKUJTABELEA1NAGLOWEK(Page& page, const std::vector<Text>& criteria) {
-    printRegisterHead(page, partA(), criteria);
+void DRUKUJTABELEA1NAGLOWEK(Page& page, const std::vector<Text>& criteria, PageLine line) {
+    printRegisterHead(page, partA(), criteria, line);
 }
 
-void DRUKUJTABELEA1NAGLOWEKB(Page& page, const std::vector<Text>& criteria) {
-    printRegisterHead(page, partB(), criteria);
+void DRUKUJTABELEA1NAGLOWEKB(Page& page, const std::vector<Text>& criteria, PageLine line) {
+    printRegisterHead(page, partB(), criteria, line);
 }
 
 void DRUKUJTABELEA1A(Page& page, const ListWindow& window) {
