@@ -140,6 +140,35 @@ TEST(IssueNote, ACorrectionGoesByTheDateOfTheCorrectedDocumentOrElseByItsOwnInvo
     }
 }
 
+TEST(IssueNote, KeepsRoomAboveTheSignaturesForTheWeightAndTheTotal) {
+    // Without VAT and without notes the summary takes 100 below the table, and nothing else stands between.
+    const struct {
+        bool weight;
+        bool prices;
+        double depth;
+    } cases[] = {{false, false, 290}, {true, false, 375}, {false, true, 360}, {true, true, 405}};
+    for (const auto& [weight, prices, depth] : cases) {
+        SCOPED_TRACE(depth);
+        DocumentTrial trial(issueNote, withoutVat);
+        trial.set(lDrukujLacznaWageNaWZ, weight);
+        trial.set(NaWZDrukujCeny, prices);
+        trial.line("Klej", 2, 10);
+        const Page page = trial.print();
+
+        const double base = page.box("data odbioru towaru").bottom;
+        EXPECT_EQ(page.box("Klej").bottom - base, 100 + depth);
+        EXPECT_EQ(page.has("łączna waga: 0,000kg"), weight);
+        if (weight) {
+            EXPECT_EQ(page.box("łączna waga: 0,000kg").bottom, base + 330);
+        }
+        EXPECT_EQ(page.has("razem: 20,00"), prices);
+        if (prices) {
+            EXPECT_EQ(page.box("razem: 20,00").bottom, base + 285);
+        }
+        EXPECT_EQ(page.box("Palety podlegają zwrotowi").top, base - 40);
+    }
+}
+
 TEST(IssueNote, NamesOnePartyAndTheTermsOfAnInvoice) {
     DocumentTrial invoiced(issueNote);
     invoiced.header({FAKTURA.is("F/1"), NAZWA_SKR.is("GMINA"), ZAPLATA.is("przelew"), TRANSPORT.is("kurier")});
