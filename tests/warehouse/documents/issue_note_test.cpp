@@ -57,7 +57,8 @@ TEST(IssueNote, ColumnsMakeRoomForPricesAndWeights) {
     } cases[] = {{"{}", true, {0, 75, 750, 900, 1050, 1200, 1400, 1600, 1800, 1900, 2100}},
                  {"{}", false, {0, 75, 1600, 1750, 1900, 2100}},
                  {withoutVat, true, {0, 75, 850, 1050, 1250, 1400, 1600, 1900, 2100}},
-                 {withoutVat, false, {0, 75, 1500, 1700, 1900, 2100}}};
+                 {withoutVat, false, {0, 75, 1500, 1700, 1900, 2100}},
+                 {R"({"oUstawieniaFirmy": {"ND_WZVAT": "T"}})", true, {0, 75, 750, 900, 1050, 1200, 1600, 1900, 2100}}};
     for (const auto& [overrides, prices, edges] : cases) {
         DocumentTrial trial(issueNote, overrides);
         trial.set(NaWZDrukujCeny, prices);
@@ -66,6 +67,35 @@ TEST(IssueNote, ColumnsMakeRoomForPricesAndWeights) {
         const Page page = trial.print();
         EXPECT_EQ(page.columnRules(page.box("Klej").bottom + 20), edges);
     }
+}
+
+TEST(IssueNote, NamesTheGoodsWithTheirWarehouseAndIndexAsSet) {
+    const struct {
+        const char* overrides;
+        bool index;
+        const char* name;
+    } cases[] = {{"{}", true, "GLOWNY / CEM-25 / Cement"},
+                 {"{}", false, "Cement"},
+                 {withoutVat, true, "GLOWNY / CEM-25 / Cement"},
+                 {withoutVat, false, "GLOWNY / Cement"}};
+    for (const auto& [overrides, index, name] : cases) {
+        DocumentTrial trial(issueNote, overrides);
+        trial.set(MagazynINDEX, index);
+        trial.line("Cement", 1, 10, 22, cement);
+        EXPECT_TRUE(trial.print().has(name)) << name;
+    }
+}
+
+TEST(IssueNote, ANonPayersSummaryIsOneCellForEveryRate) {
+    DocumentTrial trial(issueNote, withoutVat);
+    trial.line("Klej", 2, 10.5, 22);
+    trial.line("Nawóz", 1, 4, 7);
+    trial.line("Obca stawka", 1, 3, 19);
+    const Page page = trial.print();
+    EXPECT_THAT(page.amounts("Razem"), ElementsAre(28'00));
+    EXPECT_EQ(page.box("28,00").left, 1600);
+    EXPECT_EQ(page.box("28,00").right, 1890);
+    EXPECT_TRUE(page.has("razem: 28,00"));
 }
 
 TEST(IssueNote, ShowsTheChosenGoodsCode) {
@@ -179,6 +209,17 @@ TEST(IssueNote, NamesOnePartyAndTheTermsOfAnInvoice) {
     DocumentTrial notInvoiced(issueNote);
     notInvoiced.header({ZAPLATA.is("przelew"), TRANSPORT.is("kurier")});
     EXPECT_THAT(notInvoiced.print().texts(), AllOf(Contains("Nabywca"), Each(Not(StartsWith("Forma")))));
+}
+
+TEST(IssueNote, WithoutPricesTellsOnlyTheTransportOfAnInvoice) {
+    DocumentTrial trial(issueNote);
+    trial.set(NaWZDrukujCeny, false);
+    trial.header({FAKTURA.is("F/1"), ZAPLATA.is("przelew"), TRANSPORT.is("kurier")});
+    const Page page = trial.print();
+    EXPECT_EQ(page.box("Forma transportu:").left, 1100);
+    EXPECT_EQ(page.box("kurier").right, 2100);
+    EXPECT_EQ(page.box("kurier").bottom, page.box("Forma transportu:").bottom);
+    EXPECT_THAT(page.texts(), AllOf(Not(Contains("Forma płatności: przelew")), Each(Not(StartsWith("Termin")))));
 }
 
 TEST(IssueNote, WithoutLinesHasNoRow) {
