@@ -155,6 +155,16 @@ TEST(IssueNote, ACorrectionsValueSumStandsUnderTheValuesOfEitherLayout) {
     }
 }
 
+TEST(IssueNote, ACorrectionsNotesFollowItsSumsWithoutRunningIntoThem) {
+    const Text first = "Dwa worki cementu zwrócone z budowy przy ul. Dębowej 19, uszkodzone w transporcie.";
+    DocumentTrial trial(issueCorrection, R"({"variables": {"MagazynDrukujIlosc": true}})");
+    trial.header({OPIS.is(first + "||Uzgodnione telefonicznie.")});
+    trial.line("Cement", -2, 20, 22, was(40, 20));
+    const Page page = trial.print();
+    EXPECT_EQ(page.box(first.utf8()).top, page.box("Razem").bottom);
+    EXPECT_EQ(page.box("Uzgodnione telefonicznie.").top, page.box(first.utf8()).bottom);
+}
+
 TEST(IssueNote, ACorrectionGoesByTheDateOfTheCorrectedDocumentOrElseByItsOwnInvoice) {
     for (const bool found : {true, false}) {
         DocumentTrial trial(issueCorrection);
