@@ -210,6 +210,18 @@ TEST(Dispatcher, IsSilentAboutAnythingElse) {
     expectHostAtRest(trial);
 }
 
+TEST(Documents, AnEmptyDocumentsTableGivesABlankIssueOrInternalDocument) {
+    for (const char* call : {R"("DRUKUJMWZ", "args": [false])", R"("DRUKUJMWZ", "args": [true])",
+                             R"("DRUKUJMRWPW", "args": [false, false, true])"}) {
+        SCOPED_TRACE(call);
+        Trial trial(std::string(R"({"select": "OBROTYD", "tables": {"OBROTYD": [], "OBROTYT": []}, "call": )") + call +
+                    "}");
+        trial.run();
+        EXPECT_THAT(trial.texts(), AllOf(Contains("Nr dokumentu:"), Contains("razem: 0,00")));
+        expectHostAtRest(trial);
+    }
+}
+
 TEST(Documents, BadArgumentsAndDataLeaveTheHostAtRest) {
     DocumentTrial trial(order, R"({"variables": {"MagazynIMPP": "dwa"}})");
     trial.fillerLines(1);
