@@ -241,6 +241,24 @@ TEST(PageBreaks, TheIssueNotesSignaturesNeedY400AndStandNoLowerThan50) {
     EXPECT_GT(raised, 0);
 }
 
+TEST(PageBreaks, ACorrectionsSecondTableBeginsOnlyAtY300) {
+    const int fullPage = rowsOnFirstPage(issueCorrection);
+    int moved = 0;
+    for (int rows = fullPage - 2; rows <= fullPage; ++rows) {
+        SCOPED_TRACE(rows);
+        DocumentTrial trial(issueCorrection);
+        trial.fillerLines(rows);
+        trial.print();
+        const auto second =
+            std::ranges::find_if(trial.pages(), [](const Page& page) { return page.has("Winno być:"); });
+        ASSERT_NE(second, trial.pages().end());
+        EXPECT_GE(second->box("Winno być:").top - 5, 300);
+        moved += second->has("Było:") ? 0 : 1;
+        expectAllOnField(trial);
+    }
+    EXPECT_GT(moved, 0);
+}
+
 TEST(PageBreaks, AReceiptCarriesItsRunningTotal) {
     DocumentTrial trial(receipt, R"({"settings": {"lPZDrukujWartoscWZlotowkach": true}})");
     trial.header({WALUTA.is("EUR"), KURS.is(4)});
