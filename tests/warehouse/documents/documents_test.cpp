@@ -77,6 +77,24 @@ TEST(InternalDocument, IgnoresDiscountsAndKeepsItsTotalNet) {
     }
 }
 
+TEST(InternalDocument, PutsItsNotesTotalAndSignaturesUnderTheTable) {
+    DocumentTrial trial(internalIssue);
+    trial.header({OPIS.is("Malowanie biura.\r\nDo zwrotu: 2 wiadra.")});
+    trial.line("Farba", 2, 98.5);
+    const Page page = trial.print();
+
+    EXPECT_EQ(page.box("Malowanie biura.").top, page.box("Razem").bottom - 5);
+    const double total = page.box("razem: 197,00").bottom;
+    EXPECT_EQ(total, page.box("Do zwrotu: 2 wiadra.").bottom - 95);
+    EXPECT_EQ(page.box("słownie: sto dziewięćdziesiąt siedem 00/100 PLN").bottom, total - 50);
+    const Rect issuer = page.box("do wystawienia dokumentu");
+    const Rect receiver = page.box("do przyjęcia dokumentu");
+    EXPECT_EQ(std::pair(issuer.left, issuer.bottom), std::pair(1075.0, total - 350));
+    EXPECT_EQ(std::pair(receiver.left, receiver.bottom), std::pair(0.0, total - 350));
+    EXPECT_TRUE(page.hasRule({1275, total - 250}, {1900, total - 250}));
+    EXPECT_TRUE(page.hasRule({200, total - 250}, {825, total - 250}));
+}
+
 TEST(Production, NumbersProductsAndTheirMaterialsApart) {
     DocumentTrial trial(production);
     const std::pair<const char*, double> lines[] = {{"A", -1}, {"B", 2}, {"C", -1}, {"D", 0}, {"E", 1}, {"F", -3}};
@@ -190,6 +208,18 @@ TEST(Dispatcher, IsSilentAboutAnythingElse) {
     EXPECT_THAT(trial.printerLog().dialogs, IsEmpty());
     EXPECT_THAT(trial.refusals(), IsEmpty());
     expectHostAtRest(trial);
+}
+
+TEST(Documents, AnEmptyDocumentsTableGivesABlankIssueOrInternalDocument) {
+    for (const char* call : {R"("DRUKUJMWZ", "args": [false])", R"("DRUKUJMWZ", "args": [true])",
+                             R"("DRUKUJMRWPW", "args": [false, false, true])"}) {
+        SCOPED_TRACE(call);
+        Trial trial(std::string(R"({"select": "OBROTYD", "tables": {"OBROTYD": [], "OBROTYT": []}, "call": )") + call +
+                    "}");
+        trial.run();
+        EXPECT_THAT(trial.texts(), AllOf(Contains("Nr dokumentu:"), Contains("razem: 0,00")));
+        expectHostAtRest(trial);
+    }
 }
 
 TEST(Documents, BadArgumentsAndDataLeaveTheHostAtRest) {

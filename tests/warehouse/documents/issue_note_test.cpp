@@ -57,7 +57,8 @@ TEST(IssueNote, ColumnsMakeRoomForPricesAndWeights) {
     } cases[] = {{"{}", true, {0, 75, 750, 900, 1050, 1200, 1400, 1600, 1800, 1900, 2100}},
                  {"{}", false, {0, 75, 1600, 1750, 1900, 2100}},
                  {withoutVat, true, {0, 75, 850, 1050, 1250, 1400, 1600, 1900, 2100}},
-                 {withoutVat, false, {0, 75, 1500, 1700, 1900, 2100}}};
+                 {withoutVat, false, {0, 75, 1500, 1700, 1900, 2100}},
+                 {R"({"oUstawieniaFirmy": {"ND_WZVAT": "T"}})", true, {0, 75, 750, 900, 1050, 1200, 1600, 1900, 2100}}};
     for (const auto& [overrides, prices, edges] : cases) {
         DocumentTrial trial(issueNote, overrides);
         trial.set(NaWZDrukujCeny, prices);
@@ -66,6 +67,35 @@ TEST(IssueNote, ColumnsMakeRoomForPricesAndWeights) {
         const Page page = trial.print();
         EXPECT_EQ(page.columnRules(page.box("Klej").bottom + 20), edges);
     }
+}
+
+TEST(IssueNote, NamesTheGoodsWithTheirWarehouseAndIndexAsSet) {
+    const struct {
+        const char* overrides;
+        bool index;
+        const char* name;
+    } cases[] = {{"{}", true, "GLOWNY / CEM-25 / Cement"},
+                 {"{}", false, "Cement"},
+                 {withoutVat, true, "GLOWNY / CEM-25 / Cement"},
+                 {withoutVat, false, "GLOWNY / Cement"}};
+    for (const auto& [overrides, index, name] : cases) {
+        DocumentTrial trial(issueNote, overrides);
+        trial.set(MagazynINDEX, index);
+        trial.line("Cement", 1, 10, 22, cement);
+        EXPECT_TRUE(trial.print().has(name)) << name;
+    }
+}
+
+TEST(IssueNote, ANonPayersSummaryIsOneCellForEveryRate) {
+    DocumentTrial trial(issueNote, withoutVat);
+    trial.line("Klej", 2, 10.5, 22);
+    trial.line("Nawóz", 1, 4, 7);
+    trial.line("Obca stawka", 1, 3, 19);
+    const Page page = trial.print();
+    EXPECT_THAT(page.amounts("Razem"), ElementsAre(28'00));
+    EXPECT_EQ(page.box("28,00").left, 1600);
+    EXPECT_EQ(page.box("28,00").right, 1890);
+    EXPECT_TRUE(page.has("razem: 28,00"));
 }
 
 TEST(IssueNote, ShowsTheChosenGoodsCode) {
@@ -125,6 +155,16 @@ TEST(IssueNote, ACorrectionsValueSumStandsUnderTheValuesOfEitherLayout) {
     }
 }
 
+TEST(IssueNote, ACorrectionsNotesFollowItsSumsWithoutRunningIntoThem) {
+    const Text first = "Dwa worki cementu zwrócone z budowy przy ul. Dębowej 19, uszkodzone w transporcie.";
+    DocumentTrial trial(issueCorrection, R"({"variables": {"MagazynDrukujIlosc": true}})");
+    trial.header({OPIS.is(first + "||Uzgodnione telefonicznie.")});
+    trial.line("Cement", -2, 20, 22, was(40, 20));
+    const Page page = trial.print();
+    EXPECT_EQ(page.box(first.utf8()).top, page.box("Razem").bottom);
+    EXPECT_EQ(page.box("Uzgodnione telefonicznie.").top, page.box(first.utf8()).bottom);
+}
+
 TEST(IssueNote, ACorrectionGoesByTheDateOfTheCorrectedDocumentOrElseByItsOwnInvoice) {
     for (const bool found : {true, false}) {
         DocumentTrial trial(issueCorrection);
@@ -140,6 +180,35 @@ TEST(IssueNote, ACorrectionGoesByTheDateOfTheCorrectedDocumentOrElseByItsOwnInvo
     }
 }
 
+TEST(IssueNote, KeepsRoomAboveTheSignaturesForTheWeightAndTheTotal) {
+    // Without VAT and without notes the summary takes 100 below the table, and nothing else stands between.
+    const struct {
+        bool weight;
+        bool prices;
+        double depth;
+    } cases[] = {{false, false, 290}, {true, false, 375}, {false, true, 360}, {true, true, 405}};
+    for (const auto& [weight, prices, depth] : cases) {
+        SCOPED_TRACE(depth);
+        DocumentTrial trial(issueNote, withoutVat);
+        trial.set(lDrukujLacznaWageNaWZ, weight);
+        trial.set(NaWZDrukujCeny, prices);
+        trial.line("Klej", 2, 10);
+        const Page page = trial.print();
+
+        const double base = page.box("data odbioru towaru").bottom;
+        EXPECT_EQ(page.box("Klej").bottom - base, 100 + depth);
+        EXPECT_EQ(page.has("łączna waga: 0,000kg"), weight);
+        if (weight) {
+            EXPECT_EQ(page.box("łączna waga: 0,000kg").bottom, base + 330);
+        }
+        EXPECT_EQ(page.has("razem: 20,00"), prices);
+        if (prices) {
+            EXPECT_EQ(page.box("razem: 20,00").bottom, base + 285);
+        }
+        EXPECT_EQ(page.box("Palety podlegają zwrotowi").top, base - 40);
+    }
+}
+
 TEST(IssueNote, NamesOnePartyAndTheTermsOfAnInvoice) {
     DocumentTrial invoiced(issueNote);
     invoiced.header({FAKTURA.is("F/1"), NAZWA_SKR.is("GMINA"), ZAPLATA.is("przelew"), TRANSPORT.is("kurier")});
@@ -150,6 +219,17 @@ TEST(IssueNote, NamesOnePartyAndTheTermsOfAnInvoice) {
     DocumentTrial notInvoiced(issueNote);
     notInvoiced.header({ZAPLATA.is("przelew"), TRANSPORT.is("kurier")});
     EXPECT_THAT(notInvoiced.print().texts(), AllOf(Contains("Nabywca"), Each(Not(StartsWith("Forma")))));
+}
+
+TEST(IssueNote, WithoutPricesTellsOnlyTheTransportOfAnInvoice) {
+    DocumentTrial trial(issueNote);
+    trial.set(NaWZDrukujCeny, false);
+    trial.header({FAKTURA.is("F/1"), ZAPLATA.is("przelew"), TRANSPORT.is("kurier")});
+    const Page page = trial.print();
+    EXPECT_EQ(page.box("Forma transportu:").left, 1100);
+    EXPECT_EQ(page.box("kurier").right, 2100);
+    EXPECT_EQ(page.box("kurier").bottom, page.box("Forma transportu:").bottom);
+    EXPECT_THAT(page.texts(), AllOf(Not(Contains("Forma płatności: przelew")), Each(Not(StartsWith("Termin")))));
 }
 
 TEST(IssueNote, WithoutLinesHasNoRow) {

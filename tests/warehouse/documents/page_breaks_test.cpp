@@ -218,6 +218,47 @@ TEST(PageBreaks, TheIssueNotesSumsFollowATallLastRowOnTheNextPage) {
     }
 }
 
+TEST(PageBreaks, TheIssueNotesSignaturesNeedY400AndStandNoLowerThan50) {
+    int raised = 0;
+    for (int noteLines = 2; noteLines <= 50; ++noteLines) {
+        SCOPED_TRACE(noteLines);
+        const Strings lines = numbered("A", noteLines);
+        DocumentTrial trial(issueNote, withoutVat);
+        trial.set(lDrukujLacznaWageNaWZ, true);
+        trial.header({OPIS.is(textOfLines(lines))});
+        trial.line("Klej", 1, 10);
+        trial.print();
+        const Page page = trial.page(1);
+        if (!page.has("data odbioru towaru")) {
+            EXPECT_LE(page.box(lines.back()).bottom, 400);
+            continue;
+        }
+
+        const double below = std::max(page.box(lines.back()).bottom - 405, 50.0);
+        EXPECT_EQ(page.box("data odbioru towaru").bottom, below);
+        raised += below == 50 ? 1 : 0;
+    }
+    EXPECT_GT(raised, 0);
+}
+
+TEST(PageBreaks, ACorrectionsSecondTableBeginsOnlyAtY300) {
+    const int fullPage = rowsOnFirstPage(issueCorrection);
+    int moved = 0;
+    for (int rows = fullPage - 2; rows <= fullPage; ++rows) {
+        SCOPED_TRACE(rows);
+        DocumentTrial trial(issueCorrection);
+        trial.fillerLines(rows);
+        trial.print();
+        const auto second =
+            std::ranges::find_if(trial.pages(), [](const Page& page) { return page.has("Winno być:"); });
+        ASSERT_NE(second, trial.pages().end());
+        EXPECT_GE(second->box("Winno być:").top - 5, 300);
+        moved += second->has("Było:") ? 0 : 1;
+        expectAllOnField(trial);
+    }
+    EXPECT_GT(moved, 0);
+}
+
 TEST(PageBreaks, AReceiptCarriesItsRunningTotal) {
     DocumentTrial trial(receipt, R"({"settings": {"lPZDrukujWartoscWZlotowkach": true}})");
     trial.header({WALUTA.is("EUR"), KURS.is(4)});

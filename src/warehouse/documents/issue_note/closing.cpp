@@ -92,7 +92,8 @@ void printTotalAndSignatures(Page& page, const IssueNote& note) {
     const double base = std::max(page.y - signatureDepth(host), 50.0);
     printSignatureRow(page, base);
     if (host[lDrukujLacznaWageNaWZ]) {
-        page.text({0, base + 330, 2100, 45}, "łączna waga: " + host.formats.ZLOTYMPP(note.lastTable.weight, 3) + "kg");
+        const double weight = ZAOKRAGLIJ(note.lastTable.weight, 3);
+        page.text({0, base + 330, 2100, 45}, "łączna waga: " + host.formats.ZLOTYMPP(weight, 3) + "kg");
     }
     if (host[NaWZDrukujCeny]) {
         const double total = note.sumsByRate.total().on(note.showsVat() ? Prices::Gross : note.side);

@@ -55,14 +55,19 @@ std::vector<SumCell> sumCells(const IssueNote& note, const IssueColumns& columns
     return cells;
 }
 
-/// Lowers y by less than the row's height, since what follows mostly begins with a gap.
-void printSums(Page& page, double labelTo, const std::vector<SumCell>& cells) {
+/// What follows a plain note's row begins with a gap, so y drops by less than the row's height. A correction's notes
+/// follow without one, and take the row's full height so as not to run into it.
+double sumsDrop(const IssueNote& note) {
+    return note.isCorrection() ? sumsHeight : 20;
+}
+
+void printSums(Page& page, double labelTo, const std::vector<SumCell>& cells, double drop) {
     page.text(page.lineBox(labelTo - 290, 290, sumsHeight), "Razem", rightAligned);
     for (const auto& [from, to, text] : cells) {
         page.greyBox({from, page.y - sumsHeight}, {to, page.y});
         page.text(page.lineBox(from, to - from - 10, sumsHeight), text, rightAligned);
     }
-    page.y -= 20;
+    page.y -= drop;
 }
 
 }  // namespace
@@ -75,8 +80,9 @@ void printItems(Page& page, DocumentPages& pages, const IssueNote& note) {
     }
     const std::vector<SumCell> cells = sumCells(note, columns);
     if (cells.empty()) return;
-    pages.print({keptWhole(sumsHeight, [&](Page& foot) { printSums(foot, columns.quantityFrom(), cells); })},
-                ruleEmptyTable);
+    pages.print(
+        {keptWhole(sumsHeight, [&](Page& foot) { printSums(foot, columns.quantityFrom(), cells, sumsDrop(note)); })},
+        ruleEmptyTable);
 }
 
 }  // namespace selvane::warehouse_documents
