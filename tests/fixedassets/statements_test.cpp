@@ -134,6 +134,33 @@ TEST(AssetDocuments, KeepsTheBlanksOfTheYearInTheTitle) {
     EXPECT_TRUE(trial.page().has("Dokumenty Środków Trwałych rok       2026"));
 }
 
+TEST(AssetDocuments, BothSheetsOfASplitPageHoldItsRecordsUnderOneNumber) {
+    Trial trial(documentList, noRows, split);
+    for (int row = 1; row <= 30; ++row) {
+        const std::string number = std::to_string(row);
+        trial.append(documents, {DOKUMENT.is("OT"), NUMER_DOK.is(Text::fromUtf8("D " + number)),
+                                 NUMER_ZAK.is(Text::fromUtf8("Z " + number))});
+    }
+    const double offset = trial.host()[DrukarkaX];
+    trial.run();
+    ASSERT_EQ(trial.pages().size(), 4U);
+    EXPECT_THAT(
+        (std::vector{trial.page(1).number(), trial.page(2).number(), trial.page(3).number(), trial.page(4).number()}),
+        ElementsAre(1, 1, 2, 2));
+    int rows = 0;
+    for (const int right : {1, 3}) {
+        const Page left = trial.page(right + 1);
+        for (int row = 1; row <= 30; ++row) {
+            const std::string number = std::to_string(row);
+            if (!left.has("D " + number)) continue;
+            ++rows;
+            EXPECT_THAT(trial.page(right).levelWith(left.box("D " + number)), ElementsAre("Z " + number, "-  -"));
+        }
+    }
+    EXPECT_EQ(rows, 30);
+    EXPECT_EQ(trial.host()[DrukarkaX], offset);
+}
+
 TEST(AssetDocuments, LeavesOutADocumentTypeThatHasNoName) {
     for (const int type : {0, 2, 3}) {
         Trial trial(documentList, R"({"variables": {"TypDokumentu": ["BO", "OT "]}})",
