@@ -69,6 +69,31 @@ TEST(MonthlyDepreciation, LeavesOutAMethodThatHasNoName) {
     }
 }
 
+TEST(MonthlyDepreciation, CarriesItsTotalsRowNumbersAndCriteriaOverAPageBreak) {
+    Trial trial(monthly, noRows,
+                R"({"args": {"1": {"ZaznaczonyFiltr": [true, false, false, true], "Filtr": ["741", 0, 1, "WG"]}}})");
+    for (int row = 1; row <= 40; ++row) {
+        trial.append(documents, {NR_INWEN.is(Text::fromUtf8("ST/" + std::to_string(row))), WARTOSC.is(row)});
+    }
+    trial.run();
+    ASSERT_EQ(trial.pages().size(), 2U);
+    const Page first = trial.page(1);
+    const Page second = trial.page(2);
+    int onFirst = 0;
+    while (first.has("ST/" + std::to_string(onFirst + 1))) ++onFirst;
+
+    // The last row of the first page is the first to end at 110 or lower; under two criteria it ends just below.
+    const std::vector<double> rules = first.rowRules();
+    EXPECT_LE(rules.at(0), 110);
+    EXPECT_GT(rules.at(1), 110);
+    EXPECT_EQ(second.line("ST/" + std::to_string(onFirst + 1)).front(), std::to_string(onFirst + 1));
+    // Each page's totals hold every row so far: 1 + 2 + ... + n złote.
+    const Grosze firstPages = onFirst * (onFirst + 1) / 2 * 100;
+    EXPECT_THAT(first.amounts("Podsumowanie"), ElementsAre(0, 0, firstPages, firstPages));
+    EXPECT_THAT(second.amounts("Podsumowanie"), ElementsAre(0, 0, 820'00, 820'00));
+    for (const Page& page : {first, second}) EXPECT_EQ(page.after("Kryterium:"), "Typ - WG");
+}
+
 TEST(MonthlyDepreciation, RejectsAMonthThatDoesNotExist) {
     Trial trial(monthly, R"({"args": {"1": {"WybranyMiesiac": 13}}})");
     EXPECT_THAT([&] { trial.run(); }, ThrowsMessage<Error>(HasSubstr("WybranyMiesiac")));
@@ -90,6 +115,50 @@ TEST(AssetDocuments, ATransferShowsItsPlacesAndItsOwnDate) {
     EXPECT_EQ(page.box("PT").bottom - page.box("Protokół").bottom, 60);
     EXPECT_EQ(page.box("PT").bottom - page.box("LT").bottom, 125);
     EXPECT_EQ(page.box("LT").bottom - page.box("OT").bottom, 65);
+}
+
+TEST(AssetDocuments, PrintsZeroAmountsUnlessTheyAreHidden) {
+    for (const bool hidden : {true, false}) {
+        Trial trial(documentList, noRows, hidden ? "{}" : R"({"Opcje": {"ukryjWartoscZero": false}})");
+        trial.append(documents, {DOKUMENT.is("OT"), NUMER_DOK.is("OT 1"), ZM_WINWEN.is(5)});
+        trial.run();
+        const Strings line = hidden ? Strings{"OT", "OT 1", "-  -", "5,00", "-  -"}
+                                    : Strings{"OT", "OT 1", "-  -", "0,00", "5,00", "0,00", "0,00", "-  -"};
+        EXPECT_EQ(trial.page().line("OT 1"), line);
+    }
+}
+
+TEST(AssetDocuments, KeepsTheBlanksOfTheYearInTheTitle) {
+    Trial trial(documentList);
+    trial.run();
+    EXPECT_TRUE(trial.page().has("Dokumenty Środków Trwałych rok       2026"));
+}
+
+TEST(AssetDocuments, BothSheetsOfASplitPageHoldItsRecordsUnderOneNumber) {
+    Trial trial(documentList, noRows, split);
+    for (int row = 1; row <= 30; ++row) {
+        const std::string number = std::to_string(row);
+        trial.append(documents, {DOKUMENT.is("OT"), NUMER_DOK.is(Text::fromUtf8("D " + number)),
+                                 NUMER_ZAK.is(Text::fromUtf8("Z " + number))});
+    }
+    const double offset = trial.host()[DrukarkaX];
+    trial.run();
+    ASSERT_EQ(trial.pages().size(), 4U);
+    EXPECT_THAT(
+        (std::vector{trial.page(1).number(), trial.page(2).number(), trial.page(3).number(), trial.page(4).number()}),
+        ElementsAre(1, 1, 2, 2));
+    int rows = 0;
+    for (const int right : {1, 3}) {
+        const Page left = trial.page(right + 1);
+        for (int row = 1; row <= 30; ++row) {
+            const std::string number = std::to_string(row);
+            if (!left.has("D " + number)) continue;
+            ++rows;
+            EXPECT_THAT(trial.page(right).levelWith(left.box("D " + number)), ElementsAre("Z " + number, "-  -"));
+        }
+    }
+    EXPECT_EQ(rows, 30);
+    EXPECT_EQ(trial.host()[DrukarkaX], offset);
 }
 
 TEST(AssetDocuments, LeavesOutADocumentTypeThatHasNoName) {
@@ -135,6 +204,14 @@ TEST(AssetHistory, NetsTheValueOnlyOfWriteOffsAndOpeningBalances) {
     EXPECT_EQ(page.line("nrAM").back(), "7,00");
     EXPECT_EQ(page.line("nrLT").back(), "02-02-2026");
     EXPECT_EQ(page.line("nrPT").back(), "03-03-2026");
+}
+
+TEST(AssetHistory, HidesZerosOnlyInTheColumnsAfterTheInventoryValue) {
+    Trial trial(history, noRows);
+    trial.append(documents,
+                 {DOKUMENT.is("LT"), NUMER_DOK.is("LT 1"), DATA_DOK.is({2026, 3, 20}), DATA_LIK.is({2026, 3, 21})});
+    trial.run();
+    EXPECT_EQ(trial.page().line("LT 1"), Strings({"20-03-2026", "LT", "LT 1", "0,00", "21-03-2026"}));
 }
 
 TEST(AssetHistory, ShowsTheAccumulatedDepreciationOfAnAssetThatIsNoLongerWrittenOff) {
