@@ -18,7 +18,7 @@ struct Outbox {
 enum class SmtpSecurity {
     StartTls,
     Tls,   ///< From the first byte, as is usual on port 465.
-    None,  ///< Message and password travel in the clear.
+    None,  ///< The message travels in the clear, so a login is refused.
 };
 
 struct SmtpServer {

@@ -101,6 +101,9 @@ private:
     }
 
     void logIn() {
+        if (server_.security == SmtpSecurity::None) {
+            throw Error(server_.host + ':' + std::to_string(server_.port) + ": a password is sent only over TLS");
+        }
         set(CURLOPT_USERNAME, server_.user.c_str());
         set(CURLOPT_PASSWORD, passwordOf(server_));
     }

@@ -27,6 +27,13 @@ TEST(Text, RefusesWhatTheCodePageCannotHold) {
     EXPECT_EQ(Text::fromUtf8Lossy("5 € 😀 zł\xC5"), "5 ? ? zł?");
 }
 
+TEST(Text, ABlankTextIsMissingToNvl) {
+    EXPECT_EQ(NVL("", "B"), "B");
+    EXPECT_EQ(NVL("  \t ", "B"), "B");
+    EXPECT_EQ(NVL(" a ", "B"), " a ");
+    EXPECT_EQ(NVL("", ""), "");
+}
+
 TEST(Numbers, RoundHalvesAwayFromZeroDespiteBinaryError) {
     for (int thousandths = 5; thousandths < 2'000'000; thousandths += 10) {
         const int grosze = thousandths / 10 + 1;

@@ -167,6 +167,16 @@ TEST_F(Mail, ThePasswordComesFromTheEnvironmentAndIsNeverShown) {
     setenv("SELVANE_TEST_PASSWORD", "sezam", 1);
     EXPECT_EQ(sendTo(settings), Wyslany) << diagnostics.str();
     EXPECT_THAT(server.received(), SizeIs(1));
+
+    const TestSmtpServer plain;
+    SmtpServer inTheClear = plain.settings();
+    inTheClear.security = SmtpSecurity::None;
+    inTheClear.user = "biuro";
+    inTheClear.passwordVariable = "SELVANE_TEST_PASSWORD";
+    expectFailure(inTheClear, "only over TLS");
+    EXPECT_THAT(plain.received(), IsEmpty());
+    EXPECT_THAT(diagnostics.str(), Not(HasSubstr("sezam")));
+    unsetenv("SELVANE_TEST_PASSWORD");
 }
 
 TEST_F(Mail, ARefusedOrBrokenDeliveryFailsWithItsReason) {

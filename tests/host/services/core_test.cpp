@@ -28,6 +28,22 @@ TEST(Replacer, DeferredValuesWaitForTheirKeyAndAliasesCannotLoop) {
     EXPECT_EQ(replacer->ZmienTekst("%alias%"), "1");
 }
 
+TEST(Currencies, ConvertPerUnitOfTheirQuoteAndDivideByNothingUnknown) {
+    Trial trial;
+    Host& host = trial.host();
+    for (const char* domestic : {"", "   ", "PLN", "pln "}) {
+        EXPECT_TRUE(host.WALUTA.krajowa(domestic)) << domestic;
+        EXPECT_EQ(host.WALUTA.przelicznik(domestic), 1) << domestic;
+    }
+    EXPECT_TRUE(host.WALUTA.obca("EUR"));
+    EXPECT_EQ(host.WALUTA.przelicznik("XYZ"), 1);
+    EXPECT_EQ(host.WALUTA.przelicznik("HUF "), 100);
+    // 1234,56 EUR at 4,3125 is 5324,04; 25 000 HUF at 1,0805 for a hundred is 270,125.
+    EXPECT_EQ(host.KURSY.przelicz(1234.56, 4.3125, "EUR"), 5324.04);
+    EXPECT_EQ(host.KURSY.przelicz(25000, 1.0805, "HUF"), 270.13);
+    EXPECT_EQ(host.KURSY.przelicz(-0.5, 0.013, ""), -0.01);
+}
+
 TEST(Xml, FindsElementsAndOutlivesItsDocument) {
     Trial trial;
     const auto receipt = trial.host()
