@@ -26,6 +26,7 @@ const char* faultName(SmtpFault fault) {
         case SmtpFault::Refuse: return "refuse";
         case SmtpFault::Drop: return "drop";
         case SmtpFault::Stall: return "stall";
+        case SmtpFault::StallAfterOne: return "stall-after-one";
         case SmtpFault::None: break;
     }
     return "";
