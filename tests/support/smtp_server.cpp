@@ -76,4 +76,8 @@ std::vector<ReceivedMail> TestSmtpServer::received() const {
     return mails;
 }
 
+bool TestSmtpServer::stalled() const {
+    return process_.out().find("\nstalled\n") != std::string::npos;
+}
+
 }  // namespace selvane::test

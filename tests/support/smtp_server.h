@@ -44,6 +44,8 @@ public:
     const standin::SmtpServer& settings() const { return settings_; }
     /// The accepted messages, in order.
     std::vector<ReceivedMail> received() const;
+    /// Whether a message has arrived that it keeps waiting for its answer.
+    bool stalled() const;
 
 private:
     TemporaryFolder keys_;

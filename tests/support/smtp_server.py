@@ -29,6 +29,7 @@ class Handler:
             server.transport.abort()
             return "250 Never heard"
         if self.options.fault == "stall" or (self.options.fault == "stall-after-one" and self.count == 1):
+            print("stalled", flush=True)
             await asyncio.Future()
         self.count += 1
         trace = [f"Return-Path: <{envelope.mail_from}>"] + [f"Delivered-To: {to}" for to in envelope.rcpt_tos]

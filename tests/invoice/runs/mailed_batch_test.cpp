@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
-#include <chrono>
-#include <thread>
-
 #include "support/paths.h"
 #include "support/smtp_server.h"
 
@@ -186,18 +183,16 @@ TEST(MailedBatch, KilledWhileTheServerTakesAMessageLeavesTheTableTrue) {
     const TemporaryFolder work;
     outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
     const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = SmtpFault::StallAfterOne});
-    const auto states = [&] { return outputOf({python, "-c", readStates, data / "OBROTYD.dbf"}); };
 
     BackgroundProcess run({commandPath(), "print", work.write("job.json", budrexJob(server.settings())), "--data",
                            data.path(), "--out", work / "out"});
-    run.waitUntil([&] { return states().find("FA/1/01/2026|2|31-03-2026") != std::string::npos; });
-    // The second message is on its way by now, and the server keeps it waiting.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The first message is in, and the server keeps the second waiting for its answer.
+    run.waitUntil([&] { return server.stalled(); });
     ASSERT_THAT(server.received(), SizeIs(1));
     EXPECT_EQ(run.killAtOnce(), 128 + SIGKILL);
 
     EXPECT_EQ(outputOf({python, "-c", checkTable, data / "OBROTYD.dbf"}), "True\n");
-    const std::string after = states();
+    const std::string after = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
     EXPECT_THAT(after, HasSubstr("FA/1/01/2026|2|31-03-2026 12:00:00\n"));
     EXPECT_THAT(after, Not(HasSubstr("FA/1/03/2026|2|31-03-2026")));
     EXPECT_THAT(after, HasSubstr("FA/1/02/2026|2|dawno\n"));  // not in the batch
