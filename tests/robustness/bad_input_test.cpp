@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "exports/exports.h"
 #include "host/job/job.h"
@@ -13,7 +18,37 @@
 namespace selvane::test {
 namespace {
 
+/// Ends the whole program, naming the call, when a call hangs: no printout here takes more than a few seconds.
+class Watchdog {
+public:
+    explicit Watchdog(std::string call)
+        : thread_([this, call = std::move(call)] {
+              std::unique_lock lock(mutex_);
+              if (!ended_.wait_for(lock, std::chrono::minutes(1), [&] { return done_; })) {
+                  std::cerr << call << " hangs\n";
+                  std::abort();
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ended_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    bool done_ = false;
+    std::thread thread_;  ///< Last, so that it starts when the rest is ready.
+};
+
 void expectWorkOrClearError(Trial& trial, const std::string& entryPoint, const std::function<void()>& call) {
+    const Watchdog watchdog(entryPoint);
     try {
         call();
     } catch (const Error& error) {

@@ -21,9 +21,10 @@ struct HostFailure : std::exception {};
 /// One job for each kind of run; with SELVANE_ALL_JOBS in the environment, every sample printout.
 Strings jobs() {
     if (std::getenv("SELVANE_ALL_JOBS") == nullptr) {
-        return {"statements/orders",      "settlements/schedule",           "contractors/postal_list",
-                "contractors/envelopes",  "settlements/interest_note_mail", "invoiceruns/one_invoice_window",
-                "invoiceruns/batch_mail", "textinvoice/invoice_80_columns", "fixedassets/documents_split"};
+        return {"statements/orders",          "settlements/schedule",           "contractors/postal_list",
+                "contractors/envelopes",      "settlements/interest_note_mail", "invoiceruns/one_invoice_window",
+                "invoiceruns/batch_mail",     "invoiceruns/by_key_pdf",         "textinvoice/invoice_80_columns",
+                "fixedassets/documents_split"};
     }
     Strings all;
     for (const std::string& job : sampleJobs()) {

@@ -16,9 +16,15 @@ bool isHostForm(const json& value) {
     return value.is_object() && !value.empty() && value.begin().key().starts_with('$') && !value.contains("$array");
 }
 
+/// Nil, a value of another kind and, for a number, one too small and one too large.
+std::vector<json> badValuesFor(const json& good) {
+    if (good.is_number()) return {nullptr, -1, 99, "x"};
+    return {nullptr, good.is_string() ? json(0) : json("x")};
+}
+
 void spoil(json& root, json& value, Strings& overrides) {
     const json good = value;
-    for (const json& bad : good.is_number() ? std::vector<json>{nullptr, -1, 99} : std::vector<json>{nullptr}) {
+    for (const json& bad : badValuesFor(good)) {
         value = bad;
         overrides.push_back(root.dump());
     }

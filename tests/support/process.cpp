@@ -114,6 +114,11 @@ BackgroundProcess::~BackgroundProcess() {
     wait();
 }
 
+int BackgroundProcess::killAtOnce() {
+    if (id_ != 0) kill(id_, SIGKILL);
+    return wait();
+}
+
 void BackgroundProcess::waitUntil(const std::function<bool()>& ready) {
     const auto deadline = std::chrono::steady_clock::now() + 30s;
     while (!ready()) {

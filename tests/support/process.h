@@ -68,6 +68,8 @@ public:
     void waitUntil(const std::function<bool()>& ready);
     /// Waits for it to end by itself, and gives its status.
     int wait();
+    /// Kills it at once, as a power cut would, and gives its status.
+    int killAtOnce();
 
 private:
     bool reap(int waitOptions);

@@ -26,6 +26,7 @@ const char* faultName(SmtpFault fault) {
         case SmtpFault::Refuse: return "refuse";
         case SmtpFault::Drop: return "drop";
         case SmtpFault::Stall: return "stall";
+        case SmtpFault::StallAfterOne: return "stall-after-one";
         case SmtpFault::None: break;
     }
     return "";
@@ -73,6 +74,10 @@ std::vector<ReceivedMail> TestSmtpServer::received() const {
     std::vector<ReceivedMail> mails;
     for (const std::string& name : mailbox_.files()) mails.push_back(readMail(mailbox_ / name));
     return mails;
+}
+
+bool TestSmtpServer::stalled() const {
+    return process_.out().find("\nstalled\n") != std::string::npos;
 }
 
 }  // namespace selvane::test

@@ -24,8 +24,8 @@ struct ReceivedMail {
 /// Reads an .eml file. Throws when it is malformed, or has not exactly one attachment.
 ReceivedMail readMail(const std::filesystem::path& file);
 
-/// What the server does when a message has arrived.
-enum class SmtpFault { None, Refuse, Drop, Stall };
+/// What the server does when a message has arrived; `StallAfterOne` takes the first message in and stalls after it.
+enum class SmtpFault { None, Refuse, Drop, Stall, StallAfterOne };
 
 struct SmtpServerOptions {
     standin::SmtpSecurity security = standin::SmtpSecurity::None;
@@ -44,6 +44,8 @@ public:
     const standin::SmtpServer& settings() const { return settings_; }
     /// The accepted messages, in order.
     std::vector<ReceivedMail> received() const;
+    /// Whether a message has arrived that it keeps waiting for its answer.
+    bool stalled() const;
 
 private:
     TemporaryFolder keys_;

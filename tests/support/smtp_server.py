@@ -28,7 +28,8 @@ class Handler:
         if self.options.fault == "drop":
             server.transport.abort()
             return "250 Never heard"
-        if self.options.fault == "stall":
+        if self.options.fault == "stall" or (self.options.fault == "stall-after-one" and self.count == 1):
+            print("stalled", flush=True)
             await asyncio.Future()
         self.count += 1
         trace = [f"Return-Path: <{envelope.mail_from}>"] + [f"Delivered-To: {to}" for to in envelope.rcpt_tos]

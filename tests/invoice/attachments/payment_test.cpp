@@ -39,6 +39,10 @@ TEST(QrPayload, HoldsThePayeeTheAmountAndTheTitle) {
         {{WARTOSC_F.is(12375.67), FAKTURA.is("A|BCDEFGHIJKLMNOPQRSTUVW")},
          {NAZWAPELNA.is(longName)},
          "618904|PL|11222233|1234567|" + longName.left(41) + "x|Płatność za ABCDEFGHIJKLMNOPQRST|||"},
+        // A line break or a NUL would end the code's line or its text: each becomes a blank.
+        {{},
+         {NAZWAPELNA.is(Text::fromBytes(std::string("Alfa#\r\n../..|x\0", 15) + std::string(10'000, 'W')))},
+         "618904|PL|11222233|120000|Alfa   ../..x " + Text("W").repeated(29) + "|Płatność za fakturę 7/12|||"},
         {{}, {KONTO.is("")}, ""},
     };
     for (const auto& [document, company, payload] : cases) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include "support/paths.h"
 #include "support/smtp_server.h"
@@ -165,6 +166,36 @@ TEST(MailedBatch, LetsNoNameAddAHeaderAndLeavesARecordLockedElsewhereAlone) {
     }
     EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|2|31-03-2026 12:00:00\n"));
     EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|2|dawno\n"));
+}
+
+/// Whether the header of a DBF file counts the records that the file holds, and every record can be read.
+constexpr const char* checkTable = R"py(
+import dbfread, os, struct, sys
+with open(sys.argv[1], "rb") as table:
+    count, start, size = struct.unpack("<IHH", table.read(12)[4:12])
+rows = len(list(dbfread.DBF(sys.argv[1], encoding="cp852", char_decode_errors="strict")))
+length = os.path.getsize(sys.argv[1])
+print(rows == count and length in (start + count * size, start + count * size + 1))
+)py";
+
+TEST(MailedBatch, KilledWhileTheServerTakesAMessageLeavesTheTableTrue) {
+    const TemporaryFolder data;
+    const TemporaryFolder work;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = SmtpFault::StallAfterOne});
+
+    BackgroundProcess run({commandPath(), "print", work.write("job.json", budrexJob(server.settings())), "--data",
+                           data.path(), "--out", work / "out"});
+    // The first message is in, and the server keeps the second waiting for its answer.
+    run.waitUntil([&] { return server.stalled(); });
+    ASSERT_THAT(server.received(), SizeIs(1));
+    EXPECT_EQ(run.killAtOnce(), 128 + SIGKILL);
+
+    EXPECT_EQ(outputOf({python, "-c", checkTable, data / "OBROTYD.dbf"}), "True\n");
+    const std::string after = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+    EXPECT_THAT(after, HasSubstr("FA/1/01/2026|2|31-03-2026 12:00:00\n"));
+    EXPECT_THAT(after, Not(HasSubstr("FA/1/03/2026|2|31-03-2026")));
+    EXPECT_THAT(after, HasSubstr("FA/1/02/2026|2|dawno\n"));  // not in the batch
 }
 
 TEST(MailedBatch, MarksNothingSentThatTheServerDidNotTakeIn) {
