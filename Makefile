@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= dev
 SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo example test format check-format clean
+.PHONY: demo example test coverage format check-format clean
 
 # The library and the command, optimised, and all the samples in out/
 demo:
@@ -29,6 +29,16 @@ test:
 	cmake --preset $(PRESET) -DSELVANE_TESTS=ON
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)
+
+# Runs the whole suite once on an instrumented build and lists the lines of src/ that never ran
+coverage:
+	@tools/install-packages build test coverage
+	cmake --preset coverage -DSELVANE_TESTS=ON
+	cmake --build --preset coverage -j $(JOBS)
+	find build/coverage -name '*.gcda' -delete
+	ctest --preset coverage -j $(JOBS)
+	gcovr --root . --filter src/ --object-directory build/coverage --txt build/coverage/coverage.txt \
+		--html-details build/coverage/coverage.html --print-summary
 
 format:
 	@tools/install-packages format

@@ -228,6 +228,14 @@ TEST(FarmerBlock, DropsEmptyLinesButNotTheAddress) {
     EXPECT_EQ(trial.page().box("PESEL").left, 120);
 }
 
+TEST(FarmerBlock, PrintsAnUnknownFarmersShortNameAlone) {
+    Trial trial(parties, fewLines);
+    EXPECT_EQ(print(trial, "DRUKUJMFIRMARR", {"", "  GAMMA  "}), 1980 - 50);
+    EXPECT_THAT(trial.page().lines(), ElementsAre("GAMMA"));
+    EXPECT_EQ(trial.page().box("GAMMA").left, 120);
+    EXPECT_THAT(trial.page().boxes(), ElementsAre(Rect{105, 1910, 1355, 2000}));
+}
+
 TEST(ContractorBlock, PrintsEveryLineAndReturnsItsHeight) {
     Trial trial(parties);
     EXPECT_EQ(print(trial, "DRUKUJMKONTRAHENT", {"ALFA  ", "Nabywca", "ignored", nil, nil, true}), 550);

@@ -118,6 +118,29 @@ TEST(VatRegisterRows, OpenBandsUnderTheirFirstLine) {
     expectSoundPages(trial);
 }
 
+TEST(VatRegisterRows, GrowWithAWrappedContractorAndRuleTheirColumnsToTheBottom) {
+    Trial trial(standardRegister({
+        R"("REJESTR": 1, "NUMER_DOK": "A", "NAZWA_SKR": "HURT", "NETTO22": 100, "VAT22": 23)",
+        R"("REJESTR": 1, "NUMER_DOK": "B", "NETTO22": 100, "VAT22": 23)",
+    }));
+    trial.append(table::KLIENT,
+                 {NAZWA_SKR.is("HURT"),
+                  NAZWA_PEL.is("Przedsiębiorstwo Handlowo-Usługowe Hurtownia Materiałów Budowlanych i Wykończeniowych "
+                               "Spółka z ograniczoną odpowiedzialnością"),
+                  ADRES.is("ul. Długa 1"), KOD.is("00-001"), MIASTO.is("Płock")});
+    trial.run();
+    const Page page = trial.page();
+
+    const double a = page.box("A").top;
+    const double b = page.box("B").top;
+    const auto lines = static_cast<double>(page.within({820, b, 1270, a}).size());
+    ASSERT_GT(lines, 3) << "more than the three lines of a name that fits";
+    EXPECT_EQ(b, a - lines * h);
+    EXPECT_TRUE(page.contains("Płock"));
+    EXPECT_THAT(page.columnRules(a - (lines - 0.5) * h), testing::IsSupersetOf({0., 60., 820., 1270., 2950.}));
+    expectSoundPages(trial);
+}
+
 TEST(VatRegisterRows, ShowARowOnBothSheetsOfASplitPageTheRightFirst) {
     Trial trial(standardRegister({R"("REJESTR": 1, "NUMER_DOK": "S1", "NETTO22": 100, "VAT22": 23,
                                      "NAZWA_USL": "Montaż")"}),

@@ -207,6 +207,35 @@ TEST(OrderBlock, OnTextPagesGroupsItsSumsByRateAlone) {
                                                                    "|23%|200,00|", "Nie wpłacono wcześniej zaliczek"));
 }
 
+TEST(OrderBlock, OnTextPagesShowsTheDiscountAndTheChosenCode) {
+    const struct {
+        const char* seller;
+        int code;
+        const char* head;
+        Strings row;  ///< the discount's narrow column wraps its cell
+    } cases[]{
+        {"{}",
+         3,
+         "|L.p|Nazwa towaru / usługi|PKOB|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
+         {"|1|Śruba|73.18|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
+        {withoutVat,
+         6,
+         "|L.|Nazwa towaru / usługi|CN|Ilość|J.m.|Cena|Rab|Cena po|Wartość|",
+         {"|1|Śruba|73.18|3,000|kg|10,00|10,|9,00|27,00|", "|||||||00%|||"}},
+    };
+    for (const auto& [seller, code, head, row] : cases) {
+        Trial trial(emptyOrder, seller);
+        trial.set(ZamowDrukujRabat, true);
+        trial.set(DrukarkaDrukujPKWIUNaRachunku, true);
+        trial.set(DrukarkaDrukujPKWIUczyEAN, code);
+        addLine(trial, {NAZWA.is("Śruba"), SWW.is("73.18"), JM.is("kg"), CENA.is(10), RABAT.is(10), ILOSC.is(3),
+                        STAWKAVAT.is(7)});
+
+        const Strings lines = cellsOf(layOut<DrukFakturaZam>(trial).at(0));
+        EXPECT_THAT(lines, IsSupersetOf(Strings{head, row[0], row[1]})) << code;
+    }
+}
+
 TEST(OrderBlock, AnswersTheHostByName) {
     Trial trial;
     const Input block = Input(trial.call("DRUKFAKTURAZAM"), "block").call("new", {2026, "FZ ", 3, 1});

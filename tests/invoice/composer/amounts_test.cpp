@@ -71,6 +71,29 @@ TEST(ItemColumns, FollowTheDocumentAndTheSettings) {
     }
 }
 
+TEST(ItemColumns, HeadTheCodeColumnByTheChosenCode) {
+    const struct {
+        int code;
+        const char* title;  ///< none when the column is left out
+        const char* cell;
+    } cases[]{{1, "PKWiU", "23.51.12.0"},  {2, "Kod", "2001400001015"},   {3, "PKOB", "23.51.12.0"},
+              {5, "Symbol", "23.51.12.0"}, {6, "CN/PKWiU", "23.51.12.0"}, {7, nullptr, nullptr}};
+    for (const auto& [code, title, cell] : cases) {
+        InvoiceTrial trial("FA", {}, R"({"variables": {"DrukarkaDrukujPKWIUNaRachunku": true}})");
+        trial.set(DrukarkaDrukujPKWIUczyEAN, code);
+        trial.addLine("Klej", 2, 123, vat23, {MAGAZYN.is("GLOWNY"), INDEX.is("CEM-25")});
+        const Page page = trial.print();
+        const Strings cells = page.line("Klej");
+        if (title == nullptr) {
+            EXPECT_EQ(cells.size(), 9u) << code;
+            continue;
+        }
+        EXPECT_TRUE(page.has(title)) << code;
+        ASSERT_EQ(cells.size(), 10u) << code;
+        EXPECT_EQ(cells[2], cell) << code;
+    }
+}
+
 TEST(VatSummary, TaxesTheSumOfEachRateAndListsUnknownRatesLast) {
     InvoiceTrial trial;
     trial.addLine("Obcy", 1, 100, 19);

@@ -210,6 +210,28 @@ TrescFaktury discounted(const char* symbol, const Fields& header, const char* jo
     return trial.content();
 }
 
+TEST(TextInvoiceItems, HeadTheCodeColumnByTheChosenCode) {
+    const struct {
+        int code;
+        const char* head;
+        const char* row;
+    } cases[]{
+        {2, "L.p.|Nazwa towaru / usługi|Kod|Ilość|", "1|A||3|"},
+        {3, "L.p.|Nazwa towaru / usługi|PKOB|Ilość|", "1|A|1.2|3|"},
+        {5, "L.p.|Nazwa towaru / usługi|Symbol|Ilość|", "1|A|1.2|3|"},
+        {6, "L.p.|Nazwa towaru / usługi|CN/PKWiU|Ilość|", "1|A|1.2|3|"},
+        {7, "L.p.|Nazwa towaru / usługi|Ilość|", "1|A|3|"},
+    };
+    for (const auto& [code, head, row] : cases) {
+        const std::string job =
+            R"({"variables": {"DrukarkaDrukujPKWIUNaRachunku": true, "DrukarkaDrukujPKWIUczyEAN": )" +
+            std::to_string(code) + "}}";
+        const Strings table = shown(discounted("FA", {}, job.c_str()));
+        EXPECT_THAT(table.at(0), StartsWith(head)) << code;
+        EXPECT_THAT(table.at(1), StartsWith(row)) << code;
+    }
+}
+
 TEST(TextInvoiceItems, ColumnSets) {
     EXPECT_THAT(
         shown(discounted("FA", {}, R"({"variables": {"NaFADrukujCeny": true, "MagazynINDEXWOsobnejKolumnie": true,

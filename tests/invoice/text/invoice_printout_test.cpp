@@ -222,6 +222,29 @@ TEST(TextInvoiceClasses, TheHostBuildsChangesAndPrintsAContent) {
     }
 }
 
+TEST(TextInvoiceClasses, TheHostFillsTheBlocksByName) {
+    TextInvoiceTrial trial;
+    const Input content = newObject(trial, "TRESCFAKTURY");
+    content.call("Firma", {"Sprzedawca"})
+        .call("Kontrahent", {"BUDREX", "Nabywca"})
+        .call("KontrahentOdbiorca", {"BUDREX", "Odbiorca"})
+        .call("Naglowek", {"Oryginał", "Kopia"});
+    EXPECT_EQ(content["cNaglowek"].value(), trial.value(R"(["Oryginał", "Kopia"])"));
+    EXPECT_EQ(content["aKontrahent"][1].text(), "Nabywca");
+    EXPECT_EQ(content["aKontrahent"][2].text(), "Przedsiębiorstwo Budowlane BUDREX-PROSNA Spółka z o.o.");
+    EXPECT_EQ(content["aKontrahent"][3].text(), "62-800 Kalisz, ul. Murarska 8");
+    // The contractor has no recipient of its own.
+    EXPECT_EQ(content["aKontrahentOdbiorca"].value(), trial.value(R"(["", ""])"));
+    EXPECT_EQ(content["aFirma"][1].text(), "Sprzedawca");
+    EXPECT_GT(content["aFirma"].size(), 2);
+
+    const Input table = newObject(trial, "IGLOWATABELATRESC");
+    table.call("UwagiDodaj", {1, "Uwaga", "Towar odebrano osobiście"});
+    content.object().assign("oTabela", table.value());
+    EXPECT_EQ(content["oTabela"]["aUwagi"].value(), table["aUwagi"].value());
+    EXPECT_FALSE(table["aUwagi"].isEmpty());
+}
+
 TEST(TextInvoiceClasses, TheHostFillsAndReadsATable) {
     Trial trial;
     const Input table = newObject(trial, "IGLOWATABELATRESC");
