@@ -20,11 +20,16 @@ bool continuesNumber(const Text& before, const Text& word) {
     return digits == 3 && isFigure(word) && isFigure(before) && isDigit(before.bytes().back());
 }
 
+/// Whether `before` is a word of one letter, as "z" or "w", which Polish does not leave at the end of a line.
+bool bindsToNext(const Text& before) {
+    return before.size() == 1 && !isFigure(before);
+}
+
 Lines words(const Text& paragraph) {
     Lines all;
     for (const Text& word : paragraph.split(" ")) {
         if (word.empty()) continue;
-        if (!all.empty() && continuesNumber(all.back(), word)) {
+        if (!all.empty() && (continuesNumber(all.back(), word) || bindsToNext(all.back()))) {
             all.back() += " " + word;
         } else {
             all.push_back(word);

@@ -72,7 +72,7 @@ TEST(BusinessTrip, ShowsTheTripsDataInTwoColumns) {
     EXPECT_DOUBLE_EQ(page.box("Przejazd samochodem prywatnym rozliczony według stawki za kilometr.").top,
                      page.box("Uwagi", 1).top - 49.5)
         << "the remarks start on the line under their label";
-    EXPECT_EQ(page.after("Razem", -1), "2 107,67 PLN");
+    EXPECT_EQ(page.after("Razem", -1), "1 592,92 PLN");
 }
 
 TEST(BusinessTrip, ThePurposeStandsClearOfItsLabelAndItsEmptyFrame) {

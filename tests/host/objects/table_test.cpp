@@ -86,6 +86,24 @@ TEST_F(TableTest, WrapsProseButNeverAnAmountOrADate) {
     EXPECT_EQ(std::ranges::count(page.prose(), 'W'), 60);
 }
 
+TEST_F(TableTest, LeavesNoOneLetterWordAtTheEndOfALine) {
+    const Text prose = "Dostawa z montażem w budynku i na placu u klienta, z rozładunkiem w hali";
+    for (double width = 200; width <= 550; width += 50) {
+        const ColumnId column = table->NaglowekDodaj({.width = width, .align = Align::Prose});
+        if (table->rowCount() == 0) table->NastepnyWiersz();
+        table->Dodaj(column, prose);
+    }
+
+    drawAll();
+
+    const Strings texts = trial.page().texts();
+    EXPECT_GT(texts.size(), 16U);
+    for (const std::string& line : texts) {
+        const std::size_t blank = line.rfind(' ');
+        EXPECT_TRUE(blank == std::string::npos || line.size() - blank > 2) << line;
+    }
+}
+
 TEST_F(TableTest, StacksAPairInOneColumn) {
     table->IloscWierszy(2);
     const ColumnId name = addOverBothRows({.title = "Nazwa", .width = 1610, .align = Align::Prose});
