@@ -33,7 +33,7 @@ private:
 void record(benchmark::State& state, Results& results, const std::string& name, const Outcome& outcome,
             double tableBytes = 0) {
     state.SetIterationTime(outcome.seconds);
-    state.counters["peak_MiB"] = (outcome.peakBytes - tableBytes) / (1 << 20);
+    if (outcome.peakBytes > 0) state.counters["peak_MiB"] = (outcome.peakBytes - tableBytes) / (1 << 20);
     results.add(name, outcome, tableBytes);
 }
 

@@ -1,7 +1,7 @@
 #include "runs.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,11 +32,10 @@ void resetPeak() {
 
 Outcome waitFor(pid_t child, std::chrono::steady_clock::time_point start) {
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("lost the benchmark's process");
+    if (waitpid(child, &status, 0) != child) throw std::runtime_error("lost the benchmark's process");
     const auto elapsed = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("a benchmark's run failed");
-    return {std::chrono::duration<double>(elapsed).count(), static_cast<double>(usage.ru_maxrss) * 1024};
+    return {std::chrono::duration<double>(elapsed).count()};
 }
 
 void silence() {
@@ -57,6 +56,8 @@ Outcome inChild(const std::function<void()>& work) {
     if (child == 0) {
         close(channel[0]);
         try {
+            // What our heap holds free would otherwise serve the work without the resident set growing.
+            malloc_trim(0);
             resetPeak();
             const double before = statusBytes("VmRSS");
             work();

@@ -12,7 +12,7 @@ namespace selvane::bench {
 
 struct Outcome {
     double seconds = 0;
-    double peakBytes = 0;  ///< How far the resident set grew during the work; of a program, its largest resident set.
+    double peakBytes = 0;  ///< How far the resident set grew during the work; not measured for a program.
 };
 
 /// Runs `work` in a child process, and throws when it fails.
