@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/text.h"
+
 namespace selvane::bench {
 namespace {
 
@@ -76,9 +78,11 @@ std::pair<const FieldSpec*, std::size_t> RecordWriter::find(std::string_view nam
     throw std::invalid_argument("no field " + std::string(name));
 }
 
-RecordWriter& RecordWriter::text(std::string_view name, std::string_view value) {
+RecordWriter& RecordWriter::text(std::string_view name, std::string_view utf8) {
     const auto [field, offset] = find(name);
-    const std::string_view cut = value.substr(0, static_cast<std::size_t>(field->width));
+    // A DBF file holds the application's code page.
+    const Text text = Text::fromUtf8(utf8);
+    const std::string_view cut = std::string_view(text.bytes()).substr(0, static_cast<std::size_t>(field->width));
     std::ranges::copy(cut, bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
     return *this;
 }

@@ -24,7 +24,7 @@ class RecordWriter {
 public:
     explicit RecordWriter(const std::vector<FieldSpec>& fields);
 
-    RecordWriter& text(std::string_view field, std::string_view value);
+    RecordWriter& text(std::string_view field, std::string_view utf8);
     RecordWriter& number(std::string_view field, double value);
     /// "YYYYMMDD"
     RecordWriter& date(std::string_view field, std::string_view value);
