@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PRESET ?= dev
 SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo example test coverage format check-format clean
+.PHONY: demo example test coverage bench format check-format clean
 
 # The library and the command, optimised, and all the samples in out/
 demo:
@@ -39,6 +39,14 @@ coverage:
 	ctest --preset coverage -j $(JOBS)
 	gcovr --root . --filter src/ --object-directory build/coverage --txt build/coverage/coverage.txt \
 		--html-details build/coverage/coverage.html --print-summary
+
+# The printouts against their yardsticks on generated data (bench/), optimised, in a build folder of their own
+bench:
+	@tools/install-packages build bench
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+		-DSELVANE_TESTS=OFF -DSELVANE_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	build/bench/bench/selvane_bench
 
 format:
 	@tools/install-packages format
