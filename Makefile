@@ -4,7 +4,10 @@ JOBS ?= $(shell nproc)
 PRESET ?= dev
 SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo example test coverage format check-format clean
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS = tables receipt job wrapping
+
+.PHONY: demo example test coverage fuzz format check-format clean
 
 # The library and the command, optimised, and all the samples in out/
 demo:
@@ -39,6 +42,13 @@ coverage:
 	ctest --preset coverage -j $(JOBS)
 	gcovr --root . --filter src/ --object-directory build/coverage --txt build/coverage/coverage.txt \
 		--html-details build/coverage/coverage.html --print-summary
+
+# The fuzz targets of fuzz/, each run side by side with the others for FUZZ_SECONDS; see docs/testing.md
+fuzz:
+	@tools/install-packages build fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/run-fuzzers $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format:
 	@tools/install-packages format
