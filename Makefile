@@ -4,7 +4,10 @@ JOBS ?= $(shell nproc)
 PRESET ?= dev
 SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
 
-.PHONY: demo example test coverage bench format check-format clean
+FUZZ_SECONDS ?= 30
+FUZZ_TARGETS = tables receipt job wrapping
+
+.PHONY: demo example test coverage bench fuzz format check-format clean
 
 # The library and the command, optimised, and all the samples in out/
 demo:
@@ -47,6 +50,13 @@ bench:
 		-DSELVANE_TESTS=OFF -DSELVANE_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/selvane_bench
+
+# The fuzz targets of fuzz/, each run side by side with the others for FUZZ_SECONDS; see docs/testing.md
+fuzz:
+	@tools/install-packages build fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/run-fuzzers $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 format:
 	@tools/install-packages format

@@ -44,11 +44,15 @@ LineBreaker::LineBreaker(std::string_view text, const Advances& advances, HashSi
 }
 
 std::string_view LineBreaker::next(double width) {
-    const std::size_t fitting = fittingLength(rest_, advances_, width);
-    for (std::size_t end = 0; end <= fitting && end < rest_.size(); ++end) {
+    // One pass that stops at the first break or at the first character that does not fit, so that a line costs no
+    // more than its own length, however long the rest of the text and however wide the box.
+    double used = 0;
+    for (std::size_t end = 0; end < rest_.size(); ++end) {
         if (isBreak(rest_[end])) return take(end);
+        used += advances_[static_cast<unsigned char>(rest_[end])];
+        if (used > width + roundingSlack) return take(wrapPoint(rest_, end));
     }
-    return take(fitting == rest_.size() ? fitting : wrapPoint(rest_, fitting));
+    return take(rest_.size());
 }
 
 bool LineBreaker::isBreak(char byte) const {

@@ -95,15 +95,16 @@ template <class... Parameters>
 auto invoke(const auto& function, List<Parameters...> /*parameters*/, Arguments& arguments, const auto& finish) {
     [[maybe_unused]] int taken = 0;
     std::tuple<Slot<Parameters>...> slots{Slot<Parameters>(arguments, taken)...};
-    const auto run = [&](auto&... slot) {
-        if constexpr (std::is_void_v<decltype(function(slot.value...))>) {
-            function(slot.value...);
+    const auto call = [&](auto&... slot) -> decltype(auto) { return function(slot.value...); };
+    // Chosen outside the generic lambda: clang would otherwise also compile the branch that is not taken.
+    auto result = [&] {
+        if constexpr (std::is_void_v<decltype(std::apply(call, slots))>) {
+            std::apply(call, slots);
             return finish(nil);
         } else {
-            return finish(function(slot.value...));
+            return finish(std::apply(call, slots));
         }
-    };
-    auto result = std::apply(run, slots);
+    }();
     std::apply([&](const auto&... slot) { (slot.writeBack(arguments), ...); }, slots);
     return result;
 }

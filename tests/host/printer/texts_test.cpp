@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "fixture.h"
 #include "host/fonts/fonts.h"
 
@@ -99,6 +101,18 @@ TEST_F(Texts, WrapsAndMeasuresAlike) {
 
 TEST_F(Texts, ABoxTooNarrowForOneCharacterStillEnds) {
     draw([&] { EXPECT_EQ(drawing.DRUKUJTEKSTACALE(surface(), {0, 900, 1, 40}, "ab c", {.step = 40}), 120); });
+}
+
+/// Each line used to be measured against all the rest of the text: this one took four minutes, and a few seconds
+/// more make no difference to a check of that.
+TEST_F(Texts, AManyLinedTextInABoxWithoutAWidthIsMeasuredAtOnce) {
+    constexpr int lines = 100'000;
+    const Text text = Text("a\n").repeated(lines);
+    const auto start = std::chrono::steady_clock::now();
+    draw([&] {
+        EXPECT_DOUBLE_EQ(drawing.DRUKUJTEKSTACALEW(surface(), {0, 900, 0, 40}, text, {.step = 40}), lines * 40.0);
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST_F(Texts, AFullWidthIndentsTheFirstLine) {
