@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/checks.h"
+#include "support/hostile_text.h"
 
 // Whatever a user types into a contractor's record is printed as text, and never reaches a header, a path or a field.
 namespace selvane::test {
@@ -24,17 +25,6 @@ const char* const jobs[] = {
     "settlements/offset",
     "settlements/voucher_in",
 };
-
-Text hostile(const std::string& start) {
-    std::string text = start + "\r\n../..|x";
-    text += '\0';
-    text += std::string(10'000, 'W');
-    return Text::fromBytes(text);
-}
-
-bool lineFree(const Text& header) {
-    return !header.contains("\r") && !header.contains("\n") && !header.contains(Text::fromBytes(std::string(1, '\0')));
-}
 
 TEST(HostileNames, AreOnlyEverPrinted) {
     for (const char* job : jobs) {

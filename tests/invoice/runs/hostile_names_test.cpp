@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/checks.h"
+#include "support/hostile_text.h"
 #include "support/paths.h"
 #include "support/process.h"
 
@@ -21,17 +22,6 @@ const char* const jobs[] = {
     "invoiceruns/by_key_pdf",
     "invoiceruns/subscription_invoices",
 };
-
-Text hostile(const std::string& start) {
-    std::string text = start + "\r\n../..|x";
-    text += '\0';
-    text += std::string(10'000, 'W');
-    return Text::fromBytes(text);
-}
-
-bool lineFree(const Text& header) {
-    return !header.contains("\r") && !header.contains("\n") && !header.contains(Text::fromBytes(std::string(1, '\0')));
-}
 
 bool nameOfAFile(const Text& name) {
     return lineFree(name) && !name.contains("/") && !name.contains("\\");
