@@ -18,7 +18,7 @@ constexpr int plainTransaction = 1;
 using Block = std::function<double(Page&)>;
 
 /// A block goes on to the next page when it would reach below the field; on a page with room it stays put.
-Section kept(Block block) {
+Section kept(const Block& block) {
     const auto reach = [block](const Page& page) {
         const ScopedSetting silence(page.host(), DrukarkaPisz, false);
         Page trial = page;
