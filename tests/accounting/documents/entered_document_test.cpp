@@ -7,7 +7,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 /// The sample purchase, with some of its window's fields replaced: `{"9": {"PobierzDana": ""}}`.
 std::string changedFields(const std::string& fields, const std::string& more = "") {
