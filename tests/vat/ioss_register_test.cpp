@@ -8,10 +8,8 @@ namespace selvane::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using vat::h;
 using vat::iossRegister;
-using vat::ticked;
 
 const char* const shortNames = R"({"variables": {"DrukarkaNazwaSkroconaVAT": true}})";
 constexpr double sumsLine = 1.5 * h;

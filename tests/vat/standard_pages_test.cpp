@@ -7,7 +7,6 @@
 namespace selvane::test {
 namespace {
 
-using testing::ElementsAre;
 using vat::h;
 using vat::standardRegister;
 

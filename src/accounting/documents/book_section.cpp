@@ -59,18 +59,18 @@ Text operationText(Host& host, BookEntry kind, const LedgerAccount& account, con
     return host.lumpSum.STAWKARYCZALTUFORMATUJ(account.bookCode, rates);
 }
 
-/// The rental and the lump-sum records show an entry alike, under captions of their own.
-void printRecordEntry(Page& page, const EntryWindow& window, BookEntry kind, const std::vector<double>& rates) {
-    Host& host = page.host();
+void printRecordCaptions(Page& page, BookEntry kind) {
     const bool rental = kind == BookEntry::Rental;
     page.text(page.lineBox(0, 2100, 55), rental ? "Najem, podnajem, dzierżawa" : "Ewidencja Przychodów");
     page.y -= 70;
-
     printCellBoxes(page);
     for (const RecordCell& cell : recordCells)
         printCaption(page, cell, rental ? cell.rentalCaption : cell.lumpSumCaption);
     page.y -= 80;
+}
 
+void printRecordValues(const Page& page, const EntryWindow& window, BookEntry kind, const std::vector<double>& rates) {
+    Host& host = page.host();
     const LedgerAccount account = window.account();
     printCellBoxes(page);
     const double valueY = page.y - 60;
@@ -79,6 +79,12 @@ void printRecordEntry(Page& page, const EntryWindow& window, BookEntry kind, con
     page.text({800, valueY, 700, 40}, window.eventDescription(), centred);
     page.text({1500, valueY, 200, 40}, operationText(host, kind, account, rates), centred);
     page.text({1700, valueY, 190, 40}, host.ZLOTY(recordedAmount(host, window)), rightAligned);
+}
+
+/// The rental and the lump-sum records show an entry alike, under captions of their own.
+void printRecordEntry(Page& page, const EntryWindow& window, BookEntry kind, const std::vector<double>& rates) {
+    printRecordCaptions(page, kind);
+    printRecordValues(page, window, kind, rates);
 }
 
 /// The columns that hold an amount of the entry, and what they add up to.
@@ -111,8 +117,28 @@ void printColumnTable(Page& page, const std::vector<BookColumnRow>& columns) {
     }
 }
 
-void printTaxBookEntry(Page& page, const EntryWindow& window) {
+/// One column takes a line of its number and the amount; several, a table of their captions and amounts.
+void printBookedAmounts(Page& page, const EntryWindow& window, const LedgerAccount& account) {
     Host& host = page.host();
+    const std::vector<BookColumnRow> columns = window.bookColumns();
+    const CountedColumns counted = countColumns(columns);
+    if (counted.count > 1) return printColumnTable(page, columns);
+    const int column = host.FUNKCJEKSIEGOWE.kolumnaKsiazki(account.bookCode, window.eventDate().month());
+    page.y -= 80;
+    printLabelRow(page, "Kolumna PKPiR", STRTRIM(column), 900);
+    page.y -= 80;
+    printLabelRow(page, "Kwota", host.ZLOTY(counted.amount), 900);
+}
+
+/// Only a cost that is not wholly deductible says how much of it is.
+void printDeductibleShare(Page& page, const EntryWindow& window, const LedgerAccount& account) {
+    const bool revenue = account.bookCode == revenueOnly || account.bookCode == otherRevenue;
+    if (revenue || sameAmount(window.deductibleShare(), 100)) return;
+    page.y -= 80;
+    printLabelRow(page, "zaliczenie do KUP", page.host().ZLOTY(window.deductibleShare()) + " %", 230);
+}
+
+void printTaxBookEntry(Page& page, const EntryWindow& window) {
     const LedgerAccount account = window.account();
     page.text(page.lineBox(0, 2100, 55), "Podatkowa Księga Przychodów i Rozchodów");
     page.y -= 80;
@@ -121,23 +147,8 @@ void printTaxBookEntry(Page& page, const EntryWindow& window) {
     printLabelRow(page, "Konto księgowe", account.description, 900);
     page.y -= 80;
     printLabelRow(page, "Opis zdarzenia gospodarczego", window.eventDescription(), 900);
-
-    const std::vector<BookColumnRow> columns = window.bookColumns();
-    const CountedColumns counted = countColumns(columns);
-    if (counted.count <= 1) {
-        const int column = host.FUNKCJEKSIEGOWE.kolumnaKsiazki(account.bookCode, window.eventDate().month());
-        page.y -= 80;
-        printLabelRow(page, "Kolumna PKPiR", STRTRIM(column), 900);
-        page.y -= 80;
-        printLabelRow(page, "Kwota", host.ZLOTY(counted.amount), 900);
-    } else {
-        printColumnTable(page, columns);
-    }
-
-    const bool revenue = account.bookCode == revenueOnly || account.bookCode == otherRevenue;
-    if (revenue || sameAmount(window.deductibleShare(), 100)) return;
-    page.y -= 80;
-    printLabelRow(page, "zaliczenie do KUP", host.ZLOTY(window.deductibleShare()) + " %", 230);
+    printBookedAmounts(page, window, account);
+    printDeductibleShare(page, window, account);
 }
 
 }  // namespace

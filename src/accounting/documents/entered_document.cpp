@@ -18,7 +18,7 @@ constexpr int plainTransaction = 1;
 using Block = std::function<double(Page&)>;
 
 /// A block goes on to the next page when it would reach below the field; on a page with room it stays put.
-Section kept(Block block) {
+Section kept(const Block& block) {
     const auto reach = [block](const Page& page) {
         const ScopedSetting silence(page.host(), DrukarkaPisz, false);
         Page trial = page;
@@ -47,15 +47,10 @@ void printHeading(Page& page, const EntryWindow& window) {
 
 /// A contractor whose full name is empty, or whom the query cannot find, is left out.
 bool contractorKnown(Host& host, const Text& shortName) {
-    const AreaNumber callersArea = host.areas.SELECT();
+    const SelectionGuard callersArea(host);
     host.printer.PROPONOWANYKONTRAHENTWYDRUKU(shortName);
-    bool known = false;
-    {
-        const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
-        known = contractor.ran() && !contractor[NAZWA_PEL].blank();
-    }
-    host.areas.DBSELECTAREA(callersArea);
-    return known;
+    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    return contractor.ran() && !contractor[NAZWA_PEL].blank();
 }
 
 void printContractor(Page& page, const EntryWindow& window) {

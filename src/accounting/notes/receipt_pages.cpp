@@ -1,6 +1,7 @@
 #include "accounting/notes/receipt_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "layout/continued_text.h"
 
@@ -15,7 +16,7 @@ constexpr double gap = 15;
 /// A page takes a further entry while y is above this.
 constexpr double entryLimit = 400;
 /// Below the top of the field, where the title lines begin.
-constexpr double top = 100;
+constexpr double titleTop = 100;
 constexpr double titleHeight = 65 * 1.35;
 
 double boxWidth(const ReceiptRow& row) {
@@ -121,14 +122,15 @@ private:
 
 }  // namespace
 
-ReceiptPages::ReceiptPages(const Receipt& receipt, ReceiptFooter footer) : receipt_(receipt), footer_(footer) {}
+ReceiptPages::ReceiptPages(const Receipt& receipt, ReceiptFooter footer)
+    : receipt_(receipt), footer_(std::move(footer)) {}
 
 double ReceiptPages::footerDepth() const {
     return 80 + (footer_.company.empty() ? 0 : 50) + 50;
 }
 
 double ReceiptPages::roomOnAFreshPage(const Page& page) const {
-    return page.host()[DrukarkaPY] - top - 2 * titleHeight - footerDepth();
+    return page.host()[DrukarkaPY] - titleTop - 2 * titleHeight - footerDepth();
 }
 
 void ReceiptPages::print(Page& page) {
@@ -141,7 +143,7 @@ void ReceiptPages::print(Page& page) {
 }
 
 void ReceiptPages::printHead(Page& page) {
-    page.y -= top;
+    page.y -= titleTop;
     for (const Text line : {"Urzędowe Poświadczenie Odbioru", "Dokumentu Elektronicznego"}) {
         page.text({0, page.y - 65 * 1.25, field, titleHeight}, line, centred);
         page.y -= titleHeight;
@@ -150,17 +152,22 @@ void ReceiptPages::printHead(Page& page) {
 }
 
 Section ReceiptPages::sectionOf(const ReceiptEntry& entry) {
-    if (const auto* heading = std::get_if<ReceiptHeading>(&entry)) {
-        return [this, heading](Page& page) {
-            if (!page.fresh() && (page.y <= entryLimit || page.y - headingHeight(*heading) < footerDepth())) {
-                return Progress::NeedsPage;
-            }
-            printHeading(page, *heading);
-            page.markUsed();
-            return Progress::Done;
-        };
-    }
-    const auto& row = std::get<ReceiptRow>(entry);
+    if (const auto* heading = std::get_if<ReceiptHeading>(&entry)) return headingSection(*heading);
+    return rowSection(std::get<ReceiptRow>(entry));
+}
+
+Section ReceiptPages::headingSection(const ReceiptHeading& heading) {
+    return [this, &heading](Page& page) {
+        if (!page.fresh() && (page.y <= entryLimit || page.y - headingHeight(heading) < footerDepth())) {
+            return Progress::NeedsPage;
+        }
+        printHeading(page, heading);
+        page.markUsed();
+        return Progress::Done;
+    };
+}
+
+Section ReceiptPages::rowSection(const ReceiptRow& row) {
     return [this, &row, continued = std::shared_ptr<ContinuedRow>()](Page& page) mutable {
         if (continued) return continued->print(page, footerDepth() + gap, footer_.shade);
         if (!page.fresh() && page.y <= entryLimit) return Progress::NeedsPage;

@@ -27,6 +27,9 @@ private:
     double roomOnAFreshPage(const Page& page) const;
     void printHead(Page& page);
     Section sectionOf(const ReceiptEntry& entry);
+    Section headingSection(const ReceiptHeading& heading);
+    /// A row that fits goes whole; one that would fit on a fresh page waits for it; any other continues over pages.
+    Section rowSection(const ReceiptRow& row);
     double headingHeight(const ReceiptHeading& heading) const;
     void printHeading(Page& page, const ReceiptHeading& heading);
     void printFooter(Page& page) const;

@@ -17,6 +17,9 @@ struct GridRow {
 
 /// One of the four grids. They differ on purpose in their thresholds, gaps and closing steps, which are not their
 /// depths.
+/// The fields that name a source of revenue and where it lies.
+using RevenueSource = std::pair<Field<Text>, Field<Text>>;
+
 struct MonthlyGrid {
     const char* title = "";
     const MonthlyFields& shown;  ///< The grid is printed when any month of these differs from `neutral`.
@@ -24,7 +27,7 @@ struct MonthlyGrid {
     std::optional<double> threshold;
     double titleGap = 0;
     /// The source of the revenue and its place, in a grid whose first column holds the rows' labels.
-    std::optional<std::pair<Field<Text>, Field<Text>>> source;
+    std::optional<RevenueSource> source;
     std::vector<GridRow> rows;
     double rowHeight = 0;
     double closingStep = 0;
@@ -48,14 +51,14 @@ void printStrip(const Page& page, const MonthlyGrid& grid, double height) {
     }
 }
 
-void printSource(Page& page, const MonthlyGrid& grid, const Record& partner) {
+void printSource(Page& page, const RevenueSource& source, const Record& partner) {
     const auto printLine = [&](const char* label, const Field<Text>& field) {
         page.text({10, page.y + 10, 600, 30}, label);
         page.text({610, page.y, 1000, 51}, partner[field].trimmed());
     };
-    printLine("Źródło przychodu:", grid.source->first);
+    printLine("Źródło przychodu:", source.first);
     page.y -= 40;
-    printLine("Miejsce położenia źródła przychodu:", grid.source->second);
+    printLine("Miejsce położenia źródła przychodu:", source.second);
     page.y -= 10;
 }
 
@@ -88,7 +91,7 @@ void printRow(Page& page, const MonthlyGrid& grid, const GridRow& row, const Rec
 void printGrid(Page& page, const MonthlyGrid& grid, const Record& partner) {
     page.text({0, page.y, 2100, 65}, grid.title);
     page.y -= grid.titleGap;
-    if (grid.source) printSource(page, grid, partner);
+    if (grid.source) printSource(page, *grid.source, partner);
     printMonthNames(page, grid);
     for (const GridRow& row : grid.rows) printRow(page, grid, row, partner);
     page.y -= grid.closingStep;

@@ -5,8 +5,6 @@
 namespace selvane::test {
 namespace {
 
-using testing::ElementsAre;
-
 /// The sample note with some of its fields replaced.
 std::string changedNote(const std::string& fields) {
     return R"({"tables": {"NOTYKOR": {"fields": {"NUMER": "N6", "DATA": "D", "NAZWA_SKR": "C20", "ODBIORCA": "C20",

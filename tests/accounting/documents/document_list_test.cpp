@@ -111,8 +111,8 @@ TEST(DocumentList, NumbersTheRowsAsTheUserChooses) {
         trial.run();
         return trial.page(1).has("L.p.") ? std::optional(trial.page(1).item("1")) : std::nullopt;
     };
-    EXPECT_EQ(numberOf(R"({"DrukarkaWysrodkowanaLP": true})")->style.align, Align::Centre);
-    EXPECT_EQ(numberOf(R"({"DrukarkaWysrodkowanaLP": false})")->style.align, Align::Right);
+    EXPECT_EQ(numberOf(R"({"DrukarkaWysrodkowanaLP": true})").value().style.align, Align::Centre);
+    EXPECT_EQ(numberOf(R"({"DrukarkaWysrodkowanaLP": false})").value().style.align, Align::Right);
     EXPECT_FALSE(numberOf(R"({"DrukarkaDrukujDokumentyZLP": false})"));
 }
 

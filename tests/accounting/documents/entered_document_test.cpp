@@ -7,7 +7,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 /// The sample purchase, with some of its window's fields replaced: `{"9": {"PobierzDana": ""}}`.
 std::string changedFields(const std::string& fields, const std::string& more = "") {
@@ -25,6 +24,14 @@ Page printed(const std::string& fields, const std::string& more = "") {
 std::string recordAccount(const std::string& rentalKind, int bookCode) {
     return R"({"3": {"nNajemTyp": )" + rentalKind + R"(, "nKsiega": )" + std::to_string(bookCode) +
            R"(, "opis": "Najem placu"}})";
+}
+
+/// The sample with notes of that many numbered lines: "Linia notatki 1" and on.
+Trial withNotes(int lines) {
+    std::string notes;
+    for (int line = 1; line <= lines; ++line) notes += "Linia notatki " + std::to_string(line) + "\\r\\n";
+    return Trial(demoJob("accountingdocuments/entered_document"),
+                 changedFields(R"({"17": {"PobierzDana": ")" + notes + R"("}})"));
 }
 
 TEST(EnteredDocument, PrintsTheSampleOnOnePage) {
@@ -249,10 +256,7 @@ TEST(EnteredDocument, MarksACorrectionAndNamesTheRateOfAForeignCurrency) {
 }
 
 TEST(EnteredDocument, MovesABlockThatWouldLeaveTheFieldToANewPage) {
-    std::string notes;
-    for (int line = 1; line <= 20; ++line) notes += "Linia notatki " + std::to_string(line) + "\\r\\n";
-    Trial trial(demoJob("accountingdocuments/entered_document"),
-                changedFields(R"({"17": {"PobierzDana": ")" + notes + R"("}})"));
+    Trial trial = withNotes(20);
     trial.run();
     ASSERT_EQ(trial.pages().size(), 2U);
     for (const Page& page : trial.pages()) {
@@ -271,10 +275,7 @@ TEST(EnteredDocument, MovesABlockThatWouldLeaveTheFieldToANewPage) {
 }
 
 TEST(EnteredDocument, GoesOnWithNotesLongerThanAPage) {
-    std::string notes;
-    for (int line = 1; line <= 70; ++line) notes += "Linia notatki " + std::to_string(line) + "\\r\\n";
-    Trial trial(demoJob("accountingdocuments/entered_document"),
-                changedFields(R"({"17": {"PobierzDana": ")" + notes + R"("}})"));
+    Trial trial = withNotes(70);
     trial.run();
     ASSERT_EQ(trial.pages().size(), 3U);
     const auto count = [&](const std::string& text) {

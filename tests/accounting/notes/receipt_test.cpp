@@ -7,8 +7,6 @@
 namespace selvane::test {
 namespace {
 
-using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 const char* const job = R"({"call": "DRUKUJUPO", "today": "2026-03-31"})";

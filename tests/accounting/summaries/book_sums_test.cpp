@@ -7,7 +7,6 @@ namespace selvane::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 const char* const march = R"({"today": "2026-03-31"})";
 const char* const monthNames[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
@@ -61,7 +60,7 @@ void printSums(Trial& trial, const Value& month, int layout, int months, double 
     trial.call("DRUKUJSUMY", {month, trial.value(bookSums(layout, months, loss))});
 }
 
-std::vector<Grosze> monthRow(int month, std::vector<int> columns) {
+std::vector<Grosze> monthRow(int month, const std::vector<int>& columns) {
     std::vector<Grosze> row;
     for (const int column : columns) row.push_back(grosze(month * 1000 + column));
     return row;

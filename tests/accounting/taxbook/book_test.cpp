@@ -6,7 +6,6 @@ namespace selvane::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr Name book{"KSIEGA"};
