@@ -1,5 +1,7 @@
 #include "layout/criteria.h"
 
+#include "layout/page_head.h"
+
 namespace selvane {
 
 Criteria::Criteria(Host& host, const ListWindow& window, const char* ticks)
@@ -57,6 +59,13 @@ void printCriteria(Page& page, const std::vector<Criterion>& criteria, const Cri
         page.printLine(layout.valueX, layout.valueWidth, layout.lineHeight, value);
     }
     page.y -= layout.gapAfter;
+}
+
+void printListHeading(Page& page, const Text& title, const std::vector<Criterion>& criteria,
+                      const CriteriaLayout& layout) {
+    printCompanyHeader(page);
+    printTitle(page, title);
+    printCriteria(page, criteria, layout);
 }
 
 }  // namespace selvane

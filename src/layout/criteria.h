@@ -65,4 +65,8 @@ struct CriteriaLayout {
 /// Without criteria it prints nothing and leaves no gap.
 void printCriteria(Page& page, const std::vector<Criterion>& criteria, const CriteriaLayout& layout);
 
+/// How a list or statement begins: the print date and the company's header, the title, the criteria. Lowers y.
+void printListHeading(Page& page, const Text& title, const std::vector<Criterion>& criteria,
+                      const CriteriaLayout& layout);
+
 }  // namespace selvane

@@ -1,14 +1,12 @@
 #include "settlements/frame.h"
 
-#include "layout/page_head.h"
+#include "layout/criteria.h"
 #include "layout/signature.h"
 
 namespace selvane::settlements {
 
 void printListHead(Page& page, const Text& title, const std::vector<Criterion>& criteria) {
-    printCompanyHeader(page);
-    printTitle(page, title);
-    printCriteria(page, criteria, criteriaLayout);
+    printListHeading(page, title, criteria, criteriaLayout);
 }
 
 void printCaptions(Page& page, const Grid& grid) {

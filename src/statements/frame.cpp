@@ -32,9 +32,7 @@ void printRows(Page& page, const Area& documents, const Statement& statement) {
 }  // namespace
 
 void printHeading(Page& page, const Text& title, const std::vector<Criterion>& criteria) {
-    printCompanyHeader(page);
-    printTitle(page, title);
-    printCriteria(page, criteria, criteriaLayout);
+    printListHeading(page, title, criteria, criteriaLayout);
 }
 
 void printClosing(Page& page, const Text& title) {

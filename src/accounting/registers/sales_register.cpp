@@ -1,7 +1,6 @@
 #include "accounting/registers/registers.h"
 #include "layout/criteria.h"
 #include "layout/grid.h"
-#include "layout/page_head.h"
 #include "layout/print_run.h"
 #include "layout/ruled_list.h"
 #include "layout/signature.h"
@@ -95,9 +94,7 @@ void printFoot(Page& page, const ListState& list) {
 }
 
 void printHead(Page& page, const Text& title, const std::vector<Criterion>& criteria) {
-    printCompanyHeader(page);
-    printTitle(page, title);
-    printCriteria(page, criteria, criteriaLayout);
+    printListHeading(page, title, criteria, criteriaLayout);
     (withRegisters(page.host()) ? registersGrid : plainGrid).printCaptions(page);
     page.y -= 5;
 }

@@ -1,7 +1,6 @@
 #include "accounting/summaries/summaries.h"
 #include "layout/criteria.h"
 #include "layout/grid.h"
-#include "layout/page_head.h"
 #include "layout/print_run.h"
 #include "layout/ruled_list.h"
 #include "layout/signature.h"
@@ -63,9 +62,7 @@ void DRUKUJROZLICZENIEHISTORIAKLIENTA(Host& host, const ListWindow& window, cons
     criteria.hostDate(2, "Data dokumentu od").hostDate(3, "Data dokumentu do");
 
     const auto head = [&](Page& page) {
-        printCompanyHeader(page);
-        printTitle(page, title);
-        printCriteria(page, criteria.lines(), criteriaLayout);
+        printListHeading(page, title, criteria.lines(), criteriaLayout);
         grid.printCaptions(page);
         page.y -= 15;
     };
