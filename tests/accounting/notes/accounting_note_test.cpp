@@ -92,7 +92,7 @@ TEST(AccountingNote, ADebitNoteAsksToBePaidIntoTheBankAndACreditNoteDoesNot) {
         {"debit note",
          false,
          "96 9991 0008 0000 0200 4100 7701",
-         {"Bank: Bank Spółdzielczy Doliny Prosny", "Swift: BSDPPLP0", "Konto: 96 9991 0008 0000 0200 4100 7701"}},
+         {"Bank: Prosna S.A.", "Swift: PRSNPLPK", "Konto: 96 9991 0008 0000 0200 4100 7701"}},
         {"account of no bank", false, "11 2222 3333", {"Konto: 11 2222 3333"}},
         {"no account", false, "", {}},
         {"credit note", true, "96 9991 0008 0000 0200 4100 7701", {}},

@@ -245,8 +245,8 @@ TEST(AmountDue, ComesInTheCurrenciesThatTheSettingsAskFor) {
     const std::string account = "Kwotę należy wpłacić na konto: 11 2222";
     const Condition vatAccount = VOK_KONTO.is("42 9991 0008 0000 0200 4100 7703");
     const Strings twoAccounts{"Kwotę netto należy wpłacić na konto: 11 2222",
-                              "Kwotę VAT należy wpłacić na konto: 42 9991 0008 0000 0200 4100 7703 Bank Spółdzielczy "
-                              "Doliny Prosny (rachunek VAT), swift: BSDPPLP0"};
+                              "Kwotę VAT należy wpłacić na konto: 42 9991 0008 0000 0200 4100 7703 Prosna S.A. "
+                              "(rachunek VAT), swift: PRSNPLPK"};
     const struct {
         Text symbol;
         Fields fields;

@@ -271,7 +271,7 @@ TEST(HandingOver, QueuesWhatCanBeLockedAndSendsNothing) {
 
 TEST(SubscriptionSheet, SaysItsCycleInWords) {
     const std::pair<int, const char*> cases[] = {{1, " | raz na 14 dni"},
-                                                 {2, " | każdego 10-tego dnia miesiąca"},
+                                                 {2, " | każdego 25-tego dnia miesiąca"},
                                                  {3, " | ostatniego dnia miesiąca"},
                                                  {4, " | ostatniego dnia kwartału"},
                                                  {0, ""}};
@@ -280,7 +280,7 @@ TEST(SubscriptionSheet, SaysItsCycleInWords) {
                     R"({"args": {"1": {"oTypCyklicznosci": {"pobierzDana": )" + std::to_string(cycle) + "}}}}");
         trial.run();
         EXPECT_THAT(trial.page().lines(), IsSupersetOf(Strings{std::string("Typ cykliczności:") + words,
-                                                               "2 | Usługi Dekarskie Grzegorz Ślęzak | 10-03-2026",
+                                                               "2 | Usługi Dekarskie Grzegorz Ślęzak | 25-03-2026",
                                                                "ul. Dębowa 19, 63-300 Pleszew"}));
     }
 }
