@@ -148,4 +148,8 @@ bool isFinalPass(Host& host) {
     return mode(host) == PrintMode::Printer;
 }
 
+bool isForPrinter(Host& host) {
+    return mode(host) == PrintMode::Printer || mode(host) == PrintMode::CountForPrinter;
+}
+
 }  // namespace selvane

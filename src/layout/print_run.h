@@ -57,5 +57,7 @@ double rightSheetOffset(Host& host, const Paper& paper);
 
 /// This pass goes to the printer, the PDF file or the mail, and not to a preview or a page count.
 bool isFinalPass(Host& host);
+/// This pass goes to the printer, the PDF file or the mail, or counts the pages for them.
+bool isForPrinter(Host& host);
 
 }  // namespace selvane

@@ -145,7 +145,8 @@ TEST(Voucher, OnlyThePrinterGetsEveryCopy) {
     Trial trial(demoJob("settlements/voucher_out"), R"({"args": {"2": 3}, "variables": {"StronaMaksLicz": true}})");
     trial.run();
     ASSERT_THAT(trial.pages(), SizeIs(3));
-    EXPECT_EQ(trial.host()[StronaMaks], 1);
+    EXPECT_EQ(trial.host()[StronaMaks], 3);
+    EXPECT_TRUE(trial.page(2).has("Strona 2/3"));
     const double ruleY = trial.page().box("Wystawił").bottom - 160 - 15;
     EXPECT_TRUE(trial.page(2).hasRule({0, ruleY}, {1900, ruleY}));
     EXPECT_FALSE(trial.page(3).hasRule({0, ruleY}, {1900, ruleY}));

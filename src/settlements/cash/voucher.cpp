@@ -103,7 +103,9 @@ void printSignatureBand(Page& page, const VoucherKind& kind) {
 void DRUKUJROZLICZENIEKPKW(Host& host, const ListWindow& window, int copies) {
     const ListedArea operation(window.area(host));
     printRun(host, {.name = titleOf(operation)}, [&](Page& page) {
-        const int drawn = isFinalPass(host) ? copies : std::min(copies, 1);
+        // A preview shows the first copy alone. The pages are counted as they are printed, so that the second of
+        // three copies is page 2 of 3.
+        const int drawn = isForPrinter(host) ? copies : std::min(copies, 1);
         for (int copy = 1; copy <= drawn; ++copy) {
             if (copy > 1) {
                 endPage(page);
