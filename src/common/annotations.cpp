@@ -34,7 +34,7 @@ bool DRUKUJWSZYSTKIEPOZYCJEDOKUMENTUMAGAZYNOWEGO(Host& host, const DocumentKey& 
 }
 
 Text DRUKFAKTURAUSTALNAZWEODBIORCY(Host& host, ReceivedDocument document) {
-    const Text recipient = host.TXTTRANSLATE("Odbiorca");
+    Text recipient = host.TXTTRANSLATE("Odbiorca");
     if (!host[DrukujOdbiorcaFakturyRachunku]) return recipient;
     const Text name = document.receipt
                           ? "paragonu"
@@ -43,8 +43,8 @@ Text DRUKFAKTURAUSTALNAZWEODBIORCY(Host& host, ReceivedDocument document) {
 }
 
 Text DRUKFAKTURAZASTOSOWANOKURS(Host& host, const ExchangeRate& rate) {
-    const Text line = host.TXTTRANSLATE("Zastosowano kurs") + " " + STRTRIM(host.WALUTA.przelicznik(rate.currency)) +
-                      " " + rate.currency.trimmed() + " = " + decimalText(rate.rate, 4) + " PLN";
+    Text line = host.TXTTRANSLATE("Zastosowano kurs") + " " + STRTRIM(host.WALUTA.przelicznik(rate.currency)) + " " +
+                rate.currency.trimmed() + " = " + decimalText(rate.rate, 4) + " PLN";
     if (rate.table.blank()) return line;
     return line + " (" + host.TXTTRANSLATE("Tabela") + " " + rate.table.trimmed() + " " + host.TXTTRANSLATE("z dnia") +
            " " + DTOC(rate.tableDate) + ")";

@@ -50,6 +50,10 @@ double WARTOSCDODRUKU(Host& host, double amount) {
     return VAL(host.ZLOTY(amount).replaced(" ", "").replaced(",", "."));
 }
 
+Text inWords(Host& host, double amount, const InWords& form) {
+    return DRUKSLOWNIE(host, WARTOSCDODRUKU(host, amount), form);
+}
+
 Text LICZBASTANU(double quantity) {
     const Text digits = unsignedQuantity(quantity);
     return (quantity < 0 ? "-" : "") + digits.left(digits.size() - droppedTail(digits).size());

@@ -15,6 +15,9 @@ Text DRUKSLOWNIE(Host& host, double amount, const InWords& form = {});
 /// The amount that `ZLOTY` shows, so that words and figure agree.
 double WARTOSCDODRUKU(Host& host, double amount);
 
+/// An amount in words, as its figure from `ZLOTY` reads.
+Text inWords(Host& host, double amount, const InWords& form = {});
+
 /// A stock quantity, to three decimals without the trailing zeros: "1 234.5", "7", "-0.25".
 Text LICZBASTANU(double quantity);
 

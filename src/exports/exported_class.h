@@ -41,6 +41,15 @@ public:
         return *this;
     }
 
+    /// How the host makes an object: `new` makes one, `Init` makes the object that it is sent to anew, both from the
+    /// same arguments, and `INITCLASS` gives the class itself.
+    template <class Make>
+    ExportedClass& madeBy(Make make, Value::Array defaults = {}) {
+        factory("new", make, defaults);
+        classMethod("INITCLASS", [name = table_->name](Host& host) { return call(host, name); });
+        return chained("Init", remaking(make, typename detail::Signature<Make>::All()), std::move(defaults));
+    }
+
     template <class Function>
     ExportedClass& classMethod(Name name, Function function, Value::Array defaults = {}) {
         table_->classMethods[name.str()] = detail::bind(function, std::move(defaults));
@@ -95,6 +104,11 @@ public:
 private:
     static std::shared_ptr<T> share(T&& made) { return std::make_shared<T>(std::move(made)); }
     static std::shared_ptr<T> share(std::shared_ptr<T> made) { return made; }
+
+    template <class Make, class... Parameters>
+    static auto remaking(Make make, detail::List<Parameters...> /*parameters*/) {
+        return [make](T& self, Parameters... parameters) { self = make(parameters...); };
+    }
 
     template <class First, class... Rest>
     static detail::List<Rest...> withoutFirst(detail::List<First, Rest...> /*all*/) {

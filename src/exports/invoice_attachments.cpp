@@ -56,13 +56,8 @@ ExportedClass<Block> blockClass(Name name) {
     const auto make = [](Host& host, int year, const Text& symbol, int month, int number) {
         return Block(host, {year, symbol, month, number});
     };
-    const auto remake = [make](Block& self, Host& host, int year, const Text& symbol, int month, int number) {
-        self = make(host, year, symbol, month, number);
-    };
     ExportedClass<Block> exported(name);
-    exported.factory("new", make)
-        .classMethod("INITCLASS", [name](Host& host) { return call(host, name); })
-        .chained("Init", remake)
+    exported.madeBy(make)
         .chained("PrzygotujDoDruku", &Block::PrzygotujDoDruku)
         .method("Drukuj", printOnHostsPage<Block>, {nil, AttachmentMetrics().limit})
         .chained("PrzygotujDoDrukuIglowej", &Block::PrzygotujDoDrukuIglowej)
@@ -127,13 +122,8 @@ ExportedClass<DrukFakturaPrzelew> transferFormClass() {
     const auto make = [](Host& host, const Input& paidContractor, bool wanted) {
         return Form(host, {.companyPays = paidContractor.is(Value::Kind::Text), .wanted = wanted});
     };
-    const auto remake = [make](Form& self, Host& host, const Input& paidContractor, bool wanted) {
-        self = make(host, paidContractor, wanted);
-    };
     ExportedClass<Form> exported("DRUKFAKTURAPRZELEW");
-    exported.factory("new", make, {nil, true})
-        .classMethod("INITCLASS", [](Host& host) { return call(host, "DRUKFAKTURAPRZELEW"); })
-        .chained("Init", remake, {nil, true})
+    exported.madeBy(make, {nil, true})
         .method("PotrzebneMiejsce", &Form::PotrzebneMiejsce)
         .method("PierwszaStrona", &Form::PierwszaStrona)
         .method("NastepnaStrona", &Form::NastepnaStrona)

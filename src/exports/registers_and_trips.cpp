@@ -9,13 +9,13 @@ using namespace registers;
 using namespace trips;
 
 /// Takes the surface, the y of the row's top, the array of three sums and the label.
-void salesSums(Canvas canvas, double y, const Input& sums, const Text& label) {
+void salesSums(const Canvas& canvas, double y, const Input& sums, const Text& label) {
     Page page(canvas, y);
     DRUKUJEWIDENCJESPRZEDAZYSUMY(page, {sums[1].number(), sums[2].number(), sums[3].number()}, label);
 }
 
 /// Takes y, the surface, the page number and the two criteria; gives the y under the header.
-double vehicleCostsHeader(double y, Canvas canvas, int pageNumber, const Text& firstCriterion,
+double vehicleCostsHeader(double y, const Canvas& canvas, int pageNumber, const Text& firstCriterion,
                           const Text& secondCriterion) {
     Page page(canvas, y, pageNumber);
     DRUKUJKOSZTYPOJAZDOWNAGLOWEK(page, firstCriterion, secondCriterion);

@@ -115,9 +115,7 @@ void addMembers(ExportedClass<Content>& exported) {
 
 ExportedClass<Content> contentClass() {
     ExportedClass<Content> exported("TRESCFAKTURY");
-    exported.factory("new", [] { return Content(); })
-        .classMethod("INITCLASS", [](Host& host) { return call(host, "TRESCFAKTURY"); })
-        .chained("Init", [](Content& self) { self = Content(); });
+    exported.madeBy([] { return Content(); });
     addAdders(exported);
     addBuilders(exported);
     addMembers(exported);

@@ -87,9 +87,7 @@ void addRemark(Table& table, int number, const Text& caption, const Text& text) 
 
 ExportedClass<Table> describeClass() {
     ExportedClass<Table> exported("IGLOWATABELATRESC");
-    exported.factory("new", [](int tables) { return Table(tables); }, {1})
-        .classMethod("INITCLASS", [](Host& host) { return call(host, "IGLOWATABELATRESC"); })
-        .chained("Init", [](Table& table, int tables) { table = Table(tables); }, {1})
+    exported.madeBy([](int tables) { return Table(tables); }, {1})
         .method("NaglowekTabeliDodaj", addColumn, {"", 1, false, false, Align::Left, -1})
         .method("NrKolumny", [](const Table& table, const Text& title) { return table.NrKolumny(title).number; })
         .chained("TabelaSegreguj", [](Table& table, int column) { table.TabelaSegreguj({column}); }, {0})

@@ -1,7 +1,5 @@
 #include "layout/print_run.h"
 
-#include <algorithm>
-
 #include "platform/guards.h"
 
 namespace selvane {
@@ -47,13 +45,6 @@ void endPass(Host& host, const Paper& paper) {
         destroySurface(host);
     }
     host.set(StronaMaksLiczTeraz, false);
-}
-
-Text withoutControlCharacters(const Text& text) {
-    std::string bytes = text.bytes();
-    std::ranges::replace_if(
-        bytes, [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
-    return Text::fromBytes(std::move(bytes));
 }
 
 }  // namespace

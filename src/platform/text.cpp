@@ -191,4 +191,11 @@ Text AJOIN(const std::vector<Text>& pieces, const Text& separator) {
     return joined;
 }
 
+Text withoutControlCharacters(const Text& text) {
+    std::string bytes = text.bytes();
+    std::ranges::replace_if(
+        bytes, [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
+    return Text::fromBytes(std::move(bytes));
+}
+
 }  // namespace selvane

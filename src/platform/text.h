@@ -84,6 +84,10 @@ char32_t codePoint(char codePage852);
 
 Text AJOIN(const std::vector<Text>& pieces, const Text& separator);
 
+/// Every control character (below the blank, and DEL) becomes a blank, so that the text stays on one line of
+/// whatever it is put into: a mail header, a file name, a field of a code.
+Text withoutControlCharacters(const Text& text);
+
 /// `text`, or `fallback` when it is blank.
 inline Text NVL(const Text& text, const Text& fallback) {
     return text.blank() ? fallback : text;

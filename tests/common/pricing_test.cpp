@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <random>
 
 #include "platform/error.h"
+#include "support/whole_numbers.h"
 
 namespace selvane {
 namespace {
 
-using Whole = long long;
-
-/// a / b, halves away from zero.
-Whole divided(Whole a, Whole b) {
-    return a < 0 ? -divided(-a, b) : (2 * a + b) / (2 * b);
-}
-
-Whole in(Whole units, double amount) {
-    return std::llround(amount * static_cast<double>(units));
-}
+using test::divided;
+using test::in;
+using test::Whole;
 
 /// A line in whole numbers: the price in `1 / priceUnits`, the quantity in thousandths, the discount in 0.01 %.
 struct WholeLine {
@@ -35,7 +28,7 @@ struct WholeLine {
                 .side = side,
                 .priceDecimals = priceUnits == 100 ? 2 : 4};
     }
-    Whole vatOf(Whole entered) const { return divided(entered * rate, side == Prices::Gross ? 100 + rate : 100); }
+    Whole vatOf(Whole entered) const { return test::vatOf(entered, rate, side); }
     Whole discounted() const { return divided(price * (10000 - discount), 10000); }
     Whole value() const { return divided(discounted() * quantity, priceUnits * 10); }
     Whole otherSideOf(Whole entered, Whole scale = 1) const {

@@ -5,7 +5,6 @@
 namespace selvane::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 const Value nil;

@@ -56,6 +56,20 @@ TEST(Binding, OffersAClassByName) {
     EXPECT_THROW(counter["nInny"], Error);
 }
 
+TEST(Binding, InitMakesAnObjectAnewInPlace) {
+    Trial trial;
+    const Input tables(trial.call("IGLOWATABELATRESC"), "class");
+    const Input table = tables.call("new", {2});
+    EXPECT_EQ(table["aTabela"].size(), 2);
+    table.call("NaglowekTabeliDodaj", {"Nazwa"});
+    ASSERT_EQ(table["aNaglowekTabeli"].size(), 1);
+
+    EXPECT_EQ(&table.call("Init", {}).object(), &table.object());
+    EXPECT_EQ(table["aTabela"].size(), 1);
+    EXPECT_EQ(table["aNaglowekTabeli"].size(), 0);
+    EXPECT_EQ(tables.call("INITCLASS", {}).call("new", {3})["aTabela"].size(), 3);
+}
+
 TEST(EntryPoints, HaveDistinctNamesAndDescriptions) {
     std::set<std::string_view> names;
     for (const EntryPoint& entry : entryPoints()) {

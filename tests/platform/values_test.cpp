@@ -27,6 +27,11 @@ TEST(Text, RefusesWhatTheCodePageCannotHold) {
     EXPECT_EQ(Text::fromUtf8Lossy("5 € 😀 zł\xC5"), "5 ? ? zł?");
 }
 
+TEST(Text, ControlCharactersBecomeBlanksAndLettersStay) {
+    EXPECT_EQ(withoutControlCharacters(Text::fromBytes(std::string("a\0b\r\n\tc\x7F\x1F", 9))), "a b   c  ");
+    EXPECT_EQ(withoutControlCharacters("Łódź ~ |"), "Łódź ~ |");
+}
+
 TEST(Text, ABlankTextIsMissingToNvl) {
     EXPECT_EQ(NVL("", "B"), "B");
     EXPECT_EQ(NVL("  \t ", "B"), "B");

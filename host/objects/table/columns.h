@@ -21,7 +21,6 @@ public:
 
     bool has(ColumnId id) const { return id && index(id) < cells_.size(); }
     const TableColumn& operator[](ColumnId id) const { return cells_[index(id)]; }
-    std::size_t cellCount() const { return cells_.size(); }
     static std::size_t index(ColumnId id) { return static_cast<std::size_t>(id.number - 1); }
 
     const std::vector<Column>& printed() const { return printed_; }

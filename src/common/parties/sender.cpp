@@ -24,7 +24,7 @@ Text senderAddress(const Record& company, const Text& beforePostcode) {
     const Text postOffice = company[POCZTA].trimmed();
     const bool ownPostOffice = postOffice.empty() || postOffice == town;
     const Text locality = ownPostOffice ? postcodeAndTown(company) : town;
-    const Text address = joinFilled({locality, company[ULICA]}, ", ") + " " + houseAndFlat(company);
+    Text address = joinFilled({locality, company[ULICA]}, ", ") + " " + houseAndFlat(company);
     if (ownPostOffice) return address;
     const Text post = joinFilled({company[KOD], postOffice}, " ");
     return address.blank() ? post : address + (company[KOD].blank() ? ", " : beforePostcode) + post;

@@ -43,14 +43,6 @@ Text without(Text text, std::initializer_list<const char*> unwanted) {
     return text;
 }
 
-/// A line break or a NUL would end the code's line, or its text, for the bank's reader.
-Text withoutControlCharacters(const Text& text) {
-    std::string bytes = text.bytes();
-    std::ranges::replace_if(
-        bytes, [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
-    return Text::fromBytes(std::move(bytes));
-}
-
 Text inGrosze(Host& host, double amount) {
     const Text digits = without(host.ZLOTY(amount), {" ", ",", "."});
     return Text("0").repeated(amountDigits - std::min(digits.size(), amountDigits)) + digits;
@@ -67,6 +59,7 @@ Text payloadOf(const Payee& payee, const Text& amount, const Text& invoiceNumber
     const std::size_t nameRoom = longestName - std::min(amount.size() - amountDigits, longestName);
     const Text name = without(onOneLine(payee.name).left(nameRoom), {separator});
     const Text taxNumber = without(payee.taxNumber.trimmed(), {"-", separator});
+    // A line break or a NUL would end the code's line, or its text, for the bank's reader.
     return withoutControlCharacters(AJOIN(
         {taxNumber, country, account.mid(country.size()), amount, name, title(invoiceNumber), "", "", ""}, separator));
 }

@@ -110,6 +110,24 @@ void printAsOwnJob(Host& host, const Paper& paper, const std::function<void()>& 
     abandon.dismiss();
 }
 
+/// On paper, whoever stands at the printer puts in the sheet for the next copy.
+void printCopyAsOwnJob(Host& host, const InvoiceComposition& composition, bool moreCopies,
+                       const std::function<void()>& print) {
+    printAsOwnJob(host, composition.paper, print);
+    if (moreCopies && !composition.pdfOrMail) {
+        host.messages.POWIADOMIENIE("Zakończono wydruk egzemplarza faktury.\r\nProszę umieścić następną kartkę.");
+    }
+}
+
+/// Within one job, the next copy, or the next invoice of the job, starts on a page of its own.
+void printCopyInJob(Host& host, const InvoiceComposition& composition, bool moreCopies,
+                    const std::function<void()>& print) {
+    print();
+    if (moreCopies || (composition.sharedJob && !composition.lastDocument)) {
+        Page(host).startPage(host[DrukarkaPoczatkowa]);
+    }
+}
+
 }  // namespace
 
 bool printsCopiesAsOwnJobs(Host& host, int copies, bool sharedJob) {
@@ -136,16 +154,9 @@ int DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composi
         };
         const bool moreCopies = copy < first.copies;
         if (ownJobs) {
-            printAsOwnJob(host, composition.paper, print);
-            if (moreCopies && !composition.pdfOrMail) {
-                host.messages.POWIADOMIENIE(
-                    "Zakończono wydruk egzemplarza faktury.\r\nProszę umieścić następną kartkę.");
-            }
+            printCopyAsOwnJob(host, composition, moreCopies, print);
         } else {
-            print();
-            if (moreCopies || (composition.sharedJob && !composition.lastDocument)) {
-                Page(host).startPage(host[DrukarkaPoczatkowa]);
-            }
+            printCopyInJob(host, composition, moreCopies, print);
         }
     }
     return mostPages;

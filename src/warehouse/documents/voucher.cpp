@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "common/number_texts.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
 #include "platform/guards.h"
@@ -98,7 +99,7 @@ void printCopy(Page& page, const Voucher& voucher) {
     printSentence(page, voucher.purpose, 65);
     printSentence(page, "Opis operacji z dnia " + voucher.payment.date + ":", 60);
     printAmounts(page, voucher);
-    printSentence(page, "Słownie: " + inWords(page.host(), voucher.payment.amount, voucher.currency), 300);
+    printSentence(page, "Słownie: " + inWords(page.host(), voucher.payment.amount, {voucher.currency}), 300);
     printSignatureLine(page, {0, page.y}, "", "(wystawił)");
     signOff(page);
 }

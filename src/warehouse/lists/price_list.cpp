@@ -1,4 +1,3 @@
-#include "layout/signature.h"
 #include "warehouse/lists/listing.h"
 #include "warehouse/lists/lists.h"
 

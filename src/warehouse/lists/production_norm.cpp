@@ -57,7 +57,7 @@ RowSource normLines(const Area& lines, const Product& product) {
 }
 
 /// A label, and its value beside it in one line or wrapped.
-Draw productLine(Text label, Text value, bool wrapped) {
+Draw productLine(Text label, const Text& value, bool wrapped) {
     return [label = std::move(label), value = value.trimmed(), wrapped](Page& page) {
         page.text(page.lineBox(0, 500, 45), label);
         if (!wrapped) return page.printLine(500, 1600, 45, value);

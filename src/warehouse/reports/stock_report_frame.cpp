@@ -94,13 +94,11 @@ Text asGiven(const Input& value) {
 }
 
 Ruling rulesUnderEachRow(const Grid& grid) {
-    Ruling ruling = grid.ruling();
-    ruling.afterRow = [&grid](Page& page) {
-        grid.rule(page);
-        page.startColumnRules(page.y);
+    Ruling ruling = rulingByRow(grid);
+    ruling.afterRow = [ruleRow = ruling.afterRow](Page& page) {
+        ruleRow(page);
         if (page.host()[DrukarkaLiniePoziome]) page.greyBox({0, page.y - 1}, {2100, page.y + 1});
     };
-    ruling.bottom = [&grid](Page& page) { grid.rule(page, Stroke::Thick); };
     return ruling;
 }
 

@@ -1,25 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <random>
 
 #include "invoice/composer/body/totals.h"
+#include "support/whole_numbers.h"
 
 // The sums of corrections in foreign currencies, checked against the same rules worked in whole numbers.
 namespace selvane::composer {
 namespace {
 
-using Whole = long long;
-
-/// a / b, halves away from zero.
-Whole divided(Whole a, Whole b) {
-    return a < 0 ? -divided(-a, b) : (2 * a + b) / (2 * b);
-}
-
-Whole in(Whole units, double amount) {
-    return std::llround(amount * static_cast<double>(units));
-}
+using test::divided;
+using test::in;
+using test::vatOf;
+using test::Whole;
 
 // Every slot is asked for its rate, used or not.
 const std::map<int, Whole> percentOfCode{{81, 23}, {22, 23}, {82, 8}, {12, 12}, {83, 5},
@@ -30,11 +24,6 @@ struct WholeChange {
     int code;
     Whole before, after;
 };
-
-/// The rate's VAT of an entered amount, in the entered amount's units.
-Whole vatOf(Whole entered, Whole percent, Prices side) {
-    return divided(entered * percent, side == Prices::Gross ? 100 + percent : 100);
-}
 
 std::optional<Item> itemOf(Whole entered, int code, Prices side) {
     Item item;

@@ -3,7 +3,6 @@
 namespace selvane::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 const char* const issuesBills =

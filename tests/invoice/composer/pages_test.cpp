@@ -8,7 +8,6 @@ namespace selvane::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsSupersetOf;
 
 void addPlainLines(InvoiceTrial& trial, int count) {
     for (int i = 0; i < count; ++i) trial.addLine("Klej", 2, 10);

@@ -6,7 +6,6 @@
 namespace selvane::test::stock {
 namespace {
 
-using testing::IsEmpty;
 using testing::SizeIs;
 
 /// A report, and how a row with a given text and amount gets into it.

@@ -132,7 +132,7 @@ private:
     Text labelled(const Text& caption, const Text& value) const { return host_.TXTTRANSLATE(caption) + ": " + value; }
     Text figure(double amount, const Text& currency) const { return host_.ZLOTY(amount) + " " + currency; }
     Text words(double amount, const Text& currency) const {
-        return DRUKSLOWNIE(host_, WARTOSCDODRUKU(host_, amount), {.currency = currency, .translate = true});
+        return inWords(host_, amount, {.currency = currency, .translate = true});
     }
 
     Host& host_;

@@ -94,8 +94,7 @@ private:
     }
 
     Text words(double amount, const Text& currency) const {
-        const Text words = DRUKSLOWNIE(host_, WARTOSCDODRUKU(host_, amount), {.currency = currency, .translate = true});
-        return words.replaced(".", ",").trimmed();
+        return inWords(host_, amount, {.currency = currency, .translate = true}).replaced(".", ",").trimmed();
     }
 
     Text dueLine(const Text& amount) const { return labelled(netOnly_ ? "razem" : "do zapłaty", amount); }

@@ -14,7 +14,8 @@ std::size_t checkedTableCount(int tables) {
 }  // namespace
 
 Text CellContent::text() const {
-    return number() ? STRTRIM(*number()) : std::get<Text>(held);
+    const double* number = std::get_if<double>(&held);
+    return number ? STRTRIM(*number) : std::get<Text>(held);
 }
 
 std::optional<double> CellContent::number() const {

@@ -1,4 +1,5 @@
 #include "common/file_names.h"
+#include "common/number_texts.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
 #include "platform/guards.h"
@@ -58,7 +59,7 @@ std::vector<Text> totalLines(Host& host, const Terms& terms, double advances) {
         return decimalText(amount, 2).replaced(".", ",") + " " + terms.currency.trimmed();
     };
     std::vector<Text> lines{labelled("razem", host.ZLOTY(total)),
-                            labelled("słownie", inWords(host, total, terms.currency))};
+                            labelled("słownie", inWords(host, total, {terms.currency}))};
     if (host[DrukujFakturyZaplaconoPozostalo]) {
         lines.push_back(labelled("wpłacono zaliczki", plain(advances)));
         lines.push_back(labelled("pozostało do zapłaty", plain(total - advances)));

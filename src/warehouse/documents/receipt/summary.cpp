@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/number_texts.h"
 #include "warehouse/documents/receipt/receipt.h"
 #include "warehouse/documents/shared/blocks.h"
 #include "warehouse/documents/shared/pages.h"
@@ -15,8 +16,8 @@ Text figure(const Receipt& receipt, double amount) {
 
 Text words(const Receipt& receipt, double amount) {
     Host& host = receipt.host();
-    const Text own = inWords(host, amount, receipt.document[WALUTA]);
-    return receipt.alsoInZloty ? own + " (" + inWords(host, receipt.inZloty(amount), "PLN") + ")" : own;
+    const Text own = inWords(host, amount, {receipt.document[WALUTA]});
+    return receipt.alsoInZloty ? own + " (" + inWords(host, receipt.inZloty(amount), {"PLN"}) + ")" : own;
 }
 
 void printSingleSum(Page& page, const Text& sum) {

@@ -39,12 +39,8 @@ Text taxNumberOf(const Record& document) {
     return document[NIP_KOD] + " " + document[NIP];
 }
 
-Text inWords(Host& host, double amount, const Text& currency) {
-    return DRUKSLOWNIE(host, WARTOSCDODRUKU(host, amount), {.currency = currency});
-}
-
 Total Total::of(Host& host, double amount, const Text& currency) {
-    return {host.ZLOTY(amount), inWords(host, amount, currency)};
+    return {host.ZLOTY(amount), inWords(host, amount, {currency})};
 }
 
 void printTotal(const Canvas& canvas, double y, const Total& total, double step) {

@@ -29,9 +29,6 @@ void printContractor(Page& page, const ContractorBlock& block);
 /// The contractor's tax number as the document holds it.
 Text taxNumberOf(const Record& document);
 
-/// An amount in words, as its printed figure reads.
-Text inWords(Host& host, double amount, const Text& currency);
-
 struct Total {
     Text figure;
     Text words;
