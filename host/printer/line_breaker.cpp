@@ -43,16 +43,31 @@ LineBreaker::LineBreaker(std::string_view text, const Advances& advances, HashSi
     while (!rest_.empty() && (isSpace(rest_.back()) || isBreak(rest_.back()))) rest_.remove_suffix(1);
 }
 
-std::string_view LineBreaker::next(double width) {
+std::string_view LineBreaker::next(double width, double wholeWord) {
     // One pass that stops at the first break or at the first character that does not fit, so that a line costs no
     // more than its own length, however long the rest of the text and however wide the box.
     double used = 0;
     for (std::size_t end = 0; end < rest_.size(); ++end) {
         if (isBreak(rest_[end])) return take(end);
         used += advances_[static_cast<unsigned char>(rest_[end])];
-        if (used > width + roundingSlack) return take(wrapPoint(rest_, end));
+        if (used > width + roundingSlack) {
+            const std::size_t wrap = wrapPoint(rest_, end);
+            const bool insideWord = wrap < rest_.size() && !isSpace(rest_[wrap]) && !isBreak(rest_[wrap]);
+            return take(insideWord ? wordEnd(end, used, wholeWord) : wrap);
+        }
     }
     return take(rest_.size());
+}
+
+/// Where a line that holds one word too wide for it ends: after the word when it is no wider than `wholeWord`,
+/// else where the width ran out. `used` is the width up to and including the character at `end`.
+std::size_t LineBreaker::wordEnd(std::size_t end, double used, double wholeWord) const {
+    const std::size_t cut = std::max<std::size_t>(end, 1);
+    for (std::size_t next = end + 1; used <= wholeWord + roundingSlack; ++next) {
+        if (next == rest_.size() || isSpace(rest_[next]) || isBreak(rest_[next])) return next;
+        used += advances_[static_cast<unsigned char>(rest_[next])];
+    }
+    return cut;
 }
 
 bool LineBreaker::isBreak(char byte) const {

@@ -29,10 +29,12 @@ public:
     bool done() const { return rest_.empty(); }
     std::string_view rest() const { return rest_; }
     /// The next line, without its trailing blanks. However small the width, it takes something off the text.
-    std::string_view next(double width);
+    /// A word that begins the line and is no wider than `wholeWord` stays whole, for the caller to condense.
+    std::string_view next(double width, double wholeWord = 0);
 
 private:
     bool isBreak(char byte) const;
+    std::size_t wordEnd(std::size_t end, double used, double wholeWord) const;
     std::string_view take(std::size_t length);
 
     std::string_view rest_;

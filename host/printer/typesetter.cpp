@@ -16,6 +16,8 @@ constexpr double narrowestAtFullSize = 0.75;
 /// Prose is condensed in these steps, and what still does not fit is left out.
 constexpr std::array proseSqueezes{1.0, 0.9, 0.8, 0.7, 0.6};
 constexpr std::string_view ellipsis = "...";
+/// A word too long for its line is condensed down to this share of its width before it is cut.
+constexpr double wholeWordSqueeze = 0.8;
 
 Face faceOf(TextStyle style) {
     if (style.row == RowStyle::SetApart) return style.bold ? Face::BoldItalic : Face::Italic;
@@ -73,7 +75,8 @@ TextBox Paragraph::box() const {
 }
 
 Paragraph::Line Paragraph::next() {
-    const Line line{box(), breaker_.next(capacity(box()) / squeeze_)};
+    const double room = capacity(box()) / squeeze_;
+    const Line line{box(), breaker_.next(room, room / wholeWordSqueeze)};
     box_.y -= step_;
     indent_ = 0;
     return line;

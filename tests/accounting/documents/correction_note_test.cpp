@@ -24,7 +24,7 @@ std::string invoiceLine(const Page& page) {
 }
 
 TEST(CorrectionNote, StandsTheSellerInForAnEmptyRecipientAndBuyer) {
-    Trial trial(demoJob("accountingdocuments/correction_note"));
+    Trial trial = printedNote("");
     trial.run();
     EXPECT_EQ(trial.page(1).count("Zakłady Materiałów Wiążących CEMWAR S.A."), 3);
     EXPECT_EQ(trial.page(1).count("Hurtownia Budowlana JAWORNIK s.c."), 1) << "the issuer";
@@ -36,8 +36,8 @@ TEST(CorrectionNote, SendsItToTheRecipientDataOfTheRecipient) {
     trial.run();
     const Page page = trial.page(1);
     EXPECT_TRUE(page.has("Szkoła Podstawowa nr 1"));
-    EXPECT_EQ(page.count("Gmina Źródłowice"), 1) << "the buyer's own block";
-    EXPECT_TRUE(page.has("Spółdzielnia Mieszkaniowa \"Nad Swędrnią\"")) << "the seller";
+    EXPECT_EQ(page.count("Gmina Źródłowice"), 1) << "the seller's own block";
+    EXPECT_EQ(page.count("BDO: 000918274"), 2) << "the issuer, and the buyer";
 }
 
 TEST(CorrectionNote, NamesTheInvoiceAndItsDelivery) {

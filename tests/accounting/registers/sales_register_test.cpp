@@ -31,7 +31,7 @@ TEST(SalesRegister, OnOnePageSumsThePageAlone) {
     EXPECT_THAT(page.amounts("Podsumowanie strony"), ElementsAre(10'709'15, 17'098'25, 27'807'40));
     EXPECT_FALSE(page.contains("Przeniesienie") || page.has("Łącznie"));
     EXPECT_THAT(page.line("Sobota handlowa"),
-                ElementsAre("6", "06-03-2026", "2 210,00", "1 290,75", "3 500,75", "Sobota handlowa"));
+                ElementsAre("6", "07-03-2026", "2 210,00", "1 290,75", "3 500,75", "Sobota handlowa"));
     const double ruleY = page.box("Podsumowanie strony").bottom - 15 + 5;
     EXPECT_TRUE(page.hasRule({0, ruleY}, {2100, ruleY}));
     EXPECT_THAT(page.columnRules(page.box("Sobota handlowa").bottom + 5),

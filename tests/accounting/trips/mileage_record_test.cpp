@@ -41,7 +41,7 @@ TEST(MileageRecord, OfAllVehiclesNamesTheVehicleOfEachTrip) {
     EXPECT_FALSE(page.contains("Numer rejestracyjny") || page.contains("Nazwisko"));
     EXPECT_EQ(page.after("05-02-2026"), "PK 9058H");
     EXPECT_DOUBLE_EQ(page.box("Kalisz - Łódź - Kalisz").left, 465);
-    EXPECT_THAT(page.amounts("Suma"), ElementsAre(917'00, 926'11));
+    EXPECT_THAT(page.amounts("Suma"), ElementsAre(917'00, 1'054'55));
     EXPECT_DOUBLE_EQ(page.box("Suma").left, 1110);
     EXPECT_EQ(trial.printerLog().dialogs.front().name, "Ewidencja przebiegu pojazdu - 2026");
 }

@@ -86,6 +86,7 @@ TEST_F(Texts, WrapsAndMeasuresAlike) {
         {"11111 22222                \r\n33333  \r\n\r\n ", 2, {"11111 22222", "33333"}},
         {"1\r\n\r\n2\n3\r\r4", 6, {"1", "2", "3", "4"}},
         {"1 1234567890123456", 3, {"1", "123456789012", "3456"}},
+        {"1 1234567890123 1", 3, {"1", "1234567890123", "1"}},
         {"1#2", 1, {"1#2"}},
         {"1#2#", 2, {"1", "2"}, Align::Address},
     };
@@ -97,6 +98,14 @@ TEST_F(Texts, WrapsAndMeasuresAlike) {
         });
         EXPECT_EQ(textsOf(sheet), printed);
     }
+}
+
+TEST_F(Texts, AWordALittleTooLongIsCondensedIntoItsLineRatherThanCut) {
+    const standin::Sheet sheet =
+        draw([&] { drawing.DRUKUJTEKSTACALE(surface(), twoWords, "Przedsiębiorstwo Przedsiębiorstwo", {.step = 30}); });
+    ASSERT_THAT(textsOf(sheet), ElementsAre("Przedsiębiorstwo", "Przedsiębiorstwo"));
+    EXPECT_LT(sheet.texts.at(0).stretch, line({0, 0, 0, twoWords.height}, "Przedsiębiorstwo").stretch);
+    EXPECT_LT(sheet.texts.at(0).paper.right, paperX(twoWords.x + twoWords.width));
 }
 
 TEST_F(Texts, ABoxTooNarrowForOneCharacterStillEnds) {
