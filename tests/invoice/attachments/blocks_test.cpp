@@ -108,6 +108,38 @@ TEST(OrderBlock, StacksGrossOverNetInAGrossOrder) {
     EXPECT_THAT(page.amounts("Razem"), ElementsAre(200'00, 46'00, 246'00));
 }
 
+/// The goods' own codes, for a line that has none of its own.
+void addCodedLine(Trial& trial) {
+    trial.append(table::TOWAR, {MAGAZYN.is("A"), INDEX.is("S8"), SWW.is("25.94"), EAN13.is("96385074")});
+    addLine(trial, {MAGAZYN.is("A"), INDEX.is("S8"), NAZWA.is("Śruba"), JM.is("kg"), CENA.is(10), ILOSC.is(3),
+                    STAWKAVAT.is(7)});
+}
+
+TEST(OrderBlock, TitlesAndFillsTheCodeColumnAsTheUserChose) {
+    const struct {
+        int code;
+        const char* title;  ///< none: no code column
+        const char* cell;
+    } cases[]{{1, "PKWiU", "25.94"},  {2, "Kod", "96385074"},   {3, "PKOB", "25.94"},
+              {5, "Symbol", "25.94"}, {6, "CN/PKWiU", "25.94"}, {7, nullptr, nullptr}};
+    for (const auto& [code, title, cell] : cases) {
+        Trial trial(emptyOrder);
+        trial.set(DrukarkaDrukujPKWIUNaRachunku, true);
+        trial.set(DrukarkaDrukujPKWIUczyEAN, code);
+        addCodedLine(trial);
+        print<DrukFakturaZam>(trial);
+
+        const Page page = trial.page();
+        if (title == nullptr) {
+            EXPECT_THAT(page.lines(), Contains(StartsWith("1 | Śruba | 3,000 | kg |"))) << code;
+            for (const char* any : {"PKWiU", "Kod", "PKOB", "Symbol", "CN/PKWiU"}) EXPECT_FALSE(page.has(any)) << code;
+            continue;
+        }
+        EXPECT_TRUE(page.has(title)) << code;
+        EXPECT_THAT(page.lines(), Contains(StartsWith("1 | Śruba | " + std::string(cell) + " | 3,000 | kg |"))) << code;
+    }
+}
+
 TEST(OrderBlock, DoesNotRoundTheDiscountedPriceOfASellerWithoutVat) {
     Trial trial(emptyOrder, withoutVat);
     addLine(trial, {NAZWA.is("Gwóźdź"), CENA.is(0.15), RABAT.is(3), ILOSC.is(1000)});
@@ -222,14 +254,23 @@ TEST(OrderBlock, OnTextPagesShowsTheDiscountAndTheChosenCode) {
          6,
          "|L.|Nazwa towaru / usługi|CN|Ilość|J.m.|Cena|Rab|Cena po|Wartość|",
          {"|1|Śruba|73.18|3,000|kg|10,00|10,|9,00|27,00|", "|||||||00%|||"}},
+        {"{}",
+         2,
+         "|L.p|Nazwa towaru / usługi|Kod|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
+         {"|1|Śruba|96385074|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
+        {"{}",
+         5,
+         "|L.p|Nazwa towaru / usługi|Symbol|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
+         {"|1|Śruba|73.18|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
     };
     for (const auto& [seller, code, head, row] : cases) {
         Trial trial(emptyOrder, seller);
         trial.set(ZamowDrukujRabat, true);
         trial.set(DrukarkaDrukujPKWIUNaRachunku, true);
         trial.set(DrukarkaDrukujPKWIUczyEAN, code);
-        addLine(trial, {NAZWA.is("Śruba"), SWW.is("73.18"), JM.is("kg"), CENA.is(10), RABAT.is(10), ILOSC.is(3),
-                        STAWKAVAT.is(7)});
+        trial.append(table::TOWAR, {MAGAZYN.is("A"), INDEX.is("S8"), EAN13.is("96385074")});
+        addLine(trial, {MAGAZYN.is("A"), INDEX.is("S8"), NAZWA.is("Śruba"), SWW.is("73.18"), JM.is("kg"), CENA.is(10),
+                        RABAT.is(10), ILOSC.is(3), STAWKAVAT.is(7)});
 
         const Strings lines = cellsOf(layOut<DrukFakturaZam>(trial).at(0));
         EXPECT_THAT(lines, IsSupersetOf(Strings{head, row[0], row[1]})) << code;
