@@ -310,6 +310,32 @@ TEST(OrderBlock, WithoutItsDetailsTellsTheHostThatItsLinesArePassed) {
     EXPECT_TRUE(block["lSumyWydrukowane"].isTrue());
 }
 
+TEST(OrderBlock, InitAgainReadsAnotherInvoiceAndStartsAfresh) {
+    Trial trial;
+    const Input block = Input(trial.call("DRUKFAKTURAZAM"), "block").call("new", {2026, "FZ ", 3, 9});
+    ASSERT_TRUE(block["lBlad"].isTrue()) << "no advance payment of that invoice";
+
+    EXPECT_EQ(block.call("Init", {2026, "FZ ", 3, 1}).value(), block.value());
+    EXPECT_FALSE(block["lBlad"].isTrue());
+    EXPECT_EQ(block["nNumer"].number(), 1);
+    EXPECT_EQ(block["cNumerZamowienia"].text(), "1/03/2026");
+    EXPECT_EQ(block["aSumy"].value(), trial.value("[[7, 20400, 1632, 22032], [null, 20400, 1632, 22032]]"));
+
+    trial.draw([&] {
+        Value onPaper[] = {2900, 100, 40, 45};
+        EXPECT_TRUE(block["PrzygotujDoDruku"].object().send("Drukuj", onPaper).isTrue());
+    });
+    ASSERT_TRUE(block["lSumyWydrukowane"].isTrue());
+    block.call("Init", {2026, "FZ ", 3, 1});
+    EXPECT_EQ(block["nWiersz"].number(), 1);
+    EXPECT_EQ(block["aDane"].size(), 1);
+
+    block.call("Init", {2026, "FZ ", 3, 9});
+    EXPECT_TRUE(block["lBlad"].isTrue());
+    EXPECT_EQ(block["aDane"].size(), 0);
+    EXPECT_TRUE(block["aSumy"].isNil());
+}
+
 void addInvoice(Trial& trial, const Text& number, int day, int dueDay, double value, double paid = 0) {
     trial.append(table::OBROTYD,
                  {SYMBOL.is("FA"), NAZWA_SKR.is("OSIEDLE"), FAKTURA.is(number), DATA_FAKT.is({2026, 3, day}),
@@ -334,6 +360,18 @@ TEST(UnpaidInvoices, SayThatAllIsPaidOrNothingAtAll) {
     EXPECT_EQ(DrukFakturaZap::buduj(Trial().host(), advanceInvoice), "Wszystkie poprzednie faktury zapłacone");
     EXPECT_EQ(DrukFakturaZap::buduj(Trial().host(), {2026, "WZ ", 3, 1}), "") << "a one-off buyer";
     EXPECT_EQ(DrukFakturaZap::buduj(Trial(R"({"failingQueries": ["OBROTYD"]})").host(), advanceInvoice), "");
+}
+
+TEST(UnpaidInvoices, InitAgainListsAnotherInvoicesBuyer) {
+    Trial trial;
+    const Input block = Input(trial.call("DRUKFAKTURAZAP"), "block").call("new", {2026, "WZ ", 3, 1});
+    ASSERT_EQ(block["cNiezaplaconeFaktury"].text(), "") << "a one-off buyer";
+    EXPECT_EQ(
+        block.call("Init", {advanceInvoice.year, advanceInvoice.symbol, advanceInvoice.month, advanceInvoice.number})
+            .value(),
+        block.value());
+    EXPECT_EQ(block["cNiezaplaconeFaktury"].text(), "Wszystkie poprzednie faktury zapłacone");
+    EXPECT_FALSE(block["lNiezaplaconeFakturyWydrukowane"].isTrue());
 }
 
 TEST(UnpaidInvoices, WaitForTheNextPageWhenNotEvenTheirFirstLineFits) {
