@@ -101,7 +101,10 @@ TEST(IssueNote, ANonPayersSummaryIsOneCellForEveryRate) {
 TEST(IssueNote, ShowsTheChosenGoodsCode) {
     const std::pair<int, Strings> cases[] = {{1, {"PKWiU", "23.51.12.0"}},
                                              {2, {"Kod EAN", "2001400001015"}},
+                                             {3, {"PKOB", "23.51.12.0"}},
                                              {4, {"PKWiU/Kod EAN", "23.51.12.0", "2001400001015"}},
+                                             {5, {"Symbol", "23.51.12.0"}},
+                                             {6, {"CN/PKWiU", "23.51.12.0"}},
                                              {7, {}}};
     for (const auto& [code, texts] : cases) {
         DocumentTrial trial(issueNote, R"({"variables": {"DrukarkaDrukujPKWIUNaWZ": true, "NaWZDrukujCeny": false}})");
