@@ -222,6 +222,23 @@ TEST(TextInvoiceClasses, TheHostBuildsChangesAndPrintsAContent) {
     }
 }
 
+TEST(TextInvoiceClasses, TheHostWritesAndClearsTheIssuersBlock) {
+    TextInvoiceTrial trial;
+    trial.addLine("Mąka", 2, 10);
+    const Input content = newObject(trial, "TRESCFAKTURY");
+    content.call("Stworz", {true});
+    for (const char* block : {R"(["Wystawił", "Biuro Rachunkowe", "Kalisz"])", R"([null, "Biuro Rachunkowe"])"}) {
+        content.object().assign("aWystawca", trial.value(block));
+        EXPECT_EQ(content["aWystawca"].value(), trial.value(block));
+    }
+    trial.call("DRUKARKAIGLOWADRUKUJ", {content.value(), 1});
+    EXPECT_THAT(trial.textLines(), Contains(HasSubstr("Biuro Rachunkowe")));
+
+    content.object().assign("aWystawca", Value());
+    EXPECT_TRUE(content["aWystawca"].isNil());
+    EXPECT_THROW(content.object().assign("aWystawca", trial.value(R"([null, 7])")), Error) << "a line that is no text";
+}
+
 TEST(TextInvoiceClasses, TheHostFillsTheBlocksByName) {
     TextInvoiceTrial trial;
     const Input content = newObject(trial, "TRESCFAKTURY");
