@@ -285,6 +285,13 @@ TEST(TextInvoiceClasses, TheHostFillsAndReadsATable) {
         table.object().assign(member, before);
         EXPECT_EQ(table[member].value(), before) << member;
     }
+    // Sums that the host writes are the ones that the amount due is told from; none written, none worked out.
+    table.object().assign("aSumaGotowa", trial.value(R"([["N", "V", "B"], [[50, 50], [0, ""], [50, 61.5]]])"));
+    EXPECT_EQ(table.call("StworzUwagiNaPodstawieSum", {true, "", 1, 0})[1].text(), "razem: 50,00 PLN");
+    table.object().assign("aSumaGotowa", Value::arrayOf({}));
+    EXPECT_EQ(table["aSumaGotowa"].value(), Value::arrayOf({}));
+    EXPECT_THROW(table.call("StworzUwagiNaPodstawieSum", {true, "", 1, 0}), Error);
+
     table.object().assign("aSumy", Value::arrayOf({}));
     EXPECT_THROW(table.call("TabelaDodaj", {2, "1", 1}), Error);
 }
