@@ -152,7 +152,7 @@ TEST(TransferForm, InitAgainMakesTheFormAnewOrNone) {
         EXPECT_TRUE(form.call("Drukuj", {1}).isTrue());
         EXPECT_GT(form["PotrzebneMiejsce"].number(), 0);
 
-        // Without a form it reserves nothing, even on the first page of the original.
+        // Without a form it reserves nothing, even on the first page of the first copy.
         EXPECT_EQ(form.call("Init", {Value(), false}).value(), form.value());
         EXPECT_EQ(form["PotrzebneMiejsce"].number(), 0);
         EXPECT_FALSE(form.call("Drukuj", {1}).isTrue());
