@@ -358,6 +358,9 @@ TEST(UnpaidInvoices, AreListedByDateEachNumberOnceEvenUnderADocumentWithoutOne) 
 
 TEST(UnpaidInvoices, SayThatAllIsPaidOrNothingAtAll) {
     EXPECT_EQ(DrukFakturaZap::buduj(Trial().host(), advanceInvoice), "Wszystkie poprzednie faktury zapłacone");
+    Trial byName;
+    EXPECT_EQ(Input(byName.call("DRUKFAKTURAZAP"), "class").call("buduj", {2026, "FZ ", 3, 1}).text(),
+              "Wszystkie poprzednie faktury zapłacone");
     EXPECT_EQ(DrukFakturaZap::buduj(Trial().host(), {2026, "WZ ", 3, 1}), "") << "a one-off buyer";
     EXPECT_EQ(DrukFakturaZap::buduj(Trial(R"({"failingQueries": ["OBROTYD"]})").host(), advanceInvoice), "");
 }
