@@ -49,6 +49,16 @@ TEST(LumpSumRecord, PrintsEveryEntryOnceAndSumsThem) {
          .longText = 60});
 }
 
+TEST(LumpSumRecord, AColumnOfAnUnknownKindIsLeftOut) {
+    const auto texts = [](const std::string& plan) {
+        Trial trial(recordJob(plan));
+        addEntry(trial, 1, 11, 100);
+        trial.run();
+        return trial.texts();
+    };
+    EXPECT_EQ(texts(R"([["STAWKAR1", 1], ["OPLATA1", 1]])"), texts(R"([["STAWKAR1", 1]])"));
+}
+
 TEST(LumpSumRecord, EachRateHasItsColumnAndTheTotalAddsThem) {
     Trial trial(recordJob());
     addEntry(trial, 1, 11, 100);

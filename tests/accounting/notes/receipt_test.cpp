@@ -254,6 +254,27 @@ TEST(Receipt, ContinuesALongValueWithTitlesAndFooterOnEveryPage) {
     }
 }
 
+TEST(Receipt, AHeadingBelowTheLimitWaitsForTheNextPage) {
+    // Under the titles (2960 - 100 - 2 × 87,75) and heading A (130), the row of 33 lines ends at
+    // 2554,5 - 15 - 33 × 65 - 15 = 379,5: above the footer, but not above 400, where a page takes no further entry.
+    std::string name;
+    for (int line = 1; line <= 33; ++line) name += (line == 1 ? "" : "\n") + ("linia " + std::to_string(line));
+    Trial trial(job);
+    printReceipt(trial, receiptXml(element("NazwaPodmiotuPrzyjmujacego", name)));
+
+    ASSERT_EQ(trial.pages().size(), 2u);
+    const Page first = trial.page(1);
+    EXPECT_DOUBLE_EQ(first.box("linia 33").bottom, 379.5 + 15);
+    EXPECT_FALSE(first.has("B. INFORMACJA O DOKUMENCIE"));
+    EXPECT_TRUE(first.has("1/1"));
+    const Page second = trial.page(2);
+    EXPECT_TRUE(second.has("Urzędowe Poświadczenie Odbioru"));
+    // The first entry of the page, with no rule over it: its band starts right under the titles.
+    EXPECT_TRUE(second.hasBox({0, 2684.5 - 130, 2100, 2684.5}));
+    EXPECT_DOUBLE_EQ(second.box("B. INFORMACJA O DOKUMENCIE").bottom, 2684.5 - 1.5 * 65);
+    EXPECT_TRUE(second.has("Identyfikator dokumentu:"));
+}
+
 TEST(Receipt, LeavesTheCompanyOutWhenItHasNoName) {
     Trial trial(job);
     trial.update(table::FIRMA, {}, {NAZWAPELNA.is("")});

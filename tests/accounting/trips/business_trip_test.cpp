@@ -154,6 +154,26 @@ TEST(BusinessTrip, AFullDataBlockSendsTheTableToTheNextPage) {
                      trial.page(2).box("Podróż służbowa nr 4/2026").bottom - underTitle - 24.75);
 }
 
+TEST(BusinessTrip, TheTableWaitsForTheNextPageWhenItsGapLeavesNoRoom) {
+    // A foreign currency adds two lines, so that 43 lines of remarks end the data block between 100 and 100 + 24,75:
+    // the gap is taken on the first page, and the table starts on the next right under the title.
+    std::string remarks;
+    for (int i = 0; i < 43; ++i) remarks += "linia uwag\\r\\n";
+    Trial trial(demoJob(trip), R"({"args": {"1": {"cWaluta": "EUR", "nKurs": 4.2675, "cTabela": "046/A/NBP/2026",
+                                                   "cUwagi": ")" +
+                                   remarks + "\"}}}");
+    trial.run();
+    ASSERT_THAT(trial.pages(), SizeIs(2));
+    const Page first = trial.page(1);
+    EXPECT_TRUE(first.contains("Tabela 046/A/NBP/2026 z dnia"));
+    const double dataEnd = first.box("linia uwag", 43).bottom;
+    EXPECT_GE(dataEnd, 100);
+    EXPECT_LT(dataEnd, 100 + 24.75);
+    EXPECT_FALSE(first.has("Opis wydatku"));
+    EXPECT_DOUBLE_EQ(trial.page(2).box("L.p.").top, trial.page(2).box("Podróż służbowa nr 4/2026").bottom - underTitle);
+    expectSoundPages(trial);
+}
+
 TEST(BusinessTrip, TheSignaturesNeedRoomOfTheirOwn) {
     bool together = false;
     bool apart = false;

@@ -53,6 +53,23 @@ TEST_F(WindowsTest, WithoutAnAnswerTheFirstButtonTakesThePresets) {
     EXPECT_EQ(kit->openCount(), 0U);
 }
 
+TEST_F(WindowsTest, FieldsTakeTheirPresetsByNameToo) {
+    const auto window = kit->newWindow({540, 200}, "Drukowanie");
+    const auto copies = window->POLEOBROTOWE({}, {0, 99});
+    const auto language = window->POLEZWIJANE({}, {"polski", "angielski"});
+    const Input copiesField(Value(copies), "aPole[1]");
+    const Input languageField(Value(language), "aPole[2]");
+
+    copiesField.call("UstawDana", {5});
+    copiesField.call("UstawDana", {});
+    languageField.call("UstawZawartosc", {"angielski"});
+    EXPECT_EQ(copies->PobierzDana(), Value(5)) << "nil leaves the field as it was";
+    EXPECT_EQ(language->PobierzDana(), Value(2));
+    EXPECT_EQ(languageField["PobierzZawartosc"].text(), "angielski");
+    EXPECT_THROW(copiesField.call("UstawWidocznosc", {true}), Error);
+    Input(Value(window), "oOkno")["destroy"];
+}
+
 TEST_F(WindowsTest, AWindowThatStaysOpenTakesTheNextAnswer) {
     script.windows = {{{{"Egzemplarze", 5}, {"Język", "angielski"}}, "Wyślij"}, {{{"Duplikat", true}}, "Drukuj"}};
 

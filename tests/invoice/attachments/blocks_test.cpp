@@ -108,6 +108,38 @@ TEST(OrderBlock, StacksGrossOverNetInAGrossOrder) {
     EXPECT_THAT(page.amounts("Razem"), ElementsAre(200'00, 46'00, 246'00));
 }
 
+/// The goods' own codes, for a line that has none of its own.
+void addCodedLine(Trial& trial) {
+    trial.append(table::TOWAR, {MAGAZYN.is("A"), INDEX.is("S8"), SWW.is("25.94"), EAN13.is("96385074")});
+    addLine(trial, {MAGAZYN.is("A"), INDEX.is("S8"), NAZWA.is("Śruba"), JM.is("kg"), CENA.is(10), ILOSC.is(3),
+                    STAWKAVAT.is(7)});
+}
+
+TEST(OrderBlock, TitlesAndFillsTheCodeColumnAsTheUserChose) {
+    const struct {
+        int code;
+        const char* title;  ///< none: no code column
+        const char* cell;
+    } cases[]{{1, "PKWiU", "25.94"},  {2, "Kod", "96385074"},   {3, "PKOB", "25.94"},
+              {5, "Symbol", "25.94"}, {6, "CN/PKWiU", "25.94"}, {7, nullptr, nullptr}};
+    for (const auto& [code, title, cell] : cases) {
+        Trial trial(emptyOrder);
+        trial.set(DrukarkaDrukujPKWIUNaRachunku, true);
+        trial.set(DrukarkaDrukujPKWIUczyEAN, code);
+        addCodedLine(trial);
+        print<DrukFakturaZam>(trial);
+
+        const Page page = trial.page();
+        if (title == nullptr) {
+            EXPECT_THAT(page.lines(), Contains(StartsWith("1 | Śruba | 3,000 | kg |"))) << code;
+            for (const char* any : {"PKWiU", "Kod", "PKOB", "Symbol", "CN/PKWiU"}) EXPECT_FALSE(page.has(any)) << code;
+            continue;
+        }
+        EXPECT_TRUE(page.has(title)) << code;
+        EXPECT_THAT(page.lines(), Contains(StartsWith("1 | Śruba | " + std::string(cell) + " | 3,000 | kg |"))) << code;
+    }
+}
+
 TEST(OrderBlock, DoesNotRoundTheDiscountedPriceOfASellerWithoutVat) {
     Trial trial(emptyOrder, withoutVat);
     addLine(trial, {NAZWA.is("Gwóźdź"), CENA.is(0.15), RABAT.is(3), ILOSC.is(1000)});
@@ -222,14 +254,23 @@ TEST(OrderBlock, OnTextPagesShowsTheDiscountAndTheChosenCode) {
          6,
          "|L.|Nazwa towaru / usługi|CN|Ilość|J.m.|Cena|Rab|Cena po|Wartość|",
          {"|1|Śruba|73.18|3,000|kg|10,00|10,|9,00|27,00|", "|||||||00%|||"}},
+        {"{}",
+         2,
+         "|L.p|Nazwa towaru / usługi|Kod|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
+         {"|1|Śruba|96385074|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
+        {"{}",
+         5,
+         "|L.p|Nazwa towaru / usługi|Symbol|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
+         {"|1|Śruba|73.18|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
     };
     for (const auto& [seller, code, head, row] : cases) {
         Trial trial(emptyOrder, seller);
         trial.set(ZamowDrukujRabat, true);
         trial.set(DrukarkaDrukujPKWIUNaRachunku, true);
         trial.set(DrukarkaDrukujPKWIUczyEAN, code);
-        addLine(trial, {NAZWA.is("Śruba"), SWW.is("73.18"), JM.is("kg"), CENA.is(10), RABAT.is(10), ILOSC.is(3),
-                        STAWKAVAT.is(7)});
+        trial.append(table::TOWAR, {MAGAZYN.is("A"), INDEX.is("S8"), EAN13.is("96385074")});
+        addLine(trial, {MAGAZYN.is("A"), INDEX.is("S8"), NAZWA.is("Śruba"), SWW.is("73.18"), JM.is("kg"), CENA.is(10),
+                        RABAT.is(10), ILOSC.is(3), STAWKAVAT.is(7)});
 
         const Strings lines = cellsOf(layOut<DrukFakturaZam>(trial).at(0));
         EXPECT_THAT(lines, IsSupersetOf(Strings{head, row[0], row[1]})) << code;
@@ -269,6 +310,32 @@ TEST(OrderBlock, WithoutItsDetailsTellsTheHostThatItsLinesArePassed) {
     EXPECT_TRUE(block["lSumyWydrukowane"].isTrue());
 }
 
+TEST(OrderBlock, InitAgainReadsAnotherInvoiceAndStartsAfresh) {
+    Trial trial;
+    const Input block = Input(trial.call("DRUKFAKTURAZAM"), "block").call("new", {2026, "FZ ", 3, 9});
+    ASSERT_TRUE(block["lBlad"].isTrue()) << "no advance payment of that invoice";
+
+    EXPECT_EQ(block.call("Init", {2026, "FZ ", 3, 1}).value(), block.value());
+    EXPECT_FALSE(block["lBlad"].isTrue());
+    EXPECT_EQ(block["nNumer"].number(), 1);
+    EXPECT_EQ(block["cNumerZamowienia"].text(), "1/03/2026");
+    EXPECT_EQ(block["aSumy"].value(), trial.value("[[7, 20400, 1632, 22032], [null, 20400, 1632, 22032]]"));
+
+    trial.draw([&] {
+        Value onPaper[] = {2900, 100, 40, 45};
+        EXPECT_TRUE(block["PrzygotujDoDruku"].object().send("Drukuj", onPaper).isTrue());
+    });
+    ASSERT_TRUE(block["lSumyWydrukowane"].isTrue());
+    block.call("Init", {2026, "FZ ", 3, 1});
+    EXPECT_EQ(block["nWiersz"].number(), 1);
+    EXPECT_EQ(block["aDane"].size(), 1);
+
+    block.call("Init", {2026, "FZ ", 3, 9});
+    EXPECT_TRUE(block["lBlad"].isTrue());
+    EXPECT_EQ(block["aDane"].size(), 0);
+    EXPECT_TRUE(block["aSumy"].isNil());
+}
+
 void addInvoice(Trial& trial, const Text& number, int day, int dueDay, double value, double paid = 0) {
     trial.append(table::OBROTYD,
                  {SYMBOL.is("FA"), NAZWA_SKR.is("OSIEDLE"), FAKTURA.is(number), DATA_FAKT.is({2026, 3, day}),
@@ -291,8 +358,23 @@ TEST(UnpaidInvoices, AreListedByDateEachNumberOnceEvenUnderADocumentWithoutOne) 
 
 TEST(UnpaidInvoices, SayThatAllIsPaidOrNothingAtAll) {
     EXPECT_EQ(DrukFakturaZap::buduj(Trial().host(), advanceInvoice), "Wszystkie poprzednie faktury zapłacone");
+    Trial byName;
+    EXPECT_EQ(Input(byName.call("DRUKFAKTURAZAP"), "class").call("buduj", {2026, "FZ ", 3, 1}).text(),
+              "Wszystkie poprzednie faktury zapłacone");
     EXPECT_EQ(DrukFakturaZap::buduj(Trial().host(), {2026, "WZ ", 3, 1}), "") << "a one-off buyer";
     EXPECT_EQ(DrukFakturaZap::buduj(Trial(R"({"failingQueries": ["OBROTYD"]})").host(), advanceInvoice), "");
+}
+
+TEST(UnpaidInvoices, InitAgainListsAnotherInvoicesBuyer) {
+    Trial trial;
+    const Input block = Input(trial.call("DRUKFAKTURAZAP"), "block").call("new", {2026, "WZ ", 3, 1});
+    ASSERT_EQ(block["cNiezaplaconeFaktury"].text(), "") << "a one-off buyer";
+    EXPECT_EQ(
+        block.call("Init", {advanceInvoice.year, advanceInvoice.symbol, advanceInvoice.month, advanceInvoice.number})
+            .value(),
+        block.value());
+    EXPECT_EQ(block["cNiezaplaconeFaktury"].text(), "Wszystkie poprzednie faktury zapłacone");
+    EXPECT_FALSE(block["lNiezaplaconeFakturyWydrukowane"].isTrue());
 }
 
 TEST(UnpaidInvoices, WaitForTheNextPageWhenNotEvenTheirFirstLineFits) {

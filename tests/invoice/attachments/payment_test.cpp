@@ -145,6 +145,25 @@ TEST(TransferForm, IsACashDepositByChoiceOrForLackOfAnAccount) {
     }
 }
 
+TEST(TransferForm, InitAgainMakesTheFormAnewOrNone) {
+    Trial trial(invoice, R"({"settings": {"DrukujPrzelewNaFakturze": 2}})");
+    trial.draw([&] {
+        const Input form = Input(trial.call("DRUKFAKTURAPRZELEW"), "form").call("new", {});
+        EXPECT_TRUE(form.call("Drukuj", {1}).isTrue());
+        EXPECT_GT(form["PotrzebneMiejsce"].number(), 0);
+
+        // Without a form it reserves nothing, even on the first page of the first copy.
+        EXPECT_EQ(form.call("Init", {Value(), false}).value(), form.value());
+        EXPECT_EQ(form["PotrzebneMiejsce"].number(), 0);
+        EXPECT_FALSE(form.call("Drukuj", {1}).isTrue());
+
+        form.call("Init", {});
+        EXPECT_EQ(form["PotrzebneMiejsce"].number(), 0) << "not active until it is drawn";
+        EXPECT_TRUE(form.call("Drukuj", {1}).isTrue());
+        EXPECT_GT(form["PotrzebneMiejsce"].number(), 0);
+    });
+}
+
 TEST(TransferForm, KeepsItsBandOnTheFirstPageOfTheOriginalOnly) {
     Trial trial(invoice, R"({"settings": {"DrukujPrzelewNaFakturze": 2}})");
     trial.draw([&] {

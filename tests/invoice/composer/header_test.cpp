@@ -150,6 +150,23 @@ TEST(Parties, APlacedBoxKeepsItsPlaceOnThePaper) {
     EXPECT_FALSE(page.contains("Forma płatności"));
 }
 
+TEST(Parties, AReceiptHasNoTermsBesideItsBlocks) {
+    // Across the page the blocks are 2100 wide and 25 above what follows; in two columns 1025 wide, and 50 above it.
+    const auto print = [](int format) {
+        InvoiceTrial trial("WZ", {LPARA.is(true)});
+        trial.set(FormatFaktury, format);
+        trial.addLine("Cegła", 1, 10);
+        return trial.print();
+    };
+    const Page across = print(0);
+    const Page inColumns = print(1);
+    for (const Page* page : {&across, &inColumns}) EXPECT_FALSE(page->contains("Forma płatności"));
+    EXPECT_EQ(across.box("Usługi Dekarskie Grzegorz Ślęzak").right, 2100);
+    EXPECT_EQ(inColumns.box("Usługi Dekarskie Grzegorz Ślęzak").right, 1025);
+    EXPECT_EQ(inColumns.box("NIP: PL 6089077149").bottom, across.box("NIP: PL 6089077149").bottom);
+    EXPECT_EQ(inColumns.box("L.p.").bottom, across.box("L.p.").bottom - 25);
+}
+
 TEST(Signatures, ChangeSidesOnAFarmersInvoice) {
     const std::string standard = "podpis osoby upoważnionej do";
     const char* const ownCaption = R"({"settings": {"cFakturaDrukujPodpisOdbiorcy": "towar#odebrałem"}})";

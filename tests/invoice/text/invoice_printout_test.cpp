@@ -222,6 +222,23 @@ TEST(TextInvoiceClasses, TheHostBuildsChangesAndPrintsAContent) {
     }
 }
 
+TEST(TextInvoiceClasses, TheHostWritesAndClearsTheIssuersBlock) {
+    TextInvoiceTrial trial;
+    trial.addLine("Mąka", 2, 10);
+    const Input content = newObject(trial, "TRESCFAKTURY");
+    content.call("Stworz", {true});
+    for (const char* block : {R"(["Wystawił", "Biuro Rachunkowe", "Kalisz"])", R"([null, "Biuro Rachunkowe"])"}) {
+        content.object().assign("aWystawca", trial.value(block));
+        EXPECT_EQ(content["aWystawca"].value(), trial.value(block));
+    }
+    trial.call("DRUKARKAIGLOWADRUKUJ", {content.value(), 1});
+    EXPECT_THAT(trial.textLines(), Contains(HasSubstr("Biuro Rachunkowe")));
+
+    content.object().assign("aWystawca", Value());
+    EXPECT_TRUE(content["aWystawca"].isNil());
+    EXPECT_THROW(content.object().assign("aWystawca", trial.value(R"([null, 7])")), Error) << "a line that is no text";
+}
+
 TEST(TextInvoiceClasses, TheHostFillsTheBlocksByName) {
     TextInvoiceTrial trial;
     const Input content = newObject(trial, "TRESCFAKTURY");
@@ -268,6 +285,13 @@ TEST(TextInvoiceClasses, TheHostFillsAndReadsATable) {
         table.object().assign(member, before);
         EXPECT_EQ(table[member].value(), before) << member;
     }
+    // Sums that the host writes are the ones that the amount due is told from; none written, none worked out.
+    table.object().assign("aSumaGotowa", trial.value(R"([["N", "V", "B"], [[50, 50], [0, ""], [50, 61.5]]])"));
+    EXPECT_EQ(table.call("StworzUwagiNaPodstawieSum", {true, "", 1, 0})[1].text(), "razem: 50,00 PLN");
+    table.object().assign("aSumaGotowa", Value::arrayOf({}));
+    EXPECT_EQ(table["aSumaGotowa"].value(), Value::arrayOf({}));
+    EXPECT_THROW(table.call("StworzUwagiNaPodstawieSum", {true, "", 1, 0}), Error);
+
     table.object().assign("aSumy", Value::arrayOf({}));
     EXPECT_THROW(table.call("TabelaDodaj", {2, "1", 1}), Error);
 }

@@ -101,7 +101,10 @@ TEST(IssueNote, ANonPayersSummaryIsOneCellForEveryRate) {
 TEST(IssueNote, ShowsTheChosenGoodsCode) {
     const std::pair<int, Strings> cases[] = {{1, {"PKWiU", "23.51.12.0"}},
                                              {2, {"Kod EAN", "2001400001015"}},
+                                             {3, {"PKOB", "23.51.12.0"}},
                                              {4, {"PKWiU/Kod EAN", "23.51.12.0", "2001400001015"}},
+                                             {5, {"Symbol", "23.51.12.0"}},
+                                             {6, {"CN/PKWiU", "23.51.12.0"}},
                                              {7, {}}};
     for (const auto& [code, texts] : cases) {
         DocumentTrial trial(issueNote, R"({"variables": {"DrukarkaDrukujPKWIUNaWZ": true, "NaWZDrukujCeny": false}})");
@@ -225,11 +228,21 @@ TEST(IssueNote, WithoutPricesTellsOnlyTheTransportOfAnInvoice) {
     DocumentTrial trial(issueNote);
     trial.set(NaWZDrukujCeny, false);
     trial.header({FAKTURA.is("F/1"), ZAPLATA.is("przelew"), TRANSPORT.is("kurier")});
+    trial.line("Cement", 1, 10);
     const Page page = trial.print();
     EXPECT_EQ(page.box("Forma transportu:").left, 1100);
     EXPECT_EQ(page.box("kurier").right, 2100);
     EXPECT_EQ(page.box("kurier").bottom, page.box("Forma transportu:").bottom);
     EXPECT_THAT(page.texts(), AllOf(Not(Contains("Forma płatności: przelew")), Each(Not(StartsWith("Termin")))));
+
+    // The line takes 50, and 25 more under it.
+    DocumentTrial without(issueNote);
+    without.set(NaWZDrukujCeny, false);
+    without.header({FAKTURA.is("F/1"), ZAPLATA.is("przelew")});
+    without.line("Cement", 1, 10);
+    const Page plain = without.print();
+    EXPECT_FALSE(plain.contains("Forma transportu"));
+    EXPECT_EQ(page.box("L.p.").top, plain.box("L.p.").top - 75);
 }
 
 TEST(IssueNote, WithoutLinesHasNoRow) {
