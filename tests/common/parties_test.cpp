@@ -286,16 +286,6 @@ TEST(ContractorBlock, AContractorThatCannotBeReadIsPrintedAsFreeText) {
     }
 }
 
-TEST(ContractorBlock, AnUnknownShortNameIsCutToTheWidthOfAStoredOne) {
-    // Every table keeps a short name in 20 characters; what lies beyond them could never name a record.
-    const std::string twenty = "ABCDEFGHIJKLMNOPQRST";
-    const Text endless = Text::fromBytes("  " + twenty + " " + std::string(10'000, 'W'));
-    Trial trial(parties);
-    EXPECT_EQ(print(trial, "DRUKUJMKONTRAHENT", {endless, "Nabywca"}), 100);
-    EXPECT_EQ(print(trial, "DRUKUJMFIRMARR", {"", endless}), 1930);
-    EXPECT_THAT(trial.texts(), ElementsAre("Nabywca", twenty, twenty));
-}
-
 TEST(RecipientBlock, NeedsARecipientsNameAndAlwaysKeepsTheTitlesLine) {
     Trial trial(parties);
     EXPECT_EQ(print(trial, "DRUKUJMKONTRAHENTODBIORCA", {"BETA", "Odbiorca"}), 0);

@@ -13,7 +13,7 @@ const char* const demand = "DRUKUJROZLICZENIEWEZWANIE";
 
 void expectAllOnField(const Trial& trial) {
     for (const Page& page : trial.pages()) {
-        for (const TextItem& item : page.items()) EXPECT_GE(item.field.bottom, 0) << textOf(item).substr(0, 60);
+        for (const TextItem& item : page.items()) EXPECT_GE(item.field.bottom, 0) << item.text;
     }
 }
 
@@ -156,18 +156,6 @@ TEST(InterestNote, ARowAfterATotalNeedsMoreRoom) {
         print(trial, note, Value::Array(150, period(label, 1)));
         EXPECT_THAT(trial.page(2).box(label, -1).bottom, AllOf(Le(7 * step), Gt(6 * step)));
     }
-}
-
-TEST(InterestNote, AnUnknownAddresseesEndlessShortNameStaysOnTheSheet) {
-    Trial trial;
-    const Text endless = Text::fromBytes(std::string(10'000, 'W'));
-    trial.call(note, {endless, Value::arrayOf({period("A", 10)})});
-    // Cut to the 20 characters of a stored short name, it leaves the letter on one page, as a short one does.
-    ASSERT_THAT(trial.pages(), SizeIs(1));
-    expectAllOnField(trial);
-    EXPECT_TRUE(trial.page().has(std::string(20, 'W')));
-    EXPECT_EQ(trial.page().after("Suma do zapłaty:"), "10,00");
-    EXPECT_TRUE(trial.page().has("pieczątka i podpis"));
 }
 
 /// The closing text and the signature come once, after the total, and all of it lies on the field.

@@ -47,8 +47,8 @@ void LineCursor::paragraph(const Text& text) {
 }
 
 void LineCursor::freeText(const Text& text) {
-    const Text cut = text.trimmed().left(shortNameWidth).trimmed();
-    skip(printing() ? canvas_.wrapped(nextBox(), cut) : canvas_.wrappedHeight(nextBox(), cut));
+    const Text trimmed = text.trimmed();
+    skip(printing() ? canvas_.wrapped(nextBox(), trimmed) : canvas_.wrappedHeight(nextBox(), trimmed));
 }
 
 }  // namespace selvane::parties

@@ -4,10 +4,6 @@
 
 namespace selvane::parties {
 
-/// The characters of a contractor's short name in every table that keeps one. A short name that is in none may come
-/// from anywhere, and at this length it takes the line or two of a stored one instead of running off the sheet.
-inline constexpr std::size_t shortNameWidth = 20;
-
 /// "Caption: value", the value trimmed; "" when it is blank.
 Text labelledValue(Host& host, Captions captions, const Text& caption, const Text& value);
 
@@ -47,7 +43,7 @@ public:
     void row(const std::vector<RowItem>& items);
     /// Wraps at the area's width and at line breaks.
     void paragraph(const Text& text);
-    /// The same for a short name that is in no record, cut to `shortNameWidth` as a stored one would be.
+    /// The same for a text that is nobody's stored name.
     void freeText(const Text& text);
 
 private:
