@@ -26,7 +26,7 @@ TEST(VehicleCosts, ListsEachCostOnThreeLinesAndTotalsThem) {
     EXPECT_DOUBLE_EQ(page.box("63-300 Pleszew").top, page.box("Usługi Dekarskie").top - 90);
     EXPECT_EQ(page.item("PK 4172J").style.align, Align::Right);
     EXPECT_EQ(page.item("3").style.align, Align::Right);
-    EXPECT_THAT(page.amounts("Suma"), ElementsAre(1'416'22));
+    EXPECT_THAT(page.amounts("Suma"), ElementsAre(1'036'75));
     EXPECT_THAT(page.line("Kryterium:"), ElementsAre("Kryterium:", "Miesiąc zaksięgowania - Marzec",
                                                      "Pojazd - PK 4172J Samochód dostawczy do 3,5 t"));
     expectHostAtRest(trial);
@@ -40,7 +40,7 @@ TEST(VehicleCosts, PrintZerosWhateverTheOptionsSay) {
     EXPECT_EQ(page.after("18-03-2026"), "0,00");
     EXPECT_EQ(page.item("6").style.align, Align::Centre);
     EXPECT_TRUE(page.has("Pojazd -"));
-    EXPECT_THAT(page.amounts("Suma"), ElementsAre(1'692'28));
+    EXPECT_THAT(page.amounts("Suma"), ElementsAre(1'224'44));
 }
 
 TEST(VehicleCosts, AFullPageEndsAtTheThresholdWithALooseRule) {

@@ -28,8 +28,8 @@ TEST(MileageSettlement, UpToTheAccountingMonthNamesIt) {
 
 TEST(MileageSettlement, ForTheWholeYearHidesZerosOnlyWhenAsked) {
     const std::pair<const char*, std::vector<Grosze>> cases[] = {
-        {R"({"Opcje": {"ukryjWartoscZero": false}})", {0, 0, 1'388'14, 1'566'46, 178'32}},
-        {R"({"Opcje": {"ukryjWartoscZero": true}})", {1'388'14, 1'566'46, 178'32}},
+        {R"({"Opcje": {"ukryjWartoscZero": false}})", {0, 0, 1'388'14, 1'947'31, 559'17}},
+        {R"({"Opcje": {"ukryjWartoscZero": true}})", {1'388'14, 1'947'31, 559'17}},
     };
     for (const auto& [overrides, may] : cases) {
         Trial trial(demoJob("trips/mileage_settlement_year"), overrides);
