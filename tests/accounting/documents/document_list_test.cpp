@@ -164,7 +164,7 @@ TEST(DocumentList, TakesItsDefaultsFromTheWindowAlone) {
 
 TEST(DocumentList, LeavesTheListedAreaSelectedOnItsRecord) {
     Trial trial(demoJob("accountingdocuments/entered_documents"),
-                R"({"select": "KLIENT", "args": {"1": {"WorkSpace": {"record": {"NUMER_DOK": "R 7/2026"}}}},
+                R"({"select": "KLIENT", "args": {"1": {"WorkSpace": {"record": {"NUMER_DOK": "FV 41/2026"}}}},
                     "dialogs": [{"preview": true}]})");
     const Area entries = trial.area(Name("WPISY"));
     const int record = entries.position();
