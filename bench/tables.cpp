@@ -33,15 +33,21 @@ double percent(double amount, int rate) {
     return std::round(amount * rate) / 100;
 }
 
+/// The documents of a year spread over its months, numbered one after the other.
+int monthOf(std::size_t i) {
+    return static_cast<int>(1 + i % 12);
+}
+
+void writeKey(RecordWriter& row, const char* symbol, int month, std::size_t i) {
+    row.number("ROK", 2026).text("SYMBOL", symbol).number("MIESIAC", month).number("NUMER", static_cast<double>(i + 1));
+}
+
 }  // namespace
 
 void generateOrders(Company& company, std::size_t count) {
     company.generate("ZAMOWD", count, [](std::size_t i, RecordWriter& row) {
-        const int month = static_cast<int>(1 + i % 12);
-        row.number("ROK", 2026)
-            .text("SYMBOL", "ZO")
-            .number("MIESIAC", month)
-            .number("NUMER", static_cast<double>(i + 1));
+        const int month = monthOf(i);
+        writeKey(row, "ZO", month, i);
         row.text("NAZWA_SKR", customer(i)).date("DATA_DOK", dateIn(month, i)).date("TERMIN", dateIn(month, i + 14));
         row.text("ZAPLATA", "przelew").logical("ZREALIZ", i % 3 == 0);
         row.number("WARTOSC_D", net(i)).number("WARTOSC_F", net(i) + percent(net(i), 23));
@@ -59,11 +65,8 @@ void generateSalesRegister(Company& company, std::size_t count) {
 
 void generateInvoices(Company& company, std::size_t count) {
     company.generate("OBROTYD", count, [](std::size_t i, RecordWriter& row) {
-        const int month = static_cast<int>(1 + i % 12);
-        row.number("ROK", 2026)
-            .text("SYMBOL", "FA")
-            .number("MIESIAC", month)
-            .number("NUMER", static_cast<double>(i + 1));
+        const int month = monthOf(i);
+        writeKey(row, "FA", month, i);
         row.text("NAZWA_SKR", customer(i)).date("DATA_DOK", dateIn(month, i)).date("DATA_FAKT", dateIn(month, i));
         row.date("TERMIN", dateIn(month, i + 14)).text("FAKTURA", "FA/" + std::to_string(i + 1) + "/2026");
         row.logical("LFAKT", true).text("ZAPLATA", "przelew").text("WALUTA", i % 10 == 0 ? "EUR" : "");
