@@ -7,7 +7,15 @@ SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h
 FUZZ_SECONDS ?= 30
 FUZZ_TARGETS = tables receipt job wrapping
 
-.PHONY: demo example test coverage bench fuzz format check-format clean
+ROWS ?= 10000
+LINES ?= 200000
+OUT ?= bench-data
+ROUNDS ?= 3
+
+BENCH_BUILD = cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+	-DSELVANE_TESTS=OFF -DSELVANE_BENCH=ON
+
+.PHONY: demo example test coverage bench bench-data fuzz format check-format clean
 
 # The library and the command, optimised, and all the samples in out/
 demo:
@@ -43,13 +51,21 @@ coverage:
 	gcovr --root . --filter src/ --object-directory build/coverage --txt build/coverage/coverage.txt \
 		--html-details build/coverage/coverage.html --print-summary
 
-# The printouts against their yardsticks on generated data (bench/), optimised, in a build folder of their own
+# The printouts against their yardsticks on generated data (bench/), optimised, in a build folder of their own;
+# each case runs ROUNDS times, taking turns with the others
 bench:
 	@tools/install-packages build bench
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
-		-DSELVANE_TESTS=OFF -DSELVANE_BENCH=ON
+	$(BENCH_BUILD)
 	cmake --build build/bench -j $(JOBS)
-	build/bench/bench/selvane_bench
+	build/bench/bench/selvane_bench $(ROUNDS)
+
+# The bench's cases in OUT/orders, OUT/register (ROWS rows) and OUT/invoice (LINES lines in OBROTYT), each a data
+# folder `company/` and a `job.json`
+bench-data:
+	@tools/install-packages build bench
+	$(BENCH_BUILD)
+	cmake --build build/bench -j $(JOBS) --target bench_data
+	build/bench/bench/bench_data $(ROWS) $(LINES) $(OUT)
 
 # The fuzz targets of fuzz/, each run side by side with the others for FUZZ_SECONDS; see docs/testing.md
 fuzz:

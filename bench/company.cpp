@@ -1,6 +1,5 @@
 #include "company.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -24,17 +23,10 @@ std::filesystem::path sourceDir() {
     return SELVANE_SOURCE_DIR;
 }
 
-Company::Company() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "selvane-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the benchmark");
-    folder_ = pattern;
-    std::filesystem::copy(sourceDir() / "demo" / "company", folder_ / "company",
-                          std::filesystem::copy_options::recursive);
-}
-
-Company::~Company() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+Company::Company(std::filesystem::path folder) : folder_(std::move(folder)) {
+    std::filesystem::remove_all(data());
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy(sourceDir() / "demo" / "company", data(), std::filesystem::copy_options::recursive);
 }
 
 void Company::generate(const std::string& table, std::size_t count, const RecordFiller& fill) {

@@ -1,181 +1,279 @@
-// `make bench`: the printouts against their yardsticks, on generated data. Only the ratios within one run count.
-#include <benchmark/benchmark.h>
+// `make bench`: the printouts against their yardsticks, on generated data. Every run is a whole process, and the runs
+// of all the cases take turns, so that what else the machine does hits every side alike. Only the ratios count.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <iomanip>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <limits>
 #include <map>
-#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "bare_cairo.h"
-#include "runs.h"
 #include "tables.h"
+
+extern char** environ;
 
 namespace selvane::bench {
 namespace {
 
-/// The best of a measurement's runs, by its name.
-class Results {
+/// A folder of its own under the temporary one, removed at the end.
+class TempFolder {
 public:
-    void add(const std::string& name, const Outcome& outcome, double tableBytes) {
-        Outcome& best = best_.try_emplace(name, Outcome{1e300, 1e300}).first->second;
-        best.seconds = std::min(best.seconds, outcome.seconds);
-        best.peakBytes = std::min(best.peakBytes, outcome.peakBytes - tableBytes);
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "selvane-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the bench");
+        path_ = pattern;
     }
-    const Outcome& operator[](const std::string& name) const { return best_.at(name); }
-    bool has(const std::string& name) const { return best_.contains(name); }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
 
 private:
-    std::map<std::string, Outcome> best_;
+    std::filesystem::path path_;
 };
 
-void record(benchmark::State& state, Results& results, const std::string& name, const Outcome& outcome,
-            double tableBytes = 0) {
-    state.SetIterationTime(outcome.seconds);
-    if (outcome.peakBytes > 0) state.counters["peak_MiB"] = (outcome.peakBytes - tableBytes) / (1 << 20);
-    results.add(name, outcome, tableBytes);
+struct Outcome {
+    double seconds = 0;
+    double peakBytes = 0;  ///< The largest resident set of the process.
+};
+
+/// Where the programs' messages go, to be shown when one fails.
+std::filesystem::path messagesFile() {
+    return std::filesystem::temp_directory_path() / ("selvane-bench-" + std::to_string(getpid()) + ".messages");
 }
 
-using Generator = void (*)(Company&, std::size_t);
-
-/// A printout of `rows` generated rows, DBF to PDF; with `bare`, also bare Cairo writing the same items.
-void registerPrintout(Results& results, const std::string& name, Generator generate, const char* job, std::size_t rows,
-                      bool bare) {
-    const std::string label = name + "/" + std::to_string(rows);
-    benchmark::RegisterBenchmark(
-        label.c_str(),
-        [&results, label, generate, job, rows](benchmark::State& state) {
-            Company company;
-            generate(company, rows);
-            const auto file = company.job("job", job);
-            for (auto _ : state) {
-                const Outcome outcome =
-                    inChild([&] { printJob(file, company.folder() / "company", company.folder() / "out"); });
-                record(state, results, label, outcome, static_cast<double>(company.tableBytes()));
-            }
-        })
-        ->Iterations(rows > 10'000 ? 2 : 3)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    if (!bare) return;
-    benchmark::RegisterBenchmark(
-        ("bare_cairo/" + label).c_str(),
-        [&results, label, generate, job, rows](benchmark::State& state) {
-            Company company;
-            generate(company, rows);
-            const auto file = company.job("job", job);
-            const auto dumps = company.folder() / "dump";
-            inChild([&] { printJob(file, company.folder() / "company", dumps, standin::OutputFormat::Dump); });
-            const std::vector<BareSheet> sheets = readDumps(dumps);
-            state.counters["sheets"] = static_cast<double>(sheets.size());
-            for (auto _ : state) {
-                record(state, results, "bare_cairo/" + label,
-                       inChild([&] { writeBarePdf(sheets, company.folder() / "bare.pdf"); }));
-            }
-        })
-        ->Iterations(3)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+std::string messagesOfLastRun() {
+    std::ifstream file(messagesFile());
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// A batch of the first `invoices` of 1,000 invoices, with `lines` lines in OBROTYT.
-void registerBatch(Results& results, std::size_t invoices, std::size_t lines) {
-    const std::string label = "invoice_batch/" + std::to_string(invoices) + "/lines:" + std::to_string(lines);
-    benchmark::RegisterBenchmark(
-        label.c_str(),
-        [&results, label, invoices, lines](benchmark::State& state) {
-            Company company;
-            generateInvoiceBatch(company, 1000, lines);
-            const auto file = company.job("job", batchJob(invoices));
-            for (auto _ : state) {
-                const Outcome outcome =
-                    inChild([&] { printJob(file, company.folder() / "company", company.folder() / "out"); });
-                record(state, results, label, outcome, static_cast<double>(company.tableBytes()));
-            }
-        })
-        ->Iterations(invoices > 1 ? 2 : 3)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+/// Runs a program to its end. With `toldSeconds` the program prints the seconds of its own work, which then count in
+/// place of the whole run's; otherwise its output is thrown away.
+Outcome run(const std::vector<std::string>& command, bool toldSeconds) {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    int channel[2];
+    if (pipe(channel) != 0) throw std::runtime_error("cannot make a pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (toldSeconds) {
+        posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
+    const std::string messages = messagesFile().string();
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addclose(&actions, channel[0]);
+    posix_spawn_file_actions_addclose(&actions, channel[1]);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(channel[1]);
+    std::string told;
+    char buffer[256];
+    for (ssize_t count; spawned == 0 && (count = read(channel[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, count);
+    close(channel[0]);
+    if (spawned != 0) throw std::runtime_error("cannot start " + command.front());
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("lost " + command.front());
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::string line;
+        for (const std::string& word : command) line += word + ' ';
+        throw std::runtime_error("failed: " + line + '\n' + messagesOfLastRun());
+    }
+    return {toldSeconds ? std::stod(told) : elapsed, static_cast<double>(usage.ru_maxrss) * 1024};
 }
 
-void registerProcesses(Results& results) {
-    benchmark::RegisterBenchmark(
-        "process/selvane_one_invoice",
-        [&results](benchmark::State& state) {
-            const Company company;
-            const std::string job = (sourceDir() / "demo/jobs/invoice/vat_invoice.json").string();
-            const std::string out = (company.folder() / "out").string();
-            for (auto _ : state) {
-                record(state, results, "process/selvane", runProgram({SELVANE_COMMAND, "print", job, "--out", out}));
-            }
-        })
-        ->Iterations(20)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("process/bare_cairo_page",
-                                 [&results](benchmark::State& state) {
-                                     const Company company;
-                                     const std::string pdf = (company.folder() / "page.pdf").string();
-                                     for (auto _ : state)
-                                         record(state, results, "process/bare", runProgram({SELVANE_BARE_PAGE, pdf}));
-                                 })
-        ->Iterations(20)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+/// One thing measured, and the best of its runs so far.
+struct Measure {
+    std::vector<std::string> command;
+    int runsPerRound = 1;
+    bool toldSeconds = false;
+    double tableBytes = 0;  ///< Left out of its peak memory.
+    double seconds = std::numeric_limits<double>::infinity();
+    double peakBytes = std::numeric_limits<double>::infinity();
+
+    void measure() {
+        const Outcome outcome = run(command, toldSeconds);
+        seconds = std::min(seconds, outcome.seconds);
+        peakBytes = std::min(peakBytes, outcome.peakBytes - tableBytes);
+    }
+};
+
+using Measures = std::map<std::string, Measure>;
+
+std::string thousands(std::size_t n) {
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return digits;
 }
 
-struct Bound {
+std::vector<std::string> print(const std::filesystem::path& job, const std::filesystem::path& data,
+                               const std::filesystem::path& out, const char* format = "pdf") {
+    return {SELVANE_COMMAND, "print", job.string(), "--data", data.string(), "--out", out.string(), "--to", format};
+}
+
+struct Printout {
+    const char* name;
+    Generator generate;
+    const char* job;
+};
+
+/// The cases, with their data generated into `root`.
+Measures prepare(const std::filesystem::path& root) {
+    Measures measures;
+    const std::vector<Printout> printouts{{"orders", generateOrders, ordersJob},
+                                          {"register", generateSalesRegister, salesRegisterJob},
+                                          {"invoices", generateInvoices, invoicesJob},
+                                          {"taxbook", generateTaxBook, taxBookJob}};
+    for (const std::size_t rows : {10'000, 100'000}) {
+        for (const Printout& printout : printouts) {
+            const std::string name = std::string(printout.name) + "/" + std::to_string(rows);
+            const Company company = writeCase(root / name, printout.generate, rows, printout.job);
+            const std::filesystem::path job = company.folder() / "job.json";
+            measures[name] = {.command = print(job, company.data(), company.folder() / "out"),
+                              .tableBytes = static_cast<double>(company.tableBytes())};
+            if (rows != 10'000 || name.starts_with("invoices") || name.starts_with("taxbook")) continue;
+            // The printout's own items, for the yardsticks to write again.
+            const std::filesystem::path dumps = company.folder() / "dump";
+            run(print(job, company.data(), dumps, "dump"), false);
+            for (const char* way : {"cairo", "direct"}) {
+                const std::string pdf = (company.folder() / (std::string(way) + ".pdf")).string();
+                measures[std::string(way) + "/" + name] = {.command = {SELVANE_WRITE_ITEMS, way, dumps.string(), pdf},
+                                                           .toldSeconds = true};
+            }
+        }
+    }
+    measures["floor/10000"] = {.command = {SELVANE_FLOOR, "10000", (root / "floor.pdf").string()}};
+    measures["floor/40"] = {.command = {SELVANE_FLOOR, "40", (root / "floor-page.pdf").string()}, .runsPerRound = 5};
+    const std::filesystem::path demo = std::filesystem::path(SELVANE_SOURCE_DIR) / "demo";
+    measures["invoice/demo"] = {
+        .command = print(demo / "jobs/invoice/vat_invoice.json", demo / "company", root / "demo-invoice"),
+        .runsPerRound = 5};
+    for (const std::size_t lines : {5'000, 200'000}) {
+        const std::string suffix = "/lines:" + std::to_string(lines);
+        const Company company =
+            writeCase(root / ("invoice" + suffix), generateInvoiceLines, lines, oneInvoiceJob(invoicesFor(lines)));
+        const auto printing = [&](const std::filesystem::path& job) {
+            return print(job, company.data(), company.folder() / "out");
+        };
+        measures["invoice" + suffix] = {.command = printing(company.folder() / "job.json"), .runsPerRound = 5};
+        for (const std::size_t invoices : {std::size_t{1}, invoicesFor(lines)}) {
+            measures["batch/" + std::to_string(invoices) + suffix] = {
+                .command = printing(company.job("batch-" + std::to_string(invoices), batchJob(invoices)))};
+        }
+    }
+    return measures;
+}
+
+/// Each round runs every case once, and the quick ones several times, in turn.
+void measureAll(Measures& measures, int rounds) {
+    for (int round = 1; round <= rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int turn = 0; turn < 5; ++turn) {
+            for (auto& [name, measure] : measures) {
+                if (turn < measure.runsPerRound) measure.measure();
+            }
+        }
+        std::cerr << "round " << round << " of " << rounds << ": "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+    }
+}
+
+/// A figure of the table, as a number and as it is shown.
+struct Figure {
+    double value;
+    std::string shown;
+};
+
+std::string fixed(double value, int places) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    return text;
+}
+
+Figure time(double seconds) {
+    return {seconds, seconds < 1 ? fixed(seconds * 1000, 1) + " ms" : fixed(seconds, 2) + " s"};
+}
+
+struct Row {
     std::string work;
-    std::string measured;
-    std::string against;
-    double atMost;
-    bool memory = false;
+    Figure measured;
+    Figure against;
+    double atMost = 0;  ///< None where 0: the row only compares.
 };
 
-double ratioOf(const Results& results, const Bound& bound) {
-    const Outcome& measured = results[bound.measured];
-    const Outcome& against = results[bound.against];
-    return bound.memory ? measured.peakBytes / against.peakBytes : measured.seconds / against.seconds;
+void printTable(const std::vector<Row>& rows) {
+    std::cout << "\n| work | measured | ratio | must reach |\n|---|---|---|---|\n";
+    for (const Row& row : rows) {
+        const double ratio = row.measured.value / row.against.value;
+        std::cout << "| " << row.work << " | " << row.measured.shown << " / " << row.against.shown << " | "
+                  << fixed(ratio, 2) << " × | ";
+        if (row.atMost > 0) std::cout << "at most " << row.atMost << " ×" << (ratio <= row.atMost ? "" : " MISSED");
+        std::cout << " |\n";
+    }
+    std::cout << "\ncores: " << sysconf(_SC_NPROCESSORS_ONLN) << '\n';
 }
 
-/// The marginal time of one invoice: the whole batch less the batch of one, over the other 999.
-double perInvoice(const Results& results, std::size_t lines) {
-    const std::string suffix = "/lines:" + std::to_string(lines);
-    return (results["invoice_batch/1000" + suffix].seconds - results["invoice_batch/1" + suffix].seconds) / 999;
-}
-
-void printRatios(const Results& results) {
-    const std::vector<Bound> bounds{
-        {"orders 10,000 rows / bare Cairo", "orders/10000", "bare_cairo/orders/10000", 1.5},
-        {"VAT register 10,000 rows / bare Cairo", "register/10000", "bare_cairo/register/10000", 1.5},
-        {"orders 100,000 / 10,000 rows, time", "orders/100000", "orders/10000", 11},
-        {"orders 100,000 / 10,000 rows, peak memory", "orders/100000", "orders/10000", 1.5, true},
-        {"VAT register 100,000 / 10,000 rows, time", "register/100000", "register/10000", 11},
-        {"VAT register 100,000 / 10,000 rows, peak memory", "register/100000", "register/10000", 1.5, true},
-        {"statement of invoices 100,000 / 10,000 rows", "invoices/100000", "invoices/10000", 12},
-        {"tax book 100,000 / 10,000 rows", "taxbook/100000", "taxbook/10000", 12},
-        {"one invoice, whole process / bare Cairo page", "process/selvane", "process/bare", 5},
+std::vector<Row> rowsOf(const Measures& m) {
+    const auto t = [&](const std::string& name) { return time(m.at(name).seconds); };
+    const auto memory = [&](const std::string& name) {
+        const double bytes = m.at(name).peakBytes;
+        return Figure{bytes, fixed(bytes / (1 << 20), 1) + " MiB"};
     };
-    std::cout << "\nwork | ratio | must reach\n";
-    const auto line = [](const std::string& work, double ratio, double atMost) {
-        std::cout << work << " | " << std::fixed << std::setprecision(2) << ratio << " | at most " << atMost
-                  << (ratio <= atMost ? "" : "  MISSED") << '\n';
+    // The marginal time of one invoice: the whole batch less the batch of one, over the others.
+    const auto perInvoice = [&](std::size_t lines) {
+        const std::string suffix = "/lines:" + std::to_string(lines);
+        const std::size_t invoices = invoicesFor(lines);
+        return time((m.at("batch/" + std::to_string(invoices) + suffix).seconds - m.at("batch/1" + suffix).seconds) /
+                    static_cast<double>(invoices - 1));
     };
-    for (const Bound& bound : bounds) {
-        if (results.has(bound.measured) && results.has(bound.against))
-            line(bound.work, ratioOf(results, bound), bound.atMost);
+    std::vector<Row> rows{
+        {"statement of orders, 10,000 rows, whole process / the floor", t("orders/10000"), t("floor/10000"), 1.2},
+        {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 4},
+    };
+    for (const char* name : {"orders", "register"}) {
+        const std::string printout = std::string(name) + "/10000";
+        rows.push_back({std::string(name) + ", 10,000 rows / bare Cairo writing its items, batched", t(printout),
+                        t("cairo/" + printout)});
+        rows.push_back({std::string(name) + ", 10,000 rows / its items written directly (the limit)", t(printout),
+                        t("direct/" + printout)});
     }
-    const bool batches = std::ranges::all_of(
-        std::vector<std::string>{"1/lines:5000", "1000/lines:5000", "1/lines:200000", "1000/lines:200000"},
-        [&](const std::string& name) { return results.has("invoice_batch/" + name); });
-    if (batches) {
-        std::cout << "per invoice: " << perInvoice(results, 5000) * 1000 << " ms with 5,000 lines, "
-                  << perInvoice(results, 200'000) * 1000 << " ms with 200,000\n";
-        line("batch of 1,000 invoices, per invoice, 200,000 / 5,000 lines",
-             perInvoice(results, 200'000) / perInvoice(results, 5000), 1.3);
+    for (const char* name : {"orders", "register"}) {
+        const std::string big = std::string(name) + "/100000";
+        const std::string small = std::string(name) + "/10000";
+        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 11});
+        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory less the tables", memory(big),
+                        memory(small), 1.5});
     }
-    std::cout << "cores: " << sysconf(_SC_NPROCESSORS_ONLN) << '\n';
+    rows.push_back({"statement of invoices, 100,000 / 10,000 rows", t("invoices/100000"), t("invoices/10000"), 12});
+    rows.push_back({"tax book, 100,000 / 10,000 rows", t("taxbook/100000"), t("taxbook/10000"), 12});
+    rows.push_back({"batch of " + thousands(invoicesFor(200'000)) + " invoices, per invoice, 200,000 / 5,000 lines",
+                    perInvoice(200'000), perInvoice(5'000), 1});
+    rows.push_back(
+        {"one invoice (the demo's), whole process / the floor's one page", t("invoice/demo"), t("floor/40"), 3});
+    rows.push_back({"one invoice, OBROTYT of 200,000 / 5,000 lines, whole process", t("invoice/lines:200000"),
+                    t("invoice/lines:5000"), 2});
+    return rows;
 }
 
 }  // namespace
@@ -183,20 +281,20 @@ void printRatios(const Results& results) {
 
 int main(int argc, char** argv) {
     using namespace selvane::bench;
-    Results results;
-    for (const std::size_t rows : {10'000, 100'000}) {
-        registerPrintout(results, "orders", generateOrders, ordersJob, rows, rows == 10'000);
-        registerPrintout(results, "register", generateSalesRegister, salesRegisterJob, rows, rows == 10'000);
-        registerPrintout(results, "invoices", generateInvoices, invoicesJob, rows, false);
-        registerPrintout(results, "taxbook", generateTaxBook, taxBookJob, rows, false);
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
+    if (argc > 2 || rounds < 1) {
+        std::cerr << "usage: selvane_bench [ROUNDS]\n";
+        return 2;
     }
-    for (const std::size_t lines : {5'000, 200'000}) {
-        registerBatch(results, 1, lines);
-        registerBatch(results, 1000, lines);
+    try {
+        const TempFolder root;
+        Measures measures = prepare(root.path());
+        measureAll(measures, rounds);
+        printTable(rowsOf(measures));
+    } catch (const std::exception& error) {
+        std::cerr << "selvane_bench: " << error.what() << '\n';
+        std::filesystem::remove(messagesFile());
+        return 1;
     }
-    registerProcesses(results);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printRatios(results);
+    std::filesystem::remove(messagesFile());
 }

@@ -1,5 +1,6 @@
 #include "tables.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -7,6 +8,7 @@
 namespace selvane::bench {
 namespace {
 
+constexpr std::size_t linesPerInvoice = 5;
 constexpr std::array customers{"BUDREX", "CEMWAR", "DEKARZ", "DOMLUX", "GMINA", "KOLORIT", "KOWALCZYK", "OSIEDLE"};
 constexpr std::array goods{"Cement portlandzki CEM II 32,5 R, worek 25 kg", "Wapno hydratyzowane, worek 30 kg",
                            "Gładź gipsowa biała, worek 20 kg", "Klej elastyczny do płytek C2TE, worek 25 kg",
@@ -93,16 +95,30 @@ void generateInvoiceBatch(Company& company, std::size_t invoices, std::size_t li
         row.text("FAKTURA", "FA/" + std::to_string(i + 1) + "/03/2026").logical("LFAKT", true);
         row.text("ZAPLATA", "przelew").text("KONTO", "96 9991 0008 0000 0200 4100 7701");
     });
-    constexpr std::size_t perInvoice = 5;
     company.generate("OBROTYT", lines, [invoices](std::size_t i, RecordWriter& row) {
         // The invoices' lines first, then those of the month's warehouse issues.
-        const bool invoice = i < invoices * perInvoice;
+        const bool invoice = i < invoices * linesPerInvoice;
         row.number("ROK", 2026).text("SYMBOL", invoice ? "FA" : "WZ").number("MIESIAC", 3);
-        row.number("NUMER", static_cast<double>(1 + i / perInvoice)).text("MAGAZYN", "GLOWNY");
+        row.number("NUMER", static_cast<double>(1 + i / linesPerInvoice)).text("MAGAZYN", "GLOWNY");
         row.text("INDEX", "T-" + std::to_string(i % goods.size())).text("NAZWA", goods[i % goods.size()]);
         row.text("JM", "szt.").number("ILOSC", static_cast<double>(1 + i % 40));
         row.number("CENA", net(i) / 100).number("STAWKAVAT", i % 5 == 4 ? 7 : 22);
     });
+}
+
+std::size_t invoicesFor(std::size_t lines) {
+    return std::clamp<std::size_t>(lines / linesPerInvoice, 1, 1000);
+}
+
+void generateInvoiceLines(Company& company, std::size_t lines) {
+    generateInvoiceBatch(company, invoicesFor(lines), lines);
+}
+
+Company writeCase(const std::filesystem::path& folder, Generator generate, std::size_t rows, const std::string& job) {
+    Company company(folder);
+    generate(company, rows);
+    company.job("job", job);
+    return company;
 }
 
 const char* const ordersJob = R"json({
@@ -149,6 +165,15 @@ std::string batchJob(std::size_t last) {
            std::to_string(last) + R"json(}}},
     "zaznaczony": true
   }, 1, false, "Anna Jaworska", 1]
+})json";
+}
+
+std::string oneInvoiceJob(std::size_t number) {
+    return R"json({
+  "call": "DRUKUJMFAKTURETERAZSAMAFAKTURA",
+  "args": [null, 1, false, "Marek Wójcik", null, true, false, true, "Anna Jaworska"],
+  "select": {"$area": "OBROTYD", "record": {"SYMBOL": "FA", "MIESIAC": 3, "NUMER": )json" +
+           std::to_string(number) + R"json(}}
 })json";
 }
 
