@@ -21,7 +21,7 @@ constexpr int rowsPerPage = 40;
 constexpr double rowHeight = (pageHeight - 2 * margin) / rowsPerPage;
 constexpr double fontSize = 8;
 /// The longest text of each column, in letters; each row takes up to two fewer.
-constexpr std::array<int, 10> columnLetters{30, 12, 14, 22, 12, 18, 10, 26, 16, 12};
+constexpr std::array<int, 10> columnLetters{30, 12, 14, 22, 12, 18, 12, 26, 16, 12};
 constexpr double letterWidth = 4.3;  ///< Wide enough for 8 pt Liberation Sans.
 constexpr double gap = 5;
 
