@@ -48,7 +48,9 @@ private:
 
 struct Outcome {
     double seconds = 0;
-    double peakBytes = 0;  ///< The largest resident set of the process.
+    /// The largest resident set of the process. The kernel counts in that of the process that started it, up to its
+    /// exec, so the bench itself holds little: the data is on disk, and the yardsticks read their dumps themselves.
+    double peakBytes = 0;
 };
 
 /// Where the programs' messages go, to be shown when one fails.
@@ -136,15 +138,16 @@ struct Printout {
     const char* name;
     Generator generate;
     const char* job;
+    bool writtenAgain;  ///< Whether the yardsticks write its items again, at 10,000 rows.
 };
 
 /// The cases, with their data generated into `root`.
 Measures prepare(const std::filesystem::path& root) {
     Measures measures;
-    const std::vector<Printout> printouts{{"orders", generateOrders, ordersJob},
-                                          {"register", generateSalesRegister, salesRegisterJob},
-                                          {"invoices", generateInvoices, invoicesJob},
-                                          {"taxbook", generateTaxBook, taxBookJob}};
+    const std::vector<Printout> printouts{{"orders", generateOrders, ordersJob, true},
+                                          {"register", generateSalesRegister, salesRegisterJob, true},
+                                          {"invoices", generateInvoices, invoicesJob, false},
+                                          {"taxbook", generateTaxBook, taxBookJob, false}};
     for (const std::size_t rows : {10'000, 100'000}) {
         for (const Printout& printout : printouts) {
             const std::string name = std::string(printout.name) + "/" + std::to_string(rows);
@@ -152,7 +155,7 @@ Measures prepare(const std::filesystem::path& root) {
             const std::filesystem::path job = company.folder() / "job.json";
             measures[name] = {.command = print(job, company.data(), company.folder() / "out"),
                               .tableBytes = static_cast<double>(company.tableBytes())};
-            if (rows != 10'000 || name.starts_with("invoices") || name.starts_with("taxbook")) continue;
+            if (rows != 10'000 || !printout.writtenAgain) continue;
             // The printout's own items, for the yardsticks to write again.
             const std::filesystem::path dumps = company.folder() / "dump";
             run(print(job, company.data(), dumps, "dump"), false);
