@@ -22,6 +22,12 @@ std::string dateIn(int month, std::size_t i) {
     return "2026" + twoDigits(static_cast<std::size_t>(month)) + twoDigits(1 + i % 28);
 }
 
+/// Fourteen days after `dateIn(3, i)`, into April when March is over.
+std::string twoWeeksAfterInMarch(std::size_t i) {
+    const std::size_t day = 1 + i % 28 + 14;
+    return day <= 31 ? "202603" + twoDigits(day) : "202604" + twoDigits(day - 31);
+}
+
 const char* customer(std::size_t i) {
     return customers[i % customers.size()];
 }
@@ -91,7 +97,7 @@ void generateInvoiceBatch(Company& company, std::size_t invoices, std::size_t li
     company.generate("OBROTYD", invoices, [](std::size_t i, RecordWriter& row) {
         row.number("ROK", 2026).text("SYMBOL", "FA").number("MIESIAC", 3).number("NUMER", static_cast<double>(i + 1));
         row.text("NAZWA_SKR", customer(i)).date("DATA_DOK", dateIn(3, i)).date("DATA_FAKT", dateIn(3, i));
-        row.date("DATA_DOST", dateIn(3, i)).date("TERMIN", dateIn(3, i + 14));
+        row.date("DATA_DOST", dateIn(3, i)).date("TERMIN", twoWeeksAfterInMarch(i));
         row.text("FAKTURA", "FA/" + std::to_string(i + 1) + "/03/2026").logical("LFAKT", true);
         row.text("ZAPLATA", "przelew").text("KONTO", "96 9991 0008 0000 0200 4100 7701");
     });
