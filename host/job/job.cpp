@@ -4,6 +4,8 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -26,8 +28,9 @@ json parseJson(std::string_view text) {
         checkDepth(parsed);
         return parsed;
     } catch (const json::exception& error) {
+        // A string that never ends is read to the end of the file, and the message repeats what was read.
         const std::string message = error.what();
-        throw Error(message.substr(message.find("] ") + 2));
+        throw Error(excerpt(message.substr(message.find("] ") + 2), longestErrorLine / 4));
     }
 }
 
@@ -110,7 +113,7 @@ json loadFile(const fs::path& file, int bases) {
         return resolve(text, fs::absolute(file).parent_path(), bases);
     } catch (const Error& error) {
         const std::string message = error.what();
-        const std::string name = file.filename().string() + ": ";
+        const std::string name = excerpt(file.filename().string()) + ": ";
         throw Error(message.starts_with(name) ? message : name + message);
     }
 }
@@ -142,7 +145,7 @@ std::string readBytes(const fs::path& file) {
     std::error_code ignored;
     std::ifstream in;
     if (fs::is_regular_file(file, ignored)) in.open(file, std::ios::binary);
-    if (!in.is_open()) throw Error("cannot read " + file.string());
+    if (!in.is_open()) throw Error("cannot read " + excerpt(file.string()));
     return {std::istreambuf_iterator<char>(in), {}};
 }
 

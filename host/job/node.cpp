@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -33,7 +35,8 @@ Node Node::operator[](const std::string& key) const {
     static const nlohmann::json missing;
     if (*this && !json_->is_object()) reject("expected an object");
     const auto found = json_->find(key);
-    return {found == json_->end() ? missing : *found, path_.empty() ? key : path_ + "." + key};
+    const std::string shown = excerpt(key);
+    return {found == json_->end() ? missing : *found, path_.empty() ? shown : path_ + "." + shown};
 }
 
 std::vector<Node> Node::elements() const {

@@ -87,18 +87,24 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         {selvane({"print", "missing.json"}), "missing.json"},
         {selvane({"print", "."}), "cannot read"},
         {print("{\"call\":\n\n"), "job.json"},
-        {print(R"({"call": "NO\nSUCH"})"), "NO SUCH"},
+        {print(R"({"call": "NO\nSUCH"})"), R"(NO\u000aSUCH)"},
         {print(R"({"call": "DRUKSLOWNIE", "args": ["12"]})"), "DRUKSLOWNIE"},
         {print(orders(), {"--to", "gif"}), "gif"},
         {print(orders(), {"--data", "nowhere"}), "nowhere"},
         {print(orders(), {"--data", inputs.path()}), "ZAMOWD"},
         {print(orders(), {"--out", "/dev/null/out"}), "/dev/null/out"},
+        {print(R"({"call": "USUNDZIWNEZNAKI\u0000X"})"), R"(USUNDZIWNEZNAKI\u0000X)"},
+        {print(R"({"call": "DRUKSLOWNIE", ")" + std::string(1 << 20, 'k') + R"(": 1})"), "kkk…kkk"},
+        {print(R"({"call": ")" + std::string(1 << 20, 'K') + R"("})"), "KKK…KKK"},
+        {print(R"({"call": ")" + std::string(1 << 20, 'q')), "missing closing quote"},
+        {selvane({"demo", "no\xFFsuch"}), R"("no\xFFsuch")"},
     };
     for (const auto& [result, culprit] : cases) {
         SCOPED_TRACE(culprit);
         EXPECT_EQ(result.status, 2);
         EXPECT_THAT(result.err, testing::AllOf(StartsWith("selvane: "), HasSubstr(culprit), EndsWith("\n")));
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+        EXPECT_LT(result.err.size(), 300U);
     }
     EXPECT_THAT(folder.files(), IsEmpty());
 }

@@ -103,6 +103,33 @@ TEST(Job, SetsUpTheHost) {
     EXPECT_EQ(Trial(R"({"mail": null})").host().core.mailSignature(), std::nullopt);
 }
 
+TEST(Job, QuotesTheInputShortAndVisible) {
+    // A long name keeps its two ends; a character that cannot be seen is written out and cuts nothing short.
+    const std::string huge = "POCZATEK" + std::string(1'000'000, 'x') + "KONIEC";
+    const std::string cut = "POCZATEK" + std::string(44, 'x') + "…" + std::string(21, 'x') + "KONIEC";
+    // A NUL is written \u0000 in JSON and in an error line alike, and those six characters are never parted.
+    const auto nuls = [](int count) {
+        std::string written;
+        while (count-- > 0) written += R"(\u0000)";
+        return written;
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({")" + huge + R"(": 1})", cut + ": unknown key"},
+        {R"({"call": ")" + huge + R"("})", "call: there is no entry point " + cut},
+        {R"({"call": "USUNDZIWNEZNAKI\u0000X"})", R"(call: there is no entry point USUNDZIWNEZNAKI\u0000X)"},
+        {R"({"call": "A\tB\u001b[0m\u007f\u0085\u2028Z"})",
+         R"(call: there is no entry point A\u0009B\u001b[0m\u007f\u0085\u2028Z)"},
+        {R"({"call": ")" + nuls(1000) + R"("})", "call: there is no entry point " + nuls(8) + "…" + nuls(5)},
+        {R"({"settings": {"NIE\u0000MA": 1}})", R"(settings: no assignable member NIE\u0000MA)"},
+        {R"({"select": {"$area": "T", "where": {"NIE\nMA": 1}}})",
+         R"(select.where: table T: there is no field NIE\u000aMA)"},
+    };
+    for (const auto& [job, message] : cases) {
+        EXPECT_THAT([&] { Trial(withTable, job).run(); }, ThrowsMessage<Error>(testing::StrEq(message)))
+            << job.substr(0, 60);
+    }
+}
+
 TEST(Job, OverridesItsBaseAndFindsFilesBesideEach) {
     const TemporaryFolder folder;
     folder.write("common/receipt.xml", "<a>ż</a>");
