@@ -85,6 +85,7 @@ Text Node::text() const {
 }
 
 Date Node::date() const {
+    if (!json_->is_string()) reject("expected a date such as 2026-03-05");
     const std::string written = string();
     if (written.empty()) return {};
     if (!looksLikeDate(written)) reject("expected a date such as 2026-03-05");
@@ -101,6 +102,15 @@ Value Node::scalar() const {
         case Kind::Text: return text();
         case Kind::Date: return date();
         default: reject("expected a logical, a number, a text or a date");
+    }
+}
+
+Value Node::as(Kind wanted) const {
+    switch (wanted) {
+        case Kind::Logical: return logical();
+        case Kind::Number: return number();
+        case Kind::Date: return date();
+        default: return text();
     }
 }
 
