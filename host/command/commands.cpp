@@ -114,7 +114,10 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
 }
 
 void report(const std::exception& error, std::ostream& err) {
-    err << "selvane: " << excerpt(error.what(), longestErrorLine) << '\n';
+    // The standard library words a failure after the system call that failed, which the reader never made.
+    const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+    const std::string line = failure ? failure->path1().string() + ": " + failure->code().message() : error.what();
+    err << "selvane: " << excerpt(line, longestErrorLine) << '\n';
 }
 
 }  // namespace selvane::standin

@@ -1,8 +1,10 @@
 #include "host/job/job.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "host/session/excerpt.h"
 
@@ -118,6 +120,17 @@ json loadFile(const fs::path& file, int bases) {
     }
 }
 
+/// Why a file whose type is `type` could not be opened.
+std::string whyUnreadable(fs::file_type type, std::error_code failure) {
+    if (failure) return failure.message();
+    switch (type) {
+        case fs::file_type::not_found: return "there is no such file";
+        case fs::file_type::directory: return "it is a folder";
+        case fs::file_type::regular: return std::generic_category().message(errno);
+        default: return "it is not a file";
+    }
+}
+
 }  // namespace
 
 Job::Job(json json) : json_(std::make_shared<const nlohmann::json>(std::move(json))) {}
@@ -132,7 +145,12 @@ Job Job::parse(std::string_view json, const fs::path& folder) {
 
 Job Job::ofCompany(const fs::path& dataFolder) {
     const fs::path file = dataFolder / "company.json";
-    return fs::exists(file) ? load(file) : Job(json::object());
+    std::error_code failure;
+    // Only a file that is not there means that the folder has none; a link in a circle or a folder that cannot be
+    // searched is an error, which reading it reports. What is wrong with the folder itself is told by opening it.
+    const bool absent = fs::status(file, failure).type() == fs::file_type::not_found ||
+                        fs::status(dataFolder, failure).type() != fs::file_type::directory;
+    return absent ? Job(json::object()) : load(file);
 }
 
 Job Job::with(const Job& overrides) const {
@@ -142,11 +160,12 @@ Job Job::with(const Job& overrides) const {
 }
 
 std::string readBytes(const fs::path& file) {
-    std::error_code ignored;
+    std::error_code failure;
+    const fs::file_type type = fs::status(file, failure).type();
     std::ifstream in;
-    if (fs::is_regular_file(file, ignored)) in.open(file, std::ios::binary);
-    if (!in.is_open()) throw Error("cannot read " + excerpt(file.string()));
-    return {std::istreambuf_iterator<char>(in), {}};
+    if (type == fs::file_type::regular) in.open(file, std::ios::binary);
+    if (in.is_open()) return {std::istreambuf_iterator<char>(in), {}};
+    throw Error("cannot read " + excerpt(file.string()) + ": " + whyUnreadable(type, failure));
 }
 
 }  // namespace selvane::standin

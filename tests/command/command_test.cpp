@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -107,6 +108,44 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         EXPECT_LT(result.err.size(), 300U);
     }
     EXPECT_THAT(folder.files(), IsEmpty());
+}
+
+TEST_F(Command, NamesWhatItCannotReadOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(inputs / "linked");
+    fs::create_symlink("company.json", inputs / "linked/company.json");
+    fs::create_directory_symlink("circle", inputs / "circle");
+    fs::create_directories(inputs / "linkedTables");
+    fs::create_directory_symlink("tables", inputs / "linkedTables/tables");
+    const std::string circle = ": Too many levels of symbolic links\n";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"linked", "selvane: cannot read " + (inputs / "linked/company.json").string() + circle},
+        {"circle", "selvane: cannot read the data folder " + (inputs / "circle").string() + circle},
+        {"linkedTables", "selvane: cannot read the data folder " + (inputs / "linkedTables/tables").string() + circle},
+    };
+    for (const auto& [folder, line] : cases) {
+        const ProcessResult result = print(orders(), {"--data", inputs / folder});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, line);
+    }
+}
+
+TEST_F(Command, NamesADataFolderThatItMayNotRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every folder";
+    namespace fs = std::filesystem;
+    const fs::path data = inputs / "locked";
+    const std::vector<std::pair<fs::perms, std::string>> cases{
+        {fs::perms::owner_write | fs::perms::owner_exec, data.string() + ": cannot read the data folder"},
+        {fs::perms::none, "cannot read " + (data / "company.json").string()},
+    };
+    fs::create_directories(data);
+    for (const auto& [permissions, place] : cases) {
+        fs::permissions(data, permissions);
+        const ProcessResult result = print(orders(), {"--data", data});
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "selvane: " + place + ": Permission denied\n");
+    }
 }
 
 }  // namespace
