@@ -5,16 +5,28 @@
 #include "host/objects/transfer_forms.h"
 #include "host/printer/printer_library.h"
 #include "host/services/services.h"
+#include "host/session/excerpt.h"
 #include "host/tables/database.h"
 #include "host/windows/scripted_windows.h"
 
 namespace selvane::standin {
 namespace {
 
+/// Whether there is a folder at `path`. Only its absence is an answer; a link in a circle or a folder that cannot be
+/// searched is an error that names the path.
+bool isFolder(const std::filesystem::path& path) {
+    std::error_code failure;
+    const std::filesystem::file_type type = std::filesystem::status(path, failure).type();
+    if (failure && type != std::filesystem::file_type::not_found) {
+        throw Error("cannot read the data folder " + excerpt(path.string()) + ": " + failure.message());
+    }
+    return type == std::filesystem::file_type::directory;
+}
+
 void openDataFolder(StandIn& standIn, const std::filesystem::path& folder) {
-    if (!is_directory(folder)) throw Error("there is no data folder " + folder.string());
+    if (!isFolder(folder)) throw Error("there is no data folder " + excerpt(folder.string()));
     standIn.database().addFolder(folder);
-    if (is_directory(folder / "tables")) standIn.database().addFolder(folder / "tables");
+    if (isFolder(folder / "tables")) standIn.database().addFolder(folder / "tables");
     standIn.host().set(KatalogDanych, Text::fromUtf8Lossy((folder / "").string()));
 }
 

@@ -8,6 +8,7 @@
 #include "host/command/demo_folder.h"
 #include "host/job/job_options.h"
 #include "host/job/job_run.h"
+#include "host/session/excerpt.h"
 #include "platform/guards.h"
 
 namespace selvane::standin {
@@ -99,7 +100,7 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
     const std::filesystem::path demo = findDemoFolder();
     std::vector<DemoJob> jobs = demoJobs(demo);
     std::erase_if(jobs, [&](const DemoJob& job) { return !matches(job, request.filter); });
-    if (jobs.empty()) throw Error("no sample job matches \"" + request.filter + "\"");
+    if (jobs.empty()) throw Error("no sample job matches \"" + excerpt(request.filter) + "\"");
 
     std::size_t started = 0;
     std::string failed;
@@ -113,7 +114,10 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
 }
 
 void report(const std::exception& error, std::ostream& err) {
-    err << "selvane: " << withoutLineBreaks(error.what()) << '\n';
+    // The standard library words a failure after the system call that failed, which the reader never made.
+    const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+    const std::string line = failure ? failure->path1().string() + ": " + failure->code().message() : error.what();
+    err << "selvane: " << excerpt(line, longestErrorLine) << '\n';
 }
 
 }  // namespace selvane::standin

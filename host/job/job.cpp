@@ -1,8 +1,12 @@
 #include "host/job/job.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "host/session/excerpt.h"
 
 namespace selvane::standin {
 namespace {
@@ -26,8 +30,9 @@ json parseJson(std::string_view text) {
         checkDepth(parsed);
         return parsed;
     } catch (const json::exception& error) {
+        // A string that never ends is read to the end of the file, and the message repeats what was read.
         const std::string message = error.what();
-        throw Error(message.substr(message.find("] ") + 2));
+        throw Error(excerpt(message.substr(message.find("] ") + 2), longestErrorLine / 4));
     }
 }
 
@@ -110,8 +115,19 @@ json loadFile(const fs::path& file, int bases) {
         return resolve(text, fs::absolute(file).parent_path(), bases);
     } catch (const Error& error) {
         const std::string message = error.what();
-        const std::string name = file.filename().string() + ": ";
+        const std::string name = excerpt(file.filename().string()) + ": ";
         throw Error(message.starts_with(name) ? message : name + message);
+    }
+}
+
+/// Why a file whose type is `type` could not be opened.
+std::string whyUnreadable(fs::file_type type, std::error_code failure) {
+    if (failure) return failure.message();
+    switch (type) {
+        case fs::file_type::not_found: return "there is no such file";
+        case fs::file_type::directory: return "it is a folder";
+        case fs::file_type::regular: return std::generic_category().message(errno);
+        default: return "it is not a file";
     }
 }
 
@@ -129,7 +145,12 @@ Job Job::parse(std::string_view json, const fs::path& folder) {
 
 Job Job::ofCompany(const fs::path& dataFolder) {
     const fs::path file = dataFolder / "company.json";
-    return fs::exists(file) ? load(file) : Job(json::object());
+    std::error_code failure;
+    // Only a file that is not there means that the folder has none; a link in a circle or a folder that cannot be
+    // searched is an error, which reading it reports. What is wrong with the folder itself is told by opening it.
+    const bool absent = fs::status(file, failure).type() == fs::file_type::not_found ||
+                        fs::status(dataFolder, failure).type() != fs::file_type::directory;
+    return absent ? Job(json::object()) : load(file);
 }
 
 Job Job::with(const Job& overrides) const {
@@ -139,11 +160,12 @@ Job Job::with(const Job& overrides) const {
 }
 
 std::string readBytes(const fs::path& file) {
-    std::error_code ignored;
+    std::error_code failure;
+    const fs::file_type type = fs::status(file, failure).type();
     std::ifstream in;
-    if (fs::is_regular_file(file, ignored)) in.open(file, std::ios::binary);
-    if (!in.is_open()) throw Error("cannot read " + file.string());
-    return {std::istreambuf_iterator<char>(in), {}};
+    if (type == fs::file_type::regular) in.open(file, std::ios::binary);
+    if (in.is_open()) return {std::istreambuf_iterator<char>(in), {}};
+    throw Error("cannot read " + excerpt(file.string()) + ": " + whyUnreadable(type, failure));
 }
 
 }  // namespace selvane::standin

@@ -10,12 +10,8 @@ using Kind = Value::Kind;
 
 /// A value as the job writes it, taken in the kind of the field that it is compared with.
 Value comparable(const Node& written, Kind kind) {
-    switch (kind) {
-        case Kind::Logical: return written.logical();
-        case Kind::Number: return written.number();
-        case Kind::Date: return written.date();
-        default: return written.text().trimmedRight();
-    }
+    const Value value = written.as(kind);
+    return value.is(Kind::Text) ? Value(value.text().trimmedRight()) : value;
 }
 
 bool less(const Value& a, const Value& b) {

@@ -1,8 +1,11 @@
 #include "host/job/job_run.h"
 
+#include <algorithm>
+
 #include "exports/exports.h"
 #include "host/job/job_options.h"
 #include "host/job/job_setup.h"
+#include "host/session/excerpt.h"
 
 namespace selvane::standin {
 namespace {
@@ -21,6 +24,16 @@ Value deliver(const Value& receiver, const std::string& message, Value::Array ar
     if (arguments.size() != 1) throw Error("an assignment takes one value");
     object.object().assign(message.substr(0, message.size() - 1), arguments.front());
     return {};
+}
+
+/// The entry point that the job calls. The name is shown whole but for its length, so that a character that cannot be
+/// seen does not make it look like one that exists.
+const EntryPoint& entryPointOf(const Node& call) {
+    const std::string name = call.string();
+    const auto all = entryPoints();
+    const auto found = std::ranges::find(all, Name(name), &EntryPoint::name);
+    if (found == all.end()) call.reject("there is no entry point " + excerpt(name));
+    return *found;
 }
 
 }  // namespace
@@ -45,7 +58,7 @@ void JobRun::openAreas() {
 
 Value JobRun::run() {
     if (!job_["call"]) throw Error("the job has no \"call\"");
-    const EntryPoint& entry = entryPoint(job_["call"].string());
+    const EntryPoint& entry = entryPointOf(job_["call"]);
     openAreas();
     Value result;
     if (job_["page"] || entry.kind == EntryKind::Block) {

@@ -1,6 +1,9 @@
 #include "host/job/job_setup.h"
 
+#include <nlohmann/json.hpp>
+
 #include "host/tables/database.h"
+#include "platform/guards.h"
 
 namespace selvane::standin {
 namespace {
@@ -13,20 +16,44 @@ void setDate(StandIn& standIn, const Node& today) {
     host.set(MiesiacKsiegowy, host.DATE().month());
 }
 
-void appendRow(Database& database, Name table, const Node& row) {
-    const auto fields = row.members();
+/// A row's values, each in the kind of its field, so that "" is the empty date in a date field as in the rows of
+/// "tables". A field without a value stays blank.
+std::vector<Condition> rowValues(Database& database, AreaNumber sample, const Node& row) {
     std::vector<Condition> values;
-    for (const auto& [field, value] : fields) values.push_back({field, value.scalar()});
-    row.blaming([&] { database.append(table, values); });
+    if (!row.is(Value::Kind::Object)) row.reject("expected an object");
+    // A condition names its field by a view, so the names are those that the job's JSON keeps.
+    for (const auto& member : row.json().items()) {
+        const Name field = member.key();
+        const Node written = row[member.key()];
+        if (database.FIELDPOS(sample, field) == 0) written.reject("unknown field");
+        if (written) values.push_back({field, written.as(database.FIELDGET(sample, field).kind())});
+    }
+    return values;
+}
+
+void appendRows(Database& database, Name table, const Node& rows) {
+    std::vector<std::pair<Node, std::vector<Condition>>> records;
+    {
+        // The kinds are those of the first record, or of the blank one of an empty table.
+        const AreaNumber sample = rows.blaming([&] { return database.open(table, {.order = 0}); });
+        const Finally close([&] { database.ZAMKNIJZBIOR(); });
+        for (const Node& row : rows.elements()) records.emplace_back(row, rowValues(database, sample, row));
+    }
+    for (const auto& [row, values] : records) {
+        try {
+            database.append(table, values);
+        } catch (const Error& error) {
+            // The table numbers the record after its own, which no file holds.
+            row.reject(std::string("cannot be appended: ") + error.what());
+        }
+    }
 }
 
 void setTables(Database& database, const Job& job) {
     for (const auto& [table, definition] : job["tables"].members()) {
         if (definition) database.addTable(table, definition.json());
     }
-    for (const auto& [table, rows] : job["append"].members()) {
-        for (const Node& row : rows.elements()) appendRow(database, table, row);
-    }
+    for (const auto& [table, rows] : job["append"].members()) appendRows(database, table, rows);
     for (const Node& table : job["failingQueries"].elements()) {
         if (!database.hasTable(table.string())) table.reject("unknown table");
         database.failQueries(table.string());

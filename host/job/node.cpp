@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -33,7 +35,8 @@ Node Node::operator[](const std::string& key) const {
     static const nlohmann::json missing;
     if (*this && !json_->is_object()) reject("expected an object");
     const auto found = json_->find(key);
-    return {found == json_->end() ? missing : *found, path_.empty() ? key : path_ + "." + key};
+    const std::string shown = excerpt(key);
+    return {found == json_->end() ? missing : *found, path_.empty() ? shown : path_ + "." + shown};
 }
 
 std::vector<Node> Node::elements() const {
@@ -82,6 +85,7 @@ Text Node::text() const {
 }
 
 Date Node::date() const {
+    if (!json_->is_string()) reject("expected a date such as 2026-03-05");
     const std::string written = string();
     if (written.empty()) return {};
     if (!looksLikeDate(written)) reject("expected a date such as 2026-03-05");
@@ -98,6 +102,15 @@ Value Node::scalar() const {
         case Kind::Text: return text();
         case Kind::Date: return date();
         default: reject("expected a logical, a number, a text or a date");
+    }
+}
+
+Value Node::as(Kind wanted) const {
+    switch (wanted) {
+        case Kind::Logical: return logical();
+        case Kind::Number: return number();
+        case Kind::Date: return date();
+        default: return text();
     }
 }
 

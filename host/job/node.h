@@ -40,6 +40,8 @@ public:
     Date date() const;
     /// Anything but an array or an object.
     Value scalar() const;
+    /// The value in the kind of a field that holds it or is compared with it.
+    Value as(Value::Kind kind) const;
 
     bool logicalOr(bool fallback) const { return *this ? logical() : fallback; }
     int integerOr(int fallback) const { return *this ? integer() : fallback; }

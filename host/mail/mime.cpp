@@ -6,6 +6,7 @@
 
 #include "host/output/owned.h"
 #include "host/output/safe_text.h"
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
@@ -28,7 +29,7 @@ bool isAddressPart(const Text& part) {
 }
 
 Error notAnAddress(const Text& text) {
-    return Error("\"" + oneLine(text).utf8() + "\" is not an e-mail address");
+    return Error("\"" + excerpt(text.utf8()) + "\" is not an e-mail address");
 }
 
 /// An address also goes into SMTP commands, where nothing can be escaped.

@@ -4,6 +4,7 @@
 
 #include "host/output/cairo_support.h"
 #include "host/printer/printer_library.h"
+#include "host/session/excerpt.h"
 
 namespace selvane::standin {
 namespace {
@@ -12,7 +13,7 @@ void check(cairo_status_t status, const std::filesystem::path& file) {
     if (status == CAIRO_STATUS_SUCCESS) return;
     // Cairo reports most damage to a PNG file as a lack of memory, which would mislead.
     const char* reason = status == CAIRO_STATUS_FILE_NOT_FOUND ? "no such file" : "not a readable PNG image";
-    throw Error("logo " + file.string() + ": " + reason);
+    throw Error("logo " + excerpt(file.string()) + ": " + reason);
 }
 
 /// Paints the file, whatever its own pixel format, into the bitmap's.

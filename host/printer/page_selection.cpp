@@ -1,4 +1,5 @@
 #include "host/printer/page_selection.h"
+#include "host/session/excerpt.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,7 +33,7 @@ std::optional<PageRange> parseItem(const Text& item) {
 
 void checkPageList(const Text& pages) {
     for (const Text& item : pages.split(",")) {
-        if (!item.blank() && !parseItem(item)) throw Error("\"" + pages.utf8() + "\" is not a list of pages");
+        if (!item.blank() && !parseItem(item)) throw Error("\"" + excerpt(pages.utf8()) + "\" is not a list of pages");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
@@ -40,7 +41,8 @@ public:
     int digits(const std::string& text) const {
         int number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size()) reject('"' + text + "\" is not a number");
+        if (error != std::errc() || end != text.data() + text.size())
+            reject('"' + excerpt(text) + "\" is not a number");
         return number;
     }
 
@@ -56,7 +58,7 @@ public:
     std::vector<std::pair<std::string, Node>> members() const {
         std::vector<std::pair<std::string, Node>> all;
         for (const auto& [key, value] : expect(json_.is_object(), "an object").items()) {
-            all.emplace_back(key, Node(value, path_ + "." + key));
+            all.emplace_back(key, Node(value, path_ + "." + excerpt(key)));
         }
         return all;
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "host/session/excerpt.h"
+#include "platform/error.h"
+
 namespace selvane::standin {
 
 void PlainObject::addMember(Name member, Value value) {
@@ -23,12 +26,13 @@ void PlainObject::copyMembers(const PlainObject& other) {
 Value PlainObject::send(Name message, std::span<Value> arguments) {
     if (const auto member = members_.find(message); member != members_.end()) return member->second;
     if (const auto method = methods_.find(message); method != methods_.end()) return method->second(arguments);
-    return Object::send(message, arguments);
+    // The job names what it asks for, so the name is shown as a job's input is.
+    throw Error("no member or method " + excerpt(message.str()));
 }
 
 void PlainObject::assign(Name member, const Value& value) {
     const auto found = members_.find(member);
-    if (found == members_.end()) return Object::assign(member, value);
+    if (found == members_.end()) throw Error("no assignable member " + excerpt(member.str()));
     found->second = value;
 }
 

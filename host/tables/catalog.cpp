@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
 #include "host/tables/dbf.h"
 #include "host/tables/json_table.h"
 #include "platform/error.h"
@@ -79,7 +80,7 @@ void Catalog::addTable(Name table, const nlohmann::json& definition) {
 
 const std::shared_ptr<Table>& Catalog::get(Name table) {
     const auto entry = entries_.find(table);
-    if (entry == entries_.end()) throw Error("there is no table " + table.str() + folderNames_);
+    if (entry == entries_.end()) throw Error("there is no table " + excerpt(table.str()) + folderNames_);
     return entry->second.given ? entry->second.given : storedTable(table, entry->second);
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 #include "platform/name_map.h"
 #include "platform/numbers.h"
@@ -119,7 +120,7 @@ std::vector<Column> declaredColumns(const nlohmann::json& fields) {
     std::vector<Column> columns;
     for (const auto& [name, type] : fields.items()) {
         const auto column = type.is_string() ? parseType(name, type.get<std::string>()) : std::nullopt;
-        if (!column) throw Error("field " + name + R"( needs a type such as "C40", "N12.2", "D", "L" or "M")");
+        if (!column) throw Error("field " + excerpt(name) + R"( needs a type such as "C40", "N12.2", "D", "L" or "M")");
         columns.push_back(*column);
     }
     return columns;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
 #include "host/tables/json_columns.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -61,7 +62,7 @@ Parts partsOfObject(const json& definition) {
         } else if (key == "rows") {
             parts.rows = &value;
         } else {
-            throw Error("unknown key \"" + key + R"("; a table has "fields", "orders" and "rows")");
+            throw Error("unknown key \"" + excerpt(key) + R"("; a table has "fields", "orders" and "rows")");
         }
     }
     return parts;
@@ -100,7 +101,7 @@ Value valueOf(const json& value, ColumnType type) {
     const auto& utf8 = value.get_ref<const std::string&>();
     if (type != ColumnType::Date) return Text::fromUtf8(utf8);
     if (const auto date = parseIsoDate(utf8)) return *date;
-    throw Error("expected a date as yyyy-mm-dd, got " + value.dump(-1, ' ', false, json::error_handler_t::replace));
+    throw Error("expected a date as yyyy-mm-dd, got \"" + excerpt(utf8) + '"');
 }
 
 void addRow(Table& table, const json& row) {
@@ -108,7 +109,7 @@ void addRow(Table& table, const json& row) {
     std::vector<Condition> values;
     for (const auto& [name, value] : row.items()) {
         const int column = table.schema().find(name);
-        if (column == Schema::none) table.fail("there is no field " + name, record);
+        if (column == Schema::none) table.fail("there is no field " + excerpt(name), record);
         const Column& field = table.schema()[column];
         try {
             if (!value.is_null()) values.push_back({field.name, valueOf(value, field.type)});

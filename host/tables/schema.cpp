@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
@@ -11,7 +12,7 @@ Schema::Schema(std::vector<Column> columns)
     int position = 0;
     for (Column& column : columns_) {
         Slot& slot = slots_[slotOf(column.name)];
-        if (slot.column != none) throw Error("there are two fields " + column.name);
+        if (slot.column != none) throw Error("there are two fields " + excerpt(column.name));
         slot = {column.name, position++};
         column.offset = recordSize_;
         recordSize_ += column.width;

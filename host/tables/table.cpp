@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
@@ -34,7 +35,7 @@ auto Table::at(int record, int column, Action action) const {
 
 int Table::columnOf(Name field) const {
     const int column = schema_.find(field);
-    if (column == Schema::none) fail("there is no field " + field.str());
+    if (column == Schema::none) fail("there is no field " + excerpt(field.str()));
     return column;
 }
 

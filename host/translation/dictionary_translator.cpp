@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/services/text_file.h"
+#include "host/session/excerpt.h"
 
 namespace selvane::standin {
 namespace {
@@ -80,7 +81,7 @@ std::vector<Text> DictionaryTranslator::TXTLANGUAGES() {
 // Only a name on offer becomes a path, so a language cannot lead out of the folder.
 void DictionaryTranslator::load(const Text& language) {
     if (std::ranges::count(TXTLANGUAGES(), language) == 0) {
-        throw Error("no dictionary for the language \"" + language.utf8() + '"');
+        throw Error("no dictionary for the language \"" + excerpt(language.utf8()) + '"');
     }
     languages_[language] = readDictionaries(folder_ / (language.utf8() + ".json"));
 }

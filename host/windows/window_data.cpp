@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 
@@ -26,7 +27,8 @@ std::size_t indexOf(const Text& name, const std::vector<Text>& names, const Text
     const auto found = std::ranges::find(names, name);
     if (found != names.end()) return static_cast<std::size_t>(found - names.begin());
     const Text others = names.empty() ? Text("none") : "\"" + AJOIN(names, "\", \"") + "\"";
-    throw Error(("window \"" + title + "\" has no " + what + " \"" + name + "\"; it has " + others).utf8());
+    throw Error(("window \"" + title + "\" has no " + what + " \"").utf8() + excerpt(name.utf8()) +
+                ("\"; it has " + others).utf8());
 }
 
 }  // namespace

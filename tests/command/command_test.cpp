@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -87,20 +88,64 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         {selvane({"print", "missing.json"}), "missing.json"},
         {selvane({"print", "."}), "cannot read"},
         {print("{\"call\":\n\n"), "job.json"},
-        {print(R"({"call": "NO\nSUCH"})"), "NO SUCH"},
+        {print(R"({"call": "NO\nSUCH"})"), R"(NO\u000aSUCH)"},
         {print(R"({"call": "DRUKSLOWNIE", "args": ["12"]})"), "DRUKSLOWNIE"},
         {print(orders(), {"--to", "gif"}), "gif"},
         {print(orders(), {"--data", "nowhere"}), "nowhere"},
         {print(orders(), {"--data", inputs.path()}), "ZAMOWD"},
         {print(orders(), {"--out", "/dev/null/out"}), "/dev/null/out"},
+        {print(R"({"call": "USUNDZIWNEZNAKI\u0000X"})"), R"(USUNDZIWNEZNAKI\u0000X)"},
+        {print(R"({"call": "DRUKSLOWNIE", ")" + std::string(1 << 20, 'k') + R"(": 1})"), "kkk…kkk"},
+        {print(R"({"call": ")" + std::string(1 << 20, 'K') + R"("})"), "KKK…KKK"},
+        {print(R"({"call": ")" + std::string(1 << 20, 'q')), "missing closing quote"},
+        {selvane({"demo", "no\xFFsuch"}), R"("no\xFFsuch")"},
     };
     for (const auto& [result, culprit] : cases) {
         SCOPED_TRACE(culprit);
         EXPECT_EQ(result.status, 2);
         EXPECT_THAT(result.err, testing::AllOf(StartsWith("selvane: "), HasSubstr(culprit), EndsWith("\n")));
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+        EXPECT_LT(result.err.size(), 300U);
     }
     EXPECT_THAT(folder.files(), IsEmpty());
+}
+
+TEST_F(Command, NamesWhatItCannotReadOfTheDataFolder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(inputs / "linked");
+    fs::create_symlink("company.json", inputs / "linked/company.json");
+    fs::create_directory_symlink("circle", inputs / "circle");
+    fs::create_directories(inputs / "linkedTables");
+    fs::create_directory_symlink("tables", inputs / "linkedTables/tables");
+    const std::string circle = ": Too many levels of symbolic links\n";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"linked", "selvane: cannot read " + (inputs / "linked/company.json").string() + circle},
+        {"circle", "selvane: cannot read the data folder " + (inputs / "circle").string() + circle},
+        {"linkedTables", "selvane: cannot read the data folder " + (inputs / "linkedTables/tables").string() + circle},
+    };
+    for (const auto& [folder, line] : cases) {
+        const ProcessResult result = print(orders(), {"--data", inputs / folder});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, line);
+    }
+}
+
+TEST_F(Command, NamesADataFolderThatItMayNotRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every folder";
+    namespace fs = std::filesystem;
+    const fs::path data = inputs / "locked";
+    const std::vector<std::pair<fs::perms, std::string>> cases{
+        {fs::perms::owner_write | fs::perms::owner_exec, data.string() + ": cannot read the data folder"},
+        {fs::perms::none, "cannot read " + (data / "company.json").string()},
+    };
+    fs::create_directories(data);
+    for (const auto& [permissions, place] : cases) {
+        fs::permissions(data, permissions);
+        const ProcessResult result = print(orders(), {"--data", data});
+        fs::permissions(data, fs::perms::owner_all);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "selvane: " + place + ": Permission denied\n");
+    }
 }
 
 }  // namespace

@@ -103,6 +103,61 @@ TEST(Job, SetsUpTheHost) {
     EXPECT_EQ(Trial(R"({"mail": null})").host().core.mailSignature(), std::nullopt);
 }
 
+TEST(Job, AppendsRowsInTheKindsOfTheirFields) {
+    // "" is the empty date in a date field and a date-like text stays a text in a text field, in rows and appended.
+    Trial trial(
+        R"({"tables": {"T": [{"NUMER": 1, "DATA_DOK": "2026-01-31", "OPIS": "a"}, {"NUMER": 2, "DATA_DOK": ""}]},
+        "append": {"T": [{"NUMER": 3, "DATA_DOK": "", "OPIS": "2026-03-05"}, {"NUMER": 4, "DATA_DOK": "2026-03-05"}]}})");
+    std::vector<std::tuple<int, Date, Text>> records;
+    for (const Record& row : trial.area("T").fromHere()) {
+        records.emplace_back(row[NUMER], row[DATA_DOK], row[OPIS].trimmedRight());
+    }
+    EXPECT_THAT(records, ElementsAre(std::tuple(1, Date(2026, 1, 31), "a"), std::tuple(2, Date(), ""),
+                                     std::tuple(3, Date(), "2026-03-05"), std::tuple(4, Date(2026, 3, 5), "")));
+}
+
+TEST(Job, NamesAMistakeInAnAppendedRowByItsPlaceInTheJob) {
+    const std::vector<std::pair<std::string, testing::Matcher<std::string>>> cases{
+        {R"([{"DATA": "jutro"}])", testing::StrEq("append.T[1].DATA: expected a date such as 2026-03-05")},
+        {R"([{"NUMER": 5}, {"NUMER": "5"}])", testing::StrEq("append.T[2].NUMER: expected a number")},
+        {R"([{"NIEMA": 1}])", testing::StrEq("append.T[1].NIEMA: unknown field")},
+        {R"([{"SYMBOL": "FAKTURA"}])", testing::StartsWith("append.T[1]: cannot be appended: ")},
+    };
+    for (const auto& [rows, message] : cases) {
+        EXPECT_THAT([&] { Trial(withTable, R"({"append": {"T": )" + rows + "}}").run(); },
+                    ThrowsMessage<Error>(message))
+            << rows;
+    }
+}
+
+TEST(Job, QuotesTheInputShortAndVisible) {
+    // A long name keeps its two ends; a character that cannot be seen is written out and cuts nothing short.
+    const std::string huge = "POCZATEK" + std::string(1'000'000, 'x') + "KONIEC";
+    const std::string cut = "POCZATEK" + std::string(44, 'x') + "…" + std::string(21, 'x') + "KONIEC";
+    // A NUL is written \u0000 in JSON and in an error line alike, and those six characters are never parted.
+    const auto nuls = [](int count) {
+        std::string written;
+        while (count-- > 0) written += R"(\u0000)";
+        return written;
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({")" + huge + R"(": 1})", cut + ": unknown key"},
+        {R"({"call": ")" + huge + R"("})", "call: there is no entry point " + cut},
+        {R"({"call": "USUNDZIWNEZNAKI\u0000X"})", R"(call: there is no entry point USUNDZIWNEZNAKI\u0000X)"},
+        {R"({"call": "A\tB\u001b[0m\u007f\u0085\u2028Z"})",
+         R"(call: there is no entry point A\u0009B\u001b[0m\u007f\u0085\u2028Z)"},
+        {R"({"call": ")" + nuls(1000) + R"("})", "call: there is no entry point " + nuls(8) + "…" + nuls(5)},
+        {R"({"append": {"T": [{")" + huge + R"(": 1}]}})", "append.T[1]." + cut + ": unknown field"},
+        {R"({"settings": {"NIE\u0000MA": 1}})", R"(settings: no assignable member NIE\u0000MA)"},
+        {R"({"select": {"$area": "T", "where": {"NIE\nMA": 1}}})",
+         R"(select.where: table T: there is no field NIE\u000aMA)"},
+    };
+    for (const auto& [job, message] : cases) {
+        EXPECT_THAT([&] { Trial(withTable, job).run(); }, ThrowsMessage<Error>(testing::StrEq(message)))
+            << job.substr(0, 60);
+    }
+}
+
 TEST(Job, OverridesItsBaseAndFindsFilesBesideEach) {
     const TemporaryFolder folder;
     folder.write("common/receipt.xml", "<a>ż</a>");
