@@ -1,6 +1,7 @@
 #include "host/tables/file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +85,17 @@ bool DataFile::tryLock(std::size_t offset, std::size_t count) const {
 
 void DataFile::unlock(std::size_t offset, std::size_t count) const noexcept {
     setLock(descriptor_, F_UNLCK, offset, count);
+}
+
+MappedFile::MappedFile(const DataFile& file) : size_(file.size()) {
+    if (size_ == 0) return;
+    void* start = ::mmap(nullptr, size_, PROT_READ, MAP_SHARED, file.descriptor(), 0);
+    if (start == MAP_FAILED) failTo("map the file");
+    start_ = static_cast<const char*>(start);
+}
+
+MappedFile::~MappedFile() {
+    if (start_ != nullptr) ::munmap(const_cast<char*>(start_), size_);
 }
 
 FileBytes readFile(const std::filesystem::path& path) {

@@ -20,8 +20,8 @@ Order::Order(const Table& table, const ColumnList& columns)
     for (const int record : records_) ranks_[static_cast<std::size_t>(record)] = rank++;
 }
 
-Lookup::Lookup(const Table& table, const ColumnList& columns, const Order& order) {
-    for (const int record : order.records()) matches_[table.keyOfRecord(record, columns)].push_back(record);
+Lookup::Lookup(const Table& table, const ColumnList& columns, std::span<const int> records) {
+    for (const int record : records) matches_[table.keyOfRecord(record, columns)].push_back(record);
 }
 
 std::span<const int> Lookup::matches(const std::string& key) const {
