@@ -133,6 +133,10 @@ public:
             throw Error("the file has been rebuilt since it was read");
     }
 
+    void release(int first, int last) const override {
+        if (bytes_.mapping) bytes_.mapping->forget(offsetOf(first), offsetOf(last + 1) - offsetOf(first));
+    }
+
     bool lock(int record, std::string& bytes) override {
         if (!file_) file_.emplace(path_, DataFile::Access::Update);
         if (!file_->tryLock(offsetOf(record), recordSize_)) return false;

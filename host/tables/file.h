@@ -45,6 +45,8 @@ public:
     ~MappedFile();
 
     std::string_view bytes() const { return {start_, size_}; }
+    /// Gives back the memory of the whole pages among some bytes, which are read from the file again if they are used.
+    void forget(std::size_t offset, std::size_t count) const noexcept;
 
 private:
     const char* start_ = nullptr;

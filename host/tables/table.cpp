@@ -217,16 +217,18 @@ std::vector<int> Table::matches(const ColumnList& columns, std::span<const Value
     // Reading a table through costs about as much as a few records' keys for an index, and most printouts ask
     // once or twice for the lines of one document.
     constexpr int readsBeforeIndex = 8;
+    constexpr std::size_t keptReads = 4;
     std::string key;
     for (std::size_t i = 0; i < columns.size(); ++i) key += keyOfValue(columns[i], values[i]);
     if (!lookups_.contains(columns)) {
         // A printout asks for the lines of its document several times over.
-        if (lastRead_ && lastRead_->columns == columns && lastRead_->key == key && lastRead_->changes == changes_) {
-            return lastRead_->found;
-        }
+        std::erase_if(lastReads_, [this](const Found& found) { return found.changes != changes_; });
+        const auto same = [&](const Found& found) { return found.columns == columns && found.key == key; };
+        if (const auto found = std::ranges::find_if(lastReads_, same); found != lastReads_.end()) return found->found;
         if (++readsThrough_[columns] <= readsBeforeIndex) {
-            lastRead_ = {columns, key, changes_, readThrough(columns, values)};
-            return lastRead_->found;
+            if (lastReads_.size() == keptReads) lastReads_.erase(lastReads_.begin());
+            lastReads_.push_back({columns, key, changes_, readThrough(columns, values)});
+            return lastReads_.back().found;
         }
     }
     const auto found = lookup(columns)->matches(key);
@@ -239,20 +241,25 @@ namespace {
 /// that two such cells that differ hold different numbers.
 bool isPlainNumber(std::string_view cell, int decimals) {
     constexpr std::size_t exactDigits = 15;
-    std::size_t at = cell.find_first_not_of(' ');
-    if (at == std::string_view::npos) return false;
-    const bool negative = cell[at] == '-';
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    while (at < cell.size() && cell[at] == ' ') ++at;
+    const bool negative = at < cell.size() && cell[at] == '-';
     at += negative ? 1 : 0;
-    const std::string_view number = cell.substr(at);
-    const std::size_t point = decimals > 0 ? number.size() - static_cast<std::size_t>(decimals) - 1 : number.size();
-    if (point == 0 || point >= number.size() + (decimals > 0 ? 0 : 1)) return false;
-    if (decimals > 0 && number[point] != '.') return false;
-    const std::string_view whole = number.substr(0, point);
-    const std::string_view fraction = decimals > 0 ? number.substr(point + 1) : std::string_view();
-    const auto isDigits = [](std::string_view part) { return part.find_first_not_of("0123456789") == part.npos; };
-    if (!isDigits(whole) || !isDigits(fraction) || (whole.size() > 1 && whole.front() == '0')) return false;
-    if (whole.size() + fraction.size() > exactDigits) return false;
-    return !negative || number.find_first_of("123456789") != std::string_view::npos;
+    const std::size_t whole = at;
+    while (at < cell.size() && isDigit(cell[at])) ++at;
+    const std::size_t wholeDigits = at - whole;
+    if (wholeDigits == 0 || (wholeDigits > 1 && cell[whole] == '0')) return false;
+    std::size_t fractionDigits = 0;
+    if (decimals > 0) {
+        if (at == cell.size() || cell[at] != '.') return false;
+        const std::size_t fraction = ++at;
+        while (at < cell.size() && isDigit(cell[at])) ++at;
+        fractionDigits = at - fraction;
+        if (fractionDigits != static_cast<std::size_t>(decimals)) return false;
+    }
+    if (at != cell.size() || wholeDigits + fractionDigits > exactDigits) return false;
+    return !negative || cell.find_first_of("123456789") != std::string_view::npos;
 }
 
 }  // namespace
@@ -297,13 +304,16 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
     // Keys run from the general to the particular, a year before a number, so the last field tells most records apart.
     std::vector<Probe> probes;
     for (std::size_t i = columns.size(); i-- > 0;) probes.push_back(probeFor(columns[i], values[i]));
+    // A table much larger than the memory it is read with is let go of as it is read.
+    const int stretch = std::max(1, static_cast<int>((std::size_t{4} << 20) / schema_.recordSize()));
     std::vector<int> found;
     for (int record = 1; record <= size_; ++record) {
         const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
-        if (bytes.front() == deletionMark) continue;
-        if (std::ranges::all_of(probes, [&](const Probe& probe) { return holds(record, bytes, probe); })) {
+        if (bytes.front() != deletionMark &&
+            std::ranges::all_of(probes, [&](const Probe& probe) { return holds(record, bytes, probe); })) {
             found.push_back(record);
         }
+        if (record % stretch == 0) storage_->release(record - stretch + 1, record);
     }
     const ColumnList first = orderColumns(1);
     if (first.empty()) return found;

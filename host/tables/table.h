@@ -106,8 +106,8 @@ private:
         int changes = 0;
         std::vector<int> found;
     };
-    std::optional<Found> lastRead_;  ///< The matches of the last question that was answered by reading through
-    int changes_ = 0;                ///< Goes up with every record that is added or changes in memory
+    std::vector<Found> lastReads_;  ///< The matches of the last questions that were answered by reading through
+    int changes_ = 0;               ///< Goes up with every record that is added or changes in memory
     int revision_ = 0;
 };
 
