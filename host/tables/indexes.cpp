@@ -15,7 +15,9 @@ Order::Order(const Table& table, const ColumnList& columns)
         records_.push_back(record);
         keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
     }
-    if (!columns.empty()) std::ranges::stable_sort(records_, {}, [this](int record) { return keyOf(record); });
+    // Tables grow in the order of their documents, so many lie in their order already.
+    const auto key = [this](int record) { return keyOf(record); };
+    if (!columns.empty() && !std::ranges::is_sorted(records_, {}, key)) std::ranges::stable_sort(records_, {}, key);
     int rank = 0;
     for (const int record : records_) ranks_[static_cast<std::size_t>(record)] = rank++;
 }

@@ -158,10 +158,11 @@ ColumnList Table::orderColumns(int order) const {
 }
 
 std::string Table::keyOfRecord(int record, const ColumnList& columns) const {
+    const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
     std::string key;
     for (const int column : columns) {
         const Column& field = schema_[column];
-        key += at(record, column, [&] { return field.keyOfCell(field.cellIn(bytesOf(record))); });
+        key += at(record, column, [&] { return field.keyOfCell(field.cellIn(bytes)); });
     }
     return key;
 }

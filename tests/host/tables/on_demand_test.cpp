@@ -113,5 +113,20 @@ TEST_F(OnDemand, QueriesFindTheSameBeforeAndAfterAnIndexAnswersThem) {
     }
 }
 
+TEST(NumberKeys, AreThoseOfTheValuesThatTheCellsSpell) {
+    const db::Column price{.name = "CENA", .type = db::ColumnType::Number, .width = 16, .decimals = 2};
+    const std::vector<std::pair<std::string, double>> cases{{"            0.07", 0.07},
+                                                            {"           -0.00", 0},
+                                                            {" 123456789012.34", 123456789012.34},
+                                                            {"            1.10", 1.1},
+                                                            {"0.3             ", 0.3},
+                                                            {"   9999999999999.99", 9999999999999.99},
+                                                            {"  12345678901234567", 12345678901234567.0},
+                                                            {"           +2.50", 2.5}};
+    for (const auto& [cell, value] : cases) EXPECT_EQ(price.keyOfCell(cell), price.keyOfValue(value)) << cell;
+    EXPECT_LT(price.keyOfCell("           -0.01"), price.keyOfCell("            0.00"));
+    EXPECT_LT(price.keyOfCell("            0.29"), price.keyOfCell("            0.30"));
+}
+
 }  // namespace
 }  // namespace selvane::standin
