@@ -11,9 +11,11 @@ Order::Order(const Table& table, const ColumnList& columns)
       keySize_(table.keyOfRecord(table.size() + 1, columns).size()) {
     keys_.resize(ranks_.size() * keySize_);
     for (int record = 1; record <= table.size(); ++record) {
-        if (!table.isLive(record)) continue;
-        records_.push_back(record);
-        keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
+        if (table.isLive(record)) {
+            records_.push_back(record);
+            keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
+        }
+        table.passed(record);
     }
     // Tables grow in the order of their documents, so many lie in their order already.
     const auto key = [this](int record) { return keyOf(record); };
@@ -23,7 +25,10 @@ Order::Order(const Table& table, const ColumnList& columns)
 }
 
 Lookup::Lookup(const Table& table, const ColumnList& columns, std::span<const int> records) {
-    for (const int record : records) matches_[table.keyOfRecord(record, columns)].push_back(record);
+    for (const int record : records) {
+        matches_[table.keyOfRecord(record, columns)].push_back(record);
+        table.passed(record);
+    }
 }
 
 std::span<const int> Lookup::matches(const std::string& key) const {

@@ -5,13 +5,22 @@
 #include "platform/error.h"
 
 namespace selvane::standin::db {
+namespace {
+
+/// A table much larger than the memory it is read with is let go of as it is read, some megabytes at a time.
+int stretchOf(const Schema& schema) {
+    return std::max(1, static_cast<int>((std::size_t{4} << 20) / schema.recordSize()));
+}
+
+}  // namespace
 
 Table::Table(std::string origin, Schema schema, std::string records, std::unique_ptr<Storage> storage)
     : origin_(std::move(origin)),
       schema_(std::move(schema)),
       records_(std::move(records)),
       size_(static_cast<int>(records_.size() / schema_.recordSize())),
-      storage_(std::move(storage)) {
+      storage_(std::move(storage)),
+      stretch_(stretchOf(schema_)) {
     records_.append(schema_.recordSize(), ' ');
 }
 
@@ -21,7 +30,8 @@ Table::Table(std::string origin, Schema schema, InStorage records, std::unique_p
       records_(schema_.recordSize(), ' '),
       size_(records.records),
       storage_(std::move(storage)),
-      inStorage_(true) {}
+      inStorage_(true),
+      stretch_(stretchOf(schema_)) {}
 
 void Table::fail(const std::string& reason, int record, int column) const {
     std::string place = origin_;
@@ -199,6 +209,7 @@ std::vector<int> Table::liveRecords() const {
     std::vector<int> records;
     for (int record = 1; record <= size_; ++record) {
         if (isLive(record)) records.push_back(record);
+        passed(record);
     }
     return records;
 }
@@ -305,8 +316,6 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
     // Keys run from the general to the particular, a year before a number, so the last field tells most records apart.
     std::vector<Probe> probes;
     for (std::size_t i = columns.size(); i-- > 0;) probes.push_back(probeFor(columns[i], values[i]));
-    // A table much larger than the memory it is read with is let go of as it is read.
-    const int stretch = std::max(1, static_cast<int>((std::size_t{4} << 20) / schema_.recordSize()));
     std::vector<int> found;
     for (int record = 1; record <= size_; ++record) {
         const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
@@ -314,7 +323,7 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
             std::ranges::all_of(probes, [&](const Probe& probe) { return holds(record, bytes, probe); })) {
             found.push_back(record);
         }
-        if (record % stretch == 0) storage_->release(record - stretch + 1, record);
+        passed(record);
     }
     const ColumnList first = orderColumns(1);
     if (first.empty()) return found;
