@@ -60,6 +60,7 @@ struct StandIn::Parts {
 };
 
 StandIn::StandIn(StandInOptions options, Output& output) : parts_(std::make_unique<Parts>(std::move(options), output)) {
+    parts_->database.setNotices([this](const Text& notice) { parts_->messages.POWIADOMIENIE(notice); });
     if (!parts_->options.dataFolder.empty()) openDataFolder(*this, parts_->options.dataFolder);
 }
 

@@ -53,12 +53,10 @@ std::filesystem::path tableFile(Paths files) {
     return files.front();
 }
 
-std::shared_ptr<Table> load(const Paths& files) {
-    FileBytes file = readFile(tableFile(files));
-    if (hasExtension(file.path, ".json")) return parseJsonTable(file);
-    std::optional<FileBytes> memos;
-    if (const auto memoFile = memoFileOf(file, files)) memos = readFile(*memoFile);
-    return parseDbf(std::move(file), std::move(memos));
+std::shared_ptr<Table> load(const Paths& files, const Notices& notices) {
+    const std::filesystem::path file = tableFile(files);
+    if (hasExtension(file, ".json")) return parseJsonTable(readFile(file));
+    return openDbf(file, files, notices);
 }
 
 }  // namespace
@@ -84,8 +82,8 @@ const std::shared_ptr<Table>& Catalog::get(Name table) {
     return entry->second.given ? entry->second.given : storedTable(table, entry->second);
 }
 
-const std::shared_ptr<Table>& Catalog::storedTable(Name table, Entry& entry) {
-    if (!entry.stored) entry.stored = withBuiltInOrder(table, load(entry.files));
+const std::shared_ptr<Table>& Catalog::storedTable(Name table, Entry& entry) const {
+    if (!entry.stored) entry.stored = withBuiltInOrder(table, load(entry.files, notices_));
     return entry.stored;
 }
 

@@ -13,6 +13,8 @@ class Catalog {
 public:
     void addFolder(const std::filesystem::path& folder);
     void addTable(Name table, const nlohmann::json& definition);
+    /// Where the tables that are read from now on give their notices.
+    void setNotices(Notices notices) { notices_ = std::move(notices); }
 
     bool has(Name table) const { return entries_.contains(table); }
     /// Throws Error when there is no such table or it cannot be read.
@@ -25,10 +27,11 @@ private:
         std::shared_ptr<Table> given;
     };
 
-    static const std::shared_ptr<Table>& storedTable(Name table, Entry& entry);
+    const std::shared_ptr<Table>& storedTable(Name table, Entry& entry) const;
 
     NameMap<Entry> entries_;
     std::string folderNames_;
+    Notices notices_;
 };
 
 }  // namespace selvane::standin::db

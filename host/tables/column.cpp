@@ -1,6 +1,7 @@
 #include "host/tables/column.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -60,15 +61,43 @@ std::string numberKey(double number) {
     constexpr std::uint64_t sign = std::uint64_t{1} << 63;
     std::uint64_t bits = number == 0 ? 0 : std::bit_cast<std::uint64_t>(number);
     bits = (bits & sign) != 0 ? ~bits : bits | sign;
-    std::string key;
-    for (int shift = 56; shift >= 0; shift -= 8) key += static_cast<char>(bits >> shift);
-    return key;
+    std::array<char, sizeof bits> key{};
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<char>(bits >> (56 - 8 * i));
+    return {key.data(), key.size()};
 }
 
 std::string textKey(const Text& text, std::size_t width) {
     std::string key = text.trimmedRight().bytes();
     key.resize(std::max(key.size(), width), ' ');
     return key;
+}
+
+/// A cell of plain digits, with a sign and a point, as nearly all are: so few digits that dividing their whole
+/// number by a power of ten gives the very double that reading the decimal does.
+std::optional<double> plainNumber(std::string_view cell) {
+    constexpr int exactDigits = 15;
+    std::size_t at = 0;
+    while (at < cell.size() && cell[at] == ' ') ++at;
+    const bool negative = at < cell.size() && cell[at] == '-';
+    at += negative ? 1 : 0;
+    std::int64_t whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (; at < cell.size() && cell[at] != ' '; ++at) {
+        if (cell[at] == '.' && decimals < 0) {
+            decimals = 0;
+            continue;
+        }
+        if (cell[at] < '0' || cell[at] > '9' || ++digits > exactDigits) return std::nullopt;
+        whole = whole * 10 + (cell[at] - '0');
+        decimals += decimals >= 0 ? 1 : 0;
+    }
+    while (at < cell.size() && cell[at] == ' ') ++at;
+    if (digits == 0 || at != cell.size()) return std::nullopt;
+    static constexpr std::array<double, exactDigits + 1> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double number = static_cast<double>(whole) / powers[static_cast<std::size_t>(std::max(decimals, 0))];
+    return negative ? -number : number;
 }
 
 }  // namespace
@@ -114,7 +143,11 @@ std::string Column::cellFor(const Value& value) const {
 }
 
 std::string Column::keyOfCell(std::string_view cell) const {
-    return type == ColumnType::Text ? std::string(cell) : keyOfValue(read(cell));
+    if (type == ColumnType::Text) return std::string(cell);
+    if (type == ColumnType::Number) {
+        if (const auto number = plainNumber(cell)) return numberKey(*number);
+    }
+    return keyOfValue(read(cell));
 }
 
 std::string Column::keyOfValue(const Value& value) const {

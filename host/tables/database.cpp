@@ -22,6 +22,10 @@ void Database::addFolder(const std::filesystem::path& folder) {
     catalog_->addFolder(folder);
 }
 
+void Database::setNotices(std::function<void(const Text&)> notices) {
+    catalog_->setNotices(std::move(notices));
+}
+
 void Database::addTable(Name table, const nlohmann::json& definition) {
     catalog_->addTable(table, definition);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     /// Offers the folder's `NAME.dbf` and `NAME.json` files as tables, each read when it is first used.
     /// A later folder hides the tables of an earlier one.
     void addFolder(const std::filesystem::path& folder);
+    /// Where the tables read from then on tell what cannot be read as it should, such as a code page.
+    void setNotices(std::function<void(const Text&)> notices);
     /// Replaces the table of that name. Without "fields" it takes those of a folder's table, so add folders first.
     void addTable(Name table, const nlohmann::json& definition);
     /// Adds a record to a table in memory: `append(table::KLIENT, {NAZWA_SKR.is("ALFA")})`.

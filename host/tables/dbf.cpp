@@ -1,7 +1,9 @@
 #include "host/tables/dbf.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "host/tables/code_page.h"
 #include "host/tables/dbf_header.h"
 #include "host/tables/memo_file.h"
 #include "platform/error.h"
@@ -13,16 +15,19 @@ constexpr std::size_t binaryPointerWidth = 4;
 
 /// The first byte of a file tells which kind of memo file goes with it.
 MemoFile::Format announcedFormat(std::string_view table) {
-    if (table.find_first_of("\x30\x31\x32\xF5") == 0) return MemoFile::Format::Fpt;
-    return table.find_first_of("\x8B\xCB") == 0 ? MemoFile::Format::CountedDbt : MemoFile::Format::MarkedDbt;
+    const std::string_view first = table.substr(0, 1);
+    if (first.find_first_of("\x30\x31\x32\xF5") == 0) return MemoFile::Format::Fpt;
+    return first.find_first_of("\x8B\xCB") == 0 ? MemoFile::Format::CountedDbt : MemoFile::Format::MarkedDbt;
 }
 
-std::optional<MemoFile> openMemos(std::string_view table, const DbfHeader& header, std::optional<FileBytes> file) {
-    if (std::ranges::count(header.columns, ColumnType::Memo, &Column::type) == 0) return std::nullopt;
-    if (!file) throw Error("its memo file (.dbt or .fpt) is missing");
-    if (hasExtension(file->path, ".fpt")) return MemoFile(std::move(*file), MemoFile::Format::Fpt);
+MemoFile::Format formatOf(std::string_view table, const std::filesystem::path& memos) {
+    if (hasExtension(memos, ".fpt")) return MemoFile::Format::Fpt;
     const bool counted = announcedFormat(table) == MemoFile::Format::CountedDbt;
-    return MemoFile(std::move(*file), counted ? MemoFile::Format::CountedDbt : MemoFile::Format::MarkedDbt);
+    return counted ? MemoFile::Format::CountedDbt : MemoFile::Format::MarkedDbt;
+}
+
+bool hasMemos(const DbfHeader& header) {
+    return std::ranges::count(header.columns, ColumnType::Memo, &Column::type) > 0;
 }
 
 std::size_t memoBlock(std::string_view cell) {
@@ -43,31 +48,94 @@ void blankZeros(const std::vector<Column>& columns, std::span<char> record) {
     }
 }
 
-std::string takeRecords(std::string file, const DbfHeader& header, const Schema& schema) {
-    file.erase(0, header.size).resize(header.recordCount * header.recordSize);
-    for (std::size_t i = 0; i < header.recordCount; ++i) {
-        const auto record = std::span(file).subspan(i * header.recordSize, header.recordSize);
-        if (record.front() != ' ' && record.front() != '\0' && record.front() != Table::deletionMark) {
-            throw Error("not a sound DBF file: record " + std::to_string(i + 1) + " is damaged");
-        }
-        blankZeros(schema.columns(), record);
-    }
-    return file;
+bool isBeyondAscii(char c) {
+    return (static_cast<unsigned char>(c) & 0x80U) != 0;
 }
 
-/// Locks the very bytes of a record, and writes in place.
+std::string markOf(unsigned char mark) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", mark);
+    return hex;
+}
+
+std::optional<std::filesystem::path> memoFileOf(std::string_view table,
+                                                const std::vector<std::filesystem::path>& namesakes) {
+    const bool wantsFpt = announcedFormat(table) == MemoFile::Format::Fpt;
+    for (const Name extension : {wantsFpt ? ".fpt" : ".dbt", wantsFpt ? ".dbt" : ".fpt"}) {
+        for (const auto& file : namesakes) {
+            if (hasExtension(file, extension)) return file;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The file's bytes: held in memory, or mapped with the file kept open to see whether it is cut.
+struct DbfBytes {
+    std::string held;
+    std::unique_ptr<DataFile> reader;
+    std::unique_ptr<MappedFile> mapping;
+
+    std::string_view all() const { return mapping ? mapping->bytes() : std::string_view(held); }
+};
+
+/// Its memo file, read when the first memo is.
+struct DbfMemos {
+    std::optional<std::filesystem::path> path;
+    MemoFile::Format format = MemoFile::Format::MarkedDbt;
+    std::optional<MemoFile> file;
+};
+
+/// Reads the records where the file holds them, locks their very bytes, and writes in place.
 class DbfStorage : public Storage {
 public:
-    DbfStorage(const FileBytes& table, const DbfHeader& header, const Schema& schema, std::optional<MemoFile> memos)
-        : path_(table.path),
-          header_(table.bytes.substr(0, header.size)),
+    DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, const Schema& schema,
+               DbfMemos memos, const Notices& notices)
+        : path_(std::move(path)),
+          bytes_(std::move(bytes)),
+          header_(bytes_.all().substr(0, header.size)),
           columns_(schema.columns()),
           recordSize_(header.recordSize),
-          memos_(std::move(memos)) {}
+          recordCount_(header.recordCount),
+          recoding_(codePageOfMark(header.codePageMark).value_or(CodePage::Cp852)),
+          memos_(std::move(memos)),
+          notices_(notices) {}
 
-    Text memo(std::string_view cell) const override { return memos_->textAt(memoBlock(cell)); }
+    Text memo(std::string_view cell) const override {
+        const std::size_t block = memoBlock(cell);
+        if (!memos_.file) memos_.file.emplace(readFile(*memos_.path), memos_.format);
+        std::string text = memos_.file->textAt(block).bytes();
+        recode(text.data(), text.size());
+        return Text::fromBytes(std::move(text));
+    }
+
     std::string addMemo(const Text& /*text*/) override { throw Error("the memos of a DBF file are never written"); }
     bool canGrow() const override { return false; }
+
+    std::string_view record(int record) const override {
+        const std::string_view stored = bytes_.all().substr(offsetOf(record), recordSize_);
+        if (stored.front() != ' ' && stored.front() != '\0' && stored.front() != Table::deletionMark) {
+            throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
+        }
+        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(stored, isBeyondAscii);
+        if (!recoded && stored.find('\0') == std::string_view::npos) return stored;
+        scratch_.assign(stored);
+        inMemory(scratch_);
+        return scratch_;
+    }
+
+    void check(bool toLock) const override {
+        if (!bytes_.reader) return;
+        if (toLock && bytes_.reader->isUnlinked()) throw Error("the file has been rebuilt since it was read");
+        if (bytes_.reader->size() < offsetOf(static_cast<int>(recordCount_) + 1)) {
+            throw Error("the file has been cut short since it was opened");
+        }
+        if (isRebuilt(bytes_.all().substr(0, header_.size())))
+            throw Error("the file has been rebuilt since it was read");
+    }
+
+    void release(int first, int last) const override {
+        if (bytes_.mapping) bytes_.mapping->forget(offsetOf(first), offsetOf(last + 1) - offsetOf(first));
+    }
 
     bool lock(int record, std::string& bytes) override {
         if (!file_) file_.emplace(path_, DataFile::Access::Update);
@@ -84,7 +152,7 @@ public:
     void unlock(int record) noexcept override { file_->unlock(offsetOf(record), recordSize_); }
 
     void write(int record, std::size_t offset, std::string_view bytes) override {
-        file_->write(offsetOf(record) + offset, bytes);
+        file_->write(offsetOf(record) + offset, recoding_.toFile(bytes));
     }
 
 private:
@@ -92,51 +160,96 @@ private:
         return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;
     }
 
-    bool isRebuilt() const {
-        const std::string_view layout = std::string_view(header_).substr(DbfHeader::layoutFrom);
-        return file_->isUnlinked() || file_->read(DbfHeader::layoutFrom, layout.size()) != layout;
+    bool isRebuilt(std::string_view header) const {
+        return header.size() != header_.size() ||
+               header.substr(DbfHeader::layoutFrom) != std::string_view(header_).substr(DbfHeader::layoutFrom);
+    }
+
+    void recode(char* bytes, std::size_t count) const {
+        if (recoding_.toHost(bytes, count) || noticedLacking_) return;
+        noticedLacking_ = true;
+        if (notices_) {
+            notices_(Text::fromUtf8Lossy(path_.string() + ": its texts hold characters that code page 852 lacks; "
+                                                          "they are shown as plain quotes and dashes, or as ?"));
+        }
+    }
+
+    /// A record as the file holds it becomes a record as the table keeps it.
+    void inMemory(std::string& record) const {
+        blankZeros(columns_, record);
+        if (recoding_.isIdentity()) return;
+        for (const Column& column : columns_) {
+            if (column.type == ColumnType::Text) recode(record.data() + column.offset, column.width);
+        }
     }
 
     void bringUpToDate(int record, std::string& bytes) {
         std::string stored = file_->read(offsetOf(record), recordSize_);
-        if (stored.size() != recordSize_ || isRebuilt()) throw Error("the file has been rebuilt since it was read");
-        blankZeros(columns_, stored);
-        if (memos_ && stored != bytes) memos_->reload();
+        if (stored.size() != recordSize_ || file_->isUnlinked() || isRebuilt(file_->read(0, header_.size()))) {
+            throw Error("the file has been rebuilt since it was read");
+        }
+        inMemory(stored);
+        if (memos_.file && stored != bytes) memos_.file->reload();
         bytes = std::move(stored);
     }
 
     std::filesystem::path path_;
+    DbfBytes bytes_;
     std::string header_;
     std::vector<Column> columns_;
     std::size_t recordSize_;
-    std::optional<MemoFile> memos_;
+    std::size_t recordCount_;
+    Recoding recoding_;
+    mutable DbfMemos memos_;
+    Notices notices_;
+    mutable bool noticedLacking_ = false;
+    mutable std::string scratch_;
     std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.
 };
 
+std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMemos memos, const Notices& notices) {
+    const DbfHeader header = DbfHeader::parse(bytes.all());
+    if (hasMemos(header) && !memos.file && !memos.path) throw Error("its memo file (.dbt or .fpt) is missing");
+    if (!codePageOfMark(header.codePageMark) && notices) {
+        notices(Text::fromUtf8Lossy(path.string() + ": its code page mark " + markOf(header.codePageMark) +
+                                    " is not one that is known; its texts are read as code page 852"));
+    }
+    Schema schema(header.columns);
+    const int count = static_cast<int>(header.recordCount);
+    std::string origin = path.string();
+    auto storage =
+        std::make_unique<DbfStorage>(std::move(path), std::move(bytes), header, schema, std::move(memos), notices);
+    return std::make_shared<Table>(std::move(origin), std::move(schema), Table::InStorage{count}, std::move(storage));
+}
+
 }  // namespace
 
-std::shared_ptr<Table> parseDbf(FileBytes table, std::optional<FileBytes> memos) {
+std::shared_ptr<Table> parseDbf(FileBytes table, std::optional<FileBytes> memos, const Notices& notices) {
     try {
-        const DbfHeader header = DbfHeader::parse(table.bytes);
-        Schema schema(header.columns);
-        auto storage =
-            std::make_unique<DbfStorage>(table, header, schema, openMemos(table.bytes, header, std::move(memos)));
-        std::string records = takeRecords(std::move(table.bytes), header, schema);
-        return std::make_shared<Table>(table.path.string(), std::move(schema), std::move(records), std::move(storage));
+        DbfMemos memoFile;
+        if (memos) {
+            const MemoFile::Format format = formatOf(table.bytes, memos->path);
+            if (hasMemos(DbfHeader::parse(table.bytes))) memoFile.file.emplace(std::move(*memos), format);
+        }
+        return tableOf(table.path, {.held = std::move(table.bytes)}, std::move(memoFile), notices);
     } catch (const Error& error) {
         throw Error(table.path.string() + ": " + error.what());
     }
 }
 
-std::optional<std::filesystem::path> memoFileOf(const FileBytes& table,
-                                                const std::vector<std::filesystem::path>& namesakes) {
-    const bool wantsFpt = announcedFormat(table.bytes) == MemoFile::Format::Fpt;
-    for (const Name extension : {wantsFpt ? ".fpt" : ".dbt", wantsFpt ? ".dbt" : ".fpt"}) {
-        for (const auto& file : namesakes) {
-            if (hasExtension(file, extension)) return file;
+std::shared_ptr<Table> openDbf(const std::filesystem::path& table, const std::vector<std::filesystem::path>& namesakes,
+                               const Notices& notices) {
+    try {
+        DbfBytes bytes{.reader = std::make_unique<DataFile>(table, DataFile::Access::Read)};
+        bytes.mapping = std::make_unique<MappedFile>(*bytes.reader);
+        DbfMemos memoFile;
+        if (const auto memos = memoFileOf(bytes.all(), namesakes)) {
+            memoFile = {.path = *memos, .format = formatOf(bytes.all(), *memos)};
         }
+        return tableOf(table, std::move(bytes), std::move(memoFile), notices);
+    } catch (const Error& error) {
+        throw Error(table.string() + ": " + error.what());
     }
-    return std::nullopt;
 }
 
 }  // namespace selvane::standin::db

@@ -69,7 +69,8 @@ DbfHeader DbfHeader::parse(std::string_view file) {
     require(file.size() > entrySize, "it is too short for a header");
     DbfHeader header{.size = littleEndian(file.substr(8, 2)),
                      .recordSize = littleEndian(file.substr(10, 2)),
-                     .recordCount = littleEndian(file.substr(4, 4))};
+                     .recordCount = littleEndian(file.substr(4, 4)),
+                     .codePageMark = static_cast<unsigned char>(file[29])};
     require(header.size > entrySize && header.size <= file.size(), "its header has an impossible size");
     header.columns = parseColumns(file.substr(entrySize, header.size - entrySize));
     require(header.recordSize == recordSizeOf(header.columns), "its fields do not add up to the size of a record");

@@ -12,6 +12,8 @@ struct DbfHeader {
     std::size_t size = 0;
     std::size_t recordSize = 0;
     std::size_t recordCount = 0;
+    /// The language driver's byte, which names the code page of the texts.
+    unsigned char codePageMark = 0;
     std::vector<Column> columns;
 
     /// Checks all of it against the whole file's bytes. Throws Error with the bare reason.

@@ -11,17 +11,24 @@ Order::Order(const Table& table, const ColumnList& columns)
       keySize_(table.keyOfRecord(table.size() + 1, columns).size()) {
     keys_.resize(ranks_.size() * keySize_);
     for (int record = 1; record <= table.size(); ++record) {
-        if (!table.isLive(record)) continue;
-        records_.push_back(record);
-        keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
+        if (table.isLive(record)) {
+            records_.push_back(record);
+            keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
+        }
+        table.passed(record);
     }
-    if (!columns.empty()) std::ranges::stable_sort(records_, {}, [this](int record) { return keyOf(record); });
+    // Tables grow in the order of their documents, so many lie in their order already.
+    const auto key = [this](int record) { return keyOf(record); };
+    if (!columns.empty() && !std::ranges::is_sorted(records_, {}, key)) std::ranges::stable_sort(records_, {}, key);
     int rank = 0;
     for (const int record : records_) ranks_[static_cast<std::size_t>(record)] = rank++;
 }
 
-Lookup::Lookup(const Table& table, const ColumnList& columns, const Order& order) {
-    for (const int record : order.records()) matches_[table.keyOfRecord(record, columns)].push_back(record);
+Lookup::Lookup(const Table& table, const ColumnList& columns, std::span<const int> records) {
+    for (const int record : records) {
+        matches_[table.keyOfRecord(record, columns)].push_back(record);
+        table.passed(record);
+    }
 }
 
 std::span<const int> Lookup::matches(const std::string& key) const {

@@ -32,8 +32,8 @@ private:
 /// The records by the values of some columns.
 class Lookup {
 public:
-    /// The matches of one key follow `order`.
-    Lookup(const Table& table, const ColumnList& columns, const Order& order);
+    /// The matches of one key follow `records`, which are the live ones in some order.
+    Lookup(const Table& table, const ColumnList& columns, std::span<const int> records);
 
     std::span<const int> matches(const std::string& key) const;
 

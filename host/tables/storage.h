@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/text.h"
 
 namespace selvane::standin::db {
+
+/// Where a table tells what a user should know but that does not stop the job: one line that names the table.
+using Notices = std::function<void(const Text&)>;
 
 /// What lies behind a table's records in memory: its memos, and the file that other programs share, if there is one.
 /// The calls throw Error with the bare reason.
@@ -23,6 +27,15 @@ public:
     /// Changes some bytes of a locked record.
     virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
     virtual bool canGrow() const = 0;
+
+    /// For a table whose records stay in their file and are read when they are used: the bytes of one, as a table
+    /// keeps them, good until the next call.
+    virtual std::string_view record(int /*record*/) const { return {}; }
+    /// The records from `first` to `last` will not be read again soon: the memory that holds them may go.
+    virtual void release(int /*first*/, int /*last*/) const {}
+    /// Throws Error when the file can no longer be trusted to hold the records that were opened; before a lock, also
+    /// when another file has taken its name, since a write must reach the file that others read.
+    virtual void check(bool /*toLock*/) const {}
 };
 
 }  // namespace selvane::standin::db

@@ -6,15 +6,33 @@
 #include "platform/error.h"
 
 namespace selvane::standin::db {
+namespace {
+
+/// A table much larger than the memory it is read with is let go of as it is read, some megabytes at a time.
+int stretchOf(const Schema& schema) {
+    return std::max(1, static_cast<int>((std::size_t{4} << 20) / schema.recordSize()));
+}
+
+}  // namespace
 
 Table::Table(std::string origin, Schema schema, std::string records, std::unique_ptr<Storage> storage)
     : origin_(std::move(origin)),
       schema_(std::move(schema)),
       records_(std::move(records)),
       size_(static_cast<int>(records_.size() / schema_.recordSize())),
-      storage_(std::move(storage)) {
+      storage_(std::move(storage)),
+      stretch_(stretchOf(schema_)) {
     records_.append(schema_.recordSize(), ' ');
 }
+
+Table::Table(std::string origin, Schema schema, InStorage records, std::unique_ptr<Storage> storage)
+    : origin_(std::move(origin)),
+      schema_(std::move(schema)),
+      records_(schema_.recordSize(), ' '),
+      size_(records.records),
+      storage_(std::move(storage)),
+      inStorage_(true),
+      stretch_(stretchOf(schema_)) {}
 
 void Table::fail(const std::string& reason, int record, int column) const {
     std::string place = origin_;
@@ -33,6 +51,23 @@ auto Table::at(int record, int column, Action action) const {
     }
 }
 
+std::string_view Table::bytesOf(int record) const {
+    if (inStorage_ && record <= size_) {
+        const auto adopted = adopted_.find(record);
+        return adopted != adopted_.end() ? std::string_view(adopted->second) : storage_->record(record);
+    }
+    return std::string_view(records_).substr(inStorage_ ? 0 : offsetOf(record), schema_.recordSize());
+}
+
+bool Table::isLive(int record) const {
+    if (record < 1 || record > size_) return false;
+    return at(record, Schema::none, [&] { return bytesOf(record).front() != deletionMark; });
+}
+
+void Table::check(bool toLock) const {
+    at(0, Schema::none, [&] { storage_->check(toLock); });
+}
+
 int Table::columnOf(Name field) const {
     const int column = schema_.find(field);
     if (column == Schema::none) fail("there is no field " + excerpt(field.str()));
@@ -46,6 +81,7 @@ ColumnList Table::columnsOf(const std::vector<std::string>& fields) const {
 }
 
 Value Table::get(int record, int column) const {
+    check();
     return at(record, column, [&]() -> Value {
         const Column& field = schema_[column];
         const std::string_view cell = field.cellIn(bytesOf(record));
@@ -76,12 +112,14 @@ void Table::append(std::span<const Condition> values) {
     }
     records_.insert(offsetOf(record), bytes);
     ++size_;
+    ++changes_;
     orders_.clear();
     lookups_.clear();
     ++revision_;
 }
 
 bool Table::lock(int record) {
+    check(true);
     if (!isLive(record) || locked_.contains(record)) return false;
     std::string bytes(bytesOf(record));
     if (!at(record, Schema::none, [&] { return storage_->lock(record, bytes); })) return false;
@@ -106,10 +144,16 @@ void Table::put(int record, int column, const Value& value) {
 }
 
 void Table::adopt(int record, std::string_view bytes) {
+    const std::string before(bytesOf(record));
     for (int column = 0; column < std::ssize(schema_.columns()); ++column) {
-        if (schema_[column].cellIn(bytes) != schema_[column].cellIn(bytesOf(record))) dropIndexesOn(column);
+        if (schema_[column].cellIn(bytes) != schema_[column].cellIn(before)) dropIndexesOn(column);
     }
-    records_.replace(offsetOf(record), bytes.size(), bytes);
+    if (bytes != before) ++changes_;
+    if (inStorage_) {
+        adopted_[record] = std::string(bytes);
+    } else {
+        records_.replace(offsetOf(record), bytes.size(), bytes);
+    }
 }
 
 void Table::dropIndexesOn(int column) {
@@ -125,10 +169,11 @@ ColumnList Table::orderColumns(int order) const {
 }
 
 std::string Table::keyOfRecord(int record, const ColumnList& columns) const {
+    const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
     std::string key;
     for (const int column : columns) {
         const Column& field = schema_[column];
-        key += at(record, column, [&] { return field.keyOfCell(field.cellIn(bytesOf(record))); });
+        key += at(record, column, [&] { return field.keyOfCell(field.cellIn(bytes)); });
     }
     return key;
 }
@@ -149,14 +194,145 @@ Text Table::seekText(const std::vector<Value>& values) const {
 
 std::shared_ptr<const Order> Table::order(const ColumnList& columns) {
     auto& order = orders_[columns];
-    if (!order) order = std::make_shared<const Order>(*this, columns);
+    if (!order) {
+        check();
+        order = std::make_shared<const Order>(*this, columns);
+    }
     return order;
+}
+
+std::shared_ptr<const Order> Table::builtOrder(const ColumnList& columns) const {
+    const auto found = orders_.find(columns);
+    return found == orders_.end() ? nullptr : found->second;
+}
+
+std::vector<int> Table::liveRecords() const {
+    std::vector<int> records;
+    for (int record = 1; record <= size_; ++record) {
+        if (isLive(record)) records.push_back(record);
+        passed(record);
+    }
+    return records;
 }
 
 std::shared_ptr<const Lookup> Table::lookup(const ColumnList& columns) {
     auto& lookup = lookups_[columns];
-    if (!lookup) lookup = std::make_shared<const Lookup>(*this, columns, *order(orderColumns(1)));
+    if (!lookup) {
+        check();
+        const ColumnList first = orderColumns(1);
+        const std::vector<int> physical = first.empty() ? liveRecords() : std::vector<int>();
+        lookup = std::make_shared<const Lookup>(*this, columns, first.empty() ? physical : order(first)->records());
+    }
     return lookup;
+}
+
+std::vector<int> Table::matches(const ColumnList& columns, std::span<const Value> values) {
+    // Reading a table through costs about as much as a few records' keys for an index, and most printouts ask
+    // once or twice for the lines of one document.
+    constexpr int readsBeforeIndex = 8;
+    constexpr std::size_t keptReads = 4;
+    std::string key;
+    for (std::size_t i = 0; i < columns.size(); ++i) key += keyOfValue(columns[i], values[i]);
+    if (!lookups_.contains(columns)) {
+        // A printout asks for the lines of its document several times over.
+        std::erase_if(lastReads_, [this](const Found& found) { return found.changes != changes_; });
+        const auto same = [&](const Found& found) { return found.columns == columns && found.key == key; };
+        if (const auto found = std::ranges::find_if(lastReads_, same); found != lastReads_.end()) return found->found;
+        if (++readsThrough_[columns] <= readsBeforeIndex) {
+            if (lastReads_.size() == keptReads) lastReads_.erase(lastReads_.begin());
+            lastReads_.push_back({columns, key, changes_, readThrough(columns, values)});
+            return lastReads_.back().found;
+        }
+    }
+    const auto found = lookup(columns)->matches(key);
+    return {found.begin(), found.end()};
+}
+
+namespace {
+
+/// A number as a field of its width and decimals stores it, each value in one way only, and with few enough digits
+/// that two such cells that differ hold different numbers.
+bool isPlainNumber(std::string_view cell, int decimals) {
+    constexpr std::size_t exactDigits = 15;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    while (at < cell.size() && cell[at] == ' ') ++at;
+    const bool negative = at < cell.size() && cell[at] == '-';
+    at += negative ? 1 : 0;
+    const std::size_t whole = at;
+    while (at < cell.size() && isDigit(cell[at])) ++at;
+    const std::size_t wholeDigits = at - whole;
+    if (wholeDigits == 0 || (wholeDigits > 1 && cell[whole] == '0')) return false;
+    std::size_t fractionDigits = 0;
+    if (decimals > 0) {
+        if (at == cell.size() || cell[at] != '.') return false;
+        const std::size_t fraction = ++at;
+        while (at < cell.size() && isDigit(cell[at])) ++at;
+        fractionDigits = at - fraction;
+        if (fractionDigits != static_cast<std::size_t>(decimals)) return false;
+    }
+    if (at != cell.size() || wholeDigits + fractionDigits > exactDigits) return false;
+    return !negative || cell.find_first_of("123456789") != std::string_view::npos;
+}
+
+}  // namespace
+
+/// What a cell is compared with: the key of the sought value and, where a single cell spells that value, the cell.
+struct Table::Probe {
+    int column = Schema::none;
+    std::string key;
+    std::string cell;
+    bool plain = false;  ///< No other cell that the field could hold spells the value.
+};
+
+Table::Probe Table::probeFor(int column, const Value& value) const {
+    const Column& field = schema_[column];
+    Probe probe{.column = column, .key = keyOfValue(column, value)};
+    if (field.type == ColumnType::Text) {
+        probe.cell = probe.key;
+        probe.plain = true;
+    } else if (field.type == ColumnType::Number) {
+        try {
+            std::string cell = field.cellFor(value);
+            if (field.keyOfCell(cell) != probe.key) return probe;  // rounded to the decimals: no cell spells it
+            probe.plain = isPlainNumber(cell, field.decimals);
+            probe.cell = std::move(cell);
+        } catch (const Error&) {
+            // too wide for the field: only the keys can be compared
+        }
+    }
+    return probe;
+}
+
+bool Table::holds(int record, std::string_view bytes, const Probe& probe) const {
+    const Column& field = schema_[probe.column];
+    const std::string_view cell = field.cellIn(bytes);
+    if (cell == probe.cell) return true;
+    if (probe.plain && (field.type == ColumnType::Text || isPlainNumber(cell, field.decimals))) return false;
+    return at(record, probe.column, [&] { return field.keyOfCell(cell) == probe.key; });
+}
+
+std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const Value> values) {
+    check();
+    // Keys run from the general to the particular, a year before a number, so the last field tells most records apart.
+    std::vector<Probe> probes;
+    for (std::size_t i = columns.size(); i-- > 0;) probes.push_back(probeFor(columns[i], values[i]));
+    std::vector<int> found;
+    for (int record = 1; record <= size_; ++record) {
+        const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
+        if (bytes.front() != deletionMark &&
+            std::ranges::all_of(probes, [&](const Probe& probe) { return holds(record, bytes, probe); })) {
+            found.push_back(record);
+        }
+        passed(record);
+    }
+    const ColumnList first = orderColumns(1);
+    if (first.empty()) return found;
+    std::vector<std::pair<std::string, int>> keyed;
+    for (const int record : found) keyed.emplace_back(keyOfRecord(record, first), record);
+    std::ranges::sort(keyed);
+    std::ranges::transform(keyed, found.begin(), &std::pair<std::string, int>::second);
+    return found;
 }
 
 }  // namespace selvane::standin::db

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -18,8 +19,14 @@ class Table {
 public:
     static constexpr char deletionMark = '*';
 
+    /// The number of records that the storage reads when they are used.
+    struct InStorage {
+        int records = 0;
+    };
+
     /// `origin` names the table in errors. `records` holds whole records.
     Table(std::string origin, Schema schema, std::string records, std::unique_ptr<Storage> storage);
+    Table(std::string origin, Schema schema, InStorage records, std::unique_ptr<Storage> storage);
 
     const Schema& schema() const { return schema_; }
     /// Throws Error for an unknown field.
@@ -28,10 +35,14 @@ public:
 
     int size() const { return size_; }
     /// The record exists and is not deleted.
-    bool isLive(int record) const { return record >= 1 && record <= size_ && bytesOf(record).front() != deletionMark; }
+    bool isLive(int record) const;
     Value get(int record, int column) const;
+    /// Throws an Error when the file behind the records has been cut or rebuilt since it was opened, and so
+    /// can no longer be read from.
+    void check(bool toLock = false) const;
 
     void append(std::span<const Condition> values);
+    /// Throws an Error when the file has been rebuilt or replaced, even if there is no such record.
     bool lock(int record);
     void unlock(int record) noexcept;
     /// The caller holds the record's lock.
@@ -50,17 +61,31 @@ public:
     /// Each is built when it is first asked for, and again after a change to one of its columns.
     std::shared_ptr<const Order> order(const ColumnList& columns);
     std::shared_ptr<const Lookup> lookup(const ColumnList& columns);
+    /// The order if it has been built; nothing otherwise.
+    std::shared_ptr<const Order> builtOrder(const ColumnList& columns) const;
+    /// The live records whose `columns` hold `values`, in the first order. The first few questions on some columns
+    /// are answered by reading the records through, those that follow by an index.
+    std::vector<int> matches(const ColumnList& columns, std::span<const Value> values);
     /// Goes up whenever an index that was handed out may have become stale.
     int revision() const { return revision_; }
+
+    /// Called as a table is read through: the memory of records that lie before `record` may go, a stretch at a time.
+    void passed(int record) const {
+        if (record % stretch_ == 0) storage_->release(record - stretch_ + 1, record);
+    }
 
     /// Throws an Error that names the table and, unless they are 0 and `Schema::none`, the record and the field.
     [[noreturn]] void fail(const std::string& reason, int record = 0, int column = Schema::none) const;
 
 private:
     std::size_t offsetOf(int record) const { return static_cast<std::size_t>(record - 1) * schema_.recordSize(); }
-    std::string_view bytesOf(int record) const {
-        return std::string_view(records_).substr(offsetOf(record), schema_.recordSize());
-    }
+    /// Good until the next call.
+    std::string_view bytesOf(int record) const;
+    std::vector<int> liveRecords() const;
+    struct Probe;
+    Probe probeFor(int column, const Value& value) const;
+    bool holds(int record, std::string_view bytes, const Probe& probe) const;
+    std::vector<int> readThrough(const ColumnList& columns, std::span<const Value> values);
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);
@@ -69,14 +94,26 @@ private:
 
     std::string origin_;
     Schema schema_;
-    std::string records_;
+    std::string records_;  ///< With a blank one after the last, unless the storage reads them.
     int size_;
     std::unique_ptr<Storage> storage_;
+    bool inStorage_ = false;
+    int stretch_;                         ///< The records in some megabytes
+    std::map<int, std::string> adopted_;  ///< Of records in storage, those brought up to date by a lock
     std::set<int> locked_;
 
     std::vector<ColumnList> orderColumns_;
     std::map<ColumnList, std::shared_ptr<const Order>> orders_;
     std::map<ColumnList, std::shared_ptr<const Lookup>> lookups_;
+    std::map<ColumnList, int> readsThrough_;
+    struct Found {
+        ColumnList columns;
+        std::string key;
+        int changes = 0;
+        std::vector<int> found;
+    };
+    std::vector<Found> lastReads_;  ///< The matches of the last questions that were answered by reading through
+    int changes_ = 0;               ///< Goes up with every record that is added or changes in memory
     int revision_ = 0;
 };
 

@@ -16,25 +16,31 @@ WorkArea::WorkArea(std::shared_ptr<Table> table, AreaOptions options)
 void WorkArea::narrowTo(std::span<const Condition> conditions) {
     for (const auto& [field, value] : conditions) {
         testedColumns_.push_back(table_->columnOf(field));
-        wantedKey_ += table_->keyOfValue(testedColumns_.back(), value);
+        testedValues_.push_back(value);
     }
 }
 
 void WorkArea::fetchIndexes() {
-    auto order = table_->order(orderColumns_);
-    lookup_ = testedColumns_.empty() ? nullptr : table_->lookup(testedColumns_);
-    order_ = std::move(order);
     revision_ = table_->revision();
-
-    candidates_ = lookup_ ? lookup_->matches(wantedKey_) : order_->records();
-    if (lookup_ && orderColumns_ != table_->orderColumns(1)) {
-        reorderedMatches_.assign(candidates_.begin(), candidates_.end());
-        std::ranges::sort(reorderedMatches_, {}, [this](int record) { return order_->rankOf(record); });
-        candidates_ = reorderedMatches_;
+    order_ = nullptr;
+    matches_.clear();
+    if (!isNarrowed()) {
+        if (!isPhysical()) order_ = table_->order(orderColumns_);
+        return;
+    }
+    matches_ = table_->matches(testedColumns_, testedValues_);
+    if (orderColumns_ == table_->orderColumns(1)) {
+        order_ = table_->builtOrder(orderColumns_);
+    } else if (isPhysical()) {
+        std::ranges::sort(matches_);
+    } else {
+        order_ = table_->order(orderColumns_);
+        std::ranges::sort(matches_, {}, [this](int record) { return order_->rankOf(record); });
     }
 }
 
 void WorkArea::refresh() {
+    table_->check();
     if (revision_ != table_->revision()) fetchIndexes();
 }
 
@@ -43,44 +49,77 @@ void WorkArea::setOrder(int order) {
     fetchIndexes();
 }
 
-WorkArea::Place WorkArea::placeOf(int rank) const {
-    if (!lookup_) return candidates_.begin() + rank;
-    return std::ranges::partition_point(candidates_, [&](int record) { return order_->rankOf(record) < rank; });
+int WorkArea::candidates() const {
+    if (isNarrowed()) return static_cast<int>(matches_.size());
+    return isPhysical() ? table_->size() : static_cast<int>(order_->records().size());
 }
 
-int WorkArea::firstShownFrom(Place place) const {
-    for (; place != candidates_.end(); ++place) {
-        if (shows(*place)) return *place;
+int WorkArea::candidate(int place) const {
+    const auto at = static_cast<std::size_t>(place);
+    if (isNarrowed()) return matches_[at];
+    return isPhysical() ? place + 1 : order_->records()[at];
+}
+
+bool WorkArea::precedes(int record, int other) const {
+    if (isPhysical()) return record < other;
+    if (order_) return order_->rankOf(record) < order_->rankOf(other);
+    // The matches of a query stand in the first order, which need not have been built: equal keys as in the file
+    const std::string key = table_->keyOfRecord(record, orderColumns_);
+    const std::string otherKey = table_->keyOfRecord(other, orderColumns_);
+    return key < otherKey || (key == otherKey && record < other);
+}
+
+int WorkArea::placeOf(int record) const {
+    if (!isNarrowed()) return isPhysical() ? record - 1 : order_->rankOf(record);
+    return static_cast<int>(std::ranges::partition_point(matches_, [&](int match) { return precedes(match, record); }) -
+                            matches_.begin());
+}
+
+int WorkArea::placeAfter(int record) const {
+    if (!isNarrowed()) return placeOf(record) + 1;
+    return static_cast<int>(
+        std::ranges::partition_point(matches_, [&](int match) { return !precedes(record, match); }) - matches_.begin());
+}
+
+bool WorkArea::shows(int record) const {
+    if (!isNarrowed() && isPhysical() && !table_->isLive(record)) return false;
+    return !filter_ || filter_(StoredRow(*table_, record));
+}
+
+int WorkArea::firstShownFrom(int place) const {
+    for (const int end = candidates(); place < end; ++place) {
+        if (shows(candidate(place))) return candidate(place);
     }
     return none;
 }
 
-int WorkArea::lastShownBefore(Place place) const {
-    while (place != candidates_.begin()) {
-        if (shows(*--place)) return *place;
+int WorkArea::lastShownBefore(int place) const {
+    while (place > 0) {
+        if (shows(candidate(--place))) return candidate(place);
     }
     return none;
 }
 
 void WorkArea::goTo(int record) {
+    table_->check();
     record_ = table_->isLive(record) ? record : none;
     beforeStart_ = false;
 }
 
 void WorkArea::goTop() {
     refresh();
-    record_ = firstShownFrom(candidates_.begin());
+    record_ = firstShownFrom(0);
     beforeStart_ = atEnd();
 }
 
 void WorkArea::stepForward() {
-    record_ = firstShownFrom(placeOf(order_->rankOf(record_) + 1));
+    record_ = firstShownFrom(placeAfter(record_));
 }
 
 void WorkArea::stepBack() {
-    const int previous = lastShownBefore(atEnd() ? candidates_.end() : placeOf(order_->rankOf(record_)));
+    const int previous = lastShownBefore(atEnd() ? candidates() : placeOf(record_));
     beforeStart_ = previous == none;
-    record_ = beforeStart_ ? firstShownFrom(candidates_.begin()) : previous;
+    record_ = beforeStart_ ? firstShownFrom(0) : previous;
 }
 
 void WorkArea::skip(int records) {
@@ -96,8 +135,17 @@ bool WorkArea::seek(const Value& sought) {
     const auto key = soughtKey(*table_, orderColumns_, sought);
     goTo(none);
     if (!key) return false;
-    const auto isBefore = [&](int record) { return order_->keyOf(record) < *key; };
-    const int record = firstShownFrom(std::ranges::partition_point(candidates_, isBefore));
+    if (!order_) order_ = table_->order(orderColumns_);
+    int first = 0;
+    for (int end = candidates(); first < end;) {
+        const int middle = first + (end - first) / 2;
+        if (order_->keyOf(candidate(middle)) < *key) {
+            first = middle + 1;
+        } else {
+            end = middle;
+        }
+    }
+    const int record = firstShownFrom(first);
     if (record != none && order_->keyOf(record).starts_with(*key)) record_ = record;
     return !atEnd();
 }
@@ -109,10 +157,9 @@ void WorkArea::put(Name field, const Value& value) {
 }
 
 bool WorkArea::lock() {
-    if (locked_ != record_) {
-        unlock();
-        if (table_->lock(record_)) locked_ = record_;
-    }
+    if (holdsLock() && locked_ == record_) return true;
+    unlock();
+    if (table_->lock(record())) locked_ = record_;
     return holdsLock();
 }
 

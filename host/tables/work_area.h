@@ -35,17 +35,27 @@ public:
     bool holdsLock() const { return locked_ != none; }
 
 private:
-    using Place = std::span<const int>::iterator;
     static constexpr int none = 0;
 
     void narrowTo(std::span<const Condition> conditions);
     void fetchIndexes();
     void refresh();
-    /// The first candidate that is not before a rank of the order.
-    Place placeOf(int rank) const;
-    bool shows(int record) const { return !filter_ || filter_(StoredRow(*table_, record)); }
-    int firstShownFrom(Place place) const;
-    int lastShownBefore(Place place) const;
+    bool isNarrowed() const { return !testedColumns_.empty(); }
+    bool isPhysical() const { return orderColumns_.empty(); }
+
+    // The candidates are the records that pass the equality tests, in the area's order, counted from 0. In the
+    // physical order of a whole table they are all its records, the deleted ones too, which the area does not show.
+    int candidates() const;
+    int candidate(int place) const;
+    /// Whether `record` comes before `other` in the area's order.
+    bool precedes(int record, int other) const;
+    /// The place of the first candidate that does not come before `record`.
+    int placeOf(int record) const;
+    /// The place of the first candidate that comes after `record`.
+    int placeAfter(int record) const;
+    bool shows(int record) const;
+    int firstShownFrom(int place) const;
+    int lastShownBefore(int place) const;
     void stepForward();
     void stepBack();
 
@@ -53,12 +63,11 @@ private:
     std::function<bool(const StoredRow&)> filter_;
     ColumnList orderColumns_;
     ColumnList testedColumns_;
-    std::string wantedKey_;
+    std::vector<Value> testedValues_;
 
+    /// Built when the area's order must be known whole: to show a whole table, or to seek.
     std::shared_ptr<const Order> order_;
-    std::shared_ptr<const Lookup> lookup_;
-    std::vector<int> reorderedMatches_;
-    std::span<const int> candidates_;  ///< The records that pass the equality tests, in the area's order.
+    std::vector<int> matches_;
     int revision_ = 0;
 
     int record_ = none;

@@ -1,0 +1,89 @@
+#include "database_fixture.h"
+#include "dbf_writer.h"
+
+namespace selvane::standin {
+namespace {
+
+using namespace std::string_literals;
+
+// "Łódź" in the three code pages, and the mail state in place for a write.
+const std::vector<test::DbfField> fields{{"NAZWA", 'C', 10}, {"SENDMAIL", 'N', 1}, {"SM_INFO", 'C', 8}};
+constexpr std::size_t mailInfoOffset = 32 + 3 * 32 + 1 + 1 + 10 + 1;
+
+std::string record(std::string_view name) {
+    return std::string(name) + std::string(10 - name.size(), ' ') + "0" + std::string(8, ' ');
+}
+
+class CodePages : public DatabaseFixture {
+protected:
+    CodePages() {
+        database.setNotices([this](const Text& notice) { notices.push_back(notice.utf8()); });
+    }
+
+    AreaNumber open(const std::string& bytes) {
+        folder.write("kontr.dbf", bytes);
+        database.addFolder(folder.path());
+        return database.open("KONTR");
+    }
+
+    std::vector<std::string> notices;
+};
+
+TEST_F(CodePages, TheHeadersMarkTellsHowTextsAreRead) {
+    const std::string cp852 = "\x9D\xA2\x64\xAB";
+    const std::vector<std::pair<unsigned char, std::string>> cases{
+        {0x00, cp852}, {0x64, cp852}, {0x87, cp852}, {0x69, "\x9C\xA2\x64\xA6"}, {0xC8, "\xA3\xF3\x64\x9F"}};
+    for (const auto& [mark, name] : cases) {
+        Database fresh;
+        test::TemporaryFolder here;
+        here.write("kontr.dbf", test::dbfFile(fields, {record(name)}, mark));
+        fresh.addFolder(here.path());
+        EXPECT_EQ(fresh.FIELDGET(fresh.open("KONTR"), "NAZWA"), "Łódź      ") << int{mark};
+    }
+}
+
+TEST_F(CodePages, AnUnknownMarkIsNoticedOnceAndReadAs852) {
+    const AreaNumber area = open(test::dbfFile(fields, {record("\x9D\xA2\x64\xAB")}, 0x57));
+    EXPECT_EQ(get(area, "NAZWA"), "Łódź      ");
+    database.open("KONTR");
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("kontr.dbf: its code page mark 0x57 is not one that is known")));
+}
+
+TEST_F(CodePages, ACharacterThat852LacksIsNoticedOnce) {
+    // „Łódź” and the euro sign in Windows-1250
+    const AreaNumber area = open(test::dbfFile(fields, {record("\x84\xA3\xF3\x64\x9F\x94"), record("5\x80")}, 0xC8));
+    EXPECT_EQ(get(area, "NAZWA"), "\"Łódź\"    ");
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "NAZWA"), "5?        ");
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_THAT(notices[0], HasSubstr("kontr.dbf: its texts hold characters that code page 852 lacks"));
+}
+
+TEST_F(CodePages, AWriteKeepsTheFilesCodePage) {
+    const std::vector<std::pair<unsigned char, std::string>> cases{{0x69, "\x9C\xA2\x64\xA6"},
+                                                                   {0xC8, "\xA3\xF3\x64\x9F"}};
+    for (const auto& [mark, written] : cases) {
+        Database fresh;
+        test::TemporaryFolder here;
+        const std::string before = test::dbfFile(fields, {record("x")}, mark);
+        const auto file = here.write("kontr.dbf", before);
+        fresh.addFolder(here.path());
+        const AreaNumber area = fresh.open("KONTR");
+        ASSERT_TRUE(fresh.RECLOCK(area));
+        fresh.FIELDPUT(area, "SM_INFO", "Łódź");
+        EXPECT_EQ(fresh.FIELDGET(area, "SM_INFO"), "Łódź    ");
+        EXPECT_EQ(test::readFile(file), std::string(before).replace(mailInfoOffset, 4, written)) << int{mark};
+    }
+}
+
+TEST_F(CodePages, ACharacterTheFilesCodePageLacksIsNotWritten) {
+    const std::string before = test::dbfFile(fields, {record("x")}, 0xC8);
+    const AreaNumber area = open(before);
+    ASSERT_TRUE(database.RECLOCK(area));
+    EXPECT_THAT(errorOf([&] { database.FIELDPUT(area, "SM_INFO", "╣"); }),
+                HasSubstr("field SM_INFO: ╣ cannot be written in code page Windows-1250"));
+    EXPECT_EQ(test::readFile(folder / "kontr.dbf"), before);
+}
+
+}  // namespace
+}  // namespace selvane::standin

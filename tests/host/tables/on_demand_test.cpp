@@ -1,0 +1,132 @@
+#include <fstream>
+
+#include "database_fixture.h"
+#include "dbf_writer.h"
+#include "host/tables/dbf.h"
+#include "host/tables/work_area.h"
+
+namespace selvane::standin {
+namespace {
+
+const std::vector<test::DbfField> lineFields{{"SYMBOL", 'C', 3}, {"NUMER", 'N', 3}, {"NAZWA", 'C', 94}};
+
+/// A line of 100 bytes behind its deletion mark, so that about 40 fill a page of memory.
+std::string line(std::string_view symbol, std::string_view number, std::string_view name = "") {
+    std::string bytes = std::string(symbol) + std::string(3 - symbol.size(), ' ') + std::string(number);
+    return bytes + std::string(name) + std::string(94 - name.size(), ' ');
+}
+
+/// The kilobytes of memory that the process holds.
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        if (key == "VmRSS:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return 0;
+}
+
+class OnDemand : public DatabaseFixture {
+protected:
+    std::filesystem::path writeLines(const std::vector<std::string>& records) {
+        return folder.write("obrotyt.dbf", test::dbfFile(lineFields, records));
+    }
+};
+
+TEST_F(OnDemand, AFileCutUnderARunningJobIsAnErrorAndNoRecord) {
+    std::vector<std::string> records;
+    for (int i = 1; i <= 400; ++i) records.push_back(line("FA", std::to_string(i + 100)));
+    const auto file = writeLines(records);
+    database.addFolder(folder.path());
+    const AreaNumber area = database.open("OBROTYT", {.order = 0});
+    EXPECT_EQ(get(area, "NUMER"), 101);
+
+    // Within the last page the cut bytes read as zeros, beyond it not at all.
+    for (const std::size_t kept : {399, 10}) {
+        std::filesystem::resize_file(file, 32 + 3 * 32 + 1 + kept * 101);
+        EXPECT_THAT(errorOf([&] { database.DBGOTO(area, 400); }),
+                    HasSubstr("obrotyt.dbf: the file has been cut short"));
+        EXPECT_THAT(errorOf([&] { get(area, "NUMER"); }), HasSubstr("cut short"));
+        EXPECT_THAT(errorOf([&] { query("OBROTYT", {NUMER.is(500)}); }), HasSubstr("cut short"));
+    }
+}
+
+TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
+    constexpr std::size_t records = 2'147'483'646;  // of two bytes: one for the mark, one for the field
+    {
+        std::string header = test::dbfFile({{"ZNAK", 'C', 1}}, {"a"});
+        header.replace(4, 4, test::littleEndian(records, 4));
+        std::ofstream(folder / "ogromna.dbf", std::ios::binary) << header.substr(0, 32 + 32 + 1 + 2);
+        std::filesystem::resize_file(folder / "ogromna.dbf", 32 + 32 + 1 + 2 * records);
+    }
+    database.addFolder(folder.path());
+    const long before = residentKilobytes();
+    const AreaNumber area = database.open("OGROMNA", {.order = 0});
+    EXPECT_EQ(get(area, "ZNAK"), "a");
+    database.DBGOTO(area, static_cast<int>(records));
+    EXPECT_EQ(get(area, "ZNAK"), " ");  // a zero byte of the sparse file
+    database.DBSKIP(area, -1);
+    EXPECT_EQ(database.RECNO(area), static_cast<int>(records) - 1);
+    EXPECT_EQ(database.LASTREC(area), static_cast<int>(records));
+    EXPECT_LT(residentKilobytes() - before, 16 * 1024);
+}
+
+TEST_F(OnDemand, AnOrderIsBuiltWhenAnAreaMustKnowItWhole) {
+    // In the first order (SYMBOL, NUMER) the lines of FA run 3, 5, 1, and the two of FA 7 as they lie in the file.
+    writeLines(
+        {line("FA", "  7", "a"), line("WZ", "  1"), line("FA", "  7", "b"), line("FA", "  2"), line("FA", "  9")});
+    const auto table = db::openDbf(folder / "obrotyt.dbf", {});
+    table->addOrder({"SYMBOL", "NUMER"});
+    const db::ColumnList first = table->orderColumns(1);
+
+    db::WorkArea whole(table, {.order = 0});
+    db::WorkArea lines(table, {.where = {SYMBOL.is("FA")}});
+    EXPECT_EQ(table->builtOrder(first), nullptr);
+    std::vector<int> walked;
+    for (; !lines.atEnd(); lines.skip(1)) walked.push_back(lines.record());
+    EXPECT_THAT(walked, ElementsAre(4, 1, 3, 5));
+    lines.goTo(3);
+    lines.skip(-1);
+    EXPECT_EQ(lines.record(), 1);
+    EXPECT_EQ(table->builtOrder(first), nullptr);
+
+    EXPECT_TRUE(lines.seek(Text("FA   9")));
+    EXPECT_EQ(lines.record(), 5);
+    EXPECT_NE(table->builtOrder(first), nullptr);
+}
+
+TEST_F(OnDemand, QueriesFindTheSameBeforeAndAfterAnIndexAnswersThem) {
+    // Cells of one number written in several ways, and a deleted line.
+    std::string file = test::dbfFile(lineFields, {line("FA", "  3"), line("FA", "3  "), line("FA", " 03"),
+                                                  line("FA", "  4"), line("FA", "+3 "), line("FA", "  3")});
+    file[32 + 3 * 32 + 1 + 5 * 101] = '*';
+    folder.write("obrotyt.dbf", file);
+    database.addFolder(folder.path());
+    for (int round = 1; round <= 12; ++round) {
+        EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FA"), NUMER.is(3)})), ElementsAre(1, 2, 3, 5)) << round;
+        EXPECT_THAT(walk(query("OBROTYT", {NUMER.is(4)})), ElementsAre(4)) << round;
+        EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FAK")})), IsEmpty()) << round;
+        for (int i = 0; i < 3; ++i) database.XQLCLOSE();
+    }
+}
+
+TEST(NumberKeys, AreThoseOfTheValuesThatTheCellsSpell) {
+    const db::Column price{.name = "CENA", .type = db::ColumnType::Number, .width = 16, .decimals = 2};
+    const std::vector<std::pair<std::string, double>> cases{{"            0.07", 0.07},
+                                                            {"           -0.00", 0},
+                                                            {" 123456789012.34", 123456789012.34},
+                                                            {"            1.10", 1.1},
+                                                            {"0.3             ", 0.3},
+                                                            {"   9999999999999.99", 9999999999999.99},
+                                                            {"  12345678901234567", 12345678901234567.0},
+                                                            {"           +2.50", 2.5}};
+    for (const auto& [cell, value] : cases) EXPECT_EQ(price.keyOfCell(cell), price.keyOfValue(value)) << cell;
+    EXPECT_LT(price.keyOfCell("           -0.01"), price.keyOfCell("            0.00"));
+    EXPECT_LT(price.keyOfCell("            0.29"), price.keyOfCell("            0.30"));
+}
+
+}  // namespace
+}  // namespace selvane::standin
