@@ -22,6 +22,9 @@ struct EntryPoint {
     EntryKind kind = EntryKind::Printout;
     std::string_view description;
     std::function<Value(Host&, std::span<Value>)> function;
+    /// For a block that makes some of its passes print jobs of its own: whether it does so in the present pass with
+    /// these arguments, in which case its caller opens no job around it. Unset: it never does.
+    std::function<bool(Host&, std::span<Value>)> opensOwnJobs;
 };
 
 /// "printout", "window", "block", "helper" or "class".
