@@ -55,7 +55,7 @@ Value JobRun::run() {
         if (entry.opensOwnJobs) {
             callOpensJobs = [&] {
                 Value::Array arguments = values_.readAll(job_["args"]);
-                return entry.opensOwnJobs(standIn_.host(), arguments);
+                return opensOwnJobs(standIn_.host(), entry.name, arguments);
             };
         }
         printPage(

@@ -42,4 +42,8 @@ const EntryPoint& entryPoint(Name name);
 /// A returned object or an open window keeps a reference to `host`.
 Value call(Host& host, Name name, std::span<Value> arguments = {});
 
+/// Whether such a call opens the print jobs of the present pass itself (`EntryPoint::opensOwnJobs`), so that its
+/// caller must open none. Errors are named as those of `call`.
+bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments = {});
+
 }  // namespace selvane
