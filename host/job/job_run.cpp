@@ -5,6 +5,7 @@
 #include "exports/exports.h"
 #include "host/job/job_options.h"
 #include "host/job/job_setup.h"
+#include "host/objects/printout.h"
 #include "host/session/excerpt.h"
 
 namespace selvane::standin {
@@ -63,7 +64,16 @@ Value JobRun::run() {
     Value result;
     if (job_["page"] || entry.kind == EntryKind::Block) {
         const Orientation orientation = job_["page"] ? readOrientation(job_["page"]) : Orientation::Portrait;
-        printPage(standIn_.host(), Text::fromUtf8(entry.name.spelling()), orientation, [&] { result = callOnce(); });
+        std::function<bool()> callOpensJobs;
+        if (entry.opensOwnJobs) {
+            callOpensJobs = [&] {
+                Value::Array arguments = values_.readAll(job_["args"]);
+                return opensOwnJobs(standIn_.host(), entry.name, arguments);
+            };
+        }
+        printPage(
+            standIn_.host(), Text::fromUtf8(entry.name.spelling()), orientation, [&] { result = callOnce(); },
+            callOpensJobs);
     } else {
         result = callOnce();
     }
@@ -90,8 +100,10 @@ Value JobRun::sendMessages(Value receiver) {
     return answer;
 }
 
-void printPage(Host& host, const Text& name, Orientation orientation, const std::function<void()>& draw) {
-    const auto printout = host.printerObjects.newPrintout(name);
+void printPage(Host& host, const Text& name, Orientation orientation, const std::function<void()>& draw,
+               std::function<bool()> callOpensJobs) {
+    const auto printout = std::make_unique<Printout>(host, name);
+    printout->leaveJobsTo(std::move(callOpensJobs));
     printout->Rozpocznij({orientation, orientation == Orientation::Portrait ? Size{2110, 2960} : Size{2960, 2110}});
     while (printout->Aktywny() && printout->Poczatek()) {
         printout->NastepnaStrona();

@@ -35,8 +35,10 @@ private:
     bool areasOpen_ = false;
 };
 
-/// A whole print run of one page, on which `draw` is called in every pass.
-void printPage(Host& host, const Text& name, Orientation orientation, const std::function<void()>& draw);
+/// A whole print run of one page, on which `draw` is called in every pass. Where `callOpensJobs` says so, a pass
+/// opens no job of its own: `draw` opens and ends them.
+void printPage(Host& host, const Text& name, Orientation orientation, const std::function<void()>& draw,
+               std::function<bool()> callOpensJobs = {});
 
 /// "portrait" or "landscape".
 Orientation readOrientation(const Node& name);

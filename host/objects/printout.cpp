@@ -63,9 +63,11 @@ double Printout::Naglowek(const Text& title, double height, Align align) {
 }
 
 void Printout::Koniec() {
-    host_.printer.DRUKARKAKONIEC(surface());
-    jobOpen_ = false;
-    host_.printer.DRUKZAKONCZ();
+    if (jobOpen_) {
+        host_.printer.DRUKARKAKONIEC(surface());
+        jobOpen_ = false;
+        host_.printer.DRUKZAKONCZ();
+    }
     if (host_[DrukarkaTrybDrukowania] <= PrintMode::Printer) return finish();
     host_.printer.ZROBPODGLAD(surface(), paper_);
     host_.set(StronaMaksLiczTeraz, false);
@@ -94,12 +96,13 @@ void Printout::openPass() {
     const bool onScreen = mode == PrintMode::Preview || mode == PrintMode::CountForPreview || !host_[oDruk].isEmpty();
     paper_ = host_.printer.DRUKARKAPAPERSIZE();
     host_.printer.PRZYGOTUJPOLEWYDRUKU(paper_, field_);
+    page_.reset();
+    if (callOpensJobs_ && callOpensJobs_()) return;
     host_.printer.DRUKROZPOCZNIJ();
     jobOpen_ = true;
     surface_ = host_.surfaces.create(host_[onScreen ? UrzadzenieDoPodgladu : Drukarka], paper_);
     host_.set(PrzestrzenDruku, surface_);
     host_.printer.DRUKARKAPOCZATEK(*surface_);
-    page_.reset();
 }
 
 /// Ends the run, and throws away a pass that is still open.

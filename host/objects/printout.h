@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,10 @@ public:
     double Naglowek(const Text& title, double height, Align align) override;
     void Koniec() override;
 
+    /// For a call that opens the print jobs of some passes itself: asked as each pass begins, true leaves that pass
+    /// without a job of the run's own, and without its page calls.
+    void leaveJobsTo(std::function<bool()> callOpensJobs) { callOpensJobs_ = std::move(callOpensJobs); }
+
 private:
     bool chooseMode();
     void openPass();
@@ -36,6 +41,7 @@ private:
     bool jobOpen_ = false;
     std::shared_ptr<Surface> surface_;  // of the open pass
     std::optional<int> page_;           // nothing before the first page of a pass
+    std::function<bool()> callOpensJobs_;
 };
 
 }  // namespace selvane::standin

@@ -50,4 +50,13 @@ Value call(Host& host, Name name, std::span<Value> arguments) {
     }
 }
 
+bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments) {
+    const EntryPoint& entry = entryPoint(name);
+    try {
+        return entry.opensOwnJobs && entry.opensOwnJobs(host, arguments);
+    } catch (const Error& error) {
+        throw Error(entry.name.str() + ": " + error.what());
+    }
+}
+
 }  // namespace selvane

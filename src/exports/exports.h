@@ -22,6 +22,9 @@ struct EntryPoint {
     EntryKind kind = EntryKind::Printout;
     std::string_view description;
     std::function<Value(Host&, std::span<Value>)> function;
+    /// For a block that makes some of its passes print jobs of its own: whether it does so in the present pass with
+    /// these arguments, in which case its caller opens no job around it. Unset: it never does.
+    std::function<bool(Host&, std::span<Value>)> opensOwnJobs;
 };
 
 /// "printout", "window", "block", "helper" or "class".
@@ -38,5 +41,9 @@ const EntryPoint& entryPoint(Name name);
 /// An Error leaves the host as it was, and its message begins with the entry point's name.
 /// A returned object or an open window keeps a reference to `host`.
 Value call(Host& host, Name name, std::span<Value> arguments = {});
+
+/// Whether such a call opens the print jobs of the present pass itself (`EntryPoint::opensOwnJobs`), so that its
+/// caller must open none. Errors are named as those of `call`.
+bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments = {});
 
 }  // namespace selvane

@@ -26,12 +26,24 @@ void composeInvoice(Host& host, Arguments& arguments) {
                                           .pdfOrMail = isPdfOrMail(arguments[10].orElse(OutputMode::Printer))});
 }
 
+/// The same arguments as `composeInvoice` reads.
+bool copiesAreOwnJobs(Host& host, std::span<Value> values) {
+    const Arguments arguments(host, values);
+    return printsCopiesAsOwnJobs(host, arguments[2].orElse(1), arguments[7].orElse(false));
+}
+
+EntryPoint composer() {
+    EntryPoint entry = block("DRUKUJMFAKTURETERAZSAMAFAKTURA", composeInvoice,
+                             "Every copy of the current sales document, inside a print run");
+    entry.opensOwnJobs = copiesAreOwnJobs;
+    return entry;
+}
+
 }  // namespace
 
 Entries invoiceEntries() {
     return {
-        block("DRUKUJMFAKTURETERAZSAMAFAKTURA", composeInvoice,
-              "Every copy of the current sales document, inside a print run"),
+        composer(),
         printout("DRUKUJABONAMENTSZABLON", DRUKUJABONAMENTSZABLON, "Specimen invoice of a subscription's template"),
     };
 }

@@ -86,8 +86,9 @@ void addTerms(Host& host, ZAMIENZMIENNE& replacer, const Record& document, const
     FunkcjeMagazynu& documents = host.FUNKCJEMAGAZYNU;
     replacer.Zmieniaj("%przedstawiciel%",
                       [&documents, code = document[PRZED_HAND]] { return documents.przedstawicielHandlowy(code); });
+    // An amount in grosze keeps both of its decimals, as the document's field does: "12.50".
     replacer.Zmieniaj("%funduszPromocji%",
-                      [&documents, key = document.key()] { return STRTRIM(documents.funduszPromocji(key)); });
+                      [&documents, key = document.key()] { return decimalText(documents.funduszPromocji(key), 2); });
     replacer.Zmieniaj("%formaPlatnosci%", host.TXTTRANSLATE(document[ZAPLATA].trimmed()));
     replacer.Zmieniaj("%terminPlatnosci%", host.DTOCDRUK(document[TERMIN]));
     replacer.Zmieniaj("%wartoscFaktury%", host.ZLOTY(document[WARTOSC_F]));

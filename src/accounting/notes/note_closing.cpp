@@ -14,8 +14,9 @@ std::vector<Text> amountLines(Host& host, const AccountingNote& note, double tot
     if (!note.foreign) return {inFigures + " PLN", inWords + DRUKSLOWNIE(host, ZAOKRAGLIJ(total), {"PLN"})};
 
     const Text currency = note.rate.currency.trimmed();
+    // The conversion gives whole grosze, and a figure of grosze keeps both of its decimals: "1024.20".
     const double pln = host.KURSY.przelicz(total, note.rate.rate, note.rate.currency);
-    return {host.KURSY.zastosowanoKurs(note.rate), inFigures + " " + currency + " (" + STRTRIM(pln) + " PLN)",
+    return {host.KURSY.zastosowanoKurs(note.rate), inFigures + " " + currency + " (" + decimalText(pln, 2) + " PLN)",
             inWords + DRUKSLOWNIE(host, ZAOKRAGLIJ(total), {currency}) + " (" +
                 DRUKSLOWNIE(host, ZAOKRAGLIJ(pln), {"PLN"}) + ")"};
 }

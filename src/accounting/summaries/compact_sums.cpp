@@ -17,6 +17,8 @@ constexpr double monthWidth = 300;
 constexpr double columnWidth = 220;
 constexpr double inventoryX = 2500;
 constexpr double incomeX = 2720;
+/// The text height in the head's units.
+constexpr double textStep = 26;
 
 struct ColumnSum {
     double amount = 0;
@@ -64,7 +66,8 @@ MonthLines readMonth(Host& host, const Input& month, const CompactSumsOptions& o
 ColumnHead compactHead(const HeadBands& bands) {
     const Caption research{
         54, {"Koszty działalności", "badawczo-rozwojowej,", "o których mowa", "w art. 26e ustawy", "o podatku"}};
-    const Caption inventory{.depth = 110, .lines = {"Inwentaryzacja", "końcowa"}, .lineStep = 15};
+    // One text height from line to line: the bands' step would still let these two touch.
+    const Caption inventory{.depth = 110, .lines = {"Inwentaryzacja", "końcowa"}, .lineStep = textStep};
 
     ColumnHead head{.bands = bands};
     head.columns.push_back({0, 0, monthWidth, Caption{118, {"Miesiąc"}}});
@@ -75,12 +78,15 @@ ColumnHead compactHead(const HeadBands& bands) {
     return head;
 }
 
-/// It stands on top of the head, over the column of the closing inventories. Its frame does not grow with the font.
+/// It stands on top of the head in the room that the title leaves under the page header, which is too low for a
+/// caption of two lines over the amount at any font size: the amount and its units stand over the column of the
+/// closing inventories, the caption beside them over the column before.
 void printOpeningInventory(const Page& page, const HeadBands& bands, double amount) {
     const double height = bands.textHeight;
-    page.greyBox({inventoryX, page.y}, {inventoryX + columnWidth, page.y + 210});
-    page.text({inventoryX, page.y + 100 * bands.unit, columnWidth, height}, "Inwentaryzacja", centred);
-    page.text({inventoryX, page.y + 85 * bands.unit, columnWidth, height}, "początkowa", centred);
+    const double captionX = inventoryX - columnWidth;
+    page.greyBox({captionX, page.y}, {inventoryX + columnWidth, page.y + 2 * height});
+    page.text({captionX, page.y + height, columnWidth, height}, "Inwentaryzacja", centred);
+    page.text({captionX, page.y, columnWidth, height}, "początkowa", centred);
     bands.printUnitsCell(page, inventoryX, columnWidth, page.y + bands.units * bands.unit + height);
     page.text({inventoryX, page.y, columnWidth - 5, height}, page.host().ZLOTY(amount), rightAligned);
 }

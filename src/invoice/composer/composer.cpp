@@ -128,13 +128,20 @@ void printCopyInJob(Host& host, const InvoiceComposition& composition, bool more
     }
 }
 
+/// The total that a copy's page numbers show, where a counting pass has found its pages.
+void setCountedTotal(Host& host, const CopyPages& counted, int copy) {
+    const auto index = static_cast<size_t>(copy - 1);
+    if (host[StronaMaksLiczTeraz] || index >= counted.size()) return;
+    host.set(StronaMaks, host[DrukarkaPoczatkowa] + counted[index] - 1);
+}
+
 }  // namespace
 
 bool printsCopiesAsOwnJobs(Host& host, int copies, bool sharedJob) {
     return !host[DrukujFaktureCalaOdRazu] && (copies > 1 || sharedJob) && isFinalPass(host);
 }
 
-int DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition) {
+CopyPages DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition) {
     const AreaGuard documents(host);
     const Translation translation(host);
     if (!host[NSNFAKTURA]) host.NUMERFAKTURY.sprawdzCzyZachowanaCiaglosc();
@@ -146,11 +153,13 @@ int DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composi
     const Document document = Document::current(host);
     const Invoice invoice(document, composition, bodyValues(document, composition));
 
-    int mostPages = 0;
+    CopyPages pages;
     for (int copy = 1; copy <= first.copies; ++copy) {
         const auto print = [&] {
             if (copy > 1) selectFirstPageAgain(host);
-            mostPages = std::max(mostPages, invoice.printCopy(copy, copy == 1 ? first.caption : laterCaption));
+            const ScopedSetting total(host, StronaMaks);
+            setCountedTotal(host, composition.counted, copy);
+            pages.push_back(invoice.printCopy(copy, copy == 1 ? first.caption : laterCaption));
         };
         const bool moreCopies = copy < first.copies;
         if (ownJobs) {
@@ -159,7 +168,7 @@ int DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composi
             printCopyInJob(host, composition, moreCopies, print);
         }
     }
-    return mostPages;
+    return pages;
 }
 
 }  // namespace selvane

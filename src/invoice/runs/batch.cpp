@@ -8,7 +8,7 @@ namespace {
 
 /// An item of the batch, and what the counting pass has found out about it.
 struct CountedItem : BatchItem {
-    int pages = 0;
+    CopyPages pages;
 };
 
 std::vector<CountedItem> existing(Host& host, const std::vector<BatchItem>& items) {
@@ -20,14 +20,10 @@ std::vector<CountedItem> existing(Host& host, const std::vector<BatchItem>& item
 }
 
 /// The printer library counts to the last page of the longest invoice, but each must show its own: "Strona 1/1".
-void compose(Host& host, CountedItem& item, const InvoiceComposition& composition) {
-    if (host[StronaMaksLiczTeraz]) {
-        item.pages = DRUKUJMFAKTURETERAZSAMAFAKTURA(host, composition);
-        return;
-    }
-    const ScopedSetting lastPage(host, StronaMaks);
-    if (item.pages > 0) host.set(StronaMaks, host[DrukarkaPoczatkowa] + item.pages - 1);
-    DRUKUJMFAKTURETERAZSAMAFAKTURA(host, composition);
+void compose(Host& host, CountedItem& item, InvoiceComposition composition) {
+    composition.counted = item.pages;
+    CopyPages pages = DRUKUJMFAKTURETERAZSAMAFAKTURA(host, composition);
+    if (host[StronaMaksLiczTeraz]) item.pages = std::move(pages);
 }
 
 /// One pass over the invoices, in a job of its own.

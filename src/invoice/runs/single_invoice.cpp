@@ -34,7 +34,8 @@ RunOptions optionsFor(const Area& document, OutputMode mode) {
     return options;
 }
 
-Paper printPass(const Area& document, const InvoiceRun& run) {
+/// `counted` keeps what a counting pass finds for the passes after it.
+Paper printPass(const Area& document, const InvoiceRun& run, CopyPages& counted) {
     Host& host = document.host();
     const Paper paper = setUpInvoicePaper(host);
     const int copies = run.mode == OutputMode::Mail ? 1 : std::max(run.copies, 1);
@@ -44,13 +45,15 @@ Paper printPass(const Area& document, const InvoiceRun& run) {
         openDocument(host);
     }
     document.select();
-    DRUKUJMFAKTURETERAZSAMAFAKTURA(host, {.paper = paper,
-                                          .copies = copies,
-                                          .duplicate = run.duplicate,
-                                          .recipientPerson = run.receiver,
-                                          .issuingPerson = run.issuer,
-                                          .farmerStatement = run.farmerStatement,
-                                          .pdfOrMail = isPdfOrMail(run.mode)});
+    CopyPages pages = DRUKUJMFAKTURETERAZSAMAFAKTURA(host, {.paper = paper,
+                                                            .copies = copies,
+                                                            .duplicate = run.duplicate,
+                                                            .recipientPerson = run.receiver,
+                                                            .issuingPerson = run.issuer,
+                                                            .farmerStatement = run.farmerStatement,
+                                                            .pdfOrMail = isPdfOrMail(run.mode),
+                                                            .counted = counted});
+    if (host[StronaMaksLiczTeraz]) counted = std::move(pages);
     if (!oneJob) return paper;
 
     // The result is stored before the job ends, so that a failure there cannot hide a message that has gone out.
@@ -86,7 +89,8 @@ void DRUKUJMFAKTURETERAZ(Host& host, const InvoiceRun& run) {
     const Area document = Area::selected(host);
     const AreaGuard place(host);
     if (run.mode != OutputMode::Fiscal) {
-        runPasses(host, optionsFor(document, run.mode), [&] { return printPass(document, run); });
+        CopyPages counted;
+        runPasses(host, optionsFor(document, run.mode), [&] { return printPass(document, run, counted); });
     } else if (Fiskalizacja* fiscalPrinter = host.application.fiscalPrinter()) {
         fiscalPrinter->drukujFakture(document.key(), run.copies);
     }

@@ -82,6 +82,19 @@ TEST(AccountingNote, GivesAForeignTotalOnceInZlotyAndKeepsItsWordsPolish) {
     EXPECT_EQ(page.after("Total"), "100.00");
 }
 
+TEST(AccountingNote, ShowsBothDecimalsOfTheZlotyEquivalent) {
+    // 100 EUR at 4.2670 is 426.70 PLN, at 4.2600 it is 426.00 PLN.
+    const std::pair<double, const char*> cases[]{{4.267, "razem: 100.00 EUR (426.70 PLN)"},
+                                                 {4.26, "razem: 100.00 EUR (426.00 PLN)"}};
+    for (const auto& [rate, total] : cases) {
+        Trial trial(job);
+        trial.update(notes, {}, {WALUTA.is("EUR"), KURS.is(rate)});
+        addItem(trial, "Premia", 100);
+        trial.run();
+        EXPECT_TRUE(trial.page().has(total)) << total;
+    }
+}
+
 TEST(AccountingNote, ADebitNoteAsksToBePaidIntoTheBankAndACreditNoteDoesNot) {
     const struct {
         const char* name;

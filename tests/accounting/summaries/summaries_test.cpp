@@ -87,7 +87,7 @@ TEST(CompactSums, StandTheOpeningInventoryOverTheColumnOfTheClosingOnes) {
     compactSums(trial, true, false, 0);
     const Page page = trial.page();
     EXPECT_TRUE(page.has("początkowa"));
-    EXPECT_EQ(page.box("początkowa").left, 2500);
+    EXPECT_EQ(page.box("początkowa").left, 2280);
     EXPECT_EQ(page.box("0,00", 1).left, 2500);
 
     Trial without(march);
@@ -95,6 +95,31 @@ TEST(CompactSums, StandTheOpeningInventoryOverTheColumnOfTheClosingOnes) {
     EXPECT_FALSE(without.page().has("początkowa"));
     EXPECT_TRUE(without.page().has("Miesiąc"));
     EXPECT_FALSE(without.page().has("Styczeń"));
+}
+
+TEST(CompactSums, SetTheInventoryCaptionsLineUnderLineAndTheOpeningOneUnderThePageHeader) {
+    Trial trial(march);
+    compactSums(trial, true, false, 42150);
+    const Page page = trial.page();
+    // Font step 0: the text is 31 high, and so is the step from one line of a caption to the next.
+    const Rect opening = page.box("Inwentaryzacja", 1);
+    const Rect closing = page.box("Inwentaryzacja", 2);
+    EXPECT_THAT(opening.bottom - page.box("początkowa").bottom, DoubleNear(31, 0.01));
+    EXPECT_THAT(closing.bottom - page.box("końcowa").bottom, DoubleNear(31, 0.01));
+
+    // The page header ends where the title's box begins; the head's top lies 100 under that.
+    const double headerFoot = page.box("Podatkowa Księga Przychodów i Rozchodów - Sumy 2026 rok").top;
+    const double headTop = headerFoot - 100;
+    for (const Rect& box : page.boxes()) {
+        if (box.bottom >= headTop) {
+            EXPECT_LE(box.top, headerFoot) << box.left << " " << box.bottom;
+        }
+    }
+    for (const char* text : {"Inwentaryzacja", "początkowa", "zł,gr", "42 150,00"}) {
+        EXPECT_LE(page.box(text).top, headerFoot) << text;
+        EXPECT_GE(page.box(text).bottom, headTop) << text;
+    }
+    EXPECT_EQ(page.box("42 150,00").left, 2500);
 }
 
 TEST(AnnualIncome, PrintsTheHostsRowsAsTheyAreWithTheirZeros) {

@@ -15,7 +15,8 @@ const char* const invoice = R"json({
   "tables": {
     "OBROTYD": [{"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 12, "NUMER": 7, "FAKTURA": "7/12", "NAZWA_SKR": "ROLNIK",
                  "NIP": "PL111-22", "WARTOSC_D": 1000, "WARTOSC_F": 1230, "WARTOSC_Z": 30, "ZAPLATA": "przelew",
-                 "DATA_FAKT": "2026-12-05", "DATA_DOK": "2026-11-30", "TERMIN": "2026-12-19", "OPIS": " Pilne "}],
+                 "DATA_FAKT": "2026-12-05", "DATA_DOK": "2026-11-30", "TERMIN": "2026-12-19", "OPIS": " Pilne ",
+                 "FUNDUSZ": 12.5}],
     "FIRMA": [{"NAZWAPELNA": "Firma#Nasza", "NIP_KOD": "PL", "NIP": "618-904", "KONTO": "PL11 2222-33", "ULICA": "Polna",
                "NRDOMU": "5", "NRLOKALU": "2", "KOD": "62-800", "MIEJSCOWOS": "Kalisz"}],
     "KLIENT": [{"NAZWA_SKR": "ROLNIK", "NAZWA_PEL": "Jan#Rolnik", "NIP": "9|9-9", "KONTO": "44 55|66", "ADRES": "Wieś 1",
@@ -206,6 +207,7 @@ TEST(InvoicePlaceholders, GiveTheDocumentItsPeriodAndItsParties) {
          "Firma Nasza;PL 618-904;Polna 5/2 62-800 Kalisz"},
         {"%nazwaNabywcy%;%nipNabywcy%;%adresNabywcy%;%adresOdbiorcy%;", "Jan Rolnik;9|9-9;Wieś 1 00-001 Łęka; ;"},
         {"%wartoscFaktury% %waluta%, %formaPlatnosci%, %numerKonta%", "1 230,00 PLN, przelew, PL11 2222-33"},
+        {"%funduszPromocji% PLN", "12.50 PLN"},
         {"%niezaplaconeFaktury%",
          "Niezapłacone faktury:\r\n   7/12 z dnia 05-12-2026 w wysokości 1 230,00, pozostało 1 200,00, termin "
          "płatności "

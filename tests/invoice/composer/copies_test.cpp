@@ -67,6 +67,13 @@ TEST(Copies, GoToThePrinterOneByOneWithANoticeBetween) {
     EXPECT_THAT(pdf.notices(), SizeIs(0));
 }
 
+TEST(Copies, CalledByTheHostOneByOneAreJobsOfTheirOwnInsideNoneOfTheHosts) {
+    InvoiceTrial trial("FA", {}, R"({"args": {"2": 3}, "variables": {"DrukujFaktureCalaOdRazu": false}})");
+    trial.print();
+    EXPECT_THAT(trial.documents(), SizeIs(3));
+    EXPECT_THAT(trial.notices(), SizeIs(2));
+}
+
 TEST(Copies, AReceiptCutToOneCopyStillGetsAJob) {
     InvoiceTrial trial("WZ", {LPARA.is(true)}, oneByOne);
     printCopies(trial, {.copies = 2});

@@ -157,6 +157,35 @@ TEST(MarkedInvoices, EachCountTheirOwnPages) {
     EXPECT_TRUE(trial.page(2).has("Strona 1/" + std::to_string(trial.pages().size() - 1)));
 }
 
+/// The page numbers of all pages, in the order printed.
+Strings pageNumbersOf(const Trial& trial) {
+    Strings numbers;
+    for (const Page& page : trial.pages()) numbers.push_back(textOf(page.item("Strona")));
+    return numbers;
+}
+
+TEST(InvoiceRuns, GiveEachCopyItsOwnTotalOfPages) {
+    // The transfer form on the first copy takes the room of the sums, which go on to a second page.
+    const char* const formOnTheFirst = R"({"settings": {"DrukujPrzelewNaFakturze": 2},
+        "variables": {"DrukujFaktureCalaOdRazu": true}})";
+    const std::function<void(Trial&)> runs[]{
+        [](Trial& trial) { printCurrent(trial, 2, printerMode); },
+        [](Trial& trial) { printMarked(trial, {toBudrex}, printerMode, 2); },
+        [](Trial& trial) {
+            printMarked(trial, {toBudrex, toGmina}, printerMode, 2);
+        },
+    };
+    const Strings expected[]{{"Strona 1/2", "Strona 2/2", "Strona 1/1"},
+                             {"Strona 1/2", "Strona 2/2", "Strona 1/1"},
+                             {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/2", "Strona 2/2", "Strona 1/1"}};
+    for (std::size_t i = 0; i < std::size(runs); ++i) {
+        Trial trial(formOnTheFirst);
+        select(trial, toBudrex);
+        runs[i](trial);
+        EXPECT_EQ(pageNumbersOf(trial), expected[i]) << "run " << i;
+    }
+}
+
 TEST(MarkedInvoices, BecomeAFileEachAlsoWhenPdfIsChosenInTheDialog) {
     for (const int mode : {pdfMode, printerMode}) {
         Trial trial(R"({"dialogs": [{"pdf": true}]})");
