@@ -51,17 +51,15 @@ public:
         cairo_set_line_cap(context, CAIRO_LINE_CAP_SQUARE);
     }
 
-    void line(const Segment& segment) const {
+    void addLine(const Segment& segment) const {
         const Point from = aligned(segment.from);
         const Point to = aligned(segment.to);
         cairo_move_to(context_, from.x, from.y);
         cairo_line_to(context_, to.x, to.y);
-        cairo_stroke(context_);
     }
 
-    void frame(const Rect& box) const {
+    void addFrame(const Rect& box) const {
         addRectangle(context_, Rect::between(aligned({box.left, box.bottom}), aligned({box.right, box.top})));
-        cairo_stroke(context_);
     }
 
 private:
@@ -88,11 +86,21 @@ void paintFills(cairo_t* context, const Sheet& sheet) {
     }
 }
 
+/// One stroke for each run of rules that share a pen: a stroke for every segment is what made ruled pages slow.
 void paintRules(cairo_t* context, const Sheet& sheet) {
+    const Ruler frames(context, Stroke::Thin);
     for (const BoxItem& box : sheet.boxes) {
-        if (box.framed) Ruler(context, Stroke::Thin).frame(box.paper);
+        if (box.framed) frames.addFrame(box.paper);
     }
-    for (const LineItem& line : sheet.lines) Ruler(context, line.stroke).line(line.paper);
+    cairo_stroke(context);
+    const std::span lines(sheet.lines);
+    for (auto first = lines.begin(); first != lines.end();) {
+        const auto end = std::find_if(first, lines.end(), [&](auto& next) { return next.stroke != first->stroke; });
+        const Ruler ruler(context, first->stroke);
+        for (const LineItem& line : std::span(first, end)) ruler.addLine(line.paper);
+        cairo_stroke(context);
+        first = end;
+    }
 }
 
 CairoSurface surfaceOf(const Bitmap& bitmap) {
