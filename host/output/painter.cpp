@@ -34,20 +34,16 @@ void addRectangle(cairo_t* context, const Rect& box) {
     cairo_rectangle(context, box.left, box.bottom, box.width(), box.height());
 }
 
-bool isRaster(cairo_t* context) {
-    return cairo_surface_get_type(cairo_get_target(context)) == CAIRO_SURFACE_TYPE_IMAGE;
-}
-
-/// Draws rules and frames. On a raster they cover whole pixels, or each would come out in a grey of its own.
+/// Draws rules and frames. They cover whole pixels, or each would come out in a grey of its own.
 class Ruler {
 public:
-    Ruler(cairo_t* context, Stroke stroke) : context_(context), raster_(isRaster(context)) {
+    Ruler(cairo_t* context, Stroke stroke) : context_(context) {
         const Pen pen = penFor(stroke);
         cairo_matrix_t toDevice;
         cairo_get_matrix(context, &toDevice);
         pixels_ = std::max(1.0, std::round(pen.width * toDevice.xx));
         setColour(context, pen.colour);
-        cairo_set_line_width(context, raster_ ? pixels_ / toDevice.xx : pen.width);
+        cairo_set_line_width(context, pixels_ / toDevice.xx);
         cairo_set_line_cap(context, CAIRO_LINE_CAP_SQUARE);
     }
 
@@ -64,7 +60,6 @@ public:
 
 private:
     Point aligned(Point point) const {
-        if (!raster_) return point;
         const double half = pixels_ / 2;
         cairo_user_to_device(context_, &point.x, &point.y);
         point = {std::round(point.x - half) + half, std::round(point.y - half) + half};
@@ -73,7 +68,6 @@ private:
     }
 
     cairo_t* context_;
-    bool raster_;
     double pixels_;
 };
 
@@ -138,19 +132,29 @@ void appendGlyphs(std::vector<cairo_glyph_t>& glyphs, const TextItem& item, cons
 }
 
 void showGlyphs(cairo_t* context, const std::vector<cairo_glyph_t>& glyphs) {
-    const int count = static_cast<int>(glyphs.size());
-    if (!isRaster(context)) return cairo_show_glyphs(context, glyphs.data(), count);
     // Shown as glyphs, each would move to a whole pixel, and small print would lose its blanks.
-    cairo_glyph_path(context, glyphs.data(), count);
+    cairo_glyph_path(context, glyphs.data(), static_cast<int>(glyphs.size()));
     cairo_fill(context);
 }
 
+/// Cairo may keep a face in its caches after we let go of it, so the face owns a FreeType of its own, which it
+/// shuts down when the last reference goes. Opening the file directly needs no font configuration at all.
 CairoFontFace faceFromFile(const std::string& path) {
-    // Given a pattern rather than an open face, Cairo keeps the file open for as long as its caches need it.
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_INDEX, 0);
-    return CairoFontFace(cairo_ft_font_face_create_for_pattern(pattern.get()));
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw Error("FreeType cannot be started");
+    FT_Face file = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &file) != 0) {
+        FT_Done_FreeType(library);
+        throw Error("the font file " + path + " cannot be read");
+    }
+    CairoFontFace face(cairo_ft_font_face_create_for_ft_face(file, 0));
+    static const cairo_user_data_key_t key{};
+    const auto release = [](void* freeType) { FT_Done_FreeType(static_cast<FT_Library>(freeType)); };
+    if (cairo_font_face_set_user_data(face.get(), &key, library, release) != CAIRO_STATUS_SUCCESS) {
+        FT_Done_FreeType(library);
+        throw Error("cannot paint with " + path + ": out of memory");
+    }
+    return face;
 }
 
 }  // namespace
