@@ -9,20 +9,6 @@
 
 namespace selvane::standin::pdf {
 
-void appendNumber(std::string& out, double value, int decimals) {
-    // Far beyond any sheet; the guard keeps the buffer large enough and the syntax valid.
-    constexpr double largest = 1e9;
-    if (!std::isfinite(value) || std::abs(value) > largest) value = 0;
-    char digits[32];
-    char* end = std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals).ptr;
-    if (decimals > 0) {
-        while (end[-1] == '0') --end;
-        if (end[-1] == '.') --end;
-    }
-    const std::string_view number(digits, end);
-    out += number == "-0" ? "0" : number;
-}
-
 void appendInteger(std::string& out, std::int64_t value) {
     char digits[24];
     out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
@@ -54,6 +40,23 @@ void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
     for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
         out += static_cast<char>('0' + rest / digit);
         rest %= digit;
+    }
+}
+
+/// Rounded to a whole count first: formatting an integer costs a fraction of formatting a double.
+void appendNumber(std::string& out, double value, int decimals) {
+    appendFixedPoint(out, fixedPoint(value, decimals), decimals);
+}
+
+void appendGlyphCode(std::string& out, unsigned glyph) {
+    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFFU)}) {
+        // A reader takes a carriage return in a string for a line end, so it is written as an escape.
+        if (byte == '\r') {
+            out += "\\r";
+            continue;
+        }
+        if (byte == '(' || byte == ')' || byte == '\\') out += '\\';
+        out += byte;
     }
 }
 

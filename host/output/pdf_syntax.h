@@ -32,6 +32,10 @@ inline void appendThousandths(std::string& out, std::int64_t value) {
     appendFixedPoint(out, value, 3);
 }
 
+/// A glyph's two-byte code within a literal string (...): half the bytes of hexadecimal digits, which the deflating
+/// of a page full of texts notices.
+void appendGlyphCode(std::string& out, unsigned glyph);
+
 /// Four hexadecimal digits, as a two-byte character code in a string of the form <...>.
 void appendHex4(std::string& out, unsigned value);
 

@@ -60,15 +60,15 @@ void SheetContent::text(const TextItem& item, Objects& objects) {
     appendHundredths(out_, x - text_.x);
     out_ += ' ';
     appendHundredths(out_, y - text_.y);
-    out_ += " Td <";
+    out_ += " Td (";
     text_.x = x;
     text_.y = y;
 
     const FontFace& face = fonts_.face(item.face);
     const std::string& bytes = item.text.bytes();
-    for (const char byte : bytes) appendHex4(out_, face.glyph(byte));
+    for (const char byte : bytes) appendGlyphCode(out_, face.glyph(byte));
     fonts_.use(item.face, bytes);
-    out_ += "> Tj\n";
+    out_ += ") Tj\n";
 }
 
 }  // namespace selvane::standin::pdf

@@ -27,6 +27,12 @@ TEST(PdfSyntax, MovesAreKeptInHundredths) {
     }
 }
 
+TEST(PdfSyntax, GlyphCodesEscapeWhatAStringWouldReadOtherwise) {
+    std::string out;
+    for (const unsigned glyph : {0x0028U, 0x0D29U, 0x5C41U, 0x0A0BU}) appendGlyphCode(out, glyph);
+    EXPECT_EQ(out, std::string("\0\\(", 3) + "\\r\\)" + "\\\\A" + "\n\v");
+}
+
 TEST(PdfSyntax, ATitleIsUtf16WithItsMark) {
     std::string out;
     appendTextString(out, U"Ł€😀");
