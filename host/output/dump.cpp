@@ -29,9 +29,10 @@ std::string escaped(char c) {
     return {c};
 }
 
-std::string inQuotes(const Text& text) {
-    std::string bytes;
+std::string inQuotes(const Text& text, int blanksBefore = 0, int blanksAfter = 0) {
+    std::string bytes(blanksBefore, ' ');
     for (const char c : text.bytes()) bytes += escaped(c);
+    bytes.append(blanksAfter, ' ');
     return " \"" + Text::fromBytes(std::move(bytes)).utf8() + '"';
 }
 
@@ -54,7 +55,7 @@ std::string describe(const TextItem& item) {
     const bool italic = item.face == Face::Italic || item.face == Face::BoldItalic;
     return " text" + place(item.field) + flag(item.style.align == Align::Right, "right") +
            flag(item.style.align == Align::Centre, "centre") + flag(bold, "bold") + flag(italic, "italic") +
-           flag(item.clip.has_value(), "clipped") + inQuotes(item.text);
+           flag(item.clip.has_value(), "clipped") + inQuotes(item.text, item.blanksBefore, item.blanksAfter);
 }
 
 }  // namespace

@@ -34,39 +34,32 @@ void addRectangle(cairo_t* context, const Rect& box) {
     cairo_rectangle(context, box.left, box.bottom, box.width(), box.height());
 }
 
-bool isRaster(cairo_t* context) {
-    return cairo_surface_get_type(cairo_get_target(context)) == CAIRO_SURFACE_TYPE_IMAGE;
-}
-
-/// Draws rules and frames. On a raster they cover whole pixels, or each would come out in a grey of its own.
+/// Draws rules and frames. They cover whole pixels, or each would come out in a grey of its own.
 class Ruler {
 public:
-    Ruler(cairo_t* context, Stroke stroke) : context_(context), raster_(isRaster(context)) {
+    Ruler(cairo_t* context, Stroke stroke) : context_(context) {
         const Pen pen = penFor(stroke);
         cairo_matrix_t toDevice;
         cairo_get_matrix(context, &toDevice);
         pixels_ = std::max(1.0, std::round(pen.width * toDevice.xx));
         setColour(context, pen.colour);
-        cairo_set_line_width(context, raster_ ? pixels_ / toDevice.xx : pen.width);
+        cairo_set_line_width(context, pixels_ / toDevice.xx);
         cairo_set_line_cap(context, CAIRO_LINE_CAP_SQUARE);
     }
 
-    void line(const Segment& segment) const {
+    void addLine(const Segment& segment) const {
         const Point from = aligned(segment.from);
         const Point to = aligned(segment.to);
         cairo_move_to(context_, from.x, from.y);
         cairo_line_to(context_, to.x, to.y);
-        cairo_stroke(context_);
     }
 
-    void frame(const Rect& box) const {
+    void addFrame(const Rect& box) const {
         addRectangle(context_, Rect::between(aligned({box.left, box.bottom}), aligned({box.right, box.top})));
-        cairo_stroke(context_);
     }
 
 private:
     Point aligned(Point point) const {
-        if (!raster_) return point;
         const double half = pixels_ / 2;
         cairo_user_to_device(context_, &point.x, &point.y);
         point = {std::round(point.x - half) + half, std::round(point.y - half) + half};
@@ -75,7 +68,6 @@ private:
     }
 
     cairo_t* context_;
-    bool raster_;
     double pixels_;
 };
 
@@ -88,11 +80,21 @@ void paintFills(cairo_t* context, const Sheet& sheet) {
     }
 }
 
+/// One stroke for each run of rules that share a pen: a stroke for every segment is what made ruled pages slow.
 void paintRules(cairo_t* context, const Sheet& sheet) {
+    const Ruler frames(context, Stroke::Thin);
     for (const BoxItem& box : sheet.boxes) {
-        if (box.framed) Ruler(context, Stroke::Thin).frame(box.paper);
+        if (box.framed) frames.addFrame(box.paper);
     }
-    for (const LineItem& line : sheet.lines) Ruler(context, line.stroke).line(line.paper);
+    cairo_stroke(context);
+    const std::span lines(sheet.lines);
+    for (auto first = lines.begin(); first != lines.end();) {
+        const auto end = std::find_if(first, lines.end(), [&](auto& next) { return next.stroke != first->stroke; });
+        const Ruler ruler(context, first->stroke);
+        for (const LineItem& line : std::span(first, end)) ruler.addLine(line.paper);
+        cairo_stroke(context);
+        first = end;
+    }
 }
 
 CairoSurface surfaceOf(const Bitmap& bitmap) {
@@ -130,19 +132,29 @@ void appendGlyphs(std::vector<cairo_glyph_t>& glyphs, const TextItem& item, cons
 }
 
 void showGlyphs(cairo_t* context, const std::vector<cairo_glyph_t>& glyphs) {
-    const int count = static_cast<int>(glyphs.size());
-    if (!isRaster(context)) return cairo_show_glyphs(context, glyphs.data(), count);
     // Shown as glyphs, each would move to a whole pixel, and small print would lose its blanks.
-    cairo_glyph_path(context, glyphs.data(), count);
+    cairo_glyph_path(context, glyphs.data(), static_cast<int>(glyphs.size()));
     cairo_fill(context);
 }
 
+/// Cairo may keep a face in its caches after we let go of it, so the face owns a FreeType of its own, which it
+/// shuts down when the last reference goes. Opening the file directly needs no font configuration at all.
 CairoFontFace faceFromFile(const std::string& path) {
-    // Given a pattern rather than an open face, Cairo keeps the file open for as long as its caches need it.
-    const Owned<FcPattern, FcPatternDestroy> pattern(FcPatternCreate());
-    FcPatternAddString(pattern.get(), FC_FILE, reinterpret_cast<const FcChar8*>(path.c_str()));
-    FcPatternAddInteger(pattern.get(), FC_INDEX, 0);
-    return CairoFontFace(cairo_ft_font_face_create_for_pattern(pattern.get()));
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw Error("FreeType cannot be started");
+    FT_Face file = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &file) != 0) {
+        FT_Done_FreeType(library);
+        throw Error("the font file " + path + " cannot be read");
+    }
+    CairoFontFace face(cairo_ft_font_face_create_for_ft_face(file, 0));
+    static const cairo_user_data_key_t key{};
+    const auto release = [](void* freeType) { FT_Done_FreeType(static_cast<FT_Library>(freeType)); };
+    if (cairo_font_face_set_user_data(face.get(), &key, library, release) != CAIRO_STATUS_SUCCESS) {
+        FT_Done_FreeType(library);
+        throw Error("cannot paint with " + path + ": out of memory");
+    }
+    return face;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 namespace selvane::standin {
 
-/// Paints the sheets of one document. PDF and PNG both come from here, and so look the same.
+/// Paints the sheets of one document as pictures. The PDF writer draws the same geometry, and the tests compare
+/// the two.
 class Painter {
 public:
     explicit Painter(Fonts& fonts) : fonts_(fonts) {}
@@ -26,7 +27,7 @@ private:
 
     Fonts& fonts_;
     std::map<Face, CairoFontFace> faces_;
-    /// A PDF holds a logo only once as long as every sheet paints it from the same surface.
+    /// A logo on every sheet is made into a surface once.
     std::map<std::shared_ptr<const Bitmap>, CairoSurface> images_;
 };
 

@@ -37,6 +37,10 @@ struct TextItem {
     double stretch = 1;  ///< The glyphs' horizontal scale.
     Face face = Face::Regular;
     std::optional<Rect> clip;  ///< On the paper; set for a text that crosses the split of a wide page.
+    /// The blanks of the text as it was asked for, before its first glyph and after its last. They leave no ink, but
+    /// they are part of what was printed.
+    int blanksBefore = 0;
+    int blanksAfter = 0;
 };
 
 struct Segment {

@@ -134,14 +134,17 @@ TextItem Typesetter::set(const PageGeometry& geometry, TextBox box, std::string_
     const double indent = face.width(text.substr(0, text.size() - withoutLeadingSpace(text).size())) * em;
     const double left = alignedLeft(box, style.align, ems * em, indent);
     const double fontSize = box.height * emPerBoxHeight * sizeKept(squeeze) * geometry.scaleY;
-    return {.text = printable(glyphs),
-            .field = {box.x, box.y, box.x + box.width, box.y + box.height},
-            .style = style,
-            .paper = geometry.onPaper(Rect{left, box.y, left + ems * em, box.y + box.height}),
-            .baseline = geometry.onPaper(Point{left, box.y + box.height * baselineRise}).y,
-            .fontSize = fontSize,
-            .stretch = em * geometry.scaleX / fontSize,
-            .face = faceOf(style)};
+    return {
+        .text = printable(glyphs),
+        .field = {box.x, box.y, box.x + box.width, box.y + box.height},
+        .style = style,
+        .paper = geometry.onPaper(Rect{left, box.y, left + ems * em, box.y + box.height}),
+        .baseline = geometry.onPaper(Point{left, box.y + box.height * baselineRise}).y,
+        .fontSize = fontSize,
+        .stretch = em * geometry.scaleX / fontSize,
+        .face = faceOf(style),
+        .blanksBefore = static_cast<int>(glyphs.data() - text.data()),
+        .blanksAfter = static_cast<int>(text.size() - glyphs.size()) - static_cast<int>(glyphs.data() - text.data())};
 }
 
 }  // namespace selvane::standin::lumbrant

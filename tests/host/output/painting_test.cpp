@@ -44,9 +44,36 @@ public:
         return false;
     }
 
+    /// How dark the pixels of a square of `side` pixels are on average, from 0 (white) to 1 (black).
+    double darkness(int column, int row, int side) const {
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image_.get()));
+        double sum = 0;
+        for (int y = row * side; y < (row + 1) * side; ++y) {
+            for (int x = column * side; x < (column + 1) * side; ++x) {
+                const std::uint32_t pixel = pixels[y * width() + x];
+                sum += 3 * 255 - ((pixel >> 16) & 0xFFU) - ((pixel >> 8) & 0xFFU) - (pixel & 0xFFU);
+            }
+        }
+        return sum / (3 * 255 * side * side);
+    }
+
 private:
     CairoSurface image_;
 };
+
+/// The largest difference in darkness between squares of about 1 mm of two pictures of the same size: anti-aliasing
+/// and a rule moved to whole pixels stay below it (a thick rule differs by a row of pixels: 0.25), a text 0.5 mm
+/// out of place does not (0.37).
+double largestDifference(const Picture& a, const Picture& b) {
+    constexpr int side = 4;
+    double largest = 0;
+    for (int row = 0; row < a.height() / side; ++row) {
+        for (int column = 0; column < a.width() / side; ++column) {
+            largest = std::max(largest, std::abs(a.darkness(column, row, side) - b.darkness(column, row, side)));
+        }
+    }
+    return largest;
+}
 
 std::shared_ptr<Bitmap> qrCode(const std::string& payload) {
     const Owned<QRcode, QRcode_free> code(QRcode_encodeString8bit(payload.c_str(), 0, QR_ECLEVEL_M));
@@ -77,6 +104,53 @@ protected:
 
     TemporaryFolder folder;
 };
+
+/// Something of everything that a page may hold.
+Sheet everything() {
+    // Whole pixels at 110 dpi, which Poppler would round up.
+    Sheet sheet{.size = {1016, 762}};
+    const Face faces[] = {Face::Regular, Face::Bold, Face::Italic, Face::BoldItalic};
+    for (int i = 0; i < 4; ++i)
+        sheet.texts.push_back(textAt({60, 620 - 60.0 * i}, "Zażółć gęślą jaźń 12,50", faces[i]));
+    sheet.texts.push_back(textAt({60, 340}, "ŚCIŚNIĘTY TEKST 1 234,50"));
+    sheet.texts.back().stretch = 0.6;
+    sheet.texts.push_back(textAt({500, 340}, "mały druk 0,5"));
+    sheet.texts.back().fontSize = 25;
+    sheet.texts.push_back(textAt({40, 150}, "przycięte przycięte"));
+    sheet.texts.back().clip = Rect{0, 0, 200, 700};
+    sheet.boxes = {{.paper = {50, 50, 450, 300}, .framed = false, .fill = Colour{255, 255, 0}},
+                   {.paper = {500, 50, 950, 300}}};
+    sheet.lines = {{.paper = {{50, 320}, {950, 320}}, .stroke = Stroke::Thick},
+                   {.paper = {{50, 310}, {950, 310}}, .stroke = Stroke::Hairline},
+                   {.paper = {{700, 50}, {700, 300}}},
+                   {.paper = {{800, 50}, {800, 300}}, .stroke = Stroke::Hairline}};
+    // Half-transparent red above opaque blue, over the yellow fill.
+    const Bitmap halfRedAboveBlue{.width = 1, .height = 2, .pixels = {0x80800000, blue}, .smooth = false};
+    sheet.images = {{.paper = {300, 100, 400, 250}, .bitmap = std::make_shared<Bitmap>(halfRedAboveBlue)},
+                    {.paper = {550, 80, 650, 180}, .bitmap = qrCode("everything")}};
+    return sheet;
+}
+
+TEST_F(Painting, APdfAsPopplerShowsItLooksLikeOurPicture) {
+    const std::vector<fs::path> files = picturesOf(everything());
+    const Picture ours(files[0]);
+    const Picture poppler(files[1]);
+    ASSERT_EQ(poppler.width(), ours.width());
+    ASSERT_EQ(poppler.height(), ours.height());
+    EXPECT_LT(largestDifference(ours, poppler), 0.3);
+    for (const Picture* picture : {&ours, &poppler}) {
+        const std::uint32_t blend = picture->at({350, 220});
+        EXPECT_EQ(blend & 0xFFFF00FFU, 0xFFFF0000U) << "red at half strength over yellow";
+        EXPECT_NEAR((blend >> 8) & 0xFFU, 127, 2);
+        EXPECT_EQ(picture->at({350, 130}), blue);
+    }
+}
+
+TEST_F(Painting, TheSameSheetsMakeTheSameBytes) {
+    const std::vector<Sheet> sheets{everything(), sheetSaying("druga", {2970, 2100})};
+    const std::string first = readFile(pdfOf(sheets));
+    EXPECT_EQ(readFile(pdfOf(sheets)), first);
+}
 
 TEST_F(Painting, PolishTextIsSearchableInEmbeddedSubsetsOfAllFaces) {
     Sheet sheet = sheetSaying("Zażółć gęślą jaźń");

@@ -2,6 +2,7 @@
 
 #include "fixture.h"
 #include "host/fonts/fonts.h"
+#include "host/output/dump.h"
 
 namespace selvane::test {
 namespace {
@@ -26,6 +27,15 @@ TEST_F(Texts, TypicalCellsFitAsTheyAre) {
         {{0, 0, 175, 45}, "28-02-2026"}, {{0, 0, 150, 35}, "Kontrahent"}, {{0, 0, 150, 35}, "123 456,78"}};
     for (const auto& [box, text] : cells) {
         EXPECT_DOUBLE_EQ(line(box, text + "     ").stretch, line({0, 0, 0, box.height}, text).stretch) << text;
+    }
+}
+
+TEST_F(Texts, TheDumpShowsEveryBlankOfTheTextAsDrawn) {
+    const std::pair<Text, std::string> cases[] = {
+        {" 50.00%", R"(" 50.00%")"}, {"Marzec       ", R"("Marzec       ")"}, {"  a b  ", R"("  a b  ")"}};
+    for (const auto& [text, quoted] : cases) {
+        const standin::Sheet sheet{.texts = {line({0, 500, 0, 45}, text)}};
+        EXPECT_THAT(standin::dumpSheet(sheet, 1), testing::EndsWith(quoted + "\n")) << text;
     }
 }
 

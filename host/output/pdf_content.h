@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/output/pdf_fonts.h"
+
+namespace selvane::standin::pdf {
+
+/// The drawing of one sheet as a content stream, in the sheet's own units: 0.1 mm, upwards from the lower-left
+/// corner, which is PDF's own orientation. The same order as on a picture: fills, images, frames and rules, texts.
+class SheetContent {
+public:
+    explicit SheetContent(FontSet& fonts) : fonts_(fonts) {}
+
+    /// `images` holds the object of each of the sheet's images, or 0 for one that shows nothing.
+    void draw(const Sheet& sheet, std::span<const int> images, Objects& objects);
+    const std::string& operators() const { return out_; }
+    /// The fonts and images that the operators name.
+    void appendResources(std::string& out) const;
+
+private:
+    struct Pen {
+        double width = -1;
+        Colour colour{-1, -1, -1};
+    };
+
+    /// What the operators have set so far; an unknown value is written again.
+    struct TextState {
+        int font = 0;
+        std::int64_t size = 0;  ///< In thousandths, as written: a difference that does not show is not written.
+        std::int64_t scale = 100'000;
+        std::int64_t x = 0;  ///< The start of the last text, in hundredths: moves are relative to it.
+        std::int64_t y = 0;
+    };
+
+    void fills(const Sheet& sheet);
+    void image(const ImageItem& image, int object);
+    void rules(const Sheet& sheet);
+    void setPen(Stroke stroke);
+    void texts(std::span<const TextItem> texts, Objects& objects);
+    void startTextObject(const std::optional<Rect>* previous, const std::optional<Rect>& clip);
+    void text(const TextItem& item, Objects& objects);
+    void appendRectangle(const Rect& box);
+    void appendPoint(Point point);
+    void setColour(Colour colour, const char* op, Colour& current);
+
+    FontSet& fonts_;
+    std::string out_;
+    std::vector<int> fontsUsed_;
+    std::vector<int> imagesUsed_;
+    Colour fill_{-1, -1, -1};
+    Pen pen_;
+    TextState text_;
+};
+
+}  // namespace selvane::standin::pdf

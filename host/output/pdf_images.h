@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/output/pdf_syntax.h"
+#include "host/page/sheet.h"
+
+namespace selvane::standin::pdf {
+
+/// The bitmaps of a document as image objects, each written once however many sheets show it.
+class ImageSet {
+public:
+    /// Writes the bitmap's object into `out` the first time that it is shown.
+    int objectOf(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects);
+    /// Bitmaps that only we still hold cannot come again.
+    void forgetUnused();
+
+private:
+    std::map<std::shared_ptr<const Bitmap>, int> written_;
+    std::string colours_;
+    std::string alpha_;
+};
+
+}  // namespace selvane::standin::pdf

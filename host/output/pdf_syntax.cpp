@@ -1,0 +1,132 @@
+#include "host/output/pdf_syntax.h"
+
+#include <zlib.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/error.h"
+
+namespace selvane::standin::pdf {
+
+void appendInteger(std::string& out, std::int64_t value) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+namespace {
+
+constexpr std::int64_t powerOfTen(int exponent) {
+    std::int64_t power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
+}
+
+}  // namespace
+
+std::int64_t fixedPoint(double value, int decimals) {
+    constexpr double largest = 1e9;
+    return std::isfinite(value) && std::abs(value) < largest ? std::llround(value * powerOfTen(decimals)) : 0;
+}
+
+void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
+    if (value < 0) out += '-';
+    const std::uint64_t magnitude = value < 0 ? -static_cast<std::uint64_t>(value) : value;
+    const auto unit = static_cast<std::uint64_t>(powerOfTen(decimals));
+    appendInteger(out, static_cast<std::int64_t>(magnitude / unit));
+    std::uint64_t rest = magnitude % unit;
+    if (rest == 0) return;
+    out += '.';
+    for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
+        out += static_cast<char>('0' + rest / digit);
+        rest %= digit;
+    }
+}
+
+/// Rounded to a whole count first: formatting an integer costs a fraction of formatting a double.
+void appendNumber(std::string& out, double value, int decimals) {
+    appendFixedPoint(out, fixedPoint(value, decimals), decimals);
+}
+
+void appendGlyphCode(std::string& out, unsigned glyph) {
+    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFFU)}) {
+        // A reader takes a carriage return in a string for a line end, so it is written as an escape.
+        if (byte == '\r') {
+            out += "\\r";
+            continue;
+        }
+        if (byte == '(' || byte == ')' || byte == '\\') out += '\\';
+        out += byte;
+    }
+}
+
+void appendHex4(std::string& out, unsigned value) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xFU];
+}
+
+void appendTextString(std::string& out, std::u32string_view text) {
+    out += "<FEFF";
+    for (const char32_t character : text) {
+        if (character < 0x10000) {
+            appendHex4(out, character);
+            continue;
+        }
+        const char32_t above = character - 0x10000;
+        appendHex4(out, 0xD800 + (above >> 10));
+        appendHex4(out, 0xDC00 + (above & 0x3FFU));
+    }
+    out += '>';
+}
+
+void Objects::begin(std::string& out, int number) {
+    if (number > std::ssize(offsets_)) offsets_.resize(last_);
+    offsets_[number - 1] = handedOut_ + out.size();
+    appendInteger(out, number);
+    out += " 0 obj\n";
+}
+
+void Objects::stream(std::string& out, int number, std::string_view data, std::string_view entries) {
+    // The level that the file formats' own tools take by default: smaller still costs much more time.
+    constexpr int level = 6;
+    uLongf size = compressBound(data.size());
+    deflated_.resize(size);
+    if (compress2(reinterpret_cast<Bytef*>(deflated_.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                  data.size(), level) != Z_OK) {
+        throw Error("cannot make the PDF: deflate failed");
+    }
+    begin(out, number);
+    out += "<< /Length ";
+    appendInteger(out, static_cast<std::int64_t>(size));
+    out += " /Filter /FlateDecode";
+    out += entries;
+    out += " >>\nstream\n";
+    out.append(deflated_.data(), size);
+    out += "\nendstream";
+    end(out);
+}
+
+void Objects::appendTable(std::string& out, int root, int info) const {
+    const std::uint64_t start = handedOut_ + out.size();
+    out += "xref\n0 ";
+    appendInteger(out, last_ + 1);
+    out += "\n0000000000 65535 f \n";
+    for (const std::uint64_t offset : offsets_) {
+        char entry[21];
+        std::string_view digits(entry, std::to_chars(entry, std::end(entry), offset).ptr);
+        out.append(10 - digits.size(), '0');
+        out += digits;
+        out += " 00000 n \n";
+    }
+    out += "trailer\n<< /Size ";
+    appendInteger(out, last_ + 1);
+    out += " /Root ";
+    appendInteger(out, root);
+    out += " 0 R /Info ";
+    appendInteger(out, info);
+    out += " 0 R >>\nstartxref\n";
+    appendInteger(out, static_cast<std::int64_t>(start));
+    out += "\n%%EOF\n";
+}
+
+}  // namespace selvane::standin::pdf

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The pieces of PDF syntax that the writer is made of. Everything is appended to a buffer that is reused, so that
+// writing an item allocates nothing.
+namespace selvane::standin::pdf {
+
+/// The shortest form with at most `decimals` places, as PDF wants it: "12", "0.5", "-3.25", never "1e+20".
+void appendNumber(std::string& out, double value, int decimals = 2);
+void appendInteger(std::string& out, std::int64_t value);
+
+/// A number kept as a whole count of 10^-decimals, so that moves relative to one another add up without drift and
+/// values that would be written alike compare equal.
+std::int64_t fixedPoint(double value, int decimals);
+void appendFixedPoint(std::string& out, std::int64_t value, int decimals);
+
+inline std::int64_t hundredths(double value) {
+    return fixedPoint(value, 2);
+}
+inline void appendHundredths(std::string& out, std::int64_t value) {
+    appendFixedPoint(out, value, 2);
+}
+inline std::int64_t thousandths(double value) {
+    return fixedPoint(value, 3);
+}
+inline void appendThousandths(std::string& out, std::int64_t value) {
+    appendFixedPoint(out, value, 3);
+}
+
+/// A glyph's two-byte code within a literal string (...): half the bytes of hexadecimal digits, which the deflating
+/// of a page full of texts notices.
+void appendGlyphCode(std::string& out, unsigned glyph);
+
+/// Four hexadecimal digits, as a two-byte character code in a string of the form <...>.
+void appendHex4(std::string& out, unsigned value);
+
+/// A text string in UTF-16 with its byte order mark, so that any letter reads the same in every viewer.
+void appendTextString(std::string& out, std::u32string_view text);
+
+/// A resource that a page names, listed once.
+inline void addOnce(std::vector<int>& objects, int object) {
+    if (std::find(objects.begin(), objects.end(), object) == objects.end()) objects.push_back(object);
+}
+
+/// Where each object of a file starts, and the table that says so at its end.
+class Objects {
+public:
+    /// Object 1 is always the page tree, so that pages can name it before it is written.
+    static constexpr int pageTree = 1;
+
+    /// Each number that is handed out must be written before the table.
+    int reserve() { return ++last_; }
+    /// `out` is what has not yet been handed out, and the object starts at its end.
+    void begin(std::string& out, int number);
+    void end(std::string& out) const { out += "\nendobj\n"; }
+    /// A stream whose data is deflated; `entries` go into its dictionary besides the length and the filter.
+    void stream(std::string& out, int number, std::string_view data, std::string_view entries = {});
+    /// The bytes in `out` are about to leave.
+    void handOut(const std::string& out) { handedOut_ += out.size(); }
+    void appendTable(std::string& out, int root, int info) const;
+
+private:
+    int last_ = pageTree;
+    std::vector<std::uint64_t> offsets_;
+    std::uint64_t handedOut_ = 0;
+    std::string deflated_;
+};
+
+}  // namespace selvane::standin::pdf
