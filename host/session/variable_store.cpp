@@ -21,13 +21,13 @@ void VariableStore::set(Name variable, const Value& value) {
     if (const auto found = values_.find(variable); found != values_.end()) {
         found->second = value;
     } else {
-        values_.emplace(variable.str(), value);
+        values_.emplace(spellings_.emplace_back(variable.spelling()), value);
     }
 }
 
 void VariableStore::watch(Name variable) {
     if (std::ranges::find(watched_, variable) != watched_.end()) return;
-    watched_.emplace_back(watchedSpellings_.emplace_back(variable.spelling()));
+    watched_.emplace_back(spellings_.emplace_back(variable.spelling()));
 }
 
 }  // namespace selvane::standin

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/name_map.h"
@@ -14,6 +15,8 @@ namespace selvane::standin {
 class VariableStore : public Variables {
 public:
     VariableStore();
+    VariableStore(const VariableStore&) = delete;
+    VariableStore& operator=(const VariableStore&) = delete;
 
     Value get(Name variable) override;
     void set(Name variable, const Value& value) override;
@@ -27,8 +30,18 @@ public:
     std::uint64_t watchedSets() const { return watchedSets_; }
 
 private:
-    NameMap<Value> values_;
-    std::deque<std::string> watchedSpellings_;  ///< A deque, so that the names in `watched_` stay valid.
+    /// Printouts spell most names as they were first set, and bytes compare faster than letters without case.
+    struct SameName {
+        bool operator()(Name a, Name b) const {
+            return a.hash() == b.hash() && (a.spelling() == b.spelling() || a == b);
+        }
+    };
+
+    /// Every variable that was ever set, in a deque, so that the names in `values_` and `watched_` stay valid.
+    std::deque<std::string> spellings_;
+    /// Keyed by Names rather than strings: a Name carries its hash, where a string key would be hashed again at
+    /// every node that a lookup passes, and printouts read variables for every item that they draw.
+    std::unordered_map<Name, Value, NameHash, SameName> values_;
     std::vector<Name> watched_;
     std::uint64_t watchedSets_ = 0;
 };
