@@ -86,14 +86,25 @@ double VatRates::total(Amounts amounts, const Text& currency) {
     const Lenient entry(selected);
     const bool convert = !currency.blank() && entry[WALUTA] != currency && entry[KURS_EUR] != 0;
     const double rate = convert ? entry[KURS_EUR] : 0;
-    const Positions& positions = positionsIn(selected.number());
+    const std::array<double, amountCount>& values = amountsIn(selected.number());
     double sum = 0;
     for (std::size_t amount = 0; amount < amountCount; ++amount) {
-        if (!amounts[amount]) continue;
-        const double value = amountAt(database_, selected.number(), positions.of[amount], amountFields[amount]);
-        sum += convert ? host_.KURSY.przelicz(value, rate, currency) : value;
+        if (amounts[amount]) sum += convert ? host_.KURSY.przelicz(values[amount], rate, currency) : values[amount];
     }
     return ZAOKRAGLIJ(sum);
+}
+
+const std::array<double, VatRates::amountCount>& VatRates::amountsIn(AreaNumber area) {
+    const std::string_view bytes = database_.recordBytes(area);
+    if (last_.area == area && last_.bytes == bytes) return last_.amounts;
+    last_.area = 0;  // Until every amount has been read: one of them may throw.
+    const Positions& positions = positionsIn(area);
+    for (std::size_t amount = 0; amount < amountCount; ++amount) {
+        last_.amounts[amount] = amountAt(database_, area, positions.of[amount], amountFields[amount]);
+    }
+    last_.bytes.assign(bytes);
+    last_.area = area;
+    return last_.amounts;
 }
 
 const VatRates::Positions& VatRates::positionsIn(AreaNumber area) {

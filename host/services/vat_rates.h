@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <string>
 
 #include "host/tables/database.h"
 #include "platform/host.h"
@@ -37,14 +38,24 @@ private:
         std::array<int, amountCount> of{};
     };
 
+    /// The amounts of the record that was read last, kept while the area shows the same bytes.
+    struct LastRecord {
+        AreaNumber area = 0;
+        std::string bytes;
+        std::array<double, amountCount> amounts{};
+    };
+
     double total(Amounts amounts, const Text& currency);
     const Positions& positionsIn(AreaNumber area);
+    const std::array<double, amountCount>& amountsIn(AreaNumber area);
 
     Host& host_;
     Database& database_;
     /// Every row of a register reads its totals several times, so the fields are looked up once per area. The
     /// number of a closed area is never used again, and so positions found for a number hold as long as it is open.
     Positions positions_;
+    /// A row asks for its gross, net and VAT totals one after the other, and the gross one takes the other two.
+    LastRecord last_;
 };
 
 }  // namespace selvane::standin::business

@@ -171,6 +171,11 @@ Value Database::fieldAt(AreaNumber area, int position) {
     return open.table().get(open.record(), position - 1);
 }
 
+std::string_view Database::recordBytes(AreaNumber area) {
+    const db::WorkArea& open = cursor(area);
+    return open.table().bytes(open.record());
+}
+
 void Database::FIELDPUT(AreaNumber area, Name field, const Value& value) {
     cursor(area).put(field, value);
 }

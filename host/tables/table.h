@@ -30,6 +30,8 @@ public:
     /// The record exists and is not deleted.
     bool isLive(int record) const { return record >= 1 && record <= size_ && bytesOf(record).front() != deletionMark; }
     Value get(int record, int column) const;
+    /// As stored, behind the deletion mark; empty past the last record. Valid until the table changes.
+    std::string_view bytes(int record) const { return bytesOf(record); }
 
     void append(std::span<const Condition> values);
     bool lock(int record);

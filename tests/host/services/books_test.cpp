@@ -83,9 +83,15 @@ TEST(VatEntries, TotalsFollowTheSelectedAreaAndTheFieldsOfItsTable) {
     EXPECT_EQ(totals.FieldTotalNetto({.notSubject = false}), 10);
     notes.skip();
     EXPECT_EQ(totals.FieldTotalBrutto(), 24.6);
-    standOn(trial, "REJESTR");
+    const Area entries = standOn(trial, "REJESTR");
     EXPECT_EQ(totals.FieldTotalVat(), 23);
     EXPECT_EQ(totals.FieldTotalNetto({.exempt = false}), 155);
+
+    // A write to the entry shows at once: 300 + 5 + 50 and 23.
+    Host& host = trial.host();
+    ASSERT_TRUE(host.tables.RECLOCK(entries.number()));
+    host.areas.FIELDPUT(entries.number(), NETTO22.name, 300);
+    EXPECT_EQ(totals.FieldTotalBrutto(), 378);
 }
 
 TEST(Company, IsAVatPayerWithinItsPeriods) {
