@@ -86,7 +86,7 @@ double VatRates::total(Amounts amounts, const Text& currency) {
     const Lenient entry(selected);
     const bool convert = !currency.blank() && entry[WALUTA] != currency && entry[KURS_EUR] != 0;
     const double rate = convert ? entry[KURS_EUR] : 0;
-    const std::array<double, amountCount>& values = amountsIn(selected.number());
+    const std::array<double, amountCount>& values = amountsIn(selected.number(), amounts);
     double sum = 0;
     for (std::size_t amount = 0; amount < amountCount; ++amount) {
         if (amounts[amount]) sum += convert ? host_.KURSY.przelicz(values[amount], rate, currency) : values[amount];
@@ -94,16 +94,18 @@ double VatRates::total(Amounts amounts, const Text& currency) {
     return ZAOKRAGLIJ(sum);
 }
 
-const std::array<double, VatRates::amountCount>& VatRates::amountsIn(AreaNumber area) {
+const std::array<double, VatRates::amountCount>& VatRates::amountsIn(AreaNumber area, Amounts wanted) {
     const std::string_view bytes = database_.recordBytes(area);
-    if (last_.area == area && last_.bytes == bytes) return last_.amounts;
-    last_.area = 0;  // Until every amount has been read: one of them may throw.
+    if (last_.area != area || last_.bytes != bytes) {
+        last_ = {.area = area, .bytes = std::string(bytes)};
+    }
+    // Only what is asked for, so that a total fails only on an amount that it takes.
     const Positions& positions = positionsIn(area);
     for (std::size_t amount = 0; amount < amountCount; ++amount) {
+        if (!wanted[amount] || last_.read[amount]) continue;
         last_.amounts[amount] = amountAt(database_, area, positions.of[amount], amountFields[amount]);
+        last_.read.set(amount);
     }
-    last_.bytes.assign(bytes);
-    last_.area = area;
     return last_.amounts;
 }
 

@@ -42,12 +42,13 @@ private:
     struct LastRecord {
         AreaNumber area = 0;
         std::string bytes;
+        Amounts read;
         std::array<double, amountCount> amounts{};
     };
 
     double total(Amounts amounts, const Text& currency);
     const Positions& positionsIn(AreaNumber area);
-    const std::array<double, amountCount>& amountsIn(AreaNumber area);
+    const std::array<double, amountCount>& amountsIn(AreaNumber area, Amounts wanted);
 
     Host& host_;
     Database& database_;

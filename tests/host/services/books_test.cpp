@@ -94,6 +94,16 @@ TEST(VatEntries, TotalsFollowTheSelectedAreaAndTheFieldsOfItsTable) {
     EXPECT_EQ(totals.FieldTotalBrutto(), 378);
 }
 
+TEST(VatEntries, AFieldThatIsNoAmountFailsOnlyTheTotalsThatTakeIt) {
+    Trial trial(R"({"tables": {"NOTY": {"fields": {"NETTO22": "N12.2", "VAT22": "C5"},
+                                         "rows": [{"NETTO22": 10, "VAT22": "23"}]}}})");
+    StawkiVat& totals = trial.host().STAWKIVAT;
+    standOn(trial, "NOTY");
+    EXPECT_EQ(totals.FieldTotalNetto(), 10);
+    EXPECT_THROW(totals.FieldTotalVat(), Error);
+    EXPECT_EQ(totals.FieldTotalNetto(), 10);
+}
+
 TEST(Company, IsAVatPayerWithinItsPeriods) {
     Trial trial(R"({"today": "2026-03-31", "company": {"vatPayer": [{"from": "2026-03-01", "to": "2026-03-31"}]}})");
     Company& company = trial.host().oFirma;
