@@ -35,9 +35,10 @@ void openDataFolder(StandIn& standIn, const std::filesystem::path& folder) {
 // The parts get `host` before it is made, and so must not touch it while they are built or destroyed.
 struct StandIn::Parts {
     Parts(StandInOptions given, Output& output)
-        : options(std::move(given)), printer(host, options.script, options.printer, output) {}
+        : options(std::move(given)), printer(host, variables, options.script, options.printer, output) {}
 
     StandInOptions options;
+    VariableStore variables;  // Before the printer, which watches the geometry in it.
     Database database;
     FixableClock clock;
     MessageLog messages{options.script, options.messages};
@@ -46,7 +47,6 @@ struct StandIn::Parts {
     StandInTransferForms transferForms{host};
     Logos logos{printer, {options.topLogo, options.bottomLogo}};
     Services services{host, options.script, {&database, options.dataFolder / "dictionaries", options.facts}};
-    VariableStore variables;
     ScriptedWindows windows{host, options.script};
 
     Host host{Runtime{database, variables, clock, printer.surfaces()},

@@ -58,6 +58,22 @@ PageGeometry PageGeometry::read(Host& host) {
             {number(host, DrukarkaX), number(host, DrukarkaY)}};
 }
 
+KeptGeometry::KeptGeometry(VariableStore& variables) : variables_(variables) {
+    for (const Variable<double>* variable :
+         {&DrukarkaWX, &DrukarkaPX, &DrukarkaWY, &DrukarkaPY, &DrukarkaX, &DrukarkaY}) {
+        variables.watch(variable->name);
+    }
+}
+
+const PageGeometry& KeptGeometry::read(Host& host) {
+    if (!kept_ || readAfter_ != variables_.watchedSets()) {
+        kept_.reset();
+        kept_ = PageGeometry::read(host);
+        readAfter_ = variables_.watchedSets();
+    }
+    return *kept_;
+}
+
 Rect PageGeometry::onPaper(const Rect& rect) const {
     return Rect::between(onPaper(Point{rect.left, rect.bottom}), onPaper(Point{rect.right, rect.top}));
 }

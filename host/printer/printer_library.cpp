@@ -9,10 +9,10 @@
 namespace selvane::standin {
 
 struct PrinterLibrary::Parts {
-    Parts(Host& host, Script& script, const PrinterSetup& setup, Output& output)
+    Parts(Host& host, VariableStore& variables, Script& script, const PrinterSetup& setup, Output& output)
         : printer(host, script, setup, output, log),
           surfaces(fonts),
-          drawing(host, printer, *fonts),
+          drawing(host, variables, printer, *fonts),
           headers(host),
           formats(host, setup),
           characterPrinter(script, output, log) {}
@@ -27,8 +27,9 @@ struct PrinterLibrary::Parts {
     lumbrant::TextPrinter characterPrinter;
 };
 
-PrinterLibrary::PrinterLibrary(Host& host, Script& script, const PrinterSetup& setup, Output& output)
-    : parts_(std::make_unique<Parts>(host, script, setup, output)) {}
+PrinterLibrary::PrinterLibrary(Host& host, VariableStore& variables, Script& script, const PrinterSetup& setup,
+                               Output& output)
+    : parts_(std::make_unique<Parts>(host, variables, script, setup, output)) {}
 
 PrinterLibrary::~PrinterLibrary() = default;
 

@@ -5,6 +5,7 @@
 
 #include "host/page/output.h"
 #include "host/session/script.h"
+#include "host/session/variable_store.h"
 #include "platform/host.h"
 
 namespace selvane::standin {
@@ -29,7 +30,8 @@ struct PrinterLog {
 /// The stand-in for Lumbrant, apart from its objects. It keeps references to all that it is given.
 class PrinterLibrary {
 public:
-    PrinterLibrary(Host& host, Script& script, const PrinterSetup& setup, Output& output);
+    /// `variables` are the host's.
+    PrinterLibrary(Host& host, VariableStore& variables, Script& script, const PrinterSetup& setup, Output& output);
     ~PrinterLibrary();
 
     Printer& printer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/printer/page_geometry.h"
 #include "host/printer/scripted_printer.h"
 #include "host/printer/typesetter.h"
 
@@ -8,8 +9,8 @@ namespace selvane::standin::lumbrant {
 /// Turns the drawing calls into the items of the open document's sheet.
 class SheetDrawing : public Drawing {
 public:
-    SheetDrawing(Host& host, ScriptedPrinter& printer, Fonts& fonts)
-        : host_(host), printer_(printer), fonts_(fonts), typesetter_(fonts) {}
+    SheetDrawing(Host& host, VariableStore& variables, ScriptedPrinter& printer, Fonts& fonts)
+        : host_(host), printer_(printer), fonts_(fonts), typesetter_(fonts), geometry_(variables) {}
 
     void DRUKUJTEKST(Surface& surface, TextBox box, const Text& text, TextStyle style) override;
     void DRUKUJTEKSTA(Surface& surface, TextBox box, const Text& text, TextStyle style) override;
@@ -49,6 +50,7 @@ private:
     ScriptedPrinter& printer_;
     Fonts& fonts_;
     Typesetter typesetter_;
+    KeptGeometry geometry_;
 };
 
 }  // namespace selvane::standin::lumbrant

@@ -26,14 +26,14 @@ Rect centredSquare(const Rect& box) {
 void SheetDrawing::drawLine(Surface& surface, Segment line, Stroke stroke) {
     Document* document = printer_.documentToDrawOn(surface);
     if (!document || line.from == line.to) return;
-    const PageGeometry geometry = PageGeometry::read(host_);
+    const PageGeometry geometry = geometry_.read(host_);
     document->add(LineItem{line, {geometry.onPaper(line.from), geometry.onPaper(line.to)}, stroke});
 }
 
 void SheetDrawing::drawBox(Surface& surface, BoxItem box) {
     Document* document = printer_.documentToDrawOn(surface);
     if (!document || isFlat(box.field)) return;
-    box.paper = PageGeometry::read(host_).onPaper(box.field);
+    box.paper = geometry_.read(host_).onPaper(box.field);
     document->add(box);
 }
 
@@ -85,13 +85,13 @@ void SheetDrawing::QRCODE_PRINT(Surface& surface, Point lowerLeft, Size size, co
     const Rect aboveCaption{lowerLeft.x, lowerLeft.y + qrCaptionHeight, lowerLeft.x + size.width,
                             lowerLeft.y + size.height};
     // The field's units are not square; the code must be.
-    const Rect square = centredSquare(PageGeometry::read(host_).onPaper(aboveCaption));
+    const Rect square = centredSquare(geometry_.read(host_).onPaper(aboveCaption));
     addImage(surface, square, payload, std::make_shared<const Bitmap>(qrCode(payload)));
 }
 
 void SheetDrawing::addImage(Surface& surface, Rect paper, const Text& label, std::shared_ptr<const Bitmap> bitmap) {
     Document* document = printer_.documentToDrawOn(surface);
-    if (document) document->add(ImageItem{label, PageGeometry::read(host_).inField(paper), paper, std::move(bitmap)});
+    if (document) document->add(ImageItem{label, geometry_.read(host_).inField(paper), paper, std::move(bitmap)});
 }
 
 }  // namespace selvane::standin::lumbrant

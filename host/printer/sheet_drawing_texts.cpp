@@ -23,7 +23,7 @@ Rect sideOfSplit(double splitOnPaper, SheetPart part, Size sheet) {
 void SheetDrawing::drawText(Surface& surface, Paragraph::Line line, TextStyle style, double squeeze) {
     Document* document = printer_.documentToDrawOn(surface);
     if (!document || !leavesInk(line)) return;
-    document->add(typesetter_.set(PageGeometry::read(host_), line.box, line.text, style, squeeze));
+    document->add(typesetter_.set(geometry_.read(host_), line.box, line.text, style, squeeze));
 }
 
 void SheetDrawing::drawShortened(Surface& surface, Paragraph::Line line, TextStyle style, double squeeze) {
@@ -111,7 +111,7 @@ void SheetDrawing::DRUKUJTEKSTDZIEL(double splitX, SheetPart part, Surface& surf
 
     // Callers give the full width of the page to a text that starts further in.
     const TextBox withinField{box.x, box.y, std::min(box.width, host_[DrukarkaPX] - box.x), box.height};
-    const PageGeometry geometry = PageGeometry::read(host_);
+    const PageGeometry geometry = geometry_.read(host_);
     TextItem item = typesetter_.set(geometry, withinField, text.bytes(), {});
     item.field.right = box.x + box.width;
 

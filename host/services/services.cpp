@@ -25,7 +25,7 @@ struct Services::Members {
     ServiceOptions options;
 
     business::Contractors contractors{host};
-    business::VatRates rates{host};
+    business::VatRates rates{host, *options.database};
     business::Documents documents{host, *options.database, rates};
     business::BookEntries entries{host, options.facts};
     business::Settlements settlements{host};

@@ -1,5 +1,7 @@
 #include "host/session/variable_store.h"
 
+#include <algorithm>
+
 #include "host/session/defaults.h"
 
 namespace selvane::standin {
@@ -14,11 +16,18 @@ Value VariableStore::get(Name variable) {
 }
 
 void VariableStore::set(Name variable, const Value& value) {
+    // Names compare by their hashes first, so the few watched ones cost next to nothing here.
+    if (std::ranges::find(watched_, variable) != watched_.end()) ++watchedSets_;
     if (const auto found = values_.find(variable); found != values_.end()) {
         found->second = value;
     } else {
-        values_.emplace(variable.str(), value);
+        values_.emplace(spellings_.emplace_back(variable.spelling()), value);
     }
+}
+
+void VariableStore::watch(Name variable) {
+    if (std::ranges::find(watched_, variable) != watched_.end()) return;
+    watched_.emplace_back(spellings_.emplace_back(variable.spelling()));
 }
 
 }  // namespace selvane::standin

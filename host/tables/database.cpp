@@ -167,6 +167,19 @@ Value Database::FIELDGET(AreaNumber area, Name field) {
     return cursor(area).get(field);
 }
 
+Value Database::fieldAt(AreaNumber area, int position) {
+    const db::WorkArea& open = cursor(area);
+    if (position < 1 || position > static_cast<int>(open.table().schema().columns().size())) {
+        throw Error("work area " + std::to_string(area) + " has no field " + std::to_string(position));
+    }
+    return open.table().get(open.record(), position - 1);
+}
+
+std::string_view Database::recordBytes(AreaNumber area) {
+    const db::WorkArea& open = cursor(area);
+    return open.table().bytes(open.record());
+}
+
 void Database::FIELDPUT(AreaNumber area, Name field, const Value& value) {
     cursor(area).put(field, value);
 }

@@ -64,6 +64,10 @@ public:
     int FIELDPOS(AreaNumber area, Name field) override;
     Value FIELDGET(AreaNumber area, Name field) override;
     void FIELDPUT(AreaNumber area, Name field, const Value& value) override;
+    /// `FIELDGET` by the position that `FIELDPOS` gave, for a caller that reads the same fields of many records.
+    Value fieldAt(AreaNumber area, int position);
+    /// The stored bytes of the area's record, until its table changes: the same bytes hold the same fields.
+    std::string_view recordBytes(AreaNumber area);
 
     bool XQL(Name table, std::span<const Condition> conditions) override;
     bool XQLNEXT() override;

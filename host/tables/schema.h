@@ -35,9 +35,11 @@ private:
     std::size_t slotOf(Name field) const {
         const std::size_t mask = slots_.size() - 1;
         std::size_t slot = field.hash() & mask;
-        while (slots_[slot].column != none && slots_[slot].name != field) slot = (slot + 1) & mask;
+        while (slots_[slot].column != none && !sameName(slots_[slot].name, field)) slot = (slot + 1) & mask;
         return slot;
     }
+    /// Printouts mostly spell a field as its table does, and bytes compare faster than letters without case.
+    static bool sameName(Name a, Name b) { return a.hash() == b.hash() && (a.spelling() == b.spelling() || a == b); }
 
     std::vector<Column> columns_;
     std::vector<Slot> slots_;

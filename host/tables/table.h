@@ -40,6 +40,8 @@ public:
     /// Throws an Error when the file behind the records has been cut or rebuilt since it was opened, and so
     /// can no longer be read from.
     void check(bool toLock = false) const;
+    /// As stored, behind the deletion mark; empty past the last record. Valid until the table changes.
+    std::string_view bytes(int record) const { return bytesOf(record); }
 
     void append(std::span<const Condition> values);
     /// Throws an Error when the file has been rebuilt or replaced, even if there is no such record.

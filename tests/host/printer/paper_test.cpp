@@ -94,6 +94,32 @@ TEST_F(Papers, DrawingFollowsAGeometryThatThePrintoutWrites) {
     EXPECT_DOUBLE_EQ(sheets().at(0).lines.at(0).paper.to.x, 180);
 }
 
+TEST_F(Papers, AGeometryChangedAfterDrawingHoldsForWhatFollows) {
+    run({}, [&] {
+        drawing.DRUKUJLINIA(surface(), {100, 0}, {300, 0});
+        host.set(DrukarkaWX, 1055);
+        host.set(DrukarkaX, -30);
+        drawing.DRUKUJLINIA(surface(), {100, 0}, {300, 0});
+        // Scripts and jobs spell the names as they like.
+        host.variables.set("drukarkapx", 1055.0);
+        drawing.DRUKUJLINIA(surface(), {100, 0}, {300, 0});
+        host.set(DrukarkaWY, host[DrukarkaPY]);
+        host.set(DrukarkaY, -20);
+        drawing.DRUKUJPROST(surface(), {0, 0}, {200, 100});
+        drawing.DRUKUJTEKST(surface(), {100, 500, 600, 40}, "Razem", {});
+    });
+    const standin::Sheet& sheet = sheets().at(0);
+    ASSERT_EQ(sheet.lines.size(), 3);
+    // x × 1055 / 2110 + 30, then x + 30.
+    EXPECT_DOUBLE_EQ(sheet.lines[1].paper.from.x, 80);
+    EXPECT_DOUBLE_EQ(sheet.lines[1].paper.to.x, 180);
+    EXPECT_DOUBLE_EQ(sheet.lines[2].paper.from.x, 130);
+    EXPECT_DOUBLE_EQ(sheet.lines[2].paper.to.x, 330);
+    EXPECT_EQ(sheet.boxes.at(0).paper, (standin::Rect{30, 20, 230, 120}));
+    EXPECT_DOUBLE_EQ(sheet.texts.at(0).paper.bottom, 520);
+    EXPECT_DOUBLE_EQ(sheet.texts.at(0).paper.top, 560);
+}
+
 TEST_F(Papers, BoxesTakeAnyCornersAndFlatOnesAreLines) {
     const standin::Sheet sheet = draw([&] {
         drawing.DRUKUJPROSTG(surface(), {300, 500}, {100, 400});

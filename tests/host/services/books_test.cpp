@@ -68,6 +68,42 @@ TEST(VatEntries, TotalsTakeWhatIsAskedAndConvertCellByCell) {
     EXPECT_EQ(totals.FieldTotalNetto({.currency = "EUR"}), 100);
 }
 
+TEST(VatEntries, TotalsFollowTheSelectedAreaAndTheFieldsOfItsTable) {
+    // BEZODL comes first in the register's fields and not at all in the notes, so no field has one position in both.
+    Trial trial(R"({"tables": {
+        "REJESTR": [{"BEZODL": 5, "NETTO22": 100, "VAT22": 23, "NETTO_NP": 50}],
+        "NOTY": {"fields": {"NETTO22": "N12.2", "NETTO_NP": "N12.2", "VAT22": "N12.2"},
+                 "rows": [{"NETTO22": 10, "VAT22": 2.3, "NETTO_NP": 7}, {"NETTO22": 20, "VAT22": 4.6}]}}})");
+    StawkiVat& totals = trial.host().STAWKIVAT;
+    // 100 + 5 + 50 and 23; then 10 + 7 and 2.3; then 20 and 4.6.
+    standOn(trial, "REJESTR");
+    EXPECT_EQ(totals.FieldTotalBrutto(), 178);
+    const Area notes = standOn(trial, "NOTY");
+    EXPECT_EQ(totals.FieldTotalBrutto(), 19.3);
+    EXPECT_EQ(totals.FieldTotalNetto({.notSubject = false}), 10);
+    notes.skip();
+    EXPECT_EQ(totals.FieldTotalBrutto(), 24.6);
+    const Area entries = standOn(trial, "REJESTR");
+    EXPECT_EQ(totals.FieldTotalVat(), 23);
+    EXPECT_EQ(totals.FieldTotalNetto({.exempt = false}), 155);
+
+    // A write to the entry shows at once: 300 + 5 + 50 and 23.
+    Host& host = trial.host();
+    ASSERT_TRUE(host.tables.RECLOCK(entries.number()));
+    host.areas.FIELDPUT(entries.number(), NETTO22.name, 300);
+    EXPECT_EQ(totals.FieldTotalBrutto(), 378);
+}
+
+TEST(VatEntries, AFieldThatIsNoAmountFailsOnlyTheTotalsThatTakeIt) {
+    Trial trial(R"({"tables": {"NOTY": {"fields": {"NETTO22": "N12.2", "VAT22": "C5"},
+                                         "rows": [{"NETTO22": 10, "VAT22": "23"}]}}})");
+    StawkiVat& totals = trial.host().STAWKIVAT;
+    standOn(trial, "NOTY");
+    EXPECT_EQ(totals.FieldTotalNetto(), 10);
+    EXPECT_THROW(totals.FieldTotalVat(), Error);
+    EXPECT_EQ(totals.FieldTotalNetto(), 10);
+}
+
 TEST(Company, IsAVatPayerWithinItsPeriods) {
     Trial trial(R"({"today": "2026-03-31", "company": {"vatPayer": [{"from": "2026-03-01", "to": "2026-03-31"}]}})");
     Company& company = trial.host().oFirma;

@@ -65,6 +65,33 @@ TEST(Defaults, TheWorkingSettingsAreACopyOfTheSavedOnes) {
     EXPECT_EQ(saved["FormatFaktury"].integer(), 2);
 }
 
+TEST(Variables, AreOneForEachNameInAnyCaseAndOutliveTheCallersSpelling) {
+    standin::VariableStore variables;
+    for (int n = 0; n < 1000; ++n) {
+        const std::string name = "Zmienna" + std::to_string(n);  // Gone before the store is read.
+        variables.set(name, n);
+    }
+    variables.set("ZMIENNA7", -7);
+    for (const auto& [name, value] :
+         std::map<std::string, double>{{"zmienna0", 0}, {"ZMIENNA7", -7}, {"zmienna999", 999}}) {
+        EXPECT_EQ(variables.get(name).number(), value) << name;
+    }
+    EXPECT_TRUE(variables.get("Zmienna1000").isNil());
+}
+
+TEST(Variables, CountTheSetsOfTheWatchedOnesOnly) {
+    standin::VariableStore variables;
+    {
+        const std::string name = "DrukarkaX";
+        variables.watch(name);
+    }
+    variables.set("DrukarkaY", 1);
+    EXPECT_EQ(variables.watchedSets(), 0);
+    variables.set("drukarkax", 1);
+    variables.set("DRUKARKAX", 1);
+    EXPECT_EQ(variables.watchedSets(), 2);
+}
+
 TEST(FixableClock, RunsUntilItIsFixed) {
     standin::FixableClock clock;
     EXPECT_THAT(clock.TIME().utf8(), testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]"));

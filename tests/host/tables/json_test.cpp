@@ -22,6 +22,10 @@ TEST_F(JsonTables, FieldsAreInferredFromTheRows) {
     EXPECT_EQ(get(area, "DATA"), Date(2026, 3, 5));
     EXPECT_EQ(get(area, "OPIS"), longText.c_str());
     EXPECT_EQ(database.FIELDPOS(area, "KURS"), 0);
+    // Names are case-blind, and a position that FIELDPOS gives reads the same field.
+    EXPECT_EQ(get(area, "cena"), -123456789012.125);
+    EXPECT_EQ(database.fieldAt(area, database.FIELDPOS(area, "Numer_Dok")), Text("7/26").paddedRight(20));
+    EXPECT_THROW(database.fieldAt(area, 0), Error);
 }
 
 TEST_F(JsonTables, AnInlineTableTakesTheShapeOfTheFoldersTable) {
