@@ -8,7 +8,8 @@ function(selvane_expose target folder)
   target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>)
 endfunction()
 
-# selvane_layer(<name> [<layer that it may use>...]): all the sources under src/<name>, as a part of libselvane.
+# selvane_layer(<name> [<layer that it may use>...]): all the sources under src/<name>, as a part of libselvane and
+# of its static twin.
 function(selvane_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
   if(NOT sources)
@@ -23,4 +24,5 @@ function(selvane_layer name)
   list(TRANSFORM ARGN PREPEND selvane_)
   target_link_libraries(selvane_${name} PUBLIC ${ARGN})
   target_sources(selvane PRIVATE $<TARGET_OBJECTS:selvane_${name}>)
+  target_sources(selvane_internal PRIVATE $<TARGET_OBJECTS:selvane_${name}>)
 endfunction()

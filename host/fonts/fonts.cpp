@@ -61,14 +61,51 @@ void readTables(FT_Face file, FontFace& face) {
     }
 }
 
-FontFace load(const std::string& path) {
+using FreeType = Owned<FT_LibraryRec_, FT_Done_FreeType>;
+
+FreeType startFreeType() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw Error("FreeType cannot be started");
-    const Owned<FT_LibraryRec_, FT_Done_FreeType> libraryAndItsFaces(library);
+    return FreeType(library);
+}
 
+/// Null when the file cannot be read or holds no scalable font. The face goes with its library.
+FT_Face openFace(FT_Library library, const std::string& path) {
     FT_Face file = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &file) != 0 || !FT_IS_SCALABLE(file)) {
-        throw Error("the font file " + path + " cannot be read");
+    if (FT_New_Face(library, path.c_str(), 0, &file) != 0) return nullptr;
+    if (FT_IS_SCALABLE(file)) return file;
+    FT_Done_Face(file);
+    return nullptr;
+}
+
+FontFace load(const std::string& path) {
+    const FreeType library = startFreeType();
+    const FT_Face file = openFace(library.get(), path);
+    if (file == nullptr) throw Error("the font file " + path + " cannot be read");
+    FontFace face{.path = path};
+    readTables(file, face);
+    return face;
+}
+
+std::string withoutBlanks(std::string name) {
+    std::erase(name, ' ');
+    return name;
+}
+
+/// Where Debian's fonts-liberation installs a face: "Liberation Sans", "Bold Italic" is LiberationSans-BoldItalic.ttf.
+std::string debianPath(const std::string& family, const char* style) {
+    return "/usr/share/fonts/truetype/liberation/" + withoutBlanks(family) + "-" + withoutBlanks(style) + ".ttf";
+}
+
+/// Debian's copy of the face, read without Fontconfig, whose start costs more than all the rest of a short run's
+/// set-up. Empty when the file is not there or names another face, which Fontconfig is then left to find.
+std::optional<FontFace> debianFace(const std::string& family, const char* style) {
+    const std::string path = debianPath(family, style);
+    const FreeType library = startFreeType();
+    const FT_Face file = openFace(library.get(), path);
+    if (file == nullptr || file->family_name == nullptr || file->style_name == nullptr || family != file->family_name ||
+        std::string_view(style) != file->style_name) {
+        return std::nullopt;
     }
     FontFace face{.path = path};
     readTables(file, face);
@@ -85,7 +122,10 @@ double FontFace::width(std::string_view codePage852) const {
 
 const FontFace& Fonts::face(Face face) {
     std::optional<FontFace>& loaded = faces_.at(static_cast<std::size_t>(face));
-    if (!loaded) loaded = load(findFile(family_, styleName(face)));
+    if (loaded) return *loaded;
+    const char* style = styleName(face);
+    if (lookup_ == FontLookup::DebianFirst) loaded = debianFace(family_, style);
+    if (!loaded) loaded = load(findFile(family_, style));
     return *loaded;
 }
 

@@ -22,10 +22,17 @@ struct FontFace {
     double width(std::string_view codePage852) const;
 };
 
+/// How the file of a face is found. Either way it is the same file on a system whose only copy is Debian's.
+enum class FontLookup {
+    DebianFirst,     ///< At the path of Debian's package, and through Fontconfig when it is not there.
+    FontconfigOnly,  ///< Of the installed copies, the one whose path sorts first.
+};
+
 /// The font of all printouts. Layout and output read the same tables, and so always agree.
 class Fonts {
 public:
-    explicit Fonts(std::string family = "Liberation Sans") : family_(std::move(family)) {}
+    explicit Fonts(std::string family = "Liberation Sans", FontLookup lookup = FontLookup::DebianFirst)
+        : family_(std::move(family)), lookup_(lookup) {}
 
     /// Loads the face when it is first asked for. Throws Error when it is not installed: a substitute would
     /// wrap every text differently.
@@ -33,6 +40,7 @@ public:
 
 private:
     std::string family_;
+    FontLookup lookup_;
     std::array<std::optional<FontFace>, 4> faces_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "host/mail/smtp.h"
+#include "host/modules/module.h"
 #include "host/output/pending_file.h"
 #include "host/output/safe_text.h"
 #include "host/session/script.h"
@@ -29,11 +29,11 @@ SENDMAILREZULTATWYSYLKI Mailer::send(const MailMessage& message, std::string_vie
 void Mailer::deliver(const MailMessage& message, std::string_view pdf) {
     if (pdf.empty()) throw Error("the document has no pages");
     const MailAccount& account = *options_.account;
-    const MimeMessage mime = composeMime(account, message, pdf);
+    const MimeMessage mime = mail().composeMime(account, message, pdf);
     if (const auto* outbox = std::get_if<Outbox>(&account.delivery)) {
         store(*outbox, NVL(message.fileName, message.subject), mime);
     } else {
-        sendBySmtp(std::get<SmtpServer>(account.delivery), mime);
+        mail().sendBySmtp(std::get<SmtpServer>(account.delivery), mime);
         receipts_.dispatched.push_back("mail to " + oneLine(message.address).utf8());
     }
 }
@@ -48,6 +48,11 @@ void Mailer::store(const Outbox& outbox, const Text& name, const MimeMessage& mi
         fileName = outboxNames_.claim(name, ".eml");
     } while (!file.publishIfNew(fileName));
     receipts_.written.push_back(folder / fileName);
+}
+
+const MailModule& Mailer::mail() {
+    if (mail_ == nullptr) mail_ = &module<MailModule>("mail");
+    return *mail_;
 }
 
 }  // namespace selvane::standin

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "host/mail/mail_account.h"
-#include "host/mail/mime.h"
+#include "host/mail/mail_module.h"
 #include "host/output/file_names.h"
 #include "host/output/receipts.h"
 #include "platform/morvik.h"
@@ -32,10 +32,13 @@ public:
 private:
     void deliver(const MailMessage& message, std::string_view pdf);
     void store(const Outbox& outbox, const Text& name, const MimeMessage& mime);
+    /// Loaded by the first message, so that a run that mails nothing never loads what mail needs.
+    const MailModule& mail();
 
     MailerOptions options_;
     Receipts& receipts_;
     FileNames outboxNames_;
+    const MailModule* mail_ = nullptr;
 };
 
 }  // namespace selvane::standin

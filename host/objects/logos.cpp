@@ -39,8 +39,8 @@ std::shared_ptr<const Bitmap> readPng(const std::filesystem::path& file) {
 }  // namespace
 
 Size Logos::drukujRozmiar(Surface& /*surface*/, Point /*corner*/, Size box, Logo logo) {
-    const Bitmap* image = bitmap(logo).get();
-    if (image == nullptr) return {};
+    const std::shared_ptr<const Bitmap> image = bitmap(logo);
+    if (!image) return {};
     const double scale = std::max(0.0, std::min(box.width / image->width, box.height / image->height));
     return {image->width * scale, image->height * scale};
 }
@@ -55,10 +55,21 @@ void Logos::drukuj(Surface& surface, Point corner, Size box, Logo logo) {
                       logo == Logo::Top ? "top logo" : "bottom logo", bitmap(logo));
 }
 
-const std::shared_ptr<const Bitmap>& Logos::bitmap(Logo logo) {
-    std::shared_ptr<const Bitmap>& cached = logo == Logo::Top ? top_ : bottom_;
+std::shared_ptr<const Bitmap> Logos::bitmap(Logo logo) {
     const std::filesystem::path& file = logo == Logo::Top ? files_.top : files_.bottom;
-    if (!cached && !file.empty()) cached = readPng(file);
+    if (file.empty()) return nullptr;
+    std::shared_ptr<const Bitmap>& given = decoded_[file];
+    if (!given) given = decoded(file);
+    return given;
+}
+
+/// The same file under another name is read once too.
+std::shared_ptr<const Bitmap> Logos::decoded(const std::filesystem::path& file) {
+    std::error_code missing;
+    const std::filesystem::path canonical = std::filesystem::canonical(file, missing);
+    if (missing) return readPng(file);
+    std::shared_ptr<const Bitmap>& cached = decoded_[canonical];
+    if (!cached) cached = readPng(file);
     return cached;
 }
 

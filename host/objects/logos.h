@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "host/page/sheet.h"
@@ -16,7 +17,7 @@ struct LogoFiles {
     std::filesystem::path bottom;
 };
 
-/// A logo keeps its proportions. Its file is read once, at the first use.
+/// A logo keeps its proportions. Its file is read once, at the first use, even when both logos are the same file.
 class Logos : public WyborLoga {
 public:
     Logos(PrinterLibrary& printer, LogoFiles files) : printer_(printer), files_(std::move(files)) {}
@@ -25,12 +26,14 @@ public:
     void drukuj(Surface& surface, Point corner, Size box, Logo logo = Logo::Top) override;
 
 private:
-    const std::shared_ptr<const Bitmap>& bitmap(Logo logo);
+    /// Null for no logo.
+    std::shared_ptr<const Bitmap> bitmap(Logo logo);
+    std::shared_ptr<const Bitmap> decoded(const std::filesystem::path& file);
 
     PrinterLibrary& printer_;
     LogoFiles files_;
-    std::shared_ptr<const Bitmap> top_;
-    std::shared_ptr<const Bitmap> bottom_;
+    /// By the path as given, and by the canonical one.
+    std::map<std::filesystem::path, std::shared_ptr<const Bitmap>> decoded_;
 };
 
 }  // namespace selvane::standin

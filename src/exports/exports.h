@@ -6,6 +6,9 @@
 
 #include "platform/host.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // The library's boundary to the host: every printout, called by name with positional values.
 namespace selvane {
 
@@ -47,3 +50,5 @@ Value call(Host& host, Name name, std::span<Value> arguments = {});
 bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments = {});
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 #include "platform/document_key.h"
 #include "platform/runtime.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // The host application: the methods of its objects, and the classes that it lends to the library.
 // Its variables and the members of its settings objects are in "platform/variables.h".
 namespace selvane {
@@ -107,3 +110,5 @@ struct Application {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 #include "platform/fields.h"
 #include "platform/host.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// The current record of a work area. It is a view: it follows the area as that moves.
@@ -81,3 +84,5 @@ struct Area::Walk {
 std::vector<Condition> byKey(const DocumentKey& key);
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 
 #include "platform/text.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// A calendar day, or the empty date of an unfilled field. The empty date is earlier than every day,
@@ -46,3 +49,5 @@ Date OSTATNIDZIENMIESIACA(int year, int month);
 std::ostream& operator<<(std::ostream& out, Date date);
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

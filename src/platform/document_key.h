@@ -2,6 +2,9 @@
 
 #include "platform/text.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// Identifies a warehouse or sales document, an order or an offer, and with it its lines and payments.
@@ -17,3 +20,5 @@ struct DocumentKey {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

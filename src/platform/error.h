@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// Anything that stops a printout. The message is one line of UTF-8 that names the thing at fault.
@@ -11,3 +14,5 @@ public:
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

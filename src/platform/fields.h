@@ -5,6 +5,10 @@
 #include "platform/morvik.h"
 #include "platform/typed_names.h"
 
+// Constants of the boundary that every program compiles for itself: exporting them would cost each program a
+// relocation for every one at start, and buy nothing.
+#pragma GCC visibility push(hidden)
+
 // The host's tables and fields. A field that several tables share stands under the first of them.
 namespace selvane {
 
@@ -416,3 +420,5 @@ inline constexpr Field<double> MSC[]{{"MSC_01"}, {"MSC_02"}, {"MSC_03"}, {"MSC_0
                                      {"MSC_07"}, {"MSC_08"}, {"MSC_09"}, {"MSC_10"}, {"MSC_11"}, {"MSC_12"}};
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

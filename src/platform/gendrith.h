@@ -6,6 +6,9 @@
 #include "platform/document_key.h"
 #include "platform/value.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Gendrith, the business basics library. A call without a key reads the current record of the selected area.
 // No call changes the selection or moves an area. Keys may be padded; texts come back unpadded.
 namespace selvane {
@@ -325,3 +328,5 @@ struct Gendrith {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -1,5 +1,8 @@
 #pragma once
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Positions are in units of the print field unless said otherwise. x grows to the right and y upwards from the
 // field's lower-left corner, so a page is filled by lowering y. Fractions and negative values occur.
 namespace selvane {
@@ -45,3 +48,5 @@ constexpr bool showsRight(SheetPart part) {
 }
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

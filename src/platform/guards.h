@@ -5,6 +5,9 @@
 
 #include "platform/area.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Whatever is opened, selected, locked or switched is held by a guard, so that a cancel or an exception leaves the
 // host as it was.
 namespace selvane {
@@ -120,3 +123,5 @@ private:
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -11,6 +11,9 @@
 #include "platform/variables.h"
 #include "platform/vosmira.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// Everything that a printout can reach. The library keeps no state of its own, so two hosts never meet.
@@ -44,3 +47,5 @@ struct Host : Runtime, Application, Lumbrant, Morvik, Tasvel, Gendrith, Vosmira 
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

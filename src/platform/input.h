@@ -7,6 +7,9 @@
 #include "platform/geometry.h"
 #include "platform/value.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// A Value that knows where it came from, so that a wrong one is reported as
@@ -71,8 +74,9 @@ inline constexpr bool isInstanceOf = false;
 template <template <class...> class Template, class... Arguments>
 inline constexpr bool isInstanceOf<Template<Arguments...>, Template> = true;
 
+// Inline, and so hidden: each program instantiates it for its own types.
 template <class T>
-T Input::as() const {
+inline T Input::as() const {
     if constexpr (std::is_same_v<T, Input>) {
         return *this;
     } else if constexpr (std::is_same_v<T, Value>) {
@@ -125,3 +129,5 @@ Value toValue(const T& typed) {
 }
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -6,6 +6,9 @@
 
 #include "platform/runtime.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Lumbrant, the printer library. It shares the state of a run with the printouts through the variables of
 // "platform/variables.h"; "layout/print_run.h" drives the protocol.
 namespace selvane {
@@ -380,3 +383,5 @@ struct Lumbrant {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 
 #include "platform/runtime.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Morvik, the core library.
 namespace selvane {
 
@@ -78,3 +81,5 @@ struct Morvik {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// The name of a table, field, variable, member or entry point. The host's names are ASCII and case-blind.
@@ -39,3 +42,5 @@ private:
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

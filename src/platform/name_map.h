@@ -6,6 +6,9 @@
 
 #include "platform/name.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 struct NameHash {
@@ -23,3 +26,5 @@ template <class T>
 using NameMap = std::unordered_map<std::string, T, NameHash, NameEqual>;
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

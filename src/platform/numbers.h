@@ -2,6 +2,9 @@
 
 #include "platform/text.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Amounts are the host's doubles. Nothing here depends on the locale, and no text is ever cut to its width:
 // a clipped amount is a wrong amount.
 namespace selvane {
@@ -38,3 +41,5 @@ Text groupedText(double number, int decimals, char decimalMark);
 double VAL(const Text& text);
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

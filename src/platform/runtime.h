@@ -5,6 +5,9 @@
 #include "platform/geometry.h"
 #include "platform/value.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // The host runtime: work areas, global variables, the clock and the drawing surface.
 // Here and in the other interfaces a call that cannot be carried out throws Error.
 namespace selvane {
@@ -106,3 +109,5 @@ struct Runtime {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include "platform/runtime.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Tasvel, the general functions library. Its pure functions are ours: see "numbers.h", "text.h" and "date.h".
 namespace selvane {
 
@@ -69,3 +72,5 @@ struct Tasvel {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// A text in code page 852, as the host stores it: one byte a character, so widths, cuts and padding are exact.
@@ -99,3 +102,5 @@ inline bool sameKey(const Text& a, const Text& b) {
 }
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -3,6 +3,9 @@
 #include "platform/input.h"
 #include "platform/tasvel.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 /// The name of a field together with the type that it is read as.
@@ -36,3 +39,5 @@ struct NonEmpty {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

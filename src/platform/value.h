@@ -12,6 +12,9 @@
 #include "platform/name.h"
 #include "platform/text.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 namespace selvane {
 
 class Object;
@@ -76,6 +79,8 @@ private:
     std::variant<std::monostate, bool, double, Text, Date, std::shared_ptr<Array>, std::shared_ptr<Object>> held_;
 };
 
+bool operator==(const Value& a, const Value& b);
+
 /// "a number", "nil": for error messages.
 std::string describe(Value::Kind kind);
 std::ostream& operator<<(std::ostream& out, const Value& value);
@@ -95,3 +100,5 @@ public:
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 #include "platform/morvik.h"
 #include "platform/typed_names.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // The host's global variables and the members of its settings objects, all read alike: `host[DrukarkaPY]`.
 namespace selvane {
 
@@ -34,6 +37,9 @@ struct Margins {
     }
     Value toValue() const { return Value::arrayOf({top, right, bottom, left}); }
 };
+
+// Constants that every program compiles for itself, as those of fields.h.
+#pragma GCC visibility push(hidden)
 
 // The state of a print run, shared with the printer library
 inline constexpr Variable<PrintMode> DrukarkaTrybDrukowania{"DrukarkaTrybDrukowania"};
@@ -291,4 +297,8 @@ inline constexpr Variable<NonEmpty> ST_DPK{"ST_DPK", owner::companySettings};
 // Members of the options
 inline constexpr Variable<bool> ukryjWartoscZero{"ukryjWartoscZero", owner::options};
 
+#pragma GCC visibility pop
+
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -4,6 +4,9 @@
 
 #include "platform/text.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // Vosmira, the translation library.
 namespace selvane {
 
@@ -32,3 +35,5 @@ struct Vosmira {
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

@@ -7,6 +7,9 @@
 #include "platform/geometry.h"
 #include "platform/value.h"
 
+// Of the library's boundary, and so exported from it; everything else in it is hidden.
+#pragma GCC visibility push(default)
+
 // The window kit of Morvik. Places and sizes are in pixels, from the lower-left corner of a window's drawing area.
 namespace selvane {
 
@@ -99,3 +102,5 @@ public:
 };
 
 }  // namespace selvane
+
+#pragma GCC visibility pop

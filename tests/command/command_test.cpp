@@ -9,11 +9,13 @@
 namespace selvane::test {
 namespace {
 
+using testing::AllOf;
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class Command : public testing::Test {
@@ -78,6 +80,48 @@ TEST_F(Command, PrintsTheChosenSamples) {
     EXPECT_THAT(result.out, StartsWith("[1/1] statements/orders\n"));
     ASSERT_THAT(folder.files(), ElementsAre(StartsWith("samples/statements/orders/")));
     EXPECT_THAT(readFile(folder / folder.files()[0]), HasSubstr("31-03-2026"));
+}
+
+/// The shared objects that a run loaded, as the dynamic loader reports them.
+std::string loadedBy(const ProcessResult& run) {
+    std::string loaded;
+    for (std::size_t line = run.err.find("file="); line != std::string::npos; line = run.err.find("file=", line + 1)) {
+        loaded += run.err.substr(line, run.err.find_first_of(" \n", line) - line) + "\n";
+    }
+    return loaded;
+}
+
+TEST_F(Command, LoadsMailAndThePrinterQueueOnlyForARunThatUsesThem) {
+    const std::string invoice = R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31",
+      "args": [{"WorkSpace": {"$area": "OBROTYD", "where": {"SYMBOL": "FA", "NUMER": 1, "MIESIAC": 3}},
+                "zaznaczony": true}, 1, false, "Anna Jaworska", 5])";
+    const std::map<std::string, std::string> loader{{"LD_DEBUG", "files"}};
+    const auto run = [&](const std::string& job) {
+        return runProgram({commandPath(), "print", inputs.write("job.json", job), "--out", "out"},
+                          {.environment = loader, .folder = folder.path()});
+    };
+
+    const ProcessResult pdf = run(R"({"base": ")" + sourcePath("demo/jobs/invoice/vat_invoice.json") + "\"}");
+    ASSERT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_THAT(loadedBy(pdf), HasSubstr("libcairo"));
+    for (const char* unused : {"selvane_mail", "libgmime", "libcurl", "selvane_cups", "libcups"}) {
+        EXPECT_THAT(loadedBy(pdf), Not(HasSubstr(unused)));
+    }
+
+    const ProcessResult mailed = run(invoice + R"(, "mail": {"address": "biuro@jawornik.example"}})");
+    ASSERT_EQ(mailed.status, 0) << mailed.err;
+    EXPECT_THAT(loadedBy(mailed), AllOf(HasSubstr("selvane_mail.so"), HasSubstr("libgmime")));
+    EXPECT_THAT(loadedBy(mailed), Not(HasSubstr("libcups")));
+}
+
+TEST_F(Command, FindsItsFontsWithoutFontconfig) {
+    // Fontconfig finds no font at all with this configuration.
+    const std::string noFonts = inputs.write("fonts.conf", "<fontconfig></fontconfig>");
+    const ProcessResult result =
+        runProgram({commandPath(), "print", inputs.write("job.json", orders()), "--out", "out"},
+                   {.environment = {{"FONTCONFIG_FILE", noFonts}}, .folder = folder.path()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
 }
 
 TEST_F(Command, AnswersBadInputWithOneLine) {

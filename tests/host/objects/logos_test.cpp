@@ -45,6 +45,19 @@ TEST_F(LogosTest, FitsALogoIntoItsBoxAndReadsItOnce) {
     EXPECT_THAT(page.sheet().images.front().bitmap->pixels, testing::Each(0xFF000000));
 }
 
+TEST_F(LogosTest, ReadsAFileThatIsBothLogosOnce) {
+    const std::filesystem::path samePng = folder / "." / "logo.png";
+    Logos logos(trial.standIn().printerLibrary(), {.top = png, .bottom = samePng});
+    trial.draw([&] {
+        logos.drukuj(surface(), {100, 2000}, {400, 400});
+        logos.drukuj(surface(), {100, 200}, {400, 400}, Logo::Bottom);
+    });
+
+    const Page page = trial.page();
+    ASSERT_EQ(page.sheet().images.size(), 2U);
+    EXPECT_EQ(page.sheet().images[0].bitmap, page.sheet().images[1].bitmap);
+}
+
 TEST_F(LogosTest, NamesAFileThatCannotBeRead) {
     for (const auto& file : {folder / "missing.png", folder.write("cut.png", readFile(png).substr(0, 50)),
                              folder.write("text.png", "not a picture")}) {

@@ -194,5 +194,18 @@ TEST(Fonts, HoldTheWholeCodePageAndTakeNoSubstitute) {
     EXPECT_THROW(standin::Fonts("No Such Sans").face(standin::Face::Regular), Error);
 }
 
+TEST(Fonts, FindWithoutFontconfigTheFilesThatFontconfigChooses) {
+    standin::Fonts quick;
+    standin::Fonts listed("Liberation Sans", standin::FontLookup::FontconfigOnly);
+    for (const auto face :
+         {standin::Face::Regular, standin::Face::Bold, standin::Face::Italic, standin::Face::BoldItalic}) {
+        SCOPED_TRACE(static_cast<int>(face));
+        EXPECT_EQ(quick.face(face).path, listed.face(face).path);
+        EXPECT_EQ(quick.face(face).advances, listed.face(face).advances);
+    }
+    EXPECT_EQ(quick.face(standin::Face::BoldItalic).path,
+              "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf");
+}
+
 }  // namespace
 }  // namespace selvane::test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/mail/mail_account.h"
+#include "host/mail/mime.h"
+
+namespace selvane::standin {
+
+/// The functions of the module "mail", which alone brings in GMime and libcurl.
+struct MailModule {
+    MimeMessage (*composeMime)(const MailAccount& account, const MailMessage& message, std::string_view pdf);
+    void (*sendBySmtp)(const SmtpServer& server, const MimeMessage& message);
+};
+
+}  // namespace selvane::standin
