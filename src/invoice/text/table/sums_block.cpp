@@ -49,7 +49,8 @@ public:
         }
         for (int number = 1; number <= rowCount(); ++number) {
             append(lines, row(number, money));
-            if (number == 1 && sums_.splitsVat()) lines.push_back(edge());
+            // The total stands apart from the rates under it; with none under it the closing rule does that.
+            if (number == 1 && number < rowCount() && sums_.splitsVat()) lines.push_back(edge());
         }
         lines.push_back(edge());
         return lines;
