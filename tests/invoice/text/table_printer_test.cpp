@@ -190,6 +190,14 @@ TEST_F(TextSums, AForeignCurrencyGetsASecondBlockAtThePriceOfOneUnit) {
     EXPECT_EQ(block(80, {})[3], "|Razem   |  1 001,00|");
 }
 
+TEST_F(TextSums, AnAmountWiderThanItsColumnWidensTheColumn) {
+    settle(true, 1234567.89);
+    EXPECT_THAT(block(80, {}),
+                ElementsAre("+--------+------------+", "|        |   Netto    |", "+--------+------------+",
+                            "|Razem   |1 234 567,89|", "+--------+------------+", "|23%     |1 234 567,89|",
+                            "+--------+------------+"));
+}
+
 TEST_F(TextSums, WithoutVatThereIsOneColumnWhateverIsAskedFor) {
     settle(false, 10);
     const SumsStyle style{.columns = SumColumns::NetVatGross, .currency = "EUR", .rate = 4};
