@@ -25,11 +25,30 @@ bool bindsToNext(const Text& before) {
     return before.size() == 1 && !isFigure(before);
 }
 
+bool isCapital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+/// Whether `before` is the country of the tax number `word`, as "PL" of "PL 827-903-35-58".
+bool isCountryOf(const Text& before, const Text& word) {
+    const std::string& country = before.bytes();
+    return country.size() == 2 && isCapital(country[0]) && isCapital(country[1]) && isFigure(word) &&
+           isDigit(word.bytes().front());
+}
+
+/// The length of the country of a tax number such as "PL 827-903-35-58"; 0 for any other word.
+std::size_t countryOf(const Text& word) {
+    const std::size_t blank = word.bytes().find(' ');
+    return blank != std::string::npos && isCountryOf(word.left(blank), word.mid(blank + 1)) ? blank : 0;
+}
+
 Lines words(const Text& paragraph) {
     Lines all;
     for (const Text& word : paragraph.split(" ")) {
         if (word.empty()) continue;
-        if (!all.empty() && (continuesNumber(all.back(), word) || bindsToNext(all.back()))) {
+        const bool joins = !all.empty() && (continuesNumber(all.back(), word) || bindsToNext(all.back()) ||
+                                            isCountryOf(all.back(), word));
+        if (joins) {
             all.back() += " " + word;
         } else {
             all.push_back(word);
@@ -38,13 +57,22 @@ Lines words(const Text& paragraph) {
     return all;
 }
 
-/// Adds the full lines of an over-long word, and returns what is left of it.
+/// Adds the full lines of an over-long word, each ending in a hyphen, and returns what is left of it. A tax number
+/// too long even to be condensed gives its country a line of its own.
 Text breakWord(const LineBreaker& breaker, const Text& word, Lines& lines) {
     if (isFigure(word) || breaker.pen.textWidth(breaker.height, word) <= breaker.width * widestWord) return word;
+    if (const std::size_t country = countryOf(word); country > 0) {
+        lines.push_back(word.left(country));
+        return word.mid(country + 1);
+    }
     Text piece;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const Text character = word.mid(i, 1);
-        if (!piece.empty() && !breaker.fits(piece + character)) lines.push_back(std::exchange(piece, {}));
+        const bool last = i + 1 == word.size();
+        if (!piece.empty() && !breaker.fits(piece + character + (last ? "" : "-"))) {
+            lines.push_back(piece.endsWith("-") ? piece : piece + "-");
+            piece = {};
+        }
         piece += character;
     }
     return piece;

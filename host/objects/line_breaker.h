@@ -5,7 +5,8 @@
 namespace selvane::standin {
 
 /// Breaks the text of a cell into lines. Cells are narrow, so unlike the printer library's own wrapping it leaves a
-/// long word whole, to be condensed, and it never parts the groups of a number.
+/// long word whole, to be condensed, and it never parts the groups of a number nor a tax number from its country.
+/// A word too long even for that is broken with a hyphen.
 struct LineBreaker {
     const Pen& pen;
     double height = 0;
@@ -16,7 +17,7 @@ struct LineBreaker {
     bool fits(const Text& text) const { return pen.textWidth(height, text) <= width; }
 };
 
-/// Without a letter: an amount, a date, a tax number.
+/// Without a letter: an amount, a date, a tax number without its country.
 bool isFigure(const Text& text);
 
 }  // namespace selvane::standin

@@ -16,11 +16,47 @@ void Pen::text(TextBox box, const Text& text, TextStyle style) const {
     if (!text.empty()) drawing_.DRUKUJTEKST(*surface_, box, text, style);
 }
 
-void Pen::lines(const Rect& cell, double height, const Lines& lines, TextStyle style) const {
-    TextBox box{cell.left + inset, cell.top, std::max(cell.width() - 2 * inset, 1.0), height};
+namespace {
+
+TextBox textRoom(const Rect& cell, double height) {
+    return {cell.left + Pen::inset, cell.top, std::max(cell.width() - 2 * Pen::inset, 1.0), height};
+}
+
+}  // namespace
+
+double Pen::padding(double height) const {
+    return 2 * textWidth(height, "0") - textWidth(height, "00");
+}
+
+double Pen::squeezeToFit(const Rect& cell, double height, const Lines& lines) const {
+    const double padding = this->padding(height);
+    const double room = textRoom(cell, height).width - padding;
+    double squeeze = 1;
+    for (const Text& line : lines) {
+        const double glyphs = textWidth(height, line.trimmed()) - padding;
+        if (glyphs > room) squeeze = std::min(squeeze, std::max(room, 0.0) / glyphs);
+    }
+    return squeeze;
+}
+
+/// The printer condenses a text only as far as its box needs, so a line to be condensed further gets a box that
+/// much narrower than the line's measure, less the padding that the measure keeps at both ends.
+TextBox Pen::condensed(TextBox box, const Text& line, TextStyle style, double squeeze) const {
+    const double padding = this->padding(box.height);
+    const double width = padding + (textWidth(box.height, line.trimmed()) - padding) * squeeze;
+    if (width >= box.width) return box;
+    const double spare = box.width - width;
+    if (style.align == Align::Right) box.x += spare;
+    if (style.align == Align::Centre) box.x += spare / 2;
+    box.width = width;
+    return box;
+}
+
+void Pen::lines(const Rect& cell, double height, const Lines& lines, TextStyle style, double squeeze) const {
+    TextBox box = textRoom(cell, height);
     for (const Text& line : lines) {
         box.y -= height;
-        text(box, line, style);
+        text(squeeze < 1 ? condensed(box, line, style, squeeze) : box, line, style);
     }
 }
 

@@ -26,8 +26,10 @@ public:
 
     double textWidth(double height, const Text& text) const;
     void text(TextBox box, const Text& text, TextStyle style = {}) const;
-    /// Lines from the top of a cell down, clear of its side rules.
-    void lines(const Rect& cell, double height, const Lines& lines, TextStyle style = {}) const;
+    /// How far the widest of the lines must be condensed to stand clear of a cell's side rules; 1 when they fit.
+    double squeezeToFit(const Rect& cell, double height, const Lines& lines) const;
+    /// Lines from the top of a cell down, clear of its side rules, each condensed by `squeeze`.
+    void lines(const Rect& cell, double height, const Lines& lines, TextStyle style = {}, double squeeze = 1) const;
     void linesInMiddle(Rect cell, double height, const Lines& lines, TextStyle style = {}) const;
 
     void frame(const Rect& box) const;
@@ -41,6 +43,11 @@ public:
     static constexpr double inset = 5;
 
 private:
+    /// What the measure of a text adds to its glyphs, at both ends together.
+    double padding(double height) const;
+    /// A box that the printer condenses a line into by `squeeze`, placed in `box` as the style aligns it.
+    TextBox condensed(TextBox box, const Text& line, TextStyle style, double squeeze) const;
+
     Drawing& drawing_;
     std::shared_ptr<Surface> surface_;
 };

@@ -61,7 +61,7 @@ Text printable(std::string_view text) {
 }  // namespace
 
 Paragraph::Paragraph(Fonts& fonts, TextBox box, const Text& text, const Wrapping& wrapping, double squeeze)
-    : breaker_(text.bytes(), fonts.face(Face::Regular).advances,
+    : breaker_(text.bytes(), fonts.face(faceOf(wrapping.style)).advances,
                wrapping.style.align == Align::Address ? HashSign::BreaksLine : HashSign::Prints),
       box_(box),
       step_(wrapping.step > 0 ? wrapping.step : box.height),
@@ -119,7 +119,8 @@ double Typesetter::squeezeFor(TextBox box, const Text& text, const Wrapping& wra
         if (Paragraph(fonts_, box, text, wrapping, squeeze).countLines() <= lines) return squeeze;
     }
     // Line breaks of the text's own may be all that is in the way, and condensing does nothing about those.
-    const bool tooLong = fonts_.face(Face::Regular).width(withoutTrailingSpace(text.bytes())) > capacity(box) * lines;
+    const FontFace& face = fonts_.face(faceOf(wrapping.style));
+    const bool tooLong = face.width(withoutTrailingSpace(text.bytes())) > capacity(box) * lines;
     return tooLong ? proseSqueezes.back() : 1;
 }
 

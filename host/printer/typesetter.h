@@ -16,7 +16,8 @@ inline constexpr double emPerBoxHeight = 0.8;
 inline constexpr double baseStretch = 0.9;
 
 /// Hands out the lines of a wrapped text, each with its box.
-/// Lines end where they do in the regular face, so emphasis never changes a text's height.
+/// Lines are broken in the face that draws them, so that a measured height is the height drawn, and a text that
+/// measures as fitting one line is drawn without condensing.
 class Paragraph {
 public:
     struct Line {

@@ -125,12 +125,18 @@ void RowLayout::draw(double top) const {
     }
 }
 
+/// A cell's lines are condensed alike, as far as its widest needs, so that none stands out from the others.
+void RowLayout::drawLines(const Rect& room, const Content& content) const {
+    const double squeeze = pen_.squeezeToFit(room, textHeight_, content.lines);
+    pen_.lines(room, textHeight_, content.lines, {.align = content.align}, squeeze);
+}
+
 void RowLayout::drawBox(const Box& box, const Rect& room) const {
-    pen_.lines(room, textHeight_, box.upper.lines, {.align = box.upper.align});
+    drawLines(room, box.upper);
     if (!box.lower) return;
     const Rect lowerHalf{room.left, room.bottom, room.right, room.top - linesHigh(upperLines())};
     pen_.rule(lowerHalf.top, room.left, room.right, Stroke::Hairline);
-    pen_.lines(lowerHalf, textHeight_, box.lower->lines, {.align = box.lower->align});
+    drawLines(lowerHalf, *box.lower);
 }
 
 }  // namespace selvane::standin

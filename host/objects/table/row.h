@@ -55,6 +55,7 @@ private:
     std::size_t linesOf(std::size_t firstBox, std::size_t endBox) const;
     std::size_t linesWithBand() const;
     double linesHigh(std::size_t lines) const { return textHeight_ * static_cast<double>(lines); }
+    void drawLines(const Rect& room, const Content& content) const;
     void drawBox(const Box& box, const Rect& room) const;
 
     const Pen& pen_;

@@ -86,6 +86,48 @@ TEST_F(TableTest, WrapsProseButNeverAnAmountOrADate) {
     EXPECT_EQ(std::ranges::count(page.prose(), 'W'), 60);
 }
 
+TEST_F(TableTest, DrawsAllLinesOfACellAtOneSizeAndHyphenatesABrokenWord) {
+    const ColumnId code = table->NaglowekDodaj({.width = 300});
+    const ColumnId prose = table->NaglowekDodaj({.width = 120, .align = Align::Prose});
+    const ColumnId taxNumber = table->NaglowekDodaj({.width = 170});
+    table->NaglowekDodaj({.width = 1520});
+    const Text word = "Wewnątrzwspólnotowa";
+    addRow({{code, "Najem lokalu użytkowego przy ul. Składowej 14a"}, {prose, word}, {taxNumber, "PL 827-903-35-58"}});
+    std::vector<std::pair<double, double>> spans;
+    trial.draw([&] {
+        for (const ColumnId column : {code, prose}) {
+            const double left = table->PolozenieKolumny(column, -1);
+            spans.push_back({left, left + table->SzerokoscKolumny(column, -1)});
+        }
+    });
+    drawAll();
+
+    const Page page = trial.page();
+    EXPECT_TRUE(page.has("PL 827-903-35-58"));
+    std::vector<Strings> cells;
+    for (const auto& [left, right] : spans) {
+        std::vector<TextItem> lines;
+        std::ranges::copy_if(page.items(), std::back_inserter(lines), [&](const TextItem& item) {
+            return left <= item.field.left && item.field.right <= right;
+        });
+        ASSERT_GT(lines.size(), 1U);
+        cells.emplace_back();
+        for (const TextItem& line : lines) {
+            cells.back().push_back(textOf(line));
+            EXPECT_DOUBLE_EQ(line.fontSize, lines.front().fontSize) << textOf(line);
+            EXPECT_DOUBLE_EQ(line.stretch, lines.front().stretch) << textOf(line);
+        }
+    }
+
+    const Strings& pieces = cells.at(1);
+    std::string joined;
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        EXPECT_TRUE(pieces[i].ends_with("-")) << pieces[i];
+        joined += pieces[i].substr(0, pieces[i].size() - 1);
+    }
+    EXPECT_EQ(joined + pieces.back(), word.utf8());
+}
+
 TEST_F(TableTest, LeavesNoOneLetterWordAtTheEndOfALine) {
     const Text prose = "Dostawa z montażem w budynku i na placu u klienta, z rozładunkiem w hali";
     for (double width = 200; width <= 550; width += 50) {

@@ -160,6 +160,21 @@ TEST_F(Texts, ContinuesFromALineDownToALimit) {
     EXPECT_EQ(sheet.texts.at(2).field.bottom, 1000);
 }
 
+TEST_F(Texts, AnEmphasisedTextIsMeasuredAndBrokenInTheFaceThatDrawsIt) {
+    const Text title = "Faktura nr: FA/11/03/2026";
+    const Wrapping regular{.step = 70};
+    const Wrapping bold{.step = 70, .style = {.bold = true}};
+    const standin::Sheet sheet = draw([&] {
+        // As wide as the regular face needs: the bold one is wider, so the number takes a line of its own.
+        const TextBox box{1400, 2000, drawing.DRUKUJTEKSTWIELKOSC(surface(), 80, title), 80};
+        EXPECT_EQ(drawing.DRUKUJTEKSTCALYWWIELULINIACHW(surface(), box, title, regular), 70);
+        EXPECT_EQ(drawing.DRUKUJTEKSTCALYWWIELULINIACHW(surface(), box, title, bold), 140);
+        EXPECT_EQ(drawing.DRUKUJTEKSTCALYWWIELULINIACH(surface(), box, title, bold), 140);
+    });
+    EXPECT_THAT(textsOf(sheet), ElementsAre("Faktura nr:", "FA/11/03/2026"));
+    for (const TextItem& line : sheet.texts) EXPECT_EQ(line.face, standin::Face::Bold);
+}
+
 TEST_F(Texts, ProseIsCondensedIntoItsLinesBeforeItIsShortened) {
     const auto inTwoLines = [&](const Text& text) {
         return textsOf(draw([&] { drawing.DRUKUJTEKSTAILES(surface(), twoWords, text, {.step = 40}, 2); }));

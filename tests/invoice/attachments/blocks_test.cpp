@@ -244,24 +244,16 @@ TEST(OrderBlock, OnTextPagesShowsTheDiscountAndTheChosenCode) {
         const char* seller;
         int code;
         const char* head;
-        Strings row;  ///< the discount's narrow column wraps its cell
+        const char* row;  ///< the discount keeps its figure whole, taking the room from the name
     } cases[]{
-        {"{}",
-         3,
-         "|L.p|Nazwa towaru / usługi|PKOB|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
-         {"|1|Śruba|73.18|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
-        {withoutVat,
-         6,
-         "|L.|Nazwa towaru / usługi|CN|Ilość|J.m.|Cena|Rab|Cena po|Wartość|",
-         {"|1|Śruba|73.18|3,000|kg|10,00|10,|9,00|27,00|", "|||||||00%|||"}},
-        {"{}",
-         2,
-         "|L.p|Nazwa towaru / usługi|Kod|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
-         {"|1|Śruba|96385074|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
-        {"{}",
-         5,
-         "|L.p|Nazwa towaru / usługi|Symbol|Ilość|J.m.|Cena|Raba|Cena|Wartość|VA|",
-         {"|1|Śruba|73.18|3,000|kg|10,00|10,0|9,00|27,00|8%|", "|||||||0%||||"}},
+        {"{}", 3, "|L.p|Nazwa towaru / usługi|PKOB|Ilość|J.m.|Cena|Rabat|Cena|Wartość|VA|",
+         "|1|Śruba|73.18|3,000|kg|10,00|10,00%|9,00|27,00|8%|"},
+        {withoutVat, 6, "|L.|Nazwa towaru / usługi|CN|Ilość|J.m.|Cena|Rabat|Cena po|Wartość|",
+         "|1|Śruba|73.18|3,000|kg|10,00|10,00%|9,00|27,00|"},
+        {"{}", 2, "|L.p|Nazwa towaru / usługi|Kod|Ilość|J.m.|Cena|Rabat|Cena|Wartość|VA|",
+         "|1|Śruba|96385074|3,000|kg|10,00|10,00%|9,00|27,00|8%|"},
+        {"{}", 5, "|L.p|Nazwa towaru / usługi|Symbol|Ilość|J.m.|Cena|Rabat|Cena|Wartość|VA|",
+         "|1|Śruba|73.18|3,000|kg|10,00|10,00%|9,00|27,00|8%|"},
     };
     for (const auto& [seller, code, head, row] : cases) {
         Trial trial(emptyOrder, seller);
@@ -273,7 +265,7 @@ TEST(OrderBlock, OnTextPagesShowsTheDiscountAndTheChosenCode) {
                         RABAT.is(10), ILOSC.is(3), STAWKAVAT.is(7)});
 
         const Strings lines = cellsOf(layOut<DrukFakturaZam>(trial).at(0));
-        EXPECT_THAT(lines, IsSupersetOf(Strings{head, row[0], row[1]})) << code;
+        EXPECT_THAT(lines, IsSupersetOf(Strings{head, row})) << code;
     }
 }
 

@@ -82,9 +82,9 @@ TEST_F(TextTable, RulesRowsDescriptionsSumsAndRemarks) {
                                                    "|  |jaźń          |      |      |",  //
                                                    "|  |Łódź, paleta                |",  //
                                                    "| 2|Śruba         |     1|  2,00|",  //
-                                                   "+--+----+---------+------+------+",  //
-                                                   "        |  Razem  |     2| 12,50|",  //
-                                                   "        +---------+------+------+",  //
+                                                   "+--+--------------+------+------+",  //
+                                                   "   |    Razem     |     2| 12,50|",  //
+                                                   "   +--------------+------+------+",  //
                                                    "Uwaga:                           ",  //
                                                    "Pilne                            ")));
 }
@@ -98,7 +98,7 @@ TEST_F(TextTable, OneSummedColumnGivesNoSumsAndNoneAnEmptyBox) {
     content.aNaglowekTabeli[3].summed = false;
     const Strings lines = print(60)[0];
     EXPECT_THAT(Strings(lines.begin() + 4, lines.end()),
-                ElementsAre("+--+-----------+--+------+------+", "               +---------       "));
+                ElementsAre("+--+--------------+------+------+", "   +---------------------       "));
 }
 
 TEST_F(TextTable, TheLabelKeepsToTheRoomLeftOfTheSums) {
@@ -108,6 +108,22 @@ TEST_F(TextTable, TheLabelKeepsToTheRoomLeftOfTheSums) {
     EXPECT_THAT(print(60)[0], Contains("| Razem |     1|            1,00|"));
 }
 
+TEST_F(TextTable, AFigureTooWideForItsColumnTakesRoomFromTheProse) {
+    content.aNaglowekTabeli[2].decimals = 3;
+    content.TabelaNastepnyWiersz();
+    content.TabelaDodaj({1}, 1);
+    content.TabelaDodaj({2}, "Deska");
+    content.TabelaDodaj({3}, "240,000", 240);
+    content.TabelaDodaj({4}, "1 234,50", 1234.5);
+    EXPECT_THAT(print(60), ElementsAre(ElementsAre("+--+-----------+-------+--------+",  //
+                                                   "|Lp|   Nazwa   | Ilość |  Suma  |",  //
+                                                   "+--+-----------+-------+--------+",  //
+                                                   "| 1|Deska      |240,000|1 234,50|",  //
+                                                   "+--+-----------+-------+--------+",  //
+                                                   "   |   Razem   |240,000|1 234,50|",  //
+                                                   "   +-----------+-------+--------+")));
+}
+
 TEST_F(TextTable, RowsFillThePageButTheEndLeavesALineAndTotalsAllPages) {
     for (int i = 0; i < 7; ++i) add("A", 1.5);
     // Three header lines, the rows, and three lines of the end.
@@ -115,7 +131,7 @@ TEST_F(TextTable, RowsFillThePageButTheEndLeavesALineAndTotalsAllPages) {
     EXPECT_THAT(print(13), ElementsAre(SizeIs(10), SizeIs(6)));
     const auto pages = print(6);
     EXPECT_THAT(pages, ElementsAre(SizeIs(6), SizeIs(6), SizeIs(4), SizeIs(6)));
-    EXPECT_EQ(pages.back()[4], "        |  Razem  |     7| 10,50|");
+    EXPECT_EQ(pages.back()[4], "   |    Razem     |     7| 10,50|");
     EXPECT_THAT(print(1), SizeIs(8));
 }
 
@@ -174,6 +190,14 @@ TEST_F(TextSums, AForeignCurrencyGetsASecondBlockAtThePriceOfOneUnit) {
     EXPECT_EQ(block(80, {})[3], "|Razem   |  1 001,00|");
 }
 
+TEST_F(TextSums, AnAmountWiderThanItsColumnWidensTheColumn) {
+    settle(true, 1234567.89);
+    EXPECT_THAT(block(80, {}),
+                ElementsAre("+--------+------------+", "|        |   Netto    |", "+--------+------------+",
+                            "|Razem   |1 234 567,89|", "+--------+------------+", "|23%     |1 234 567,89|",
+                            "+--------+------------+"));
+}
+
 TEST_F(TextSums, WithoutVatThereIsOneColumnWhateverIsAskedFor) {
     settle(false, 10);
     const SumsStyle style{.columns = SumColumns::NetVatGross, .currency = "EUR", .rate = 4};
@@ -183,10 +207,11 @@ TEST_F(TextSums, WithoutVatThereIsOneColumnWhateverIsAskedFor) {
     EXPECT_THAT(block(40, style)[0], SizeIs(40));
 }
 
-TEST_F(TextSums, AProFormaWithoutVatShowsOnlyTheTotal) {
+TEST_F(TextSums, AProFormaWithoutVatShowsOnlyTheTotalAndClosesOnce) {
     trial.set(FakturaProformaZVAT, false);
     settle(true, 10, true);
-    EXPECT_THAT(block(80, {}), SizeIs(6));
+    EXPECT_THAT(block(80, {}), ElementsAre("+--------+----------+", "|        |  Netto   |", "+--------+----------+",
+                                           "|Razem   |     10,00|", "+--------+----------+"));
 }
 
 TEST_F(TextSums, BlocksAndRemarksWaitWholeAndLeaveALineFree) {

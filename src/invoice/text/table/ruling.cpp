@@ -23,10 +23,16 @@ int spanOf(const std::vector<int>& widths) {
     return std::accumulate(widths.begin(), widths.end(), static_cast<int>(widths.size()));
 }
 
-/// The label keeps to the `room` left of the sums, or they would no longer stand under their columns.
-Text fittedLabel(const Text& word, int room) {
+/// The label keeps to the room left of the sums, or they would no longer stand under their columns. Its box
+/// reaches back to the nearest joint of the columns above that leaves it room, so that each of its corners meets
+/// a joint of the table's closing rule.
+Text labelBeside(const Text& word, const std::vector<int>& columnsBefore) {
     const Text label = "  " + word + "  ";
-    return widthOf(label) < room ? label : word.centred(static_cast<std::size_t>(std::max(room - 1, 0)));
+    const int room = spanOf(columnsBefore);
+    if (widthOf(label) >= room) return word.centred(static_cast<std::size_t>(std::max(room - 1, 0)));
+    int boxWidth = -1;
+    for (auto column = columnsBefore.rbegin(); boxWidth < widthOf(label); ++column) boxWidth += *column + 1;
+    return word.centred(static_cast<std::size_t>(boxWidth));
 }
 
 }  // namespace
@@ -52,11 +58,55 @@ std::vector<int> characterWidths(const std::vector<Column>& columns, int lineWid
     return widths;
 }
 
-Ruling::Ruling(Host& host, std::vector<Column> columns, int lineWidth)
+std::vector<int> widestFigures(Host& host, const IglowaTabelaTresc& content) {
+    const std::vector<Column>& columns = content.aNaglowekTabeli;
+    std::vector<int> widest(columns.size(), 0);
+    const auto take = [&](std::size_t column, const Text& figure) {
+        widest[column] = std::max(widest[column], widthOf(figure.trimmed()));
+    };
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        if (columns[column].align != Align::Right) continue;
+        for (const std::vector<Cells>& table : content.aTabela) {
+            for (const Cells& row : table) {
+                if (column < row.size()) take(column, row[column].content.text());
+            }
+        }
+        const int decimals = columns[column].decimals;
+        if (!columns[column].summed || decimals < 0) continue;
+        for (const std::vector<double>& sums : content.aSumy) {
+            if (column < sums.size()) take(column, host.formats.ZLOTYMPP(ZAOKRAGLIJ(sums[column], decimals), decimals));
+        }
+    }
+    return widest;
+}
+
+std::vector<int> withRoomForFigures(std::vector<int> widths, const std::vector<Column>& columns,
+                                    const std::vector<int>& figures) {
+    constexpr int fewestForProse = 4;
+    const auto widestProse = [&] {
+        std::size_t widest = widths.size();
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            if (columns[column].align == Align::Right || widths[column] == 0) continue;
+            if (widest == widths.size() || widths[column] > widths[widest]) widest = column;
+        }
+        return widest;
+    };
+    for (std::size_t column = 0; column < std::min(widths.size(), figures.size()); ++column) {
+        while (widths[column] > 0 && widths[column] < figures[column]) {
+            const std::size_t donor = widestProse();
+            if (donor == widths.size() || widths[donor] <= fewestForProse) break;
+            --widths[donor];
+            ++widths[column];
+        }
+    }
+    return widths;
+}
+
+Ruling::Ruling(Host& host, std::vector<Column> columns, int lineWidth, const std::vector<int>& figures)
     : host_(host),
       columns_(std::move(columns)),
       lineWidth_(lineWidth),
-      widths_(characterWidths(columns_, lineWidth)),
+      widths_(withRoomForFigures(characterWidths(columns_, lineWidth), columns_, figures)),
       separator_(host[DrukarkaLiniePionowe] ? "|" : " "),
       header_(buildHeader()) {
     findSummedRange();
@@ -127,11 +177,12 @@ Lines Ruling::sumsBox(const std::vector<double>& sums) const {
     const Text tail = blanks(spanOf(widthsOf(std::max(lastSummed_ + 1, firstSummed_), columnCount())));
 
     Text top = plainRule();
-    int indent = spanOf(widthsOf(1, firstSummed_ - 1));
+    const std::vector<int> before = widthsOf(1, firstSummed_ - 1);
+    int indent = spanOf(before);
     if (indent > 0) {
-        const Text label = fittedLabel(host_.TXTTRANSLATE("Razem"), indent);
+        const Text label = labelBeside(host_.TXTTRANSLATE("Razem"), before);
         indent -= widthOf(label) + 1;
-        top = top.left(indent) + "+" + top.mid(indent + 1);
+        if (top.mid(indent, 1) != "+") top = top.left(indent) + "+" + top.mid(indent + 1);
         cells.insert(cells.begin(), {label});
         boxed.insert(boxed.begin(), widthOf(label));
     }

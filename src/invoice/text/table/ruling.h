@@ -8,10 +8,19 @@ namespace selvane::textmode {
 /// they fill it. A hidden column gets 0, and a visible one at least 1, even on a line too short for that.
 std::vector<int> characterWidths(const std::vector<Column>& columns, int lineWidth);
 
+/// The characters that the widest figure of each column takes, its cells and its sums alike; 0 for a column of prose.
+std::vector<int> widestFigures(Host& host, const IglowaTabelaTresc& content);
+
+/// A figure broken over two lines reads as two other figures. A column of figures narrower than its widest
+/// therefore takes the characters it lacks from the widest column of prose, as long as that keeps a few.
+std::vector<int> withRoomForFigures(std::vector<int> widths, const std::vector<Column>& columns,
+                                    const std::vector<int>& figures);
+
 /// Turns the parts of a table into ruled lines. It knows nothing of pages.
 class Ruling {
 public:
-    Ruling(Host& host, std::vector<Column> columns, int lineWidth);
+    /// `figures` holds the widest figure of each column, as `widestFigures` gives it.
+    Ruling(Host& host, std::vector<Column> columns, int lineWidth, const std::vector<int>& figures = {});
 
     /// The titles between two rules.
     const Lines& header() const { return header_; }

@@ -41,7 +41,15 @@ public:
           captionWidth_(captionWidth(paper)),
           amountWidth_(amountWidth(paper, static_cast<int>(sums_.lists.size()))) {}
 
+    /// An amount is never broken: the columns grow to the widest.
     Lines in(const Denomination& money) const {
+        SumsBlock fitted = *this;
+        fitted.amountWidth_ = std::max(amountWidth_, widestAmount(money));
+        return fitted.lines(money);
+    }
+
+private:
+    Lines lines(const Denomination& money) const {
         Lines lines{edge()};
         if (sums_.splitsVat()) {
             append(lines, header(money));
@@ -49,13 +57,24 @@ public:
         }
         for (int number = 1; number <= rowCount(); ++number) {
             append(lines, row(number, money));
-            if (number == 1 && sums_.splitsVat()) lines.push_back(edge());
+            // The total stands apart from the rates under it; with none under it the closing rule does that.
+            if (number == 1 && number < rowCount() && sums_.splitsVat()) lines.push_back(edge());
         }
         lines.push_back(edge());
         return lines;
     }
 
-private:
+    int widestAmount(const Denomination& money) const {
+        int widest = 0;
+        for (int number = 1; number <= rowCount(); ++number) {
+            for (const std::size_t list : shown_) {
+                const std::optional<double> value = amount(list, number, money.multiplier);
+                if (value) widest = std::max(widest, widthOf(host_.ZLOTYCENA(*value).trimmed()));
+            }
+        }
+        return widest;
+    }
+
     Text edge() const {
         std::vector<int> widths(shown_.size() + 1, amountWidth_);
         widths.front() = captionWidth_;

@@ -3,7 +3,9 @@
 namespace selvane::textmode {
 
 IglowaTabelaDruk::IglowaTabelaDruk(Host& host, IglowaTabelaTresc& content)
-    : host_(host), content_(content), ruling_(host, content.aNaglowekTabeli, TextPaper::of(host).width) {}
+    : host_(host),
+      content_(content),
+      ruling_(host, content.aNaglowekTabeli, TextPaper::of(host).width, widestFigures(host, content)) {}
 
 bool IglowaTabelaDruk::DrukujTabele(TextPages& pages) {
     for (; at_.table <= content_.tableCount(); goToNextTable()) {

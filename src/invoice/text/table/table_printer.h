@@ -9,8 +9,8 @@ namespace selvane::textmode {
 /// false to ask for a new page and another call. Once done, it places nothing and returns true.
 class IglowaTabelaDruk {
 public:
-    /// Shares the printer's line out among the columns. Only the page sums of `content` are changed, and it must
-    /// outlive this object.
+    /// Shares the printer's line out among the columns, so `content` holds all its rows by now. Only its page sums
+    /// are changed, and it must outlive this object.
     IglowaTabelaDruk(Host& host, IglowaTabelaTresc& content);
 
     /// The items: header, rows, descriptions, sums row and remarks, for each table that has rows and for the first.
