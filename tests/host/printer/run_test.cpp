@@ -129,13 +129,17 @@ TEST_F(PrintRuns, SheetsLeaveOneAtATimeAndTheTotalIsTheHighestNumber) {
 
 /// Copies in one job: each numbers its pages from the first number again, with its own number of pages.
 TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
-    const auto printCopies = [&](const std::vector<int>& lengths, std::optional<int> ownTotal) {
+    // `split`: each page is two sheets that carry its number, as a split page does.
+    const auto printCopies = [&](const std::vector<int>& lengths, std::optional<int> ownTotal, bool split = false) {
         run({}, [&] {
             const int first = host[DrukarkaPoczatkowa];
             if (ownTotal && host[DrukarkaTrybDrukowania] == Printer) host.set(StronaMaks, *ownTotal);
             for (std::size_t copy = 0; copy < lengths.size(); ++copy) {
                 for (int page = first; page < first + lengths[copy]; ++page) {
                     if (copy > 0 || page > first) breakPage(page);
+                    host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), page, SheetPart::Left, 1000);
+                    if (!split) continue;
+                    breakPage(page);
                     host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), page, SheetPart::Left, 1000);
                 }
             }
@@ -167,8 +171,11 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
         printCopies(lengths, ownTotal);
         EXPECT_EQ(pageLines(), expected) << expected.front().utf8();
     }
-    // After the run, the total is the run's.
     host.set(StronaMaksLicz, true);
+    printCopies({2, 1}, {}, true);
+    EXPECT_EQ(pageLines(),
+              (std::vector<Text>{"Strona 1/2", "Strona 1/2", "Strona 2/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}));
+    // After the run, the total is the run's.
     printCopies({3, 2}, {});
     EXPECT_EQ(host[StronaMaks], 3);
 }
