@@ -19,6 +19,10 @@ Text forcedFileName(Host& host) {
     return file.lower().endsWith(extension) ? file.left(file.size() - extension.size()) : file;
 }
 
+bool isCounting(PrintMode mode) {
+    return mode == PrintMode::CountForPrinter || mode == PrintMode::CountForPreview;
+}
+
 }  // namespace
 
 // Choosing the output
@@ -67,8 +71,13 @@ void ScriptedPrinter::DRUKPYTAJOUPROSZCZENIE() {
 
 void ScriptedPrinter::ZROBPODGLAD(Surface& /*surface*/, const Paper& /*paper*/) {
     const PrintMode mode = host_[DrukarkaTrybDrukowania];
-    const int highestPage = std::exchange(run_.highestPage, 0);
-    if (mode == PrintMode::CountForPrinter || mode == PrintMode::CountForPreview) host_.set(StronaMaks, highestPage);
+    if (isCounting(mode)) {
+        host_.set(StronaMaks, run_.highestPage);
+        run_.countedHighest = run_.highestPage;
+        run_.givenTotal = run_.highestPage;
+        run_.countedStretches = run_.stretches;
+    }
+    endPass();
     if (mode == PrintMode::Preview) ++log_.previews;
     // The user prints from every preview. The mode of a preview yet to come is the printout's to change.
     if (mode != PrintMode::CountForPreview) host_.set(DrukarkaTrybDrukowania, PrintMode::Printer);
@@ -117,6 +126,7 @@ void ScriptedPrinter::DRUKROZPOCZNIJ() {
 void ScriptedPrinter::DRUKZAKONCZ() {
     if (!std::exchange(jobOpen_, false)) return;
     --log_.openJobs;
+    restoreRunTotal();
     if (document_) --log_.openDocuments;
     document_.reset();
     host_.set(oDrukPDF, Value());
@@ -131,7 +141,7 @@ void ScriptedPrinter::DRUKARKAPOCZATEK(Surface& surface, const Text& name) {
     document_ = std::make_unique<Document>(output_, documentName(name), delivery, run_.split);
     ++log_.openDocuments;
     if (run_.delivery != Delivery::Printer) host_.set(oDrukPDF, document_->name());
-    beginPage(host_[DrukarkaPoczatkowa]);
+    beginPage(host_[DrukarkaPoczatkowa], true);
 }
 
 Text ScriptedPrinter::documentName(const Text& given) const {
@@ -165,16 +175,49 @@ MailMessage ScriptedPrinter::signedMessage() const {
 
 // Pages
 
-void ScriptedPrinter::beginPage(int pageNumber) {
+/// `opensDocument`: the total is given again, since the end of a job gave back the run's.
+void ScriptedPrinter::beginPage(int pageNumber, bool opensDocument) {
     run_.highestPage = std::max(run_.highestPage, pageNumber);
+    // An equal label goes on with the stretch: both sheets of a split page carry one.
+    const bool startsAgain = !run_.lastLabel || pageNumber < *run_.lastLabel;
+    if (startsAgain) {
+        run_.stretches.push_back(pageNumber);
+    } else {
+        run_.stretches.back() = std::max(run_.stretches.back(), pageNumber);
+    }
+    run_.lastLabel = pageNumber;
+    if (startsAgain || opensDocument) giveStretchTotal();
     applyPageSelection(host_, pageNumber);
     document_->turnSheet(pageNumber, {host_[DrukarkaPapierX], host_[DrukarkaPapierY]});
+}
+
+/// Copies in one job, or documents that number their pages anew, each show the total that the counting pass found for
+/// them, not that of the longest. A total that the printout has set itself is its own to keep.
+void ScriptedPrinter::giveStretchTotal() {
+    const size_t stretch = run_.stretches.size() - 1;
+    if (isCounting(host_[DrukarkaTrybDrukowania]) || stretch >= run_.countedStretches.size()) return;
+    if (run_.givenTotal != host_[StronaMaks]) return;
+    run_.givenTotal = run_.countedStretches[stretch];
+    host_.set(StronaMaks, *run_.givenTotal);
+}
+
+/// Between jobs and after the run, the total is the run's, as counted.
+void ScriptedPrinter::restoreRunTotal() {
+    if (!run_.givenTotal || run_.givenTotal != host_[StronaMaks]) return;
+    run_.givenTotal = run_.countedHighest;
+    host_.set(StronaMaks, run_.countedHighest);
+}
+
+void ScriptedPrinter::endPass() {
+    run_.highestPage = 0;
+    run_.stretches.clear();
+    run_.lastLabel.reset();
 }
 
 void ScriptedPrinter::DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) {
     openDocument(surface);
     ++log_.pageBreaks;
-    beginPage(pageNumber);
+    beginPage(pageNumber, false);
 }
 
 void ScriptedPrinter::DRUKARKANOWASTRONA() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "host/printer/document.h"
 #include "host/printer/printer_library.h"
@@ -54,13 +56,24 @@ private:
         bool sheetFollowsField = false;  ///< The sheet is turned the way the field lies.
         bool split = false;
         int highestPage = 0;
+        /// The highest label of each stretch of pages, a stretch starting where the labels start again. Those of the
+        /// pass under way, and those that the last counting pass found, which the passes after it show as totals.
+        std::vector<int> stretches;
+        std::vector<int> countedStretches;
+        int countedHighest = 0;
+        std::optional<int> lastLabel;  ///< Of the pass under way.
+        /// The total last given by this library. Any other value of `StronaMaks` is the printout's own, and stays.
+        std::optional<int> givenTotal;
     };
 
     void choose(Delivery delivery, PrintMode mode);
     Size sheetSize(Orientation orientation) const;
     Text documentName(const Text& given) const;
     MailMessage signedMessage() const;
-    void beginPage(int pageNumber);
+    void beginPage(int pageNumber, bool opensDocument);
+    void giveStretchTotal();
+    void restoreRunTotal();
+    void endPass();
     void endDocument();
 
     Host& host_;

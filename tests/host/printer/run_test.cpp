@@ -127,6 +127,59 @@ TEST_F(PrintRuns, SheetsLeaveOneAtATimeAndTheTotalIsTheHighestNumber) {
     EXPECT_EQ(sheets().back().pageNumber, 2);
 }
 
+/// Copies in one job: each numbers its pages from the first number again, with its own number of pages.
+TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
+    // `split`: each page is two sheets that carry its number, as a split page does.
+    const auto printCopies = [&](const std::vector<int>& lengths, std::optional<int> ownTotal, bool split = false) {
+        run({}, [&] {
+            const int first = host[DrukarkaPoczatkowa];
+            if (ownTotal && host[DrukarkaTrybDrukowania] == Printer) host.set(StronaMaks, *ownTotal);
+            for (std::size_t copy = 0; copy < lengths.size(); ++copy) {
+                for (int page = first; page < first + lengths[copy]; ++page) {
+                    if (copy > 0 || page > first) breakPage(page);
+                    host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), page, SheetPart::Left, 1000);
+                    if (!split) continue;
+                    breakPage(page);
+                    host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), page, SheetPart::Left, 1000);
+                }
+            }
+        });
+    };
+    const struct {
+        standin::PrinterChoice choice;
+        bool count;
+        std::vector<int> lengths;
+        std::optional<int> ownTotal;
+        std::vector<Text> expected;
+    } cases[] = {
+        {{}, true, {3, 2}, {}, {"Strona 1/3", "Strona 2/3", "Strona 3/3", "Strona 1/2", "Strona 2/2"}},
+        {{}, true, {2, 1, 1}, {}, {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}},
+        {{.firstPageNumber = 10},
+         true,
+         {3, 2},
+         {},
+         {"Strona 10/12", "Strona 11/12", "Strona 12/12", "Strona 10/11", "Strona 11/11"}},
+        {{.pages = "2"}, true, {3, 2}, {}, {"Strona 2/3", "Strona 2/2"}},
+        {{.preview = true}, true, {2, 1}, {}, {"Strona 1/2", "Strona 2/2", "Strona 1/1"}},
+        {{}, false, {2, 1}, {}, {"Strona 1", "Strona 2", "Strona 1"}},
+        // A total that the printout sets itself is left alone.
+        {{}, true, {2, 1}, 9, {"Strona 1/9", "Strona 2/9", "Strona 1/9"}},
+    };
+    for (const auto& [choice, count, lengths, ownTotal, expected] : cases) {
+        host.set(StronaMaksLicz, count);
+        script.printerDialogs = {choice};
+        printCopies(lengths, ownTotal);
+        EXPECT_EQ(pageLines(), expected) << expected.front().utf8();
+    }
+    host.set(StronaMaksLicz, true);
+    printCopies({2, 1}, {}, true);
+    EXPECT_EQ(pageLines(),
+              (std::vector<Text>{"Strona 1/2", "Strona 1/2", "Strona 2/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}));
+    // After the run, the total is the run's.
+    printCopies({3, 2}, {});
+    EXPECT_EQ(host[StronaMaks], 3);
+}
+
 TEST_F(PrintRuns, ABatchMakesAFileOfEachDocument) {
     prepare({.batch = true});
     EXPECT_TRUE(host[lDrukPDF]);

@@ -40,9 +40,41 @@ TEST(Copies, OnlyTheFirstIsTheOriginalAndCarriesTheMeansToPay) {
     ASSERT_THAT(trial.pages(), SizeIs(3));
     EXPECT_TRUE(trial.page(1).has("Oryginał") && trial.page(1).has("Faktura F/1"));
     EXPECT_EQ(trial.page(2).box("Kod QR przelewu").left, 1600);
-    EXPECT_TRUE(trial.page(3).has("Kopia") && trial.page(3).has("Strona 1/2"));
+    // The copy has no form, and fits on one page.
+    EXPECT_TRUE(trial.page(2).has("Strona 2/2"));
+    EXPECT_TRUE(trial.page(3).has("Kopia") && trial.page(3).has("Strona 1/1"));
     EXPECT_EQ(trial.occurrences("Faktura F/1") + trial.occurrences("Kod QR przelewu"), 2);
     EXPECT_EQ(trial.occurrences("DUPLIKAT NA PRAWACH ORYGINAŁU z dnia 31-03-2026"), 3);
+}
+
+/// The page numbers of all pages, in the order printed.
+Strings pageNumbersOf(const InvoiceTrial& trial) {
+    Strings numbers;
+    for (const Page& page : trial.pages()) numbers.push_back(textOf(page.item("Strona")));
+    return numbers;
+}
+
+TEST(Copies, CalledByTheHostEachShowTheirOwnTotalOfPages) {
+    const struct {
+        const char* overrides;
+        int lines;
+        Strings expected;
+    } cases[]{
+        // The form and its code on the first copy take the room of the sums, which go on to a page of their own.
+        {R"({"args": {"2": 3}})", 0, {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}},
+        {R"({"args": {"2": 3}, "variables": {"DrukujFaktureCalaOdRazu": false}})",
+         0,
+         {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}},
+        // Remarks that fill two pages; on the first copy the form pushes the sums on to a third.
+        {R"({"args": {"2": 2}})", 60, {"Strona 1/3", "Strona 2/3", "Strona 3/3", "Strona 1/2", "Strona 2/2"}},
+    };
+    for (const auto& [overrides, lines, expected] : cases) {
+        InvoiceTrial trial("FA", {WARTOSC_F.is(12.3), OPIS.is(numberedLines("N", lines))}, overrides);
+        trial.set(DrukujPrzelewNaFakturze, 2);
+        trial.set(DrukujPrzelewQRNaFakturze, true);
+        trial.print();
+        EXPECT_EQ(pageNumbersOf(trial), expected) << overrides << " " << lines;
+    }
 }
 
 TEST(Copies, TwoAccountsLeaveNoFormAndNoCode) {

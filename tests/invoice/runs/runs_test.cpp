@@ -186,6 +186,15 @@ TEST(InvoiceRuns, GiveEachCopyItsOwnTotalOfPages) {
     }
 }
 
+TEST(InvoiceRuns, GiveEachCopyItsOwnTotalOfPagesAlsoWhenEachCopyIsAJobOfItsOwn) {
+    // The run's totals and the printer library's, which each job's first page takes up, are the same.
+    Trial trial(R"({"settings": {"DrukujPrzelewNaFakturze": 2}, "variables": {"DrukujFaktureCalaOdRazu": false}})");
+    select(trial, toBudrex);
+    printCurrent(trial, 3, printerMode);
+    EXPECT_EQ(pageNumbersOf(trial), (Strings{"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}));
+    EXPECT_EQ(trial.documents().size(), 3);
+}
+
 TEST(MarkedInvoices, BecomeAFileEachAlsoWhenPdfIsChosenInTheDialog) {
     for (const int mode : {pdfMode, printerMode}) {
         Trial trial(R"({"dialogs": [{"pdf": true}]})");
