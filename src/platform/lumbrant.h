@@ -83,8 +83,10 @@ public:
     /// Stores the message that the next mailed document goes out with.
     virtual void DRUKWYSLIJ(const MailMessage& message) = 0;
 
-    /// A page break is these two calls. The number is a label that may repeat or restart: `StronaMaks` becomes
-    /// the highest one announced. A sheet comes into being when something is first drawn on it.
+    /// A page break is these two calls. The number is a label that may repeat or restart; a lower number starts a
+    /// new stretch of pages, such as the next copy. A counting pass makes `StronaMaks` the highest label announced,
+    /// and the passes after it give each stretch its own highest as it begins, unless the printout has set
+    /// `StronaMaks` itself. A sheet comes into being when something is first drawn on it.
     virtual void DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) = 0;
     virtual void DRUKARKANOWASTRONA() = 0;
     /// Whether one item of a page list ("3", "2-5") takes in a page.
