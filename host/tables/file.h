@@ -34,25 +34,6 @@ private:
     int descriptor_;
 };
 
-/// A file's bytes as they stand on disk, read by the pages that are touched. The mapping is as long as the file was
-/// when it was opened: a reader checks `DataFile::size` before it trusts bytes of a file that may have been cut.
-class MappedFile {
-public:
-    /// Throws Error with the bare reason.
-    explicit MappedFile(const DataFile& file);
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile();
-
-    std::string_view bytes() const { return {start_, size_}; }
-    /// Gives back the memory of the whole pages among some bytes, which are read from the file again if they are used.
-    void forget(std::size_t offset, std::size_t count) const noexcept;
-
-private:
-    const char* start_ = nullptr;
-    std::size_t size_ = 0;
-};
-
 struct FileBytes {
     std::filesystem::path path;
     std::string bytes;

@@ -15,7 +15,6 @@ Order::Order(const Table& table, const ColumnList& columns)
             records_.push_back(record);
             keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
         }
-        table.passed(record);
     }
     // Tables grow in the order of their documents, so many lie in their order already.
     const auto key = [this](int record) { return keyOf(record); };
@@ -25,10 +24,7 @@ Order::Order(const Table& table, const ColumnList& columns)
 }
 
 Lookup::Lookup(const Table& table, const ColumnList& columns, std::span<const int> records) {
-    for (const int record : records) {
-        matches_[table.keyOfRecord(record, columns)].push_back(record);
-        table.passed(record);
-    }
+    for (const int record : records) matches_[table.keyOfRecord(record, columns)].push_back(record);
 }
 
 std::span<const int> Lookup::matches(const std::string& key) const {
