@@ -162,6 +162,14 @@ TEST_F(OnDemand, AnOrderIsBuiltWhenAnAreaMustKnowItWhole) {
     EXPECT_TRUE(lines.seek(Text("FA   9")));
     EXPECT_EQ(lines.record(), 5);
     EXPECT_NE(table->builtOrder(first), nullptr);
+
+    // Read through at first, by an index from the ninth reading on: the same matches in the same order. More symbols
+    // are asked for than there are answers kept.
+    const db::ColumnList symbol{table->columnOf("SYMBOL")};
+    for (int round = 1; round <= 3; ++round) {
+        EXPECT_THAT(table->matches(symbol, std::vector<Value>{Text("FA")}), ElementsAre(4, 1, 3, 5)) << round;
+        for (const char* other : {"K1", "K2", "K3", "K4"}) table->matches(symbol, std::vector<Value>{Text(other)});
+    }
 }
 
 TEST_F(OnDemand, QueriesFindTheSameBeforeAndAfterAnIndexAnswersThem) {
