@@ -89,9 +89,11 @@ public:
     std::string_view record(int record) {
         const std::size_t index = static_cast<std::size_t>(record - 1);
         const std::size_t first = index / perBlock_ * perBlock_;
-        const auto kept = std::ranges::find(blocks_, first, &Block::first);
-        const Block& block = kept != blocks_.end() ? *kept : load(first);
-        return std::string_view(block.bytes).substr((index - first) * recordSize_, recordSize_);
+        if (blocks_[current_].first != first) {
+            const auto kept = std::ranges::find(blocks_, first, &Block::first);
+            current_ = kept != blocks_.end() ? static_cast<std::size_t>(kept - blocks_.begin()) : load(first);
+        }
+        return std::string_view(blocks_[current_].bytes).substr((index - first) * recordSize_, recordSize_);
     }
 
     /// The header that the file holds now differs from the one that it was opened with in more than the count and
@@ -111,17 +113,22 @@ private:
         std::string bytes;
     };
 
-    Block& load(std::size_t first) {
-        Block& block = blocks_[next_];
+    /// Returns the place of the block among those kept.
+    std::size_t load(std::size_t first) {
+        const std::size_t place = next_;
+        Block& block = blocks_[place];
         next_ = (next_ + 1) % blockCount;
         block.first = std::string::npos;
         const std::size_t count = std::min(perBlock_, recordCount_ - first) * recordSize_;
-        block.bytes = file_->read(header_.size() + first * recordSize_, count);
-        if (block.bytes.size() != count) throw Error("the file has been cut short since it was opened");
+        if (block.bytes.size() < count) block.bytes.resize(perBlock_ * recordSize_);
+        const std::span<char> into(block.bytes.data(), count);
+        if (file_->readInto(header_.size() + first * recordSize_, into) != count) {
+            throw Error("the file has been cut short since it was opened");
+        }
         // Read after the records, so that records read from a file rebuilt meanwhile are never used.
         if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
         block.first = first;
-        return block;
+        return place;
     }
 
     std::unique_ptr<DataFile> file_;
@@ -130,7 +137,8 @@ private:
     std::size_t recordCount_;
     std::size_t perBlock_;
     std::array<Block, blockCount> blocks_;
-    std::size_t next_ = 0;
+    std::size_t next_ = 0;     ///< The next to be read into
+    std::size_t current_ = 0;  ///< The last to be used
 };
 
 /// The file's bytes: held in memory, or read from the file as they are used.

@@ -53,15 +53,20 @@ bool DataFile::isUnlinked() const {
 
 std::string DataFile::read(std::size_t offset, std::size_t count) const {
     std::string bytes(count, '\0');
+    bytes.resize(readInto(offset, bytes));
+    return bytes;
+}
+
+std::size_t DataFile::readInto(std::size_t offset, std::span<char> bytes) const {
     std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    while (done < bytes.size()) {
+        const ssize_t got =
+            ::pread(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (got == 0) break;
         if (got > 0) done += static_cast<std::size_t>(got);
         if (got < 0 && errno != EINTR) failTo("read the file");
     }
-    bytes.resize(done);
-    return bytes;
+    return done;
 }
 
 void DataFile::write(std::size_t offset, std::string_view bytes) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "platform/name.h"
@@ -23,6 +24,8 @@ public:
     bool isUnlinked() const;
     /// Fewer bytes where the file ends.
     std::string read(std::size_t offset, std::size_t count) const;
+    /// The same into `bytes`; returns how many were read.
+    std::size_t readInto(std::size_t offset, std::span<char> bytes) const;
     void write(std::size_t offset, std::string_view bytes) const;
 
     /// Does not wait. The lock belongs to this object, so it shuts out other objects of the same process too,
