@@ -109,15 +109,19 @@ TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
             EXPECT_THAT(errorOf([&] { lines.goTop(); }), HasSubstr("record 500: it has changed")) << change.changed;
         }
     }
-    // A record that a query found, deleted since.
+    // A record that a query found, and that an order holds, deleted since.
     const auto file = writeLines(records);
     const auto table = db::openDbf(file, {});
+    table->addOrder({"SYMBOL", "NUMER"});
     db::WorkArea lines(table, {.where = {SYMBOL.is("FA"), NUMER.is(3)}});
+    db::WorkArea ordered(table, {});
     EXPECT_EQ(lines.record(), 3);
     overwrite(file, numberAt(3) - 4, "*");
     for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
     }
     EXPECT_THAT(errorOf([&] { lines.goTop(); }), HasSubstr("record 3: it has changed"));
+    ordered.goTo(2);
+    EXPECT_THAT(errorOf([&] { ordered.skip(1); }), HasSubstr("record 3: it has been deleted"));
 }
 
 TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
