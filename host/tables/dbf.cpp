@@ -1,6 +1,7 @@
 #include "host/tables/dbf.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "host/tables/code_page.h"
@@ -69,13 +70,82 @@ std::optional<std::filesystem::path> memoFileOf(std::string_view table,
     return std::nullopt;
 }
 
-/// The file's bytes: held in memory, or mapped with the file kept open to see whether it is cut.
+/// The records of a file on disk, read a block at a time into a few buffers that are used again, so that the memory
+/// stays the same however much of the file is read. A file cut under a running job gives a short read, which is an
+/// error: no record is ever taken from bytes that the file no longer holds.
+class RecordBlocks {
+public:
+    RecordBlocks(std::unique_ptr<DataFile> file, std::string header, std::size_t recordSize, std::size_t recordCount)
+        : file_(std::move(file)),
+          header_(std::move(header)),
+          recordSize_(recordSize),
+          recordCount_(recordCount),
+          perBlock_(std::max<std::size_t>(1, blockBytes / recordSize)) {}
+
+    const DataFile& file() const { return *file_; }
+    const std::string& header() const { return header_; }
+
+    /// Good until the next call.
+    std::string_view record(int record) {
+        const std::size_t index = static_cast<std::size_t>(record - 1);
+        const std::size_t first = index / perBlock_ * perBlock_;
+        if (blocks_[current_].first != first) {
+            const auto kept = std::ranges::find(blocks_, first, &Block::first);
+            current_ = kept != blocks_.end() ? static_cast<std::size_t>(kept - blocks_.begin()) : load(first);
+        }
+        return std::string_view(blocks_[current_].bytes).substr((index - first) * recordSize_, recordSize_);
+    }
+
+    /// The header that the file holds now differs from the one that it was opened with in more than the count and
+    /// the date of its records.
+    bool isRebuilt() const {
+        const std::string now = file_->read(0, header_.size());
+        return now.size() != header_.size() ||
+               now.compare(DbfHeader::layoutFrom, std::string::npos, header_, DbfHeader::layoutFrom) != 0;
+    }
+
+private:
+    static constexpr std::size_t blockBytes = std::size_t{16} << 10;
+    static constexpr std::size_t blockCount = 8;  // a few places of a table read in turn keep theirs
+
+    struct Block {
+        std::size_t first = std::string::npos;  ///< The index of its first record, counted from 0
+        std::string bytes;
+    };
+
+    /// Returns the place of the block among those kept.
+    std::size_t load(std::size_t first) {
+        const std::size_t place = next_;
+        Block& block = blocks_[place];
+        next_ = (next_ + 1) % blockCount;
+        block.first = std::string::npos;
+        const std::size_t count = std::min(perBlock_, recordCount_ - first) * recordSize_;
+        if (block.bytes.size() < count) block.bytes.resize(perBlock_ * recordSize_);
+        const std::span<char> into(block.bytes.data(), count);
+        if (file_->readInto(header_.size() + first * recordSize_, into) != count) {
+            throw Error("the file has been cut short since it was opened");
+        }
+        // Read after the records, so that records read from a file rebuilt meanwhile are never used.
+        if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+        block.first = first;
+        return place;
+    }
+
+    std::unique_ptr<DataFile> file_;
+    std::string header_;
+    std::size_t recordSize_;
+    std::size_t recordCount_;
+    std::size_t perBlock_;
+    std::array<Block, blockCount> blocks_;
+    std::size_t next_ = 0;     ///< The next to be read into
+    std::size_t current_ = 0;  ///< The last to be used
+};
+
+/// The file's bytes: held in memory, or read from the file as they are used.
 struct DbfBytes {
     std::string held;
     std::unique_ptr<DataFile> reader;
-    std::unique_ptr<MappedFile> mapping;
-
-    std::string_view all() const { return mapping ? mapping->bytes() : std::string_view(held); }
+    std::string header;  ///< Of the file that is read from
 };
 
 /// Its memo file, read when the first memo is.
@@ -91,14 +161,16 @@ public:
     DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, const Schema& schema,
                DbfMemos memos, const Notices& notices)
         : path_(std::move(path)),
-          bytes_(std::move(bytes)),
-          header_(bytes_.all().substr(0, header.size)),
+          held_(std::move(bytes.held)),
+          header_(bytes.reader ? std::move(bytes.header) : held_.substr(0, header.size)),
           columns_(schema.columns()),
           recordSize_(header.recordSize),
           recordCount_(header.recordCount),
           recoding_(codePageOfMark(header.codePageMark).value_or(CodePage::Cp852)),
           memos_(std::move(memos)),
-          notices_(notices) {}
+          notices_(notices) {
+        if (bytes.reader) blocks_.emplace(std::move(bytes.reader), header_, recordSize_, recordCount_);
+    }
 
     Text memo(std::string_view cell) const override {
         const std::size_t block = memoBlock(cell);
@@ -112,7 +184,8 @@ public:
     bool canGrow() const override { return false; }
 
     std::string_view record(int record) const override {
-        const std::string_view stored = bytes_.all().substr(offsetOf(record), recordSize_);
+        const std::string_view stored =
+            blocks_ ? blocks_->record(record) : std::string_view(held_).substr(offsetOf(record), recordSize_);
         if (stored.front() != ' ' && stored.front() != '\0' && stored.front() != Table::deletionMark) {
             throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
         }
@@ -124,17 +197,14 @@ public:
     }
 
     void check(bool toLock) const override {
-        if (!bytes_.reader) return;
-        if (toLock && bytes_.reader->isUnlinked()) throw Error("the file has been rebuilt since it was read");
-        if (bytes_.reader->size() < offsetOf(static_cast<int>(recordCount_) + 1)) {
+        if (!blocks_) return;
+        const DataFile& file = blocks_->file();
+        if (toLock && (file.isUnlinked() || blocks_->isRebuilt())) {
+            throw Error("the file has been rebuilt since it was read");
+        }
+        if (file.size() < offsetOf(static_cast<int>(recordCount_) + 1)) {
             throw Error("the file has been cut short since it was opened");
         }
-        if (isRebuilt(bytes_.all().substr(0, header_.size())))
-            throw Error("the file has been rebuilt since it was read");
-    }
-
-    void release(int first, int last) const override {
-        if (bytes_.mapping) bytes_.mapping->forget(offsetOf(first), offsetOf(last + 1) - offsetOf(first));
     }
 
     bool lock(int record, std::string& bytes) override {
@@ -194,7 +264,7 @@ private:
     }
 
     std::filesystem::path path_;
-    DbfBytes bytes_;
+    std::string held_;  ///< The whole file, when it is not read from disk
     std::string header_;
     std::vector<Column> columns_;
     std::size_t recordSize_;
@@ -204,11 +274,22 @@ private:
     Notices notices_;
     mutable bool noticedLacking_ = false;
     mutable std::string scratch_;
+    mutable std::optional<RecordBlocks> blocks_;
     std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.
 };
 
+/// The bytes of the header, as many as it says it has.
+std::string headerOf(const DataFile& file) {
+    constexpr std::size_t sizeAt = 8;
+    file.size();  // a folder or a device of that name is not read
+    std::string header = file.read(0, sizeAt + 2);
+    if (header.size() < sizeAt + 2) return header;
+    return file.read(0, littleEndian(std::string_view(header).substr(sizeAt, 2)));
+}
+
 std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMemos memos, const Notices& notices) {
-    const DbfHeader header = DbfHeader::parse(bytes.all());
+    const DbfHeader header =
+        bytes.reader ? DbfHeader::parse(bytes.header, bytes.reader->size()) : DbfHeader::parse(bytes.held);
     if (hasMemos(header) && !memos.file && !memos.path) throw Error("its memo file (.dbt or .fpt) is missing");
     if (!codePageOfMark(header.codePageMark) && notices) {
         notices(Text::fromUtf8Lossy(path.string() + ": its code page mark " + markOf(header.codePageMark) +
@@ -241,10 +322,10 @@ std::shared_ptr<Table> openDbf(const std::filesystem::path& table, const std::ve
                                const Notices& notices) {
     try {
         DbfBytes bytes{.reader = std::make_unique<DataFile>(table, DataFile::Access::Read)};
-        bytes.mapping = std::make_unique<MappedFile>(*bytes.reader);
+        bytes.header = headerOf(*bytes.reader);
         DbfMemos memoFile;
-        if (const auto memos = memoFileOf(bytes.all(), namesakes)) {
-            memoFile = {.path = *memos, .format = formatOf(bytes.all(), *memos)};
+        if (const auto memos = memoFileOf(bytes.header, namesakes)) {
+            memoFile = {.path = *memos, .format = formatOf(bytes.header, *memos)};
         }
         return tableOf(table, std::move(bytes), std::move(memoFile), notices);
     } catch (const Error& error) {

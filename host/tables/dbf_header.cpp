@@ -65,17 +65,17 @@ std::size_t recordSizeOf(const std::vector<Column>& columns) {
 
 }  // namespace
 
-DbfHeader DbfHeader::parse(std::string_view file) {
+DbfHeader DbfHeader::parse(std::string_view file, std::size_t fileSize) {
     require(file.size() > entrySize, "it is too short for a header");
     DbfHeader header{.size = littleEndian(file.substr(8, 2)),
                      .recordSize = littleEndian(file.substr(10, 2)),
                      .recordCount = littleEndian(file.substr(4, 4)),
                      .codePageMark = static_cast<unsigned char>(file[29])};
-    require(header.size > entrySize && header.size <= file.size(), "its header has an impossible size");
+    require(header.size > entrySize && header.size <= fileSize, "its header has an impossible size");
     header.columns = parseColumns(file.substr(entrySize, header.size - entrySize));
     require(header.recordSize == recordSizeOf(header.columns), "its fields do not add up to the size of a record");
 
-    const std::size_t present = (file.size() - header.size) / header.recordSize;
+    const std::size_t present = (fileSize - header.size) / header.recordSize;
     require(header.recordCount <= present,
             "it ends after " + std::to_string(present) + " of " + std::to_string(header.recordCount) + " records");
     require(header.recordCount < std::numeric_limits<int>::max(), "it has too many records");

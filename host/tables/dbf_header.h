@@ -17,7 +17,9 @@ struct DbfHeader {
     std::vector<Column> columns;
 
     /// Checks all of it against the whole file's bytes. Throws Error with the bare reason.
-    static DbfHeader parse(std::string_view file);
+    static DbfHeader parse(std::string_view file) { return parse(file, file.size()); }
+    /// The same of a file of `fileSize` bytes that starts with `start`.
+    static DbfHeader parse(std::string_view start, std::size_t fileSize);
 };
 
 }  // namespace selvane::standin::db

@@ -1,11 +1,9 @@
 #include "host/tables/file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include "platform/error.h"
@@ -55,15 +53,20 @@ bool DataFile::isUnlinked() const {
 
 std::string DataFile::read(std::size_t offset, std::size_t count) const {
     std::string bytes(count, '\0');
+    bytes.resize(readInto(offset, bytes));
+    return bytes;
+}
+
+std::size_t DataFile::readInto(std::size_t offset, std::span<char> bytes) const {
     std::size_t done = 0;
-    while (done < count) {
-        const ssize_t got = ::pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    while (done < bytes.size()) {
+        const ssize_t got =
+            ::pread(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (got == 0) break;
         if (got > 0) done += static_cast<std::size_t>(got);
         if (got < 0 && errno != EINTR) failTo("read the file");
     }
-    bytes.resize(done);
-    return bytes;
+    return done;
 }
 
 void DataFile::write(std::size_t offset, std::string_view bytes) const {
@@ -86,24 +89,6 @@ bool DataFile::tryLock(std::size_t offset, std::size_t count) const {
 
 void DataFile::unlock(std::size_t offset, std::size_t count) const noexcept {
     setLock(descriptor_, F_UNLCK, offset, count);
-}
-
-MappedFile::MappedFile(const DataFile& file) : size_(file.size()) {
-    if (size_ == 0) return;
-    void* start = ::mmap(nullptr, size_, PROT_READ, MAP_SHARED, file.descriptor(), 0);
-    if (start == MAP_FAILED) failTo("map the file");
-    start_ = static_cast<const char*>(start);
-}
-
-void MappedFile::forget(std::size_t offset, std::size_t count) const noexcept {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t first = (offset + page - 1) / page * page;
-    const std::size_t end = std::min(offset + count, size_) / page * page;
-    if (start_ != nullptr && first < end) ::madvise(const_cast<char*>(start_) + first, end - first, MADV_DONTNEED);
-}
-
-MappedFile::~MappedFile() {
-    if (start_ != nullptr) ::munmap(const_cast<char*>(start_), size_);
 }
 
 FileBytes readFile(const std::filesystem::path& path) {

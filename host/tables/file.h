@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "platform/name.h"
@@ -23,6 +24,8 @@ public:
     bool isUnlinked() const;
     /// Fewer bytes where the file ends.
     std::string read(std::size_t offset, std::size_t count) const;
+    /// The same into `bytes`; returns how many were read.
+    std::size_t readInto(std::size_t offset, std::span<char> bytes) const;
     void write(std::size_t offset, std::string_view bytes) const;
 
     /// Does not wait. The lock belongs to this object, so it shuts out other objects of the same process too,
@@ -32,25 +35,6 @@ public:
 
 private:
     int descriptor_;
-};
-
-/// A file's bytes as they stand on disk, read by the pages that are touched. The mapping is as long as the file was
-/// when it was opened: a reader checks `DataFile::size` before it trusts bytes of a file that may have been cut.
-class MappedFile {
-public:
-    /// Throws Error with the bare reason.
-    explicit MappedFile(const DataFile& file);
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile();
-
-    std::string_view bytes() const { return {start_, size_}; }
-    /// Gives back the memory of the whole pages among some bytes, which are read from the file again if they are used.
-    void forget(std::size_t offset, std::size_t count) const noexcept;
-
-private:
-    const char* start_ = nullptr;
-    std::size_t size_ = 0;
 };
 
 struct FileBytes {

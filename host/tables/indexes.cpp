@@ -15,7 +15,6 @@ Order::Order(const Table& table, const ColumnList& columns)
             records_.push_back(record);
             keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
         }
-        table.passed(record);
     }
     // Tables grow in the order of their documents, so many lie in their order already.
     const auto key = [this](int record) { return keyOf(record); };
@@ -25,10 +24,17 @@ Order::Order(const Table& table, const ColumnList& columns)
 }
 
 Lookup::Lookup(const Table& table, const ColumnList& columns, std::span<const int> records) {
-    for (const int record : records) {
-        matches_[table.keyOfRecord(record, columns)].push_back(record);
-        table.passed(record);
+    // The records are read as they lie in the file, which reads it a block at a time, and each key's matches are
+    // then put in the order given.
+    std::vector<int> places(static_cast<std::size_t>(table.size()) + 1);
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        places[static_cast<std::size_t>(records[place])] = static_cast<int>(place);
     }
+    std::vector<int> physical(records.begin(), records.end());
+    std::ranges::sort(physical);
+    for (const int record : physical) matches_[table.keyOfRecord(record, columns)].push_back(record);
+    const auto place = [&places](int record) { return places[static_cast<std::size_t>(record)]; };
+    for (auto& [key, found] : matches_) std::ranges::sort(found, {}, place);
 }
 
 std::span<const int> Lookup::matches(const std::string& key) const {

@@ -31,8 +31,6 @@ public:
     /// For a table whose records stay in their file and are read when they are used: the bytes of one, as a table
     /// keeps them, good until the next call.
     virtual std::string_view record(int /*record*/) const { return {}; }
-    /// The records from `first` to `last` will not be read again soon: the memory that holds them may go.
-    virtual void release(int /*first*/, int /*last*/) const {}
     /// Throws Error when the file can no longer be trusted to hold the records that were opened; before a lock, also
     /// when another file has taken its name, since a write must reach the file that others read.
     virtual void check(bool /*toLock*/) const {}

@@ -6,22 +6,13 @@
 #include "platform/error.h"
 
 namespace selvane::standin::db {
-namespace {
-
-/// A table much larger than the memory it is read with is let go of as it is read, some megabytes at a time.
-int stretchOf(const Schema& schema) {
-    return std::max(1, static_cast<int>((std::size_t{4} << 20) / schema.recordSize()));
-}
-
-}  // namespace
 
 Table::Table(std::string origin, Schema schema, std::string records, std::unique_ptr<Storage> storage)
     : origin_(std::move(origin)),
       schema_(std::move(schema)),
       records_(std::move(records)),
       size_(static_cast<int>(records_.size() / schema_.recordSize())),
-      storage_(std::move(storage)),
-      stretch_(stretchOf(schema_)) {
+      storage_(std::move(storage)) {
     records_.append(schema_.recordSize(), ' ');
 }
 
@@ -31,8 +22,7 @@ Table::Table(std::string origin, Schema schema, InStorage records, std::unique_p
       records_(schema_.recordSize(), ' '),
       size_(records.records),
       storage_(std::move(storage)),
-      inStorage_(true),
-      stretch_(stretchOf(schema_)) {}
+      inStorage_(true) {}
 
 void Table::fail(const std::string& reason, int record, int column) const {
     std::string place = origin_;
@@ -210,7 +200,6 @@ std::vector<int> Table::liveRecords() const {
     std::vector<int> records;
     for (int record = 1; record <= size_; ++record) {
         if (isLive(record)) records.push_back(record);
-        passed(record);
     }
     return records;
 }
@@ -324,7 +313,6 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
             std::ranges::all_of(probes, [&](const Probe& probe) { return holds(record, bytes, probe); })) {
             found.push_back(record);
         }
-        passed(record);
     }
     const ColumnList first = orderColumns(1);
     if (first.empty()) return found;

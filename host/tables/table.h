@@ -71,11 +71,6 @@ public:
     /// Goes up whenever an index that was handed out may have become stale.
     int revision() const { return revision_; }
 
-    /// Called as a table is read through: the memory of records that lie before `record` may go, a stretch at a time.
-    void passed(int record) const {
-        if (record % stretch_ == 0) storage_->release(record - stretch_ + 1, record);
-    }
-
     /// Throws an Error that names the table and, unless they are 0 and `Schema::none`, the record and the field.
     [[noreturn]] void fail(const std::string& reason, int record = 0, int column = Schema::none) const;
 
@@ -100,7 +95,6 @@ private:
     int size_;
     std::unique_ptr<Storage> storage_;
     bool inStorage_ = false;
-    int stretch_;                         ///< The records in some megabytes
     std::map<int, std::string> adopted_;  ///< Of records in storage, those brought up to date by a lock
     std::set<int> locked_;
 

@@ -17,6 +17,7 @@ void WorkArea::narrowTo(std::span<const Condition> conditions) {
     for (const auto& [field, value] : conditions) {
         testedColumns_.push_back(table_->columnOf(field));
         testedValues_.push_back(value);
+        testedKey_ += table_->keyOfValue(testedColumns_.back(), value);
     }
 }
 
@@ -83,6 +84,11 @@ int WorkArea::placeAfter(int record) const {
 
 bool WorkArea::shows(int record) const {
     if (!isNarrowed() && isPhysical() && !table_->isLive(record)) return false;
+    if (!isNarrowed() && !table_->isLive(record)) table_->fail("it has been deleted since the order was built", record);
+    // The matches were found in records that another program may have changed since.
+    if (isNarrowed() && (!table_->isLive(record) || table_->keyOfRecord(record, testedColumns_) != testedKey_)) {
+        table_->fail("it has changed since it was found to match; run the job again", record);
+    }
     return !filter_ || filter_(StoredRow(*table_, record));
 }
 
@@ -145,9 +151,20 @@ bool WorkArea::seek(const Value& sought) {
             end = middle;
         }
     }
+    // Records are read from the file as they are used, and another program may have changed a key since the order
+    // was built: then the search may have passed the record sought, or come upon one that no longer has the key.
+    if (first > 0) checkKeyOf(candidate(first - 1));
     const int record = firstShownFrom(first);
+    if (first < candidates()) checkKeyOf(candidate(first));
+    if (record != none) checkKeyOf(record);
     if (record != none && order_->keyOf(record).starts_with(*key)) record_ = record;
     return !atEnd();
+}
+
+void WorkArea::checkKeyOf(int record) const {
+    if (table_->keyOfRecord(record, orderColumns_) != order_->keyOf(record)) {
+        table_->fail("its key has changed since the order was built; run the job again", record);
+    }
 }
 
 void WorkArea::put(Name field, const Value& value) {

@@ -53,6 +53,8 @@ private:
     int placeOf(int record) const;
     /// The place of the first candidate that comes after `record`.
     int placeAfter(int record) const;
+    /// Throws an Error when a record's key is no longer the one that the area's order holds for it.
+    void checkKeyOf(int record) const;
     bool shows(int record) const;
     int firstShownFrom(int place) const;
     int lastShownBefore(int place) const;
@@ -64,6 +66,7 @@ private:
     ColumnList orderColumns_;
     ColumnList testedColumns_;
     std::vector<Value> testedValues_;
+    std::string testedKey_;  ///< The key that the tested columns of a match hold
 
     /// Built when the area's order must be known whole: to show a whole table, or to seek.
     std::shared_ptr<const Order> order_;

@@ -54,6 +54,76 @@ TEST_F(OnDemand, AFileCutUnderARunningJobIsAnErrorAndNoRecord) {
     }
 }
 
+TEST_F(OnDemand, AFileCutBetweenItsCheckAndARecordIsAnErrorAndNoRecord) {
+    std::vector<std::string> records;
+    for (int i = 1; i <= 400; ++i) records.push_back(line("FA", std::to_string(i + 100)));
+    const auto file = writeLines(records);
+    // Kept whole: the last record in the file's last page, and one far beyond it.
+    for (const std::size_t kept : {399, 10}) {
+        const auto table = db::openDbf(file, {});
+        EXPECT_TRUE(table->isLive(1));
+        std::filesystem::resize_file(file, 32 + 3 * 32 + 1 + kept * 101);
+        // As if the file were cut after the check that comes before each reading.
+        EXPECT_THAT(errorOf([&] { table->isLive(400); }), HasSubstr("obrotyt.dbf, record 400: the file has been cut"));
+        writeLines(records);
+    }
+}
+
+/// Changes bytes of the file in place, as another program does.
+void overwrite(const std::filesystem::path& file, std::size_t offset, std::string_view bytes) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(offset));
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
+    // FA 1 … FA 999 and WZ 1 … WZ 999 in their first order, too many for the few blocks of a file kept in memory.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 1998; ++i) {
+        const std::string digits = std::to_string(i <= 999 ? i : i - 999);
+        records.push_back(line(i <= 999 ? "FA" : "WZ", std::string(3 - digits.size(), ' ') + digits));
+    }
+    const auto numberAt = [](int record) { return std::size_t{32 + 3 * 32 + 1} + (record - 1) * 101 + 1 + 3; };
+    struct Case {
+        int changed;
+        std::string_view number;
+        std::string_view error;
+    };
+    // The record sought now holds another key; the one before it now holds the key sought.
+    for (const Case& change :
+         {Case{500, "777", "record 500: its key has changed"}, Case{499, "500", "record 499: its key has changed"}}) {
+        const auto file = writeLines(records);
+        const auto table = db::openDbf(file, {});
+        table->addOrder({"SYMBOL", "NUMER"});
+        db::WorkArea sought(table, {});
+        db::WorkArea lines(table, {.where = {SYMBOL.is("FA"), NUMER.is(500)}});
+        EXPECT_TRUE(sought.seek(Text("FA 500")));
+        EXPECT_EQ(sought.record(), 500);
+        EXPECT_EQ(lines.record(), 500);
+
+        overwrite(file, numberAt(change.changed), change.number);
+        for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
+        }
+        EXPECT_THAT(errorOf([&] { sought.seek(Text("FA 500")); }), HasSubstr(change.error)) << change.changed;
+        if (change.changed == 500) {
+            EXPECT_THAT(errorOf([&] { lines.goTop(); }), HasSubstr("record 500: it has changed")) << change.changed;
+        }
+    }
+    // A record that a query found, and that an order holds, deleted since.
+    const auto file = writeLines(records);
+    const auto table = db::openDbf(file, {});
+    table->addOrder({"SYMBOL", "NUMER"});
+    db::WorkArea lines(table, {.where = {SYMBOL.is("FA"), NUMER.is(3)}});
+    db::WorkArea ordered(table, {});
+    EXPECT_EQ(lines.record(), 3);
+    overwrite(file, numberAt(3) - 4, "*");
+    for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
+    }
+    EXPECT_THAT(errorOf([&] { lines.goTop(); }), HasSubstr("record 3: it has changed"));
+    ordered.goTo(2);
+    EXPECT_THAT(errorOf([&] { ordered.skip(1); }), HasSubstr("record 3: it has been deleted"));
+}
+
 TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
     constexpr std::size_t records = 2'147'483'646;  // of two bytes: one for the mark, one for the field
     {
@@ -96,6 +166,14 @@ TEST_F(OnDemand, AnOrderIsBuiltWhenAnAreaMustKnowItWhole) {
     EXPECT_TRUE(lines.seek(Text("FA   9")));
     EXPECT_EQ(lines.record(), 5);
     EXPECT_NE(table->builtOrder(first), nullptr);
+
+    // Read through at first, by an index from the ninth reading on: the same matches in the same order. More symbols
+    // are asked for than there are answers kept.
+    const db::ColumnList symbol{table->columnOf("SYMBOL")};
+    for (int round = 1; round <= 3; ++round) {
+        EXPECT_THAT(table->matches(symbol, std::vector<Value>{Text("FA")}), ElementsAre(4, 1, 3, 5)) << round;
+        for (const char* other : {"K1", "K2", "K3", "K4"}) table->matches(symbol, std::vector<Value>{Text(other)});
+    }
 }
 
 TEST_F(OnDemand, QueriesFindTheSameBeforeAndAfterAnIndexAnswersThem) {
