@@ -84,14 +84,17 @@ void SheetContent::image(const ImageItem& image, int object) {
 
 /// A path for the frames and one for each run of rules that share a pen, as on a picture.
 void SheetContent::rules(const Sheet& sheet) {
+    const bool framed = std::any_of(sheet.boxes.begin(), sheet.boxes.end(), [](auto& box) { return box.framed; });
+    if (!framed && sheet.lines.empty()) return;
     out_ += "2 J\n";
-    setPen(Stroke::Thin);
+    // A stroke must end a path: a sheet without frames has none to end.
+    if (framed) setPen(Stroke::Thin);
     for (const BoxItem& box : sheet.boxes) {
         if (!box.framed) continue;
         appendRectangle(box.paper);
         out_ += " re\n";
     }
-    out_ += "S\n";
+    if (framed) out_ += "S\n";
     const std::span lines(sheet.lines);
     for (auto first = lines.begin(); first != lines.end();) {
         const auto end = std::find_if(first, lines.end(), [&](auto& next) { return next.stroke != first->stroke; });

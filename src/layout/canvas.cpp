@@ -10,8 +10,19 @@ Wrapping withStep(Wrapping wrapping, TextBox box) {
 
 }  // namespace
 
+/// Every text and rule asks for the surface, and telling its class costs more than the variable's lookup: it is
+/// told again only when the variable holds another object.
 Surface& Canvas::surface() const {
-    return surface_ ? *surface_ : *host()[PrzestrzenDruku];
+    if (surface_) return *surface_;
+    const Value held = host_->get(PrzestrzenDruku.name, PrzestrzenDruku.owner);
+    if (held.is(Value::Kind::Object)) {
+        const std::shared_ptr<Object>& object = held.object();
+        if (!readFrom_.owner_before(object) && !object.owner_before(readFrom_) && !readFrom_.expired()) return *read_;
+    }
+    const auto surface = Input(held, PrzestrzenDruku.name.str()).as<std::shared_ptr<Surface>>();
+    readFrom_ = held.object();
+    read_ = surface.get();
+    return *surface;
 }
 
 void Canvas::text(TextBox box, const Text& text, TextStyle style) const {

@@ -52,6 +52,10 @@ public:
 private:
     Host* host_;
     std::shared_ptr<Surface> surface_;
+    /// The object that `PrzestrzenDruku` held when it was last read, and the surface that it was. The weak
+    /// reference keeps the object's place from being taken by another while it is compared.
+    mutable std::weak_ptr<Object> readFrom_;
+    mutable Surface* read_ = nullptr;
 };
 
 /// Between the print field and the paper (0.1 mm), by the geometry of the moment.

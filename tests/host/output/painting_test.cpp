@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <qrencode.h>
 
+#include <fstream>
+
 #include <pugixml.hpp>
 
 #include "host/output/cairo_support.h"
@@ -243,6 +245,74 @@ TEST_F(Painting, ALogoOnEverySheetIsStoredOnce) {
     const Sheet sheet{.size = {1000, 1000}, .images = {{.paper = {300, 300, 600, 600}, .bitmap = qrCode("logo")}}};
     const std::string pdf = readFile(pdfOf({sheet, sheet, sheet}));
     EXPECT_THAT(Text::fromBytes(pdf).split("/Subtype /Image"), SizeIs(2));
+}
+
+/// The drawable bytes of code page 852 in rows of 16, and the same rows as another converter reads them.
+struct EveryCharacter {
+    std::vector<Text> rows;
+    std::string utf8;
+};
+
+EveryCharacter everyDrawableCharacter() {
+    EveryCharacter all;
+    for (int first = 0x20; first < 0x100; first += 16) {
+        std::string row;
+        for (int byte = first; byte < first + 16; ++byte) {
+            // The blanks would split a row into words that a reader may space as it likes; 7F is a control.
+            if (byte != 0x20 && byte != 0x7F && byte != 0xFF) row += static_cast<char>(byte);
+        }
+        all.rows.push_back(Text::fromBytes(row));
+    }
+    TemporaryFolder scratch;
+    std::string bytes;
+    for (const Text& row : all.rows) bytes += row.bytes() + '\n';
+    std::ofstream(scratch / "cp852", std::ios::binary) << bytes;
+    all.utf8 = outputOf({"iconv", "-f", "CP852", "-t", "UTF-8", scratch / "cp852"});
+    // The faces draw a soft hyphen with the glyph of the hyphen, so it reads back as the one that is seen.
+    const std::string softHyphen = "\u00AD";
+    all.utf8.replace(all.utf8.find(softHyphen), softHyphen.size(), "-");
+    return all;
+}
+
+TEST_F(Painting, EveryDrawableCharacterOfCodePage852ReadsBackAsItself) {
+    const EveryCharacter all = everyDrawableCharacter();
+    ASSERT_EQ(all.rows.size(), 14U);
+    for (const Face face : {Face::Regular, Face::BoldItalic}) {
+        Sheet sheet{.size = {2100, 2970}};
+        for (std::size_t row = 0; row < all.rows.size(); ++row) {
+            sheet.texts.push_back(textAt({200, 2800 - 100.0 * static_cast<double>(row)}, all.rows[row], face));
+        }
+        EXPECT_EQ(outputOf({"pdftotext", "-raw", "-nopgbrk", pdfOf({sheet}), "-"}), all.utf8);
+    }
+}
+
+/// What a printout may hand over at its edges: each still makes a file that readers take whole.
+TEST_F(Painting, OddSheetsStillMakeAFileThatReadsBack) {
+    const Sheet empty{.size = {2100, 2970}};
+    const Sheet onlyAnImage{.size = {2970, 2100}, .images = {{.paper = {300, 300, 600, 600}, .bitmap = qrCode("sam")}}};
+    Sheet unseen = sheetSaying("widać");
+    unseen.texts.push_back(textAt({200, 900}, "zero"));
+    unseen.texts.back().fontSize = 0;
+    unseen.texts.push_back(textAt({200, 800}, "płasko"));
+    unseen.texts.back().stretch = 0;
+    unseen.texts.push_back(textAt({200, 700}, ""));
+    unseen.images.push_back({.paper = {300, 300, 300, 600}, .bitmap = qrCode("płaski")});
+    std::string longText;
+    for (int i = 0; i < 2000; ++i) longText += "(\\)";
+    // 1,888 ems: at a size of 1 it stays on the sheet, where readers look for text.
+    Sheet brackets{.size = {2100, 2970}, .texts = {textAt({100, 1000}, Text::fromUtf8(longText))}};
+    brackets.texts.back().fontSize = 1;
+    brackets.texts.back().clip = Rect{0, 0, 400, 2970};
+    brackets.texts.push_back(textAt({200, 800}, "koniec)"));
+
+    const fs::path pdf = pdfOf({empty, onlyAnImage, unseen, brackets});
+    EXPECT_THAT(outputOf({"pdfinfo", pdf}), ContainsRegex("Pages: +4\n"));
+    EXPECT_EQ(outputOf({"pdftotext", "-f", "1", "-l", "2", pdf, "-"}), "\f\f");
+    EXPECT_EQ(outputOf({"pdftotext", "-raw", "-f", "3", "-l", "3", pdf, "-"}), "widać\n\f");
+    EXPECT_EQ(outputOf({"pdftotext", "-raw", "-f", "4", "-l", "4", pdf, "-"}), longText + "\nkoniec)\n\f");
+    EXPECT_THAT(Text::fromBytes(readFile(pdf)).split("/Subtype /Image"), SizeIs(2)) << "the flat image is left out";
+    outputOf({"pdftoppm", "-png", "-r", "100", "-f", "2", "-l", "2", "-singlefile", pdf, folder / "image"});
+    EXPECT_EQ(outputOf({"zbarimg", "--quiet", "--raw", "--nodbus", folder / "image.png"}), "sam\n");
 }
 
 TEST_F(Painting, APdfGrowsOnDiskSheetBySheet) {
