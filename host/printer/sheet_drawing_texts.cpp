@@ -5,8 +5,12 @@
 namespace selvane::standin::lumbrant {
 namespace {
 
-/// Lets a line stand exactly on its limit, whatever residue the sums of steps have left.
+/// Keeps a line whose top is exactly on the limit off the page, whatever residue the sums of steps have left.
 constexpr double limitSlack = 1e-6;
+
+double top(TextBox box) {
+    return box.y + box.height;
+}
 
 bool leavesInk(Paragraph::Line line) {
     return line.box.height > 0 && !withoutTrailingSpace(line.text).empty();
@@ -83,7 +87,8 @@ TextProgress SheetDrawing::DRUKUJTEKSTCALYODLINII(Surface& surface, TextBox box,
     Paragraph paragraph(fonts_, box, text, wrapping);
     int lines = 0;
     for (; lines < linesDone && !paragraph.done(); ++lines) paragraph.skip();
-    for (; !paragraph.done() && paragraph.box().y >= lowestY - limitSlack; ++lines) {
+    // The top of a line is where the caller's y stands before it, having been lowered by a step for each line above.
+    for (; !paragraph.done() && top(paragraph.box()) > lowestY + limitSlack; ++lines) {
         drawText(surface, paragraph.next(), wrapping.style);
     }
     return {.linesDone = lines, .finished = paragraph.done()};

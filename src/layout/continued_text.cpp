@@ -47,14 +47,26 @@ Text ContinuedText::piece(std::size_t index) const {
 }
 
 Progress ContinuedText::print(Page& page, double lowestY) {
+    // A line that ends exactly on the limit still goes, whatever residue the sums of steps have left.
+    constexpr double onTheLimit = 1e-3;
+    return printWhileTopAbove(page, lowestY + column_.height - onTheLimit);
+}
+
+Progress ContinuedText::printWhileAbove(Page& page, double room) {
+    return printWhileTopAbove(page, room);
+}
+
+Progress ContinuedText::printWhileTopAbove(Page& page, double limit) {
     if (finished()) return Progress::Done;
 
-    const TextBox firstLine = page.lineBox(column_.x, column_.width, column_.height);
-    const double limit = page.fresh() ? std::min(lowestY + page.reserve, firstLine.y) : lowestY + page.reserve;
+    // A fresh page takes its first line, whose top is the page's y, whatever the limit.
+    constexpr double belowTheTop = 1e-3;
+    const double reserved = limit + page.reserve;
+    const double lowest = page.fresh() ? std::min(reserved, page.y - belowTheTop) : reserved;
     for (; piece_ < pieceStarts_.size(); ++piece_, pieceLinesDone_ = 0) {
         const TextProgress progress = page.host().drawing.DRUKUJTEKSTCALYODLINII(
             page.surface(), page.lineBox(column_.x, column_.width, column_.height), piece(piece_),
-            {column_.step, column_.style}, pieceLinesDone_, limit);
+            {column_.step, column_.style}, pieceLinesDone_, lowest);
         const int placed = progress.linesDone - pieceLinesDone_;
         if (placed > 0) page.markUsed();
         page.y -= placed * column_.step;

@@ -20,6 +20,10 @@ public:
     /// Prints the lines that end at or above `lowestY` plus the page's reserve, and lowers y by them.
     /// A fresh page takes one line at least. A blank text has no lines.
     Progress print(Page& page, double lowestY);
+    /// Prints lines while the y before each, where the line above it ended, is above `room` plus the page's reserve.
+    /// The last line may end below it, so that y is at or below the room after a stop and the page can end there.
+    /// A fresh page takes one line at least.
+    Progress printWhileAbove(Page& page, double room);
 
     /// Some lines have been printed.
     bool started() const { return linesDone_ > 0; }
@@ -27,6 +31,8 @@ public:
 
 private:
     Text piece(std::size_t index) const;
+    /// Hands the limit to the printer library, which places a line while its top is above it.
+    Progress printWhileTopAbove(Page& page, double limit);
 
     Text text_;
     TextColumn column_;

@@ -165,8 +165,9 @@ public:
     virtual double DRUKUJTEKSTCALYWWIELULINIACH(Surface& surface, TextBox box, const Text& text, Wrapping wrapping) = 0;
     virtual double DRUKUJTEKSTCALYWWIELULINIACHW(Surface& surface, TextBox box, const Text& text,
                                                  Wrapping wrapping) = 0;
-    /// Skips `linesDone` lines, then places lines while their lower edge is at or above `lowestY`.
-    /// A blank text has no lines.
+    /// Skips `linesDone` lines, then places lines while the top of each, where the caller's y stands before it, is
+    /// above `lowestY`: the last line may reach below it, so that a caller that lowers its y by the lines placed is at
+    /// or below `lowestY` after a stop. A blank text has no lines.
     virtual TextProgress DRUKUJTEKSTCALYODLINII(Surface& surface, TextBox box, const Text& text, Wrapping wrapping,
                                                 int linesDone, double lowestY) = 0;
     /// Returns the height used: one step, or more when label and value do not fit side by side.

@@ -69,10 +69,13 @@ TEST(ContinuedText, GoesOnWhereItStoppedEvenIfNoLineFitted) {
 
 /// What the printer library gives for the whole text, skipping the lines of earlier pages.
 Section wholeText(const Text& text, TextColumn column, double lowestY) {
+    // The library takes a line while its top is above the limit: a line that ends on lowestY has its top just above
+    // this one, and the first line's top stands on the page's y.
+    const double limit = lowestY + column.height - 0.01;
     return [=, linesDone = 0](Page& page) mutable {
         const TextProgress progress = page.host().drawing.DRUKUJTEKSTCALYODLINII(
             page.surface(), page.lineBox(column.x, column.width, column.height), text, {column.step, column.style},
-            linesDone, page.fresh() ? std::min(lowestY, page.y - column.height) : lowestY);
+            linesDone, page.fresh() ? std::min(limit, page.y - 0.01) : limit);
         if (progress.linesDone > linesDone) page.markUsed();
         page.y -= (progress.linesDone - linesDone) * column.step;
         linesDone = progress.linesDone;

@@ -29,7 +29,7 @@ Section remarksBand(const Text& remarks) {
         if (underRow) grid.endColumnRules(page);
         page.rule(page.y, underRow ? 100 : 0, 2100);
         page.startColumnRules(page.y);
-        const Progress progress = text.print(page, threshold);
+        const Progress progress = text.printWhileAbove(page, threshold);
         page.endColumnRules(page.y, {0, 2100});
         return progress;
     };

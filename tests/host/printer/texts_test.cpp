@@ -144,20 +144,23 @@ TEST_F(Texts, AFullWidthIndentsTheFirstLine) {
     EXPECT_EQ(sheet.texts.at(1).field, (standin::Rect{100, 955, 400, 995}));
 }
 
-TEST_F(Texts, ContinuesFromALineDownToALimit) {
+TEST_F(Texts, ContinuesFromALineWhileItsTopIsAboveTheLimit) {
+    // Lines end at 1000, 950 and 900; their tops are 1040, 990 and 940.
     const auto progress = [&](const Text& text, int linesDone, double lowestY) {
         const auto [lines, finished] =
             drawing.DRUKUJTEKSTCALYODLINII(surface(), twoWords, text, {.step = 50}, linesDone, lowestY);
         return std::pair(lines, finished);
     };
     const standin::Sheet sheet = draw([&] {
-        EXPECT_EQ(progress("a\nb\nc", 0, 1001), std::pair(0, false));
-        EXPECT_EQ(progress("a\nb\nc", 0, 950), std::pair(2, false));
-        EXPECT_EQ(progress("a\nb\nc", 2, 1000), std::pair(3, true));
+        EXPECT_EQ(progress("a\nb\nc", 0, 1040), std::pair(0, false));
+        EXPECT_EQ(progress("a\nb\nc", 0, 990), std::pair(1, false));
+        EXPECT_EQ(progress("a\nb\nc", 0, 960), std::pair(2, false));
+        EXPECT_EQ(progress("a\nb\nc", 2, 1039), std::pair(3, true));
         EXPECT_EQ(progress("   ", 0, 2000), std::pair(0, true));
     });
-    EXPECT_THAT(textsOf(sheet), ElementsAre("a", "b", "c"));
-    EXPECT_EQ(sheet.texts.at(2).field.bottom, 1000);
+    EXPECT_THAT(textsOf(sheet), ElementsAre("a", "a", "b", "c"));
+    EXPECT_EQ(sheet.texts.at(2).field.bottom, 950);
+    EXPECT_EQ(sheet.texts.at(3).field.bottom, 1000);
 }
 
 TEST_F(Texts, AnEmphasisedTextIsMeasuredAndBrokenInTheFaceThatDrawsIt) {

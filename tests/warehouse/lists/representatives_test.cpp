@@ -42,6 +42,25 @@ TEST(Representatives, LongRemarksGoOnWithoutTheirRow) {
     EXPECT_THAT(trial.page(3).line("Sęk"), ElementsAre("2", "Sęk"));
 }
 
+TEST(Representatives, RemarksGoOnWhileTheYBeforeALineIsAboveTheLimit) {
+    Trial trial(job);
+    for (int n = 1; n <= 24; ++n) trial.append(listed, {NAZWISKO.is("Osoba " + STRTRIM(n)), UWAGI.is("Uwaga")});
+    trial.append(listed, {NAZWISKO.is("Ostatnia"), UWAGI.is(linesOfText(4))});
+    trial.run();
+
+    // The last row runs from 305 to 255. The y before the second line is 205, above 160; before the third, 155.
+    const Page first = trial.page(1);
+    EXPECT_EQ(first.box("Ostatnia").bottom, 255);
+    EXPECT_EQ(first.box("wiersz 1").bottom, 205);
+    EXPECT_EQ(first.box("wiersz 2").bottom, 155);
+    EXPECT_FALSE(first.has("wiersz 3"));
+    EXPECT_TRUE(first.hasRule({0, 155}, {2100, 155}));
+    EXPECT_THAT(first.columnRules(180), ElementsAre(0, 2100));
+    const Page second = trial.page(2);
+    EXPECT_FALSE(second.has("Ostatnia"));
+    EXPECT_EQ(second.box("wiersz 4").bottom, second.box("wiersz 3").bottom - 50);
+}
+
 TEST(Representatives, RemarksWithoutRoomUnderTheirRowOpenTheNextPage) {
     Trial trial(job);
     for (int n = 1; n <= 60; ++n) {
