@@ -131,7 +131,8 @@ TEST_F(PrintRuns, SheetsLeaveOneAtATimeAndTheTotalIsTheHighestNumber) {
 TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
     // `split`: each page is two sheets that carry its number, as a split page does.
     const auto printCopies = [&](const std::vector<int>& lengths, std::optional<int> ownTotal, bool split = false) {
-        run({}, [&] {
+        setup.splitWidePages = split;
+        run(split ? wideField : PrintField{}, [&] {
             const int first = host[DrukarkaPoczatkowa];
             if (ownTotal && host[DrukarkaTrybDrukowania] == Printer) host.set(StronaMaks, *ownTotal);
             for (std::size_t copy = 0; copy < lengths.size(); ++copy) {
@@ -154,6 +155,9 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
     } cases[] = {
         {{}, true, {3, 2}, {}, {"Strona 1/3", "Strona 2/3", "Strona 3/3", "Strona 1/2", "Strona 2/2"}},
         {{}, true, {2, 1, 1}, {}, {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}},
+        // A one-page copy before a longer one: the longer one's first page starts a stretch of its own.
+        {{}, true, {1, 3}, {}, {"Strona 1/1", "Strona 1/3", "Strona 2/3", "Strona 3/3"}},
+        {{}, true, {1, 1, 2}, {}, {"Strona 1/1", "Strona 1/1", "Strona 1/2", "Strona 2/2"}},
         {{.firstPageNumber = 10},
          true,
          {3, 2},
