@@ -184,6 +184,26 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
     EXPECT_EQ(host[StronaMaks], 3);
 }
 
+/// Documents in one job that each number their pages from 1: a one-page document before a longer one.
+TEST_F(PrintRuns, EachDocumentThatNumbersItsPagesAnewShowsItsOwnTotal) {
+    host.set(StronaMaksLicz, true);
+    output.documents.clear();
+    run({}, [&] {
+        host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), 1, SheetPart::Left, 1000);
+        printer.DRUKARKAKONIEC(surface());
+        printer.DRUKARKAPOCZATEK(surface());
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) breakPage(page);
+            host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), page, SheetPart::Left, 1000);
+        }
+    });
+    std::vector<Text> lines;
+    for (const RecordingOutput::Recording& document : output.documents) {
+        for (const standin::Sheet& sheet : document.sheets) lines.push_back(sheet.texts.at(0).text);
+    }
+    EXPECT_EQ(lines, (std::vector<Text>{"Strona 1/1", "Strona 1/3", "Strona 2/3", "Strona 3/3"}));
+}
+
 TEST_F(PrintRuns, ABatchMakesAFileOfEachDocument) {
     prepare({.batch = true});
     EXPECT_TRUE(host[lDrukPDF]);
