@@ -178,8 +178,11 @@ MailMessage ScriptedPrinter::signedMessage() const {
 /// `opensDocument`: the total is given again, since the end of a job gave back the run's.
 void ScriptedPrinter::beginPage(int pageNumber, bool opensDocument) {
     run_.highestPage = std::max(run_.highestPage, pageNumber);
-    // An equal label goes on with the stretch: both sheets of a split page carry one.
-    const bool startsAgain = !run_.lastLabel || pageNumber < *run_.lastLabel;
+    // Both sheets of a split page carry one label, so there an equal label goes on with the stretch; elsewhere, or on
+    // a document's first page, it begins a copy or a document that follows a one-page one.
+    const bool secondSheet = run_.split && !opensDocument;
+    const bool startsAgain =
+        !run_.lastLabel || pageNumber < *run_.lastLabel || (pageNumber == *run_.lastLabel && !secondSheet);
     if (startsAgain) {
         run_.stretches.push_back(pageNumber);
     } else {

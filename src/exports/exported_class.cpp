@@ -1,5 +1,7 @@
 #include "exports/exported_class.h"
 
+#include "exports/shown_name.h"
+
 namespace selvane::exports {
 namespace {
 
@@ -11,7 +13,7 @@ public:
         try {
             return dispatch(message, arguments);
         } catch (const Error& error) {
-            throw Error(table_->name.str() + ":" + message.str() + ": " + error.what());
+            throw Error(table_->name.str() + ":" + shownName(message) + ": " + error.what());
         }
     }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "exports/families.h"
+#include "exports/shown_name.h"
 
 namespace selvane {
 namespace {
@@ -37,7 +38,7 @@ std::span<const EntryPoint> entryPoints() {
 const EntryPoint& entryPoint(Name name) {
     const auto all = entryPoints();
     const auto found = std::ranges::find(all, name, &EntryPoint::name);
-    if (found == all.end()) throw Error("there is no entry point " + name.str());
+    if (found == all.end()) throw Error("there is no entry point " + exports::shownName(name));
     return *found;
 }
 

@@ -1,12 +1,36 @@
 #include "platform/value.h"
 
 #include <array>
+#include <cstdio>
 #include <ostream>
 
 #include "platform/error.h"
 #include "platform/numbers.h"
 
 namespace selvane {
+namespace {
+
+/// A name that came from the input as an error line shows it: a control character written out, so that it neither
+/// hides nor ends the line, and a long one cut at a letter's start, so that the line stays readable.
+std::string shownName(Name name) {
+    constexpr std::size_t longest = 80;
+    std::string shown;
+    for (const char c : name.spelling()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool startsLetter = (byte & 0xC0) != 0x80;
+        if (startsLetter && shown.size() >= longest) return shown + "…";
+        if (byte < 0x20 || byte == 0x7F) {
+            std::array<char, 8> escaped{};
+            std::snprintf(escaped.data(), escaped.size(), "\\u%04x", byte);
+            shown += escaped.data();
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
 
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
@@ -92,11 +116,11 @@ std::ostream& operator<<(std::ostream& out, const Value& value) {
 }
 
 Value Object::send(Name message, std::span<Value> /*arguments*/) {
-    throw Error("no member or method " + message.str());
+    throw Error("no member or method " + shownName(message));
 }
 
 void Object::assign(Name member, const Value& /*value*/) {
-    throw Error("no assignable member " + member.str());
+    throw Error("no assignable member " + shownName(member));
 }
 
 bool Object::isDerivedFrom(Name /*className*/) const {

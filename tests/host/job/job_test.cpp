@@ -134,6 +134,8 @@ TEST(Job, QuotesTheInputShortAndVisible) {
     // A long name keeps its two ends; a character that cannot be seen is written out and cuts nothing short.
     const std::string huge = "POCZATEK" + std::string(1'000'000, 'x') + "KONIEC";
     const std::string cut = "POCZATEK" + std::string(44, 'x') + "…" + std::string(21, 'x') + "KONIEC";
+    // Within the library a long name keeps its first 80 characters.
+    const std::string sent = "POCZATEK" + std::string(72, 'x') + "…";
     // A NUL is written \u0000 in JSON and in an error line alike, and those six characters are never parted.
     const auto nuls = [](int count) {
         std::string written;
@@ -149,6 +151,11 @@ TEST(Job, QuotesTheInputShortAndVisible) {
         {R"({"call": ")" + nuls(1000) + R"("})", "call: there is no entry point " + nuls(8) + "…" + nuls(5)},
         {R"({"append": {"T": [{")" + huge + R"(": 1}]}})", "append.T[1]." + cut + ": unknown field"},
         {R"({"settings": {"NIE\u0000MA": 1}})", R"(settings: no assignable member NIE\u0000MA)"},
+        // Messages sent to a library class: the class names the message and the library's objects quote it, both cut.
+        {R"({"call": "IGLOWATABELATRESC", "send": [["new"], [")" + huge + R"("]]})",
+         "send[2]: the receiver: IGLOWATABELATRESC:" + sent + ": no member or method " + sent},
+        {R"({"call": "IGLOWATABELATRESC", "send": [["new"], ["NIE\u0000MA=", 1]]})",
+         R"(send[2]: no assignable member NIE\u0000MA)"},
         {R"({"select": {"$area": "T", "where": {"NIE\nMA": 1}}})",
          R"(select.where: table T: there is no field NIE\u000aMA)"},
     };

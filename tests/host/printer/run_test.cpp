@@ -131,7 +131,8 @@ TEST_F(PrintRuns, SheetsLeaveOneAtATimeAndTheTotalIsTheHighestNumber) {
 TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
     // `split`: each page is two sheets that carry its number, as a split page does.
     const auto printCopies = [&](const std::vector<int>& lengths, std::optional<int> ownTotal, bool split = false) {
-        run({}, [&] {
+        setup.splitWidePages = split;
+        run(split ? wideField : PrintField{}, [&] {
             const int first = host[DrukarkaPoczatkowa];
             if (ownTotal && host[DrukarkaTrybDrukowania] == Printer) host.set(StronaMaks, *ownTotal);
             for (std::size_t copy = 0; copy < lengths.size(); ++copy) {
@@ -154,6 +155,9 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
     } cases[] = {
         {{}, true, {3, 2}, {}, {"Strona 1/3", "Strona 2/3", "Strona 3/3", "Strona 1/2", "Strona 2/2"}},
         {{}, true, {2, 1, 1}, {}, {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}},
+        // A one-page copy before a longer one: the longer one's first page starts a stretch of its own.
+        {{}, true, {1, 3}, {}, {"Strona 1/1", "Strona 1/3", "Strona 2/3", "Strona 3/3"}},
+        {{}, true, {1, 1, 2}, {}, {"Strona 1/1", "Strona 1/1", "Strona 1/2", "Strona 2/2"}},
         {{.firstPageNumber = 10},
          true,
          {3, 2},
@@ -178,6 +182,26 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
     // After the run, the total is the run's.
     printCopies({3, 2}, {});
     EXPECT_EQ(host[StronaMaks], 3);
+}
+
+/// Documents in one job that each number their pages from 1: a one-page document before a longer one.
+TEST_F(PrintRuns, EachDocumentThatNumbersItsPagesAnewShowsItsOwnTotal) {
+    host.set(StronaMaksLicz, true);
+    output.documents.clear();
+    run({}, [&] {
+        host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), 1, SheetPart::Left, 1000);
+        printer.DRUKARKAKONIEC(surface());
+        printer.DRUKARKAPOCZATEK(surface());
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) breakPage(page);
+            host.headers.DRUKNAGLOWEKSTRONYUPROSZCZONY(2960, surface(), page, SheetPart::Left, 1000);
+        }
+    });
+    std::vector<Text> lines;
+    for (const RecordingOutput::Recording& document : output.documents) {
+        for (const standin::Sheet& sheet : document.sheets) lines.push_back(sheet.texts.at(0).text);
+    }
+    EXPECT_EQ(lines, (std::vector<Text>{"Strona 1/1", "Strona 1/3", "Strona 2/3", "Strona 3/3"}));
 }
 
 TEST_F(PrintRuns, ABatchMakesAFileOfEachDocument) {
