@@ -5,6 +5,7 @@
 #include "host/modules/module.h"
 #include "host/output/owned.h"
 #include "host/output/safe_text.h"
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
@@ -17,7 +18,7 @@ constexpr int connectMilliseconds = 30'000;
 constexpr std::size_t longestTitle = 85;
 
 Error refusal(const std::string& queue, const std::string& reason) {
-    return Error("cannot print on \"" + queue + "\": " + reason);
+    return Error("cannot print on \"" + excerpt(queue) + "\": " + reason);
 }
 
 std::string lastReason() {

@@ -96,7 +96,9 @@ void Table::append(std::span<const Condition> values) {
         const Column& field = schema_[column];
         if (field.type == ColumnType::Text && value.is(Value::Kind::Text) &&
             value.text().trimmedRight().size() > field.width) {
-            fail("the text is longer than the field's " + std::to_string(field.width) + " characters", record, column);
+            // Only a job appends, and it names the row by its own place: the record number would not be in the file.
+            throw Error("field " + field.name + ": the text is longer than the field's " + std::to_string(field.width) +
+                        " characters");
         }
         bytes.replace(field.offset, field.width, cellFor(record, column, value));
     }

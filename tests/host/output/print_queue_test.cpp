@@ -37,6 +37,10 @@ TEST_F(PrintQueue, AnUnknownOrRejectingPrinterIsNamedInTheError) {
     FileOutput unknown({.printerName = "Magazyn"});
     EXPECT_THAT([&] { print(unknown, "a", {sheetSaying("x")}); },
                 ThrowsMessage<Error>(StartsWith("cannot print on \"Magazyn\": ")));
+    // The name comes from the command line: what cannot be seen is written out, and nothing cuts it short.
+    FileOutput hidden({.printerName = std::string("Mag\0\nazyn", 9)});
+    EXPECT_THAT([&] { print(hidden, "a", {sheetSaying("x")}); },
+                ThrowsMessage<Error>(StartsWith("cannot print on \"Mag\\u0000\\u000aazyn\": ")));
 
     outputOf({"/usr/sbin/cupsreject", "-h", cups.address(), TestCupsServer::queue});
     EXPECT_THAT([&] { output.printText("a", {{"x"}}); },
