@@ -1,6 +1,10 @@
 #include "host/objects/logos.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 #include "host/output/cairo_support.h"
 #include "host/printer/printer_library.h"
@@ -9,30 +13,126 @@
 namespace selvane::standin {
 namespace {
 
-void check(cairo_status_t status, const std::filesystem::path& file) {
-    if (status == CAIRO_STATUS_SUCCESS) return;
-    // Cairo reports most damage to a PNG file as a lack of memory, which would mislead.
-    const char* reason = status == CAIRO_STATUS_FILE_NOT_FOUND ? "no such file" : "not a readable PNG image";
+[[noreturn]] void fail(const std::filesystem::path& file, const std::string& reason) {
     throw Error("logo " + excerpt(file.string()) + ": " + reason);
 }
 
-/// Paints the file, whatever its own pixel format, into the bitmap's.
-std::shared_ptr<const Bitmap> readPng(const std::filesystem::path& file) {
-    const CairoSurface png(cairo_image_surface_create_from_png(file.c_str()));
-    check(cairo_surface_status(png.get()), file);
+std::string readWhole(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) fail(file, "no such file");
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) fail(file, "cannot be read");
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), std::ssize(bytes))) fail(file, "cannot be read");
+    return bytes;
+}
 
-    auto bitmap = std::make_shared<Bitmap>();
-    bitmap->width = cairo_image_surface_get_width(png.get());
-    bitmap->height = cairo_image_surface_get_height(png.get());
-    bitmap->pixels.resize(static_cast<std::size_t>(bitmap->width) * static_cast<std::size_t>(bitmap->height));
-    const CairoSurface target(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->pixels.data()),
-                                            CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height, bitmap->width * 4));
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8U | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// What the layout and a PDF need of a PNG file, without decoding its pixels.
+struct PngHeader {
+    int width = 0;
+    int height = 0;
+    int bitDepth = 0;
+    int colourType = 0;
+    bool interlaced = false;
+    bool transparency = false;  ///< A tRNS chunk.
+    std::string rows;           ///< The IDAT chunks, one after the other.
+};
+
+/// Checks every chunk's length and checksum, so that a cut or damaged file is named here and not half painted.
+PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) {
+    static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    if (!bytes.starts_with(signature)) fail(file, "not a PNG image");
+    PngHeader header;
+    bool ended = false;
+    for (std::size_t at = signature.size(); !ended;) {
+        if (bytes.size() - at < 12) fail(file, "cut short");
+        const std::uint32_t length = bigEndian(bytes, at);
+        if (length > bytes.size() - at - 12) fail(file, "cut short");
+        const std::string_view type = bytes.substr(at + 4, 4);
+        const std::string_view data = bytes.substr(at + 8, length);
+        const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+        if (crc32(0, checked, length + 4) != bigEndian(bytes, at + 8 + length)) fail(file, "damaged");
+        if (at == signature.size()) {
+            if (type != "IHDR" || length != 13) fail(file, "not a PNG image");
+            header.width = static_cast<int>(std::min<std::uint32_t>(bigEndian(data, 0), INT32_MAX));
+            header.height = static_cast<int>(std::min<std::uint32_t>(bigEndian(data, 4), INT32_MAX));
+            header.bitDepth = static_cast<unsigned char>(data[8]);
+            header.colourType = static_cast<unsigned char>(data[9]);
+            header.interlaced = data[12] != 0;
+        } else if (type == "IDAT") {
+            header.rows += data;
+        } else if (type == "tRNS") {
+            header.transparency = true;
+        } else if (type == "IEND") {
+            ended = true;
+        }
+        at += 12 + length;
+    }
+    // Cairo paints at most 32767 pixels a side.
+    if (header.width <= 0 || header.height <= 0 || header.width > 32767 || header.height > 32767 ||
+        header.rows.empty()) {
+        fail(file, "not a readable PNG image");
+    }
+    return header;
+}
+
+/// Grey or RGB samples of 8 bits, row after row, are what a PDF's PNG predictor takes.
+bool storedAsAPdfTakesIt(const PngHeader& header) {
+    return header.bitDepth == 8 && (header.colourType == 0 || header.colourType == 2) && !header.interlaced &&
+           !header.transparency;
+}
+
+/// Paints the file, whatever its own pixel format, into premultiplied ARGB.
+std::vector<std::uint32_t> decode(std::string_view bytes, const std::filesystem::path& file, int width, int height) {
+    struct Reader {
+        std::string_view rest;
+        static cairo_status_t read(void* self, unsigned char* data, unsigned int length) {
+            auto& reader = *static_cast<Reader*>(self);
+            if (reader.rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, reader.rest.data(), length);
+            reader.rest.remove_prefix(length);
+            return CAIRO_STATUS_SUCCESS;
+        }
+    } reader{bytes};
+    const CairoSurface png(cairo_image_surface_create_from_png_stream(&Reader::read, &reader));
+    // Cairo reports most damage to a PNG file as a lack of memory, which would mislead.
+    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(png.get()) != width ||
+        cairo_image_surface_get_height(png.get()) != height) {
+        fail(file, "not a readable PNG image");
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const CairoSurface target(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4));
     const CairoContext painter(cairo_create(target.get()));
     cairo_set_source_surface(painter.get(), png.get(), 0, 0);
     cairo_paint(painter.get());
     cairo_surface_flush(target.get());
-    check(cairo_status(painter.get()), file);
+    if (cairo_status(painter.get()) != CAIRO_STATUS_SUCCESS) fail(file, "not a readable PNG image");
+    return pixels;
+}
+
+/// Reads the file now and keeps its bytes; its pixels are decoded only for a writer that asks for them.
+std::shared_ptr<const Bitmap> readPng(const std::filesystem::path& file, const std::shared_ptr<int>& decodes) {
+    auto bytes = std::make_shared<const std::string>(readWhole(file));
+    PngHeader header = readHeader(*bytes, file);
+    auto bitmap = std::make_shared<Bitmap>();
+    bitmap->width = header.width;
+    bitmap->height = header.height;
+    if (storedAsAPdfTakesIt(header)) {
+        bitmap->rows = PngRows{.deflated = std::move(header.rows), .colours = header.colourType == 2 ? 3 : 1};
+    }
+    bitmap->later =
+        std::make_shared<DecodedLater>([bytes, file, decodes, width = header.width, height = header.height] {
+            ++*decodes;
+            return decode(*bytes, file, width, height);
+        });
     return bitmap;
 }
 
@@ -67,9 +167,9 @@ std::shared_ptr<const Bitmap> Logos::bitmap(Logo logo) {
 std::shared_ptr<const Bitmap> Logos::decoded(const std::filesystem::path& file) {
     std::error_code missing;
     const std::filesystem::path canonical = std::filesystem::canonical(file, missing);
-    if (missing) return readPng(file);
+    if (missing) return readPng(file, decodes_);
     std::shared_ptr<const Bitmap>& cached = decoded_[canonical];
-    if (!cached) cached = readPng(file);
+    if (!cached) cached = readPng(file, decodes_);
     return cached;
 }
 

@@ -17,13 +17,17 @@ struct LogoFiles {
     std::filesystem::path bottom;
 };
 
-/// A logo keeps its proportions. Its file is read once, at the first use, even when both logos are the same file.
+/// A logo keeps its proportions. Its file is read once, at the first use, even when both logos are the same file;
+/// its pixels are decoded at most once, and only for a writer that cannot take the file's own rows.
 class Logos : public WyborLoga {
 public:
     Logos(PrinterLibrary& printer, LogoFiles files) : printer_(printer), files_(std::move(files)) {}
 
     Size drukujRozmiar(Surface& surface, Point corner, Size box, Logo logo = Logo::Top) override;
     void drukuj(Surface& surface, Point corner, Size box, Logo logo = Logo::Top) override;
+
+    /// How many times a file's pixels were decoded: a PDF of a plain RGB or grey PNG needs none.
+    int decodes() const { return *decodes_; }
 
 private:
     /// Null for no logo.
@@ -34,6 +38,8 @@ private:
     LogoFiles files_;
     /// By the path as given, and by the canonical one.
     std::map<std::filesystem::path, std::shared_ptr<const Bitmap>> decoded_;
+    /// Shared with the bitmaps, which may be decoded after we are gone.
+    std::shared_ptr<int> decodes_ = std::make_shared<int>(0);
 };
 
 }  // namespace selvane::standin

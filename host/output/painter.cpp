@@ -100,12 +100,12 @@ void paintRules(cairo_t* context, const Sheet& sheet) {
 CairoSurface surfaceOf(const Bitmap& bitmap) {
     CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height));
     checkCairo(cairo_surface_status(surface.get()), "paint an image");
-    if (std::ssize(bitmap.pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) {
+    const std::vector<std::uint32_t>& pixels = bitmap.argb();
+    if (std::ssize(pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) {
         throw Error("cannot paint an image: its pixels do not match its size");
     }
     // Rows of 32-bit pixels have no padding.
-    std::memcpy(cairo_image_surface_get_data(surface.get()), bitmap.pixels.data(),
-                std::span(bitmap.pixels).size_bytes());
+    std::memcpy(cairo_image_surface_get_data(surface.get()), pixels.data(), std::span(pixels).size_bytes());
     cairo_surface_mark_dirty(surface.get());
     return surface;
 }
@@ -178,7 +178,7 @@ void Painter::paint(const Sheet& sheet, cairo_surface_t* surface, double unitsPe
 }
 
 void Painter::paintImage(cairo_t* context, const ImageItem& image) {
-    if (!image.bitmap || image.bitmap->pixels.empty() || image.paper.width() <= 0 || image.paper.height() <= 0) return;
+    if (!image.bitmap || image.bitmap->empty() || image.paper.width() <= 0 || image.paper.height() <= 0) return;
     const Bitmap& bitmap = *image.bitmap;
     CairoSurface& surface = images_[image.bitmap];
     if (!surface) surface = surfaceOf(bitmap);

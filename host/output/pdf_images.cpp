@@ -19,15 +19,23 @@ char unmultiplied(std::uint32_t pixel, int shift) {
     return static_cast<char>(std::min(0xFFU, (value * 0xFFU + alpha / 2) / alpha));
 }
 
-void split(const Bitmap& bitmap, std::string& colours, std::string& alpha) {
+void split(const std::vector<std::uint32_t>& pixels, std::string& colours, std::string& alpha) {
     colours.clear();
     alpha.clear();
-    for (const std::uint32_t pixel : bitmap.pixels) {
+    for (const std::uint32_t pixel : pixels) {
         for (const int shift : {16, 8, 0}) colours += unmultiplied(pixel, shift);
         alpha += channel(pixel, 24);
     }
     if (std::all_of(alpha.begin(), alpha.end(), [](char a) { return a == '\xFF'; })) alpha.clear();
 }
+
+/// Image data, deflated once for every document of the run.
+struct PdfImage : EncodedImage {
+    std::string colours;
+    std::string alpha;  ///< Empty when the image is opaque.
+    const char* colourSpace = "DeviceRGB";
+    std::string decodeParms;  ///< For rows taken as a PNG file holds them.
+};
 
 std::string imageEntries(const Bitmap& bitmap, const char* colourSpace, int mask) {
     std::string entries = " /Type /XObject /Subtype /Image /Width ";
@@ -46,20 +54,52 @@ std::string imageEntries(const Bitmap& bitmap, const char* colourSpace, int mask
     return entries;
 }
 
+/// Predictor 15 says that each row starts with its own PNG filter byte.
+std::string pngDecodeParms(const Bitmap& bitmap, int colours) {
+    std::string parms = " /DecodeParms << /Predictor 15 /Colors ";
+    appendInteger(parms, colours);
+    parms += " /BitsPerComponent 8 /Columns ";
+    appendInteger(parms, bitmap.width);
+    parms += " >>";
+    return parms;
+}
+
 }  // namespace
 
-int ImageSet::objectOf(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects) {
-    int& image = written_[bitmap];
-    if (image != 0) return image;
-    if (std::ssize(bitmap->pixels) != std::ptrdiff_t{bitmap->width} * bitmap->height) {
+std::shared_ptr<const EncodedImage> ImageSet::encode(const Bitmap& bitmap) {
+    auto image = std::make_shared<PdfImage>();
+    if (bitmap.rows) {
+        // The file's rows are a zlib stream already: neither decoded nor deflated again.
+        image->colours = bitmap.rows->deflated;
+        image->colourSpace = bitmap.rows->colours == 1 ? "DeviceGray" : "DeviceRGB";
+        image->decodeParms = pngDecodeParms(bitmap, bitmap.rows->colours);
+        return image;
+    }
+    const std::vector<std::uint32_t>& pixels = bitmap.argb();
+    if (std::ssize(pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) {
         throw Error("cannot paint an image: its pixels do not match its size");
     }
-    split(*bitmap, colours_, alpha_);
-    const int mask = alpha_.empty() ? 0 : objects.reserve();
-    if (mask != 0) objects.stream(out, mask, alpha_, imageEntries(*bitmap, "DeviceGray", 0));
-    image = objects.reserve();
-    objects.stream(out, image, colours_, imageEntries(*bitmap, "DeviceRGB", mask));
+    split(pixels, colours_, alpha_);
+    ++compressions_;
+    deflateData(colours_, image->colours);
+    if (!alpha_.empty()) {
+        ++compressions_;
+        deflateData(alpha_, image->alpha);
+    }
     return image;
+}
+
+int ImageSet::objectOf(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects) {
+    int& number = written_[bitmap];
+    if (number != 0) return number;
+    if (!dynamic_cast<const PdfImage*>(bitmap->encoded.get())) bitmap->encoded = encode(*bitmap);
+    const auto& image = static_cast<const PdfImage&>(*bitmap->encoded);
+    const int mask = image.alpha.empty() ? 0 : objects.reserve();
+    if (mask != 0) objects.deflatedStream(out, mask, image.alpha, imageEntries(*bitmap, "DeviceGray", 0));
+    number = objects.reserve();
+    objects.deflatedStream(out, number, image.colours,
+                           imageEntries(*bitmap, image.colourSpace, mask) + image.decodeParms);
+    return number;
 }
 
 void ImageSet::forgetUnused() {

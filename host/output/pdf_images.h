@@ -9,18 +9,24 @@
 
 namespace selvane::standin::pdf {
 
-/// The bitmaps of a document as image objects, each written once however many sheets show it.
+/// The bitmaps of a document as image objects, each written once however many sheets show it, and each deflated
+/// once however many documents of the run show it.
 class ImageSet {
 public:
     /// Writes the bitmap's object into `out` the first time that it is shown.
     int objectOf(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects);
     /// Bitmaps that only we still hold cannot come again.
     void forgetUnused();
+    /// How many times this set has deflated pixels.
+    int compressions() const { return compressions_; }
 
 private:
+    std::shared_ptr<const EncodedImage> encode(const Bitmap& bitmap);
+
     std::map<std::shared_ptr<const Bitmap>, int> written_;
     std::string colours_;
     std::string alpha_;
+    int compressions_ = 0;
 };
 
 }  // namespace selvane::standin::pdf

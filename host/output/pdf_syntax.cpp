@@ -86,22 +86,31 @@ void Objects::begin(std::string& out, int number) {
     out += " 0 obj\n";
 }
 
-void Objects::stream(std::string& out, int number, std::string_view data, std::string_view entries) {
+void deflateData(std::string_view data, std::string& deflated) {
     // The level that the file formats' own tools take by default: smaller still costs much more time.
     constexpr int level = 6;
     uLongf size = compressBound(data.size());
-    deflated_.resize(size);
-    if (compress2(reinterpret_cast<Bytef*>(deflated_.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+    deflated.resize(size);
+    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
                   data.size(), level) != Z_OK) {
         throw Error("cannot make the PDF: deflate failed");
     }
+    deflated.resize(size);
+}
+
+void Objects::stream(std::string& out, int number, std::string_view data, std::string_view entries) {
+    deflateData(data, deflated_);
+    deflatedStream(out, number, deflated_, entries);
+}
+
+void Objects::deflatedStream(std::string& out, int number, std::string_view deflated, std::string_view entries) {
     begin(out, number);
     out += "<< /Length ";
-    appendInteger(out, static_cast<std::int64_t>(size));
+    appendInteger(out, static_cast<std::int64_t>(deflated.size()));
     out += " /Filter /FlateDecode";
     out += entries;
     out += " >>\nstream\n";
-    out.append(deflated_.data(), size);
+    out += deflated;
     out += "\nendstream";
     end(out);
 }

@@ -48,6 +48,9 @@ inline void addOnce(std::vector<int>& objects, int object) {
 }
 
 /// Where each object of a file starts, and the table that says so at its end.
+/// Deflates `data` into `deflated` (a zlib stream), replacing what it held.
+void deflateData(std::string_view data, std::string& deflated);
+
 class Objects {
 public:
     /// Object 1 is always the page tree, so that pages can name it before it is written.
@@ -60,6 +63,8 @@ public:
     void end(std::string& out) const { out += "\nendobj\n"; }
     /// A stream whose data is deflated; `entries` go into its dictionary besides the length and the filter.
     void stream(std::string& out, int number, std::string_view data, std::string_view entries = {});
+    /// The same for data that is deflated already.
+    void deflatedStream(std::string& out, int number, std::string_view deflated, std::string_view entries = {});
     /// The bytes in `out` are about to leave.
     void handOut(const std::string& out) { handedOut_ += out.size(); }
     void appendTable(std::string& out, int root, int info) const;

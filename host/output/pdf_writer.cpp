@@ -8,7 +8,7 @@ namespace {
 constexpr double pointsPerPaperUnit = 72.0 / 254;
 
 bool showsSomething(const ImageItem& image) {
-    return image.bitmap && !image.bitmap->pixels.empty() && image.paper.width() > 0 && image.paper.height() > 0;
+    return image.bitmap && !image.bitmap->empty() && image.paper.width() > 0 && image.paper.height() > 0;
 }
 
 std::u32string unicodeOf(const Text& text) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/lumbrant.h"
@@ -61,11 +63,50 @@ struct BoxItem {
     std::optional<Colour> fill;
 };
 
+/// What a writer made of a bitmap once, kept with it for the other documents of the run.
+struct EncodedImage {
+    virtual ~EncodedImage() = default;
+};
+
+/// Pixels decoded from a file's data at their first use.
+class DecodedLater {
+public:
+    using Decoder = std::function<std::vector<std::uint32_t>()>;
+    explicit DecodedLater(Decoder decode) : decode_(std::move(decode)) {}
+
+    const std::vector<std::uint32_t>& pixels() {
+        if (decode_) {
+            pixels_ = decode_();
+            decode_ = nullptr;
+        }
+        return pixels_;
+    }
+
+private:
+    Decoder decode_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+/// Rows as a PNG file holds them: one zlib stream of 8-bit samples, each row after its filter byte.
+struct PngRows {
+    std::string deflated;
+    int colours = 0;  ///< 1 for grey, 3 for RGB.
+};
+
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  ///< Premultiplied ARGB, row by row from the top.
+    std::vector<std::uint32_t> pixels;  ///< Premultiplied ARGB, row by row from the top; see `argb()`.
     bool smooth = true;                 ///< False keeps the edges of a QR code's modules sharp.
+    /// Set when the pixels come from a file, in place of `pixels`.
+    std::shared_ptr<DecodedLater> later;
+    /// The file's own rows when a writer can take them undecoded.
+    std::optional<PngRows> rows;
+    /// The bitmap outlives the documents of a run, so a writer keeps its work here.
+    mutable std::shared_ptr<const EncodedImage> encoded;
+
+    const std::vector<std::uint32_t>& argb() const { return later ? later->pixels() : pixels; }
+    bool empty() const { return width <= 0 || height <= 0; }
 };
 
 struct ImageItem {

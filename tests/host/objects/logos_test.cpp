@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "host/output/cairo_support.h"
+#include "host/output/pdf_images.h"
 #include "host/stand_in.h"
+#include "support/handmade_sheets.h"
 #include "support/process.h"
 #include "support/trial.h"
 
@@ -42,7 +44,7 @@ TEST_F(LogosTest, FitsALogoIntoItsBoxAndReadsItOnce) {
     const Page page = trial.page();
     ASSERT_EQ(page.sheet().images.size(), 1U);
     EXPECT_EQ(page.sheet().images.front().paper, (Rect{100, 2300, 500, 2400}));
-    EXPECT_THAT(page.sheet().images.front().bitmap->pixels, testing::Each(0xFF000000));
+    EXPECT_THAT(page.sheet().images.front().bitmap->argb(), testing::Each(0xFF000000));
 }
 
 TEST_F(LogosTest, ReadsAFileThatIsBothLogosOnce) {
@@ -59,12 +61,117 @@ TEST_F(LogosTest, ReadsAFileThatIsBothLogosOnce) {
 }
 
 TEST_F(LogosTest, NamesAFileThatCannotBeRead) {
+    std::string damaged = readFile(png);
+    damaged[damaged.find("IDAT") + 6] ^= 0x55;
     for (const auto& file : {folder / "missing.png", folder.write("cut.png", readFile(png).substr(0, 50)),
-                             folder.write("text.png", "not a picture")}) {
+                             folder.write("text.png", "not a picture"), folder.write("damaged.png", damaged)}) {
         Logos logos(trial.standIn().printerLibrary(), {.top = file});
         const auto measure = [&] { trial.draw([&] { logos.drukujRozmiar(surface(), {}, {100, 100}); }); };
         EXPECT_THAT(measure, ThrowsMessage<Error>(HasSubstr(file.string())));
     }
+}
+
+/// Six blocks of 20 × 12 pixels, each of a colour of its own: the rows of the top half, then of the bottom one.
+constexpr std::array<std::uint32_t, 6> blocks{0xFF0000, 0x0080FF, 0x646464, 0xFFFF00, 0x000000, 0xFFFFFF};
+
+/// A page with one logo of 60 × 24 pixels, 600 × 240 of the paper's units, its lower-left corner at (100, 2000).
+class LogoOnAPage : public LogosTest {
+protected:
+    void paint(cairo_format_t format, double alpha) {
+        const standin::CairoSurface image(cairo_image_surface_create(format, 60, 24));
+        const standin::CairoContext painter(cairo_create(image.get()));
+        for (int i = 0; i < 6; ++i) {
+            const std::uint32_t colour = blocks[i];
+            cairo_set_source_rgba(painter.get(), (colour >> 16) / 255.0, (colour >> 8 & 0xFF) / 255.0,
+                                  (colour & 0xFF) / 255.0, alpha);
+            cairo_rectangle(painter.get(), i % 3 * 20, i / 3 * 12, 20, 12);
+            cairo_fill(painter.get());
+        }
+        cairo_surface_write_to_png(image.get(), png.c_str());
+    }
+
+    standin::Sheet sheet(Logos& logos) {
+        trial.draw([&] { logos.drukuj(surface(), {100, 2000}, {600, 240}); });
+        return trial.page().sheet();
+    }
+
+    std::filesystem::path written(standin::OutputFormat format, const std::vector<standin::Sheet>& sheets,
+                                  const std::string& name) {
+        standin::FileOutput output({.folder = folder.path(), .format = format});
+        print(output, Text::fromUtf8(name), sheets);
+        return output.written().at(0);
+    }
+
+    /// The middle of each block as RGB, at 110 dots an inch.
+    static std::vector<std::uint32_t> blocksOf(const std::filesystem::path& picture, const standin::Sheet& sheet) {
+        const standin::CairoSurface image(cairo_image_surface_create_from_png(picture.c_str()));
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image.get()));
+        const int width = cairo_image_surface_get_stride(image.get()) / 4;
+        std::vector<std::uint32_t> colours;
+        for (int i = 0; i < 6; ++i) {
+            const double x = 100 + (i % 3 * 20 + 10) * 10;
+            const double y = 2240 - (i / 3 * 12 + 6) * 10;
+            const auto column = static_cast<int>(x * 110 / 254);
+            const auto row = static_cast<int>((sheet.size.height - y) * 110 / 254);
+            colours.push_back(pixels[row * width + column] & 0xFFFFFFU);
+        }
+        return colours;
+    }
+
+    /// Our own picture of the sheet, and the PDF as Poppler shows it.
+    std::vector<std::vector<std::uint32_t>> bothPictures(const standin::Sheet& sheet) {
+        const std::filesystem::path pdf = written(standin::OutputFormat::Pdf, {sheet}, "pdf");
+        outputOf({"qpdf", "--check", pdf});
+        outputOf({"pdftoppm", "-png", "-r", "110", "-singlefile", pdf, folder / "poppler"});
+        return {blocksOf(written(standin::OutputFormat::Png, {sheet}, "png"), sheet),
+                blocksOf(folder / "poppler.png", sheet)};
+    }
+};
+
+TEST_F(LogoOnAPage, APdfTakesAPlainRgbPngUndecodedAndShowsItAsOurPictureDoes) {
+    paint(CAIRO_FORMAT_RGB24, 1);
+    Logos logos(trial.standIn().printerLibrary(), {.top = png});
+    const standin::Sheet page = sheet(logos);
+    const std::string pdf = readFile(written(standin::OutputFormat::Pdf, {page, page}, "twice"));
+    EXPECT_THAT(pdf, HasSubstr("/DecodeParms << /Predictor 15 /Colors 3 /BitsPerComponent 8 /Columns 60 >>"));
+    EXPECT_EQ(logos.decodes(), 0);
+
+    for (const auto& colours : bothPictures(page)) EXPECT_THAT(colours, testing::ElementsAreArray(blocks));
+    EXPECT_EQ(logos.decodes(), 1) << "for our own picture only";
+}
+
+TEST_F(LogoOnAPage, APngWithAlphaIsDecodedOnceForBothPictures) {
+    paint(CAIRO_FORMAT_ARGB32, 0.5);
+    Logos logos(trial.standIn().printerLibrary(), {.top = png});
+    const standin::Sheet page = sheet(logos);
+    EXPECT_THAT(readFile(written(standin::OutputFormat::Pdf, {page}, "masked")), HasSubstr("/SMask"));
+
+    // Half of each colour over white paper.
+    const std::array<std::uint32_t, 6> halfOver{0xFF8080, 0x80C0FF, 0xB2B2B2, 0xFFFF80, 0x808080, 0xFFFFFF};
+    for (const auto& colours : bothPictures(page)) {
+        for (int i = 0; i < 6; ++i) {
+            for (const int shift : {16, 8, 0}) {
+                EXPECT_NEAR(colours[i] >> shift & 0xFFU, halfOver[i] >> shift & 0xFFU, 2) << i;
+            }
+        }
+    }
+    EXPECT_EQ(logos.decodes(), 1);
+}
+
+TEST_F(LogoOnAPage, EachDocumentOfARunTakesTheImageDeflatedOnce) {
+    paint(CAIRO_FORMAT_ARGB32, 0.5);
+    Logos logos(trial.standIn().printerLibrary(), {.top = png});
+    const std::shared_ptr<const standin::Bitmap> bitmap = sheet(logos).images.at(0).bitmap;
+    standin::pdf::ImageSet first;
+    standin::pdf::ImageSet second;
+    std::string out;
+    standin::pdf::Objects objects;
+    first.objectOf(bitmap, out, objects);
+    EXPECT_EQ(first.compressions(), 2) << "colours and their mask";
+    const std::size_t once = out.size();
+    second.objectOf(bitmap, out, objects);
+    EXPECT_EQ(second.compressions(), 0);
+    EXPECT_EQ(out.size(), 2 * once);
 }
 
 }  // namespace
