@@ -1,5 +1,6 @@
 // `make bench`: the printouts against their yardsticks, on generated data. Every run is a whole process, and the runs
 // of all the cases take turns, so that what else the machine does hits every side alike. Only the ratios count.
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -114,11 +116,13 @@ struct Measure {
     double seconds = std::numeric_limits<double>::infinity();
     double peakBytes = std::numeric_limits<double>::infinity();
 
-    void measure() {
+    Outcome measure() {
         const Outcome outcome = run(command, toldSeconds);
         seconds = std::min(seconds, outcome.seconds);
         peakBytes = std::min(peakBytes, outcome.peakBytes - tableBytes);
+        return outcome;
     }
+    bool measured() const { return seconds != std::numeric_limits<double>::infinity(); }
 };
 
 using Measures = std::map<std::string, Measure>;
@@ -188,17 +192,29 @@ Measures prepare(const std::filesystem::path& root) {
     return measures;
 }
 
-/// Each round runs every case once, and the quick ones several times, in turn.
-void measureAll(Measures& measures, int rounds) {
+/// Each round runs every case once, and the quick ones several times, in turn: a benchmark for each run, registered
+/// in the order in which they are to run.
+void registerAll(Measures& measures, int rounds) {
     for (int round = 1; round <= rounds; ++round) {
-        const auto start = std::chrono::steady_clock::now();
         for (int turn = 0; turn < 5; ++turn) {
             for (auto& [name, measure] : measures) {
-                if (turn < measure.runsPerRound) measure.measure();
+                if (turn >= measure.runsPerRound) continue;
+                const std::string label =
+                    name + "/round:" + std::to_string(round) + "/turn:" + std::to_string(turn + 1);
+                benchmark::RegisterBenchmark(label.c_str(),
+                                             [&measure = measure](benchmark::State& state) {
+                                                 for (auto _ : state) {
+                                                     const Outcome outcome = measure.measure();
+                                                     state.SetIterationTime(outcome.seconds);
+                                                     state.counters["peak_MiB"] =
+                                                         (outcome.peakBytes - measure.tableBytes) / (1 << 20);
+                                                 }
+                                             })
+                    ->Iterations(1)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
             }
         }
-        std::cerr << "round " << round << " of " << rounds << ": "
-                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
     }
 }
 
@@ -228,6 +244,7 @@ struct Row {
 void printTable(const std::vector<Row>& rows) {
     std::cout << "\n| work | measured | ratio | must reach |\n|---|---|---|---|\n";
     for (const Row& row : rows) {
+        if (!std::isfinite(row.measured.value) || !std::isfinite(row.against.value)) continue;  // Left out by a filter.
         const double ratio = row.measured.value / row.against.value;
         std::cout << "| " << row.work << " | " << row.measured.shown << " / " << row.against.shown << " | "
                   << fixed(ratio, 2) << " × | ";
@@ -284,15 +301,18 @@ std::vector<Row> rowsOf(const Measures& m) {
 
 int main(int argc, char** argv) {
     using namespace selvane::bench;
+    benchmark::Initialize(&argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     if (argc > 2 || rounds < 1) {
-        std::cerr << "usage: selvane_bench [ROUNDS]\n";
+        std::cerr << "usage: selvane_bench [ROUNDS] [--benchmark_filter=...]\n";
         return 2;
     }
     try {
         const TempFolder root;
         Measures measures = prepare(root.path());
-        measureAll(measures, rounds);
+        registerAll(measures, rounds);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
         printTable(rowsOf(measures));
     } catch (const std::exception& error) {
         std::cerr << "selvane_bench: " << error.what() << '\n';
