@@ -96,9 +96,7 @@ void Table::append(std::span<const Condition> values) {
         const Column& field = schema_[column];
         if (field.type == ColumnType::Text && value.is(Value::Kind::Text) &&
             value.text().trimmedRight().size() > field.width) {
-            // Only a job appends, and it names the row by its own place: the record number would not be in the file.
-            throw Error("field " + field.name + ": the text is longer than the field's " + std::to_string(field.width) +
-                        " characters");
+            fail("the text is longer than the field's " + std::to_string(field.width) + " characters", record, column);
         }
         bytes.replace(field.offset, field.width, cellFor(record, column, value));
     }

@@ -122,8 +122,8 @@ TEST(Job, NamesAMistakeInAnAppendedRowByItsPlaceInTheJob) {
         {R"([{"NUMER": 5}, {"NUMER": "5"}])", testing::StrEq("append.T[2].NUMER: expected a number")},
         {R"([{"NIEMA": 1}])", testing::StrEq("append.T[1].NIEMA: unknown field")},
         {R"([{"SYMBOL": "FAKTURA"}])",
-         testing::StrEq("append.T[1]: cannot be appended: field SYMBOL: the text is longer than the field's 3 "
-                        "characters")},
+         testing::MatchesRegex("append\\.T\\[1\\]: cannot be appended: .*, record 5, field SYMBOL: the text is longer "
+                               "than the field's 3 characters")},
     };
     for (const auto& [rows, message] : cases) {
         EXPECT_THAT([&] { Trial(withTable, R"({"append": {"T": )" + rows + "}}").run(); },
