@@ -7,9 +7,15 @@ import re
 import subprocess
 import sys
 
-# The standard library's own templates, instantiated for the boundary's types, are exported with them, and so is the
-# type information of built-in types.
-FOREIGN = re.compile(r"\b(std|__gnu_cxx)::|^[^:]*$")
+# The standard library's own templates, instantiated for the boundary's types, are exported with them.
+FOREIGN = re.compile(r"\b(std|__gnu_cxx)::")
+# Outside any namespace only the type information of built-in types, and the marks that some linkers add. A function
+# of ours there, or one declared extern "C", is a stray like any other.
+BUILT_IN_TYPE_INFO = re.compile(
+    r"typeinfo (name )?for ((bool|char|char8_t|char16_t|char32_t|wchar_t|signed|unsigned|short|int|long|float|double|"
+    r"void|const|volatile)\b|[\s()*&,\[\]])+"
+)
+LINKER_MARKS = {"_init", "_fini", "_edata", "_end", "__bss_start"}
 OURS = re.compile(r"selvane::((?:[A-Za-z_]\w*::)*[A-Za-z_]\w*)")
 
 
@@ -32,7 +38,10 @@ def strays(symbols, names):
     found = []
     for symbol in symbols:
         ours = OURS.findall(symbol)
-        if not ours and not FOREIGN.search(symbol):
+        if "::" not in symbol:
+            if symbol not in LINKER_MARKS and not BUILT_IN_TYPE_INFO.fullmatch(symbol):
+                found.append(symbol)
+        elif not ours and not FOREIGN.search(symbol):
             found.append(symbol)
         elif any(part not in names for name in ours for part in name.split("::")):
             found.append(symbol)
