@@ -98,28 +98,32 @@ TEST(CompactSums, StandTheOpeningInventoryOverTheColumnOfTheClosingOnes) {
 }
 
 TEST(CompactSums, SetTheInventoryCaptionsLineUnderLineAndTheOpeningOneUnderThePageHeader) {
-    Trial trial(march);
-    compactSums(trial, true, false, 42150);
-    const Page page = trial.page();
-    // Font step 0: the text is 31 high, and so is the step from one line of a caption to the next.
-    const Rect opening = page.box("Inwentaryzacja", 1);
-    const Rect closing = page.box("Inwentaryzacja", 2);
-    EXPECT_THAT(opening.bottom - page.box("początkowa").bottom, DoubleNear(31, 0.01));
-    EXPECT_THAT(closing.bottom - page.box("końcowa").bottom, DoubleNear(31, 0.01));
+    // The text is 31 + 3 × the font step high, and so is the step from one line of a caption to the next.
+    const std::pair<int, double> steps[]{{-3, 22}, {0, 31}, {3, 40}};
+    for (const auto& [step, textHeight] : steps) {
+        Trial trial(march);
+        trial.set(DrukarkaRozmiarCzcionkiPKPiR, step);
+        compactSums(trial, true, false, 42150);
+        const Page page = trial.page();
+        const Rect opening = page.box("Inwentaryzacja", 1);
+        const Rect closing = page.box("Inwentaryzacja", 2);
+        EXPECT_THAT(opening.bottom - page.box("początkowa").bottom, DoubleNear(textHeight, 0.01)) << step;
+        EXPECT_THAT(closing.bottom - page.box("końcowa").bottom, DoubleNear(textHeight, 0.01)) << step;
 
-    // The page header ends where the title's box begins; the head's top lies 100 under that.
-    const double headerFoot = page.box("Podatkowa Księga Przychodów i Rozchodów - Sumy 2026 rok").top;
-    const double headTop = headerFoot - 100;
-    for (const Rect& box : page.boxes()) {
-        if (box.bottom >= headTop) {
-            EXPECT_LE(box.top, headerFoot) << box.left << " " << box.bottom;
+        // The page header ends where the title's box begins; the head's top lies 100 under that.
+        const double headerFoot = page.box("Podatkowa Księga Przychodów i Rozchodów - Sumy 2026 rok").top;
+        const double headTop = headerFoot - 100;
+        for (const Rect& box : page.boxes()) {
+            if (box.bottom >= headTop) {
+                EXPECT_LE(box.top, headerFoot) << step << ": " << box.left << " " << box.bottom;
+            }
         }
+        for (const char* text : {"Inwentaryzacja", "początkowa", "zł,gr", "42 150,00"}) {
+            EXPECT_LE(page.box(text).top, headerFoot) << step << ": " << text;
+            EXPECT_GE(page.box(text).bottom, headTop) << step << ": " << text;
+        }
+        EXPECT_EQ(page.box("42 150,00").left, 2500) << step;
     }
-    for (const char* text : {"Inwentaryzacja", "początkowa", "zł,gr", "42 150,00"}) {
-        EXPECT_LE(page.box(text).top, headerFoot) << text;
-        EXPECT_GE(page.box(text).bottom, headTop) << text;
-    }
-    EXPECT_EQ(page.box("42 150,00").left, 2500);
 }
 
 TEST(AnnualIncome, PrintsTheHostsRowsAsTheyAreWithTheirZeros) {
