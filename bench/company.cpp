@@ -35,7 +35,6 @@ void Company::generate(const std::string& table, std::size_t count, const Record
     const std::vector<FieldSpec> fields = sampleFields(sample);
     std::filesystem::remove(tables / (table + ".json"));
     writeDbf(tables / (table + ".dbf"), fields, count, fill);
-    tableBytes_ += std::filesystem::file_size(tables / (table + ".dbf"));
 }
 
 std::filesystem::path Company::job(const std::string& name, const std::string& json) const {

@@ -20,12 +20,9 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path data() const { return folder_ / "company"; }
-    /// The bytes of the generated tables.
-    std::size_t tableBytes() const { return tableBytes_; }
 
 private:
     std::filesystem::path folder_;
-    std::size_t tableBytes_ = 0;
 };
 
 std::filesystem::path sourceDir();

@@ -112,14 +112,13 @@ struct Measure {
     std::vector<std::string> command;
     int runsPerRound = 1;
     bool toldSeconds = false;
-    double tableBytes = 0;  ///< Left out of its peak memory.
     double seconds = std::numeric_limits<double>::infinity();
     double peakBytes = std::numeric_limits<double>::infinity();
 
     Outcome measure() {
         const Outcome outcome = run(command, toldSeconds);
         seconds = std::min(seconds, outcome.seconds);
-        peakBytes = std::min(peakBytes, outcome.peakBytes - tableBytes);
+        peakBytes = std::min(peakBytes, outcome.peakBytes);
         return outcome;
     }
     bool measured() const { return seconds != std::numeric_limits<double>::infinity(); }
@@ -157,8 +156,7 @@ Measures prepare(const std::filesystem::path& root) {
             const std::string name = std::string(printout.name) + "/" + std::to_string(rows);
             const Company company = writeCase(root / name, printout.generate, rows, printout.job);
             const std::filesystem::path job = company.folder() / "job.json";
-            measures[name] = {.command = print(job, company.data(), company.folder() / "out"),
-                              .tableBytes = static_cast<double>(company.tableBytes())};
+            measures[name] = {.command = print(job, company.data(), company.folder() / "out")};
             if (rows != 10'000 || !printout.writtenAgain) continue;
             // The printout's own items, for the yardsticks to write again.
             const std::filesystem::path dumps = company.folder() / "dump";
@@ -206,8 +204,7 @@ void registerAll(Measures& measures, int rounds) {
                                                  for (auto _ : state) {
                                                      const Outcome outcome = measure.measure();
                                                      state.SetIterationTime(outcome.seconds);
-                                                     state.counters["peak_MiB"] =
-                                                         (outcome.peakBytes - measure.tableBytes) / (1 << 20);
+                                                     state.counters["peak_MiB"] = outcome.peakBytes / (1 << 20);
                                                  }
                                              })
                     ->Iterations(1)
@@ -282,8 +279,7 @@ std::vector<Row> rowsOf(const Measures& m) {
         const std::string big = std::string(name) + "/100000";
         const std::string small = std::string(name) + "/10000";
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 11});
-        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory less the tables", memory(big),
-                        memory(small), 1.5});
+        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
     }
     rows.push_back({"statement of invoices, 100,000 / 10,000 rows", t("invoices/100000"), t("invoices/10000"), 12});
     rows.push_back({"tax book, 100,000 / 10,000 rows", t("taxbook/100000"), t("taxbook/10000"), 12});
