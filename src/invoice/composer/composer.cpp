@@ -135,13 +135,9 @@ void setCountedTotal(Host& host, const CopyPages& counted, int copy) {
     host.set(StronaMaks, host[DrukarkaPoczatkowa] + counted[index] - 1);
 }
 
-}  // namespace
-
-bool printsCopiesAsOwnJobs(Host& host, int copies, bool sharedJob) {
-    return !host[DrukujFaktureCalaOdRazu] && (copies > 1 || sharedJob) && isFinalPass(host);
-}
-
-CopyPages DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition) {
+/// Fills `pages` rather than returning them: the guards' destructors may throw, and a result being returned is then
+/// never destroyed (GCC 12).
+void printCopies(Host& host, const InvoiceComposition& composition, CopyPages& pages) {
     const AreaGuard documents(host);
     const Translation translation(host);
     if (!host[NSNFAKTURA]) host.NUMERFAKTURY.sprawdzCzyZachowanaCiaglosc();
@@ -153,7 +149,6 @@ CopyPages DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& c
     const Document document = Document::current(host);
     const Invoice invoice(document, composition, bodyValues(document, composition));
 
-    CopyPages pages;
     for (int copy = 1; copy <= first.copies; ++copy) {
         const auto print = [&] {
             if (copy > 1) selectFirstPageAgain(host);
@@ -168,6 +163,17 @@ CopyPages DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& c
             printCopyInJob(host, composition, moreCopies, print);
         }
     }
+}
+
+}  // namespace
+
+bool printsCopiesAsOwnJobs(Host& host, int copies, bool sharedJob) {
+    return !host[DrukujFaktureCalaOdRazu] && (copies > 1 || sharedJob) && isFinalPass(host);
+}
+
+CopyPages DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition) {
+    CopyPages pages;
+    printCopies(host, composition, pages);
     return pages;
 }
 
