@@ -11,6 +11,7 @@ ROWS ?= 10000
 LINES ?= 200000
 OUT ?= bench-data
 ROUNDS ?= 3
+ARGS ?=
 
 BENCH_BUILD = cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
 	-DSELVANE_TESTS=OFF -DSELVANE_BENCH=ON
@@ -52,12 +53,12 @@ coverage:
 		--html-details build/coverage/coverage.html --print-summary
 
 # The printouts against their yardsticks on generated data (bench/), optimised, in a build folder of their own;
-# each case runs ROUNDS times, taking turns with the others
+# each case runs ROUNDS times, taking turns with the others; ARGS go to Google Benchmark
 bench:
 	@tools/install-packages build bench
 	$(BENCH_BUILD)
 	cmake --build build/bench -j $(JOBS)
-	build/bench/bench/selvane_bench $(ROUNDS)
+	build/bench/bench/selvane_bench $(ROUNDS) $(ARGS)
 
 # The bench's cases in OUT/orders, OUT/register (ROWS rows) and OUT/invoice (LINES lines in OBROTYT), each a data
 # folder `company/` and a `job.json`
