@@ -3,10 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
-#include "host/output/cairo_support.h"
+#include "host/output/raster_module.h"
 #include "host/printer/printer_library.h"
 #include "host/session/excerpt.h"
 
@@ -89,32 +88,10 @@ bool storedAsAPdfTakesIt(const PngHeader& header) {
            !header.transparency;
 }
 
-/// Paints the file, whatever its own pixel format, into premultiplied ARGB.
+/// Decoding needs Cairo, which only a logo that a PDF cannot take as it is brings into a PDF run.
 std::vector<std::uint32_t> decode(std::string_view bytes, const std::filesystem::path& file, int width, int height) {
-    struct Reader {
-        std::string_view rest;
-        static cairo_status_t read(void* self, unsigned char* data, unsigned int length) {
-            auto& reader = *static_cast<Reader*>(self);
-            if (reader.rest.size() < length) return CAIRO_STATUS_READ_ERROR;
-            std::memcpy(data, reader.rest.data(), length);
-            reader.rest.remove_prefix(length);
-            return CAIRO_STATUS_SUCCESS;
-        }
-    } reader{bytes};
-    const CairoSurface png(cairo_image_surface_create_from_png_stream(&Reader::read, &reader));
-    // Cairo reports most damage to a PNG file as a lack of memory, which would mislead.
-    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS || cairo_image_surface_get_width(png.get()) != width ||
-        cairo_image_surface_get_height(png.get()) != height) {
-        fail(file, "not a readable PNG image");
-    }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    const CairoSurface target(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4));
-    const CairoContext painter(cairo_create(target.get()));
-    cairo_set_source_surface(painter.get(), png.get(), 0, 0);
-    cairo_paint(painter.get());
-    cairo_surface_flush(target.get());
-    if (cairo_status(painter.get()) != CAIRO_STATUS_SUCCESS) fail(file, "not a readable PNG image");
+    std::vector<std::uint32_t> pixels = raster().decodePng(bytes, width, height);
+    if (pixels.empty()) fail(file, "not a readable PNG image");
     return pixels;
 }
 

@@ -6,7 +6,7 @@
 #include "host/output/dump.h"
 #include "host/output/pdf_writer.h"
 #include "host/output/pending_file.h"
-#include "host/output/png_writer.h"
+#include "host/output/raster_module.h"
 #include "platform/numbers.h"
 
 namespace selvane::standin {
@@ -66,11 +66,14 @@ private:
 
 class FileSinks::PngSink : public DocumentSink {
 public:
-    PngSink(FileSinks& owner, Text name) : owner_(owner), name_(std::move(name)), painter_(owner.fonts_) {}
+    PngSink(FileSinks& owner, Text name)
+        : owner_(owner),
+          name_(std::move(name)),
+          painter_(newPainter([&fonts = owner.fonts_](Face face) -> const FontFace& { return fonts.face(face); })) {}
 
     void add(const Sheet& sheet) override {
         PendingFile& file = files_.emplace_back(owner_.folder_);
-        file.write(pngOf(sheet, painter_));
+        file.write(raster().pngOf(sheet, *painter_));
         file.close();
     }
 
@@ -87,7 +90,7 @@ public:
 private:
     FileSinks& owner_;
     Text name_;
-    Painter painter_;
+    OwnedPainter painter_;
     std::deque<PendingFile> files_;
 };
 

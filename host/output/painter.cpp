@@ -206,7 +206,7 @@ void Painter::paintRun(cairo_t* context, std::span<const TextItem> run) {
     const TextItem& first = run.front();
     if (first.fontSize <= 0 || first.stretch <= 0) return;
     std::vector<cairo_glyph_t> glyphs;
-    for (const TextItem& item : run) appendGlyphs(glyphs, item, fonts_.face(item.face));
+    for (const TextItem& item : run) appendGlyphs(glyphs, item, faces_(item.face));
 
     const SavedCairoState saved(context);
     if (first.clip) {
@@ -221,8 +221,8 @@ void Painter::paintRun(cairo_t* context, std::span<const TextItem> run) {
 }
 
 cairo_font_face_t* Painter::cairoFace(Face face) {
-    CairoFontFace& loaded = faces_[face];
-    if (!loaded) loaded = faceFromFile(fonts_.face(face).path);
+    CairoFontFace& loaded = cairoFaces_[face];
+    if (!loaded) loaded = faceFromFile(faces_(face).path);
     return loaded.get();
 }
 

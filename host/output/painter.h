@@ -6,6 +6,7 @@
 
 #include "host/fonts/fonts.h"
 #include "host/output/cairo_support.h"
+#include "host/output/raster_module.h"
 #include "host/page/sheet.h"
 
 namespace selvane::standin {
@@ -14,7 +15,7 @@ namespace selvane::standin {
 /// the two.
 class Painter {
 public:
-    explicit Painter(Fonts& fonts) : fonts_(fonts) {}
+    explicit Painter(FaceSource faces) : faces_(std::move(faces)) {}
 
     /// The surface has the sheet's size, at `unitsPerInch` of its own units.
     void paint(const Sheet& sheet, cairo_surface_t* surface, double unitsPerInch);
@@ -25,8 +26,8 @@ private:
     void paintRun(cairo_t* context, std::span<const TextItem> run);
     cairo_font_face_t* cairoFace(Face face);
 
-    Fonts& fonts_;
-    std::map<Face, CairoFontFace> faces_;
+    FaceSource faces_;
+    std::map<Face, CairoFontFace> cairoFaces_;
     /// A logo on every sheet is made into a surface once.
     std::map<std::shared_ptr<const Bitmap>, CairoSurface> images_;
 };

@@ -91,22 +91,31 @@ std::string loadedBy(const ProcessResult& run) {
     return loaded;
 }
 
-TEST_F(Command, LoadsMailAndThePrinterQueueOnlyForARunThatUsesThem) {
+TEST_F(Command, LoadsMailThePrinterQueueAndCairoOnlyForARunThatUsesThem) {
     const std::string invoice = R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31",
       "args": [{"WorkSpace": {"$area": "OBROTYD", "where": {"SYMBOL": "FA", "NUMER": 1, "MIESIAC": 3}},
                 "zaznaczony": true}, 1, false, "Anna Jaworska", 5])";
     const std::map<std::string, std::string> loader{{"LD_DEBUG", "files"}};
-    const auto run = [&](const std::string& job) {
-        return runProgram({commandPath(), "print", inputs.write("job.json", job), "--out", "out"},
-                          {.environment = loader, .folder = folder.path()});
+    const auto run = [&](const std::string& job, CommandLine options = {}) {
+        CommandLine arguments{commandPath(), "print", inputs.write("job.json", job), "--out", "out"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return runProgram(arguments, {.environment = loader, .folder = folder.path()});
     };
+    const std::string sample = R"({"base": ")" + sourcePath("demo/jobs/invoice/vat_invoice.json") + "\"}";
 
-    const ProcessResult pdf = run(R"({"base": ")" + sourcePath("demo/jobs/invoice/vat_invoice.json") + "\"}");
+    // The sample's logo is plain RGB, which a PDF takes undecoded: nothing is painted.
+    const ProcessResult pdf = run(sample);
     ASSERT_EQ(pdf.status, 0) << pdf.err;
-    EXPECT_THAT(loadedBy(pdf), HasSubstr("libcairo"));
-    for (const char* unused : {"selvane_mail", "libgmime", "libcurl", "selvane_cups", "libcups"}) {
+    EXPECT_THAT(loadedBy(pdf), HasSubstr("libselvane"));
+    for (const char* unused : {"selvane_mail", "libgmime", "libcurl", "selvane_cups", "libcups", "selvane_raster",
+                               "libcairo", "libpixman"}) {
         EXPECT_THAT(loadedBy(pdf), Not(HasSubstr(unused)));
     }
+
+    const ProcessResult png = run(sample, {"--to", "png"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_THAT(loadedBy(png), AllOf(HasSubstr("selvane_raster.so"), HasSubstr("libcairo")));
+    EXPECT_THAT(loadedBy(png), Not(HasSubstr("libgmime")));
 
     const ProcessResult mailed = run(invoice + R"(, "mail": {"address": "biuro@jawornik.example"}})");
     ASSERT_EQ(mailed.status, 0) << mailed.err;
