@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "host/tables/code_page.h"
 #include "host/tables/dbf_header.h"
@@ -40,9 +41,14 @@ std::size_t memoBlock(std::string_view cell) {
     return static_cast<std::size_t>(*block);
 }
 
+/// A whole record is looked at for zeros as it is read: memchr scans many bytes at a time.
+bool hasZeros(std::string_view bytes) {
+    return std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
+}
+
 /// Some programs pad with zero bytes. In memory those are blanks, so that keys and texts compare as they should.
 void blankZeros(const std::vector<Column>& columns, std::span<char> record) {
-    if (std::string_view(record.data(), record.size()).find('\0') == std::string_view::npos) return;
+    if (!hasZeros(std::string_view(record.data(), record.size()))) return;
     for (const Column& column : columns) {
         if (column.type == ColumnType::Memo && column.width == binaryPointerWidth) continue;
         std::ranges::replace(record.subspan(column.offset, column.width), '\0', ' ');
@@ -184,16 +190,31 @@ public:
     bool canGrow() const override { return false; }
 
     std::string_view record(int record) const override {
-        const std::string_view stored =
-            blocks_ ? blocks_->record(record) : std::string_view(held_).substr(offsetOf(record), recordSize_);
-        if (stored.front() != ' ' && stored.front() != '\0' && stored.front() != Table::deletionMark) {
-            throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
-        }
-        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(stored, isBeyondAscii);
-        if (!recoded && stored.find('\0') == std::string_view::npos) return stored;
-        scratch_.assign(stored);
+        const std::string_view bytes = stored(record);
+        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
+        if (!recoded && !hasZeros(bytes)) return bytes;
+        scratch_.assign(bytes);
         inMemory(scratch_);
         return scratch_;
+    }
+
+    std::string_view stored(int record) const override {
+        const std::string_view bytes =
+            blocks_ ? blocks_->record(record) : std::string_view(held_).substr(offsetOf(record), recordSize_);
+        if (bytes.front() != ' ' && bytes.front() != '\0' && bytes.front() != Table::deletionMark) {
+            throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
+        }
+        return bytes;
+    }
+
+    /// Neither zeros to blank nor characters to recode.
+    bool keepsAsStored(std::string_view cell) const override {
+        // A loop of its own: the cells compared are short, and a call to scan them costs more than they do.
+        const bool recodes = !recoding_.isIdentity();
+        for (const char c : cell) {
+            if (c == '\0' || (recodes && isBeyondAscii(c))) return false;
+        }
+        return true;
     }
 
     void check(bool toLock) const override {

@@ -31,6 +31,10 @@ public:
     /// For a table whose records stay in their file and are read when they are used: the bytes of one, as a table
     /// keeps them, good until the next call.
     virtual std::string_view record(int /*record*/) const { return {}; }
+    /// The same record as its file holds it, before the table's changes to it, good until the next call. A cell of
+    /// it that `keepsAsStored` accepts is what `record` gives for it; the others may differ.
+    virtual std::string_view stored(int record) const { return this->record(record); }
+    virtual bool keepsAsStored(std::string_view /*cell*/) const { return true; }
     /// Throws Error when the file can no longer be trusted to hold the records that were opened; before a lock, also
     /// when another file has taken its name, since a write must reach the file that others read.
     virtual void check(bool /*toLock*/) const {}

@@ -272,6 +272,8 @@ struct Table::Probe {
     std::string key;
     std::string cell;
     bool plain = false;  ///< No other cell that the field could hold spells the value.
+    bool text = false;
+    bool storedAlike = false;  ///< Its cell is as a file would store it.
 };
 
 Table::Probe Table::probeFor(int column, const Value& value) const {
@@ -280,6 +282,7 @@ Table::Probe Table::probeFor(int column, const Value& value) const {
     if (field.type == ColumnType::Text) {
         probe.cell = probe.key;
         probe.plain = true;
+        probe.text = true;
     } else if (field.type == ColumnType::Number) {
         try {
             std::string cell = field.cellFor(value);
@@ -306,13 +309,37 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
     // Keys run from the general to the particular, a year before a number, so the last field tells most records apart.
     std::vector<Probe> probes;
     for (std::size_t i = columns.size(); i-- > 0;) probes.push_back(probeFor(columns[i], values[i]));
+    // A text is told apart by comparing its bytes alone, so most records fail on it at once.
+    std::ranges::stable_partition(probes, &Probe::text);
+    for (Probe& probe : probes) probe.storedAlike = inStorage_ && storage_->keepsAsStored(probe.cell);
     std::vector<int> found;
     for (int record = 1; record <= size_; ++record) {
-        const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
-        if (bytes.front() != deletionMark &&
-            std::ranges::all_of(probes, [&](const Probe& probe) { return holds(record, bytes, probe); })) {
-            found.push_back(record);
-        }
+        // Most records fail on a cell or two, so only the cells that are compared are looked at as stored; the
+        // whole record is made as the table keeps it when one of them differs from that.
+        const bool asStored = inStorage_ && !adopted_.contains(record);
+        std::string_view bytes =
+            at(record, Schema::none, [&] { return asStored ? storage_->stored(record) : bytesOf(record); });
+        if (bytes.front() == deletionMark) continue;
+        bool kept = !asStored;
+        const auto matches = [&](const Probe& probe) {
+            if (probe.text && probe.storedAlike && !kept) {
+                // Up to the first byte that differs, the cell's bytes are the probe's, and so are kept as stored;
+                // when that byte is too, the cell differs as the table keeps it.
+                const std::string_view cell = schema_[probe.column].cellIn(bytes);
+                const auto differs = std::ranges::mismatch(cell, probe.cell).in1;
+                if (differs == cell.end() && cell.size() == probe.cell.size()) return true;
+                if (differs != cell.end() && storage_->keepsAsStored(std::string_view(std::to_address(differs), 1)))
+                    return false;
+            }
+            if (!kept && !storage_->keepsAsStored(schema_[probe.column].cellIn(bytes))) {
+                bytes = at(record, Schema::none, [&] { return bytesOf(record); });
+                kept = true;
+            }
+            // A text's cell spells its value in one way only.
+            if (probe.text) return schema_[probe.column].cellIn(bytes) == probe.cell;
+            return holds(record, bytes, probe);
+        };
+        if (std::ranges::all_of(probes, matches)) found.push_back(record);
     }
     const ColumnList first = orderColumns(1);
     if (first.empty()) return found;

@@ -8,6 +8,8 @@
 namespace selvane::standin {
 namespace {
 
+using namespace std::string_literals;
+
 const std::vector<test::DbfField> lineFields{{"SYMBOL", 'C', 3}, {"NUMER", 'N', 3}, {"NAZWA", 'C', 94}};
 
 /// A line of 100 bytes behind its deletion mark, so that about 40 fill a page of memory.
@@ -189,6 +191,27 @@ TEST_F(OnDemand, QueriesFindTheSameBeforeAndAfterAnIndexAnswersThem) {
         EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FAK")})), IsEmpty()) << round;
         for (int i = 0; i < 3; ++i) database.XQLCLOSE();
     }
+}
+
+TEST_F(OnDemand, ReadingThroughComparesCellsAsTheTableKeepsThem) {
+    // In Windows-1250: a symbol padded with a zero, "ŁA", "ťA" (whose bytes are those of "ŁA" in code page 852),
+    // a deleted line and a plain one.
+    std::string file = test::dbfFile(lineFields,
+                                     {line("FA\0"s, "  7"),
+                                      line("\xA3"
+                                           "A",
+                                           "  7"),
+                                      line("\x9D"
+                                           "A",
+                                           "  7"),
+                                      line("FA\0"s, "  7"), line("FA", "  7")},
+                                     0xC8);
+    file[32 + 3 * 32 + 1 + 3 * 101] = '*';
+    folder.write("obrotyt.dbf", file);
+    database.addFolder(folder.path());
+    EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FA"), NUMER.is(7)})), ElementsAre(1, 5));
+    EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("ŁA")})), ElementsAre(2));
+    EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("ťA")})), ElementsAre(3));
 }
 
 TEST(NumberKeys, AreThoseOfTheValuesThatTheCellsSpell) {
