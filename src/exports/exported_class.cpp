@@ -1,6 +1,6 @@
 #include "exports/exported_class.h"
 
-#include "exports/shown_name.h"
+#include "platform/name.h"
 
 namespace selvane::exports {
 namespace {

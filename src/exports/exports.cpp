@@ -4,7 +4,7 @@
 #include <array>
 
 #include "exports/families.h"
-#include "exports/shown_name.h"
+#include "platform/name.h"
 
 namespace selvane {
 namespace {
@@ -38,7 +38,7 @@ std::span<const EntryPoint> entryPoints() {
 const EntryPoint& entryPoint(Name name) {
     const auto all = entryPoints();
     const auto found = std::ranges::find(all, name, &EntryPoint::name);
-    if (found == all.end()) throw Error("there is no entry point " + exports::shownName(name));
+    if (found == all.end()) throw Error("there is no entry point " + shownName(name));
     return *found;
 }
 

@@ -41,6 +41,10 @@ private:
     std::size_t hash_ = 0;
 };
 
+/// A name that came from the input as an error line shows it: a control character written out, so that it neither
+/// hides nor ends the line, and a long one cut at a letter's start, so that the line stays readable.
+std::string shownName(Name name);
+
 }  // namespace selvane
 
 #pragma GCC visibility pop

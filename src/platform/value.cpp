@@ -8,10 +8,7 @@
 #include "platform/numbers.h"
 
 namespace selvane {
-namespace {
 
-/// A name that came from the input as an error line shows it: a control character written out, so that it neither
-/// hides nor ends the line, and a long one cut at a letter's start, so that the line stays readable.
 std::string shownName(Name name) {
     constexpr std::size_t longest = 80;
     std::string shown;
@@ -29,8 +26,6 @@ std::string shownName(Name name) {
     }
     return shown;
 }
-
-}  // namespace
 
 Value::Value(const Value&) = default;
 Value::Value(Value&&) noexcept = default;
