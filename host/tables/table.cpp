@@ -216,9 +216,9 @@ std::shared_ptr<const Lookup> Table::lookup(const ColumnList& columns) {
 }
 
 std::vector<int> Table::matches(const ColumnList& columns, std::span<const Value> values) {
-    // Reading a table through costs about as much as a few records' keys for an index, and most printouts ask
-    // once or twice for the lines of one document.
-    constexpr int readsBeforeIndex = 8;
+    // Most printouts ask once or twice for the lines of one document. A third document's lines mean a run of many,
+    // for which one index costs less than reading a large table through for each.
+    constexpr int readsBeforeIndex = 2;
     constexpr std::size_t keptReads = 4;
     std::string key;
     for (std::size_t i = 0; i < columns.size(); ++i) key += keyOfValue(columns[i], values[i]);

@@ -169,7 +169,7 @@ TEST_F(OnDemand, AnOrderIsBuiltWhenAnAreaMustKnowItWhole) {
     EXPECT_EQ(lines.record(), 5);
     EXPECT_NE(table->builtOrder(first), nullptr);
 
-    // Read through at first, by an index from the ninth reading on: the same matches in the same order. More symbols
+    // Read through at first, by an index from the third reading on: the same matches in the same order. More symbols
     // are asked for than there are answers kept.
     const db::ColumnList symbol{table->columnOf("SYMBOL")};
     for (int round = 1; round <= 3; ++round) {
