@@ -110,6 +110,15 @@ public:
                now.compare(DbfHeader::layoutFrom, std::string::npos, header_, DbfHeader::layoutFrom) != 0;
     }
 
+    /// Fills `into` with the records from the one of index `first`, counted from 0. Safe from several threads at once.
+    void read(std::size_t first, std::span<char> into) const {
+        if (file_->readInto(header_.size() + first * recordSize_, into) != into.size()) {
+            throw Error("the file has been cut short since it was opened");
+        }
+        // Read after the records, so that records read from a file rebuilt meanwhile are never used.
+        if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+    }
+
 private:
     static constexpr std::size_t blockBytes = std::size_t{16} << 10;
     static constexpr std::size_t blockCount = 8;  // a few places of a table read in turn keep theirs
@@ -127,12 +136,7 @@ private:
         block.first = std::string::npos;
         const std::size_t count = std::min(perBlock_, recordCount_ - first) * recordSize_;
         if (block.bytes.size() < count) block.bytes.resize(perBlock_ * recordSize_);
-        const std::span<char> into(block.bytes.data(), count);
-        if (file_->readInto(header_.size() + first * recordSize_, into) != count) {
-            throw Error("the file has been cut short since it was opened");
-        }
-        // Read after the records, so that records read from a file rebuilt meanwhile are never used.
-        if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+        read(first, std::span<char>(block.bytes.data(), count));
         block.first = first;
         return place;
     }
@@ -201,10 +205,20 @@ public:
     std::string_view stored(int record) const override {
         const std::string_view bytes =
             blocks_ ? blocks_->record(record) : std::string_view(held_).substr(offsetOf(record), recordSize_);
-        if (bytes.front() != ' ' && bytes.front() != '\0' && bytes.front() != Table::deletionMark) {
-            throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
-        }
+        checkMark(record, bytes);
         return bytes;
+    }
+
+    bool readsStored() const override { return blocks_.has_value(); }
+
+    int readStored(int first, std::span<char> into) const override {
+        const std::size_t index = static_cast<std::size_t>(first - 1);
+        const std::size_t count = std::min(into.size() / recordSize_, recordCount_ - std::min(index, recordCount_));
+        blocks_->read(index, into.first(count * recordSize_));
+        for (std::size_t i = 0; i < count; ++i) {
+            checkMark(first + static_cast<int>(i), std::string_view(into.data() + i * recordSize_, recordSize_));
+        }
+        return static_cast<int>(count);
     }
 
     /// Neither zeros to blank nor characters to recode.
@@ -249,6 +263,12 @@ public:
 private:
     std::size_t offsetOf(int record) const {
         return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;
+    }
+
+    static void checkMark(int record, std::string_view bytes) {
+        if (bytes.front() != ' ' && bytes.front() != '\0' && bytes.front() != Table::deletionMark) {
+            throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
+        }
     }
 
     bool isRebuilt(std::string_view header) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,12 @@ public:
     /// it that `keepsAsStored` accepts is what `record` gives for it; the others may differ.
     virtual std::string_view stored(int record) const { return this->record(record); }
     virtual bool keepsAsStored(std::string_view /*cell*/) const { return true; }
+    /// Whether `readStored` reads the records from their file.
+    virtual bool readsStored() const { return false; }
+    /// Records from `first` on as their file holds them, as many as fit whole in `into`, checked as `stored` checks
+    /// one; returns how many were read. Safe to call from several threads at once, so that a large table can be read
+    /// through in parts.
+    virtual int readStored(int /*first*/, std::span<char> /*into*/) const { return 0; }
     /// Throws Error when the file can no longer be trusted to hold the records that were opened; before a lock, also
     /// when another file has taken its name, since a write must reach the file that others read.
     virtual void check(bool /*toLock*/) const {}

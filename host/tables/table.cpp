@@ -1,6 +1,9 @@
 #include "host/tables/table.h"
 
 #include <algorithm>
+#include <future>
+#include <system_error>
+#include <thread>
 
 #include "host/session/excerpt.h"
 #include "platform/error.h"
@@ -304,6 +307,108 @@ bool Table::holds(int record, std::string_view bytes, const Probe& probe) const 
     return at(record, probe.column, [&] { return field.keyOfCell(cell) == probe.key; });
 }
 
+Table::Verdict Table::judgeStored(int record, std::string_view bytes, std::span<const Probe> probes) const {
+    // Most records fail on a cell or two, so only the cells that are compared are looked at as stored; one that the
+    // table keeps otherwise leaves the record to be judged as the table keeps it.
+    for (const Probe& probe : probes) {
+        const std::string_view cell = schema_[probe.column].cellIn(bytes);
+        if (probe.text && probe.storedAlike) {
+            // Up to the first byte that differs, the cell's bytes are the probe's, and so are kept as stored;
+            // when that byte is too, the cell differs as the table keeps it.
+            const auto differs = std::ranges::mismatch(cell, probe.cell).in1;
+            if (differs == cell.end() && cell.size() == probe.cell.size()) continue;
+            if (differs != cell.end() && storage_->keepsAsStored(std::string_view(std::to_address(differs), 1)))
+                return Verdict::No;
+        }
+        if (!storage_->keepsAsStored(cell)) return Verdict::Ask;
+        // A text's cell spells its value in one way only.
+        if (probe.text ? cell != probe.cell : !holds(record, bytes, probe)) return Verdict::No;
+    }
+    return Verdict::Yes;
+}
+
+bool Table::holdsAll(int record, std::span<const Probe> probes) const {
+    const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
+    if (bytes.front() == deletionMark) return false;
+    return std::ranges::all_of(probes, [&](const Probe& probe) {
+        if (probe.text) return schema_[probe.column].cellIn(bytes) == probe.cell;
+        return holds(record, bytes, probe);
+    });
+}
+
+std::vector<int> Table::readThroughInTurn(std::span<const Probe> probes) const {
+    std::vector<int> found;
+    for (int record = 1; record <= size_; ++record) {
+        Verdict verdict = Verdict::Ask;
+        if (inStorage_ && !adopted_.contains(record)) {
+            const std::string_view bytes = at(record, Schema::none, [&] { return storage_->stored(record); });
+            verdict = bytes.front() == deletionMark ? Verdict::No : judgeStored(record, bytes, probes);
+        }
+        if (verdict == Verdict::Yes || (verdict == Verdict::Ask && holdsAll(record, probes))) found.push_back(record);
+    }
+    return found;
+}
+
+std::vector<std::pair<int, Table::Verdict>> Table::judgePart(int first, int last, std::span<const Probe> probes) const {
+    constexpr std::size_t readBytes = std::size_t{128} << 10;
+    const std::size_t recordSize = schema_.recordSize();
+    std::vector<char> buffer(std::max<std::size_t>(1, readBytes / recordSize) * recordSize);
+    std::vector<std::pair<int, Verdict>> judged;
+    for (int record = first; record <= last;) {
+        const auto wanted =
+            std::min<std::size_t>(buffer.size() / recordSize, static_cast<std::size_t>(last - record) + 1);
+        const int count = storage_->readStored(record, std::span(buffer).first(wanted * recordSize));
+        if (count <= 0) throw Error("the records could not be read");
+        for (int i = 0; i < count; ++i, ++record) {
+            const std::string_view bytes(buffer.data() + static_cast<std::size_t>(i) * recordSize, recordSize);
+            // A record changed in memory is judged as the table keeps it, by the thread that asked.
+            if (adopted_.contains(record)) {
+                judged.emplace_back(record, Verdict::Ask);
+            } else if (bytes.front() != deletionMark) {
+                if (const Verdict verdict = judgeStored(record, bytes, probes); verdict != Verdict::No) {
+                    judged.emplace_back(record, verdict);
+                }
+            }
+        }
+    }
+    return judged;
+}
+
+std::optional<std::vector<int>> Table::readThroughInParts(std::span<const Probe> probes) const {
+    // Most of the time of reading a large file through goes into bringing its bytes from the system, which a few
+    // threads do side by side, each with a part of its own.
+    constexpr std::size_t bytesPerPart = std::size_t{4} << 20;
+    constexpr std::size_t mostParts = 8;
+    const std::size_t bytes = static_cast<std::size_t>(size_) * schema_.recordSize();
+    if (!inStorage_ || bytes < 2 * bytesPerPart || !storage_->readsStored()) return std::nullopt;
+    const std::size_t parts =
+        std::min({bytes / bytesPerPart, mostParts, static_cast<std::size_t>(std::thread::hardware_concurrency())});
+    if (parts < 2) return std::nullopt;
+    std::vector<std::future<std::vector<std::pair<int, Verdict>>>> judged;
+    std::vector<int> found;
+    try {
+        for (std::size_t part = 0; part < parts; ++part) {
+            const auto bound = [&](std::size_t at) {
+                return static_cast<int>(static_cast<std::size_t>(size_) * at / parts);
+            };
+            judged.push_back(
+                std::async(std::launch::async, [this, probes, first = bound(part) + 1, last = bound(part + 1)] {
+                    return judgePart(first, last, probes);
+                }));
+        }
+        for (auto& part : judged) {
+            for (const auto& [record, verdict] : part.get()) {
+                if (verdict == Verdict::Yes || holdsAll(record, probes)) found.push_back(record);
+            }
+        }
+    } catch (const Error&) {
+        return std::nullopt;  // read through again in turn, which tells where the file fails as a single reading does
+    } catch (const std::system_error&) {
+        return std::nullopt;  // no threads to be had
+    }
+    return found;
+}
+
 std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const Value> values) {
     check();
     // Keys run from the general to the particular, a year before a number, so the last field tells most records apart.
@@ -312,35 +417,8 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
     // A text is told apart by comparing its bytes alone, so most records fail on it at once.
     std::ranges::stable_partition(probes, &Probe::text);
     for (Probe& probe : probes) probe.storedAlike = inStorage_ && storage_->keepsAsStored(probe.cell);
-    std::vector<int> found;
-    for (int record = 1; record <= size_; ++record) {
-        // Most records fail on a cell or two, so only the cells that are compared are looked at as stored; the
-        // whole record is made as the table keeps it when one of them differs from that.
-        const bool asStored = inStorage_ && !adopted_.contains(record);
-        std::string_view bytes =
-            at(record, Schema::none, [&] { return asStored ? storage_->stored(record) : bytesOf(record); });
-        if (bytes.front() == deletionMark) continue;
-        bool kept = !asStored;
-        const auto matches = [&](const Probe& probe) {
-            if (probe.text && probe.storedAlike && !kept) {
-                // Up to the first byte that differs, the cell's bytes are the probe's, and so are kept as stored;
-                // when that byte is too, the cell differs as the table keeps it.
-                const std::string_view cell = schema_[probe.column].cellIn(bytes);
-                const auto differs = std::ranges::mismatch(cell, probe.cell).in1;
-                if (differs == cell.end() && cell.size() == probe.cell.size()) return true;
-                if (differs != cell.end() && storage_->keepsAsStored(std::string_view(std::to_address(differs), 1)))
-                    return false;
-            }
-            if (!kept && !storage_->keepsAsStored(schema_[probe.column].cellIn(bytes))) {
-                bytes = at(record, Schema::none, [&] { return bytesOf(record); });
-                kept = true;
-            }
-            // A text's cell spells its value in one way only.
-            if (probe.text) return schema_[probe.column].cellIn(bytes) == probe.cell;
-            return holds(record, bytes, probe);
-        };
-        if (std::ranges::all_of(probes, matches)) found.push_back(record);
-    }
+    std::optional<std::vector<int>> inParts = readThroughInParts(probes);
+    std::vector<int> found = inParts ? std::move(*inParts) : readThroughInTurn(probes);
     const ColumnList first = orderColumns(1);
     if (first.empty()) return found;
     std::vector<std::pair<std::string, int>> keyed;

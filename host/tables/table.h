@@ -82,7 +82,18 @@ private:
     struct Probe;
     Probe probeFor(int column, const Value& value) const;
     bool holds(int record, std::string_view bytes, const Probe& probe) const;
+    /// What the bytes of a record as its file holds them tell of a match. `Ask`: only the record as the table
+    /// keeps it tells.
+    enum class Verdict { No, Yes, Ask };
+    Verdict judgeStored(int record, std::string_view bytes, std::span<const Probe> probes) const;
+    /// The record as the table keeps it is live and matches.
+    bool holdsAll(int record, std::span<const Probe> probes) const;
     std::vector<int> readThrough(const ColumnList& columns, std::span<const Value> values);
+    std::vector<int> readThroughInTurn(std::span<const Probe> probes) const;
+    /// Nothing where the table is too small to be worth it, or where a part fails.
+    std::optional<std::vector<int>> readThroughInParts(std::span<const Probe> probes) const;
+    /// The records from `first` to `last` that their stored bytes do not rule out.
+    std::vector<std::pair<int, Verdict>> judgePart(int first, int last, std::span<const Probe> probes) const;
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);

@@ -1,4 +1,8 @@
+#include <atomic>
 #include <fstream>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include "database_fixture.h"
 #include "dbf_writer.h"
@@ -212,6 +216,95 @@ TEST_F(OnDemand, ReadingThroughComparesCellsAsTheTableKeepsThem) {
     EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FA"), NUMER.is(7)})), ElementsAre(1, 5));
     EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("ŁA")})), ElementsAre(2));
     EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("ťA")})), ElementsAre(3));
+}
+
+TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
+    // 150,000 lines, 15 MB, in Windows-1250: the lines of FA 7 lie at both ends and at the joints of halves, thirds
+    // and quarters of the file; one pads its symbol with a zero, one is deleted, and "ŁA" is recoded to be compared.
+    constexpr int count = 150'000;
+    std::vector<std::string> records(count, line("WZ", "  1"));
+    const std::vector<int> fa7{1, 37'500, 37'501, 50'000, 50'001, 75'000, 75'001, 100'000, 112'501, 150'000};
+    for (const int record : fa7) records[record - 1] = line("FA", "  7");
+    records[60'000 - 1] = line("FA\0"s, "  7");
+    records[80'000 - 1] = line("FA", "  7");
+    records[90'000 - 1] = line(
+        "\xA3"
+        "A",
+        "  7");
+    std::string file = test::dbfFile(lineFields, records, 0xC8);
+    const auto markOf = [](int record) { return std::size_t{32 + 3 * 32 + 1} + (record - 1) * 101; };
+    file[markOf(80'000)] = '*';
+    const auto path = folder.write("obrotyt.dbf", file);
+    database.addFolder(folder.path());
+
+    std::vector<int> expected = fa7;
+    expected.push_back(60'000);
+    std::ranges::sort(expected);
+    EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FA"), NUMER.is(7)})), testing::ElementsAreArray(expected));
+    EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("ŁA")})), ElementsAre(90'000));
+    EXPECT_THAT(walk(query("OBROTYT", {NUMER.is(1)})), testing::SizeIs(count - 13));
+
+    // A damaged line is the error of one reading, whichever part it lies in.
+    overwrite(path, markOf(140'000), "#");
+    overwrite(path, markOf(130'000), "#");
+    EXPECT_THAT(errorOf([&] { query("OBROTYT", {NUMER.is(9)}); }),
+                HasSubstr("obrotyt.dbf, record 130000: not a sound DBF file: record 130000 is damaged"));
+}
+
+/// Records held in memory and read as a file's are, noting the threads that read them.
+class NotedStorage : public db::Storage {
+public:
+    NotedStorage(std::string records, std::size_t recordSize) : records_(std::move(records)), size_(recordSize) {}
+
+    Text memo(std::string_view /*cell*/) const override { return {}; }
+    std::string addMemo(const Text& /*text*/) override { return {}; }
+    bool lock(int /*record*/, std::string& /*bytes*/) override { return false; }
+    void unlock(int /*record*/) noexcept override {}
+    void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
+    bool canGrow() const override { return false; }
+
+    std::string_view record(int record) const override {
+        ++readOne;
+        return std::string_view(records_).substr(static_cast<std::size_t>(record - 1) * size_, size_);
+    }
+    bool readsStored() const override { return true; }
+    int readStored(int first, std::span<char> into) const override {
+        const std::size_t from = static_cast<std::size_t>(first - 1) * size_;
+        const std::size_t count = std::min(into.size(), records_.size() - from) / size_;
+        std::copy_n(records_.begin() + static_cast<std::ptrdiff_t>(from), count * size_, into.begin());
+        const std::lock_guard guard(noted);
+        readers.insert(std::this_thread::get_id());
+        return static_cast<int>(count);
+    }
+
+    mutable std::mutex noted;
+    mutable std::set<std::thread::id> readers;
+    mutable std::atomic<int> readOne = 0;
+
+private:
+    std::string records_;
+    std::size_t size_;
+};
+
+TEST(ReadingThrough, ALargeTableIsReadInPartsBySeveralThreads) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "a single processor reads in turn";
+    // 40,000 records of 501 bytes, 20 MB; every thousandth holds the number sought.
+    constexpr int count = 40'000;
+    std::string records;
+    for (int record = 1; record <= count; ++record) {
+        records += ' ' + std::string(record % 1000 == 0 ? "  7" : "  1") + std::string(497, ' ');
+    }
+    auto storage = std::make_unique<NotedStorage>(std::move(records), 501);
+    const NotedStorage& noted = *storage;
+    db::Table table(
+        "noted",
+        db::Schema({{.name = "NUMER", .type = db::ColumnType::Number, .width = 3}, {.name = "NAZWA", .width = 497}}),
+        db::Table::InStorage{count}, std::move(storage));
+    std::vector<int> expected;
+    for (int record = 1000; record <= count; record += 1000) expected.push_back(record);
+    EXPECT_THAT(table.matches({0}, std::vector<Value>{7.0}), testing::ElementsAreArray(expected));
+    EXPECT_GT(noted.readers.size(), 1U);
+    EXPECT_EQ(noted.readOne.load(), 0);
 }
 
 TEST(NumberKeys, AreThoseOfTheValuesThatTheCellsSpell) {
