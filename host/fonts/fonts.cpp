@@ -5,7 +5,11 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/error.h"
 
@@ -97,6 +101,30 @@ std::string debianPath(const std::string& family, const char* style) {
     return "/usr/share/fonts/truetype/liberation/" + withoutBlanks(family) + "-" + withoutBlanks(style) + ".ttf";
 }
 
+/// Fontconfig, as Debian sets it up, looks for fonts in the system's folder and in these, whose copies of a face
+/// come first by their paths. The folders of the machine and of the user, and local or other configurations, are
+/// left to Fontconfig to read whenever they hold anything at all.
+bool fontconfigReadsOnlyTheSystemsFolder() {
+    namespace fs = std::filesystem;
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+        if (std::getenv(variable) != nullptr) return false;
+    }
+    std::error_code ignored;
+    if (fs::exists("/etc/fonts/local.conf", ignored)) return false;
+    std::vector<fs::path> folders{"/usr/local/share/fonts"};
+    const char* home = std::getenv("HOME");
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && *data != '\0') folders.emplace_back(fs::path(data) / "fonts");
+    if (home != nullptr && *home != '\0') {
+        folders.emplace_back(fs::path(home) / ".fonts");
+        if (data == nullptr || *data == '\0') folders.emplace_back(fs::path(home) / ".local/share/fonts");
+    }
+    return std::ranges::none_of(folders, [](const fs::path& folder) {
+        std::error_code missing;
+        return fs::directory_iterator(folder, missing) != fs::directory_iterator();
+    });
+}
+
 /// Debian's copy of the face, read without Fontconfig, whose start costs more than all the rest of a short run's
 /// set-up. Empty when the file is not there or names another face, which Fontconfig is then left to find.
 std::optional<FontFace> debianFace(const std::string& family, const char* style) {
@@ -124,7 +152,8 @@ const FontFace& Fonts::face(Face face) {
     std::optional<FontFace>& loaded = faces_.at(static_cast<std::size_t>(face));
     if (loaded) return *loaded;
     const char* style = styleName(face);
-    if (lookup_ == FontLookup::DebianFirst) loaded = debianFace(family_, style);
+    if (lookup_ == FontLookup::DebianFirst && fontconfigReadsOnlyTheSystemsFolder())
+        loaded = debianFace(family_, style);
     if (!loaded) loaded = load(findFile(family_, style));
     return *loaded;
 }

@@ -22,9 +22,11 @@ struct FontFace {
     double width(std::string_view codePage852) const;
 };
 
-/// How the file of a face is found. Either way it is the same file on a system whose only copy is Debian's.
+/// How the file of a face is found. Either way it is the same file: the quick way is not taken where a folder of fonts
+/// other than the system's holds anything.
 enum class FontLookup {
-    DebianFirst,     ///< At the path of Debian's package, and through Fontconfig when it is not there.
+    DebianFirst,     ///< At the path of Debian's package, and through Fontconfig when it is not there, or when
+                     ///< another folder of fonts could hold a copy that Fontconfig would take first.
     FontconfigOnly,  ///< Of the installed copies, the one whose path sorts first.
 };
 

@@ -1,8 +1,14 @@
+#include <fontconfig/fontconfig.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 #include "fixture.h"
 #include "host/fonts/fonts.h"
 #include "host/output/dump.h"
+#include "support/process.h"
 
 namespace selvane::test {
 namespace {
@@ -223,6 +229,50 @@ TEST(Fonts, FindWithoutFontconfigTheFilesThatFontconfigChooses) {
     }
     EXPECT_EQ(quick.face(standin::Face::BoldItalic).path,
               "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf");
+}
+
+/// Sets a variable of the environment, or unsets it, and Fontconfig reads its configuration again; both are undone
+/// at the end.
+class FontEnvironment {
+public:
+    FontEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* before = std::getenv(name)) before_ = before;
+        set(value);
+    }
+    ~FontEnvironment() { set(before_ ? before_->c_str() : nullptr); }
+    FontEnvironment(const FontEnvironment&) = delete;
+    FontEnvironment& operator=(const FontEnvironment&) = delete;
+
+private:
+    void set(const char* value) {
+        if (value != nullptr) {
+            setenv(name_, value, 1);
+        } else {
+            unsetenv(name_);
+        }
+        FcInitReinitialize();
+    }
+
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+TEST(Fonts, TakeTheCopyThatFontconfigWouldWhereTheUserHasOne) {
+    const std::filesystem::path debian = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+    for (const char* folder : {".fonts", ".local/share/fonts"}) {
+        SCOPED_TRACE(folder);
+        const TemporaryFolder home;
+        const auto copy = home / folder / "LiberationSans-Regular.ttf";
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file(debian, copy);
+        ASSERT_LT(copy.string(), debian.string()) << "a copy that Fontconfig would take first";
+        const FontEnvironment noData("XDG_DATA_HOME", nullptr);
+        const FontEnvironment user("HOME", home.path().c_str());
+        EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
+        EXPECT_EQ(
+            standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
+            copy.string());
+    }
 }
 
 }  // namespace
