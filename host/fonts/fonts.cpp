@@ -152,8 +152,10 @@ const FontFace& Fonts::face(Face face) {
     std::optional<FontFace>& loaded = faces_.at(static_cast<std::size_t>(face));
     if (loaded) return *loaded;
     const char* style = styleName(face);
-    if (lookup_ == FontLookup::DebianFirst && fontconfigReadsOnlyTheSystemsFolder())
-        loaded = debianFace(family_, style);
+    if (lookup_ == FontLookup::DebianFirst) {
+        if (!onlySystemFolder_) onlySystemFolder_ = fontconfigReadsOnlyTheSystemsFolder();
+        if (*onlySystemFolder_) loaded = debianFace(family_, style);
+    }
     if (!loaded) loaded = load(findFile(family_, style));
     return *loaded;
 }

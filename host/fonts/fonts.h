@@ -44,6 +44,7 @@ private:
     std::string family_;
     FontLookup lookup_;
     std::array<std::optional<FontFace>, 4> faces_;
+    std::optional<bool> onlySystemFolder_;  ///< No other folder of fonts holds anything: looked at once
 };
 
 }  // namespace selvane::standin
