@@ -101,27 +101,35 @@ std::string debianPath(const std::string& family, const char* style) {
     return "/usr/share/fonts/truetype/liberation/" + withoutBlanks(family) + "-" + withoutBlanks(style) + ".ttf";
 }
 
-/// Fontconfig, as Debian sets it up, looks for fonts in the system's folder and in these, whose copies of a face
-/// come first by their paths. The folders of the machine and of the user, and local or other configurations, are
-/// left to Fontconfig to read whenever they hold anything at all.
+/// A folder of the user's, as the XDG variable names it or under the home folder; nothing when neither is set.
+std::optional<std::filesystem::path> userFolder(const char* variable, const char* underHome, const char* within) {
+    const char* set = std::getenv(variable);
+    if (set != nullptr && *set != '\0') return std::filesystem::path(set) / within;
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') return std::nullopt;
+    return std::filesystem::path(home) / underHome / within;
+}
+
+/// Fontconfig, as Debian sets it up, reads the system's folder of fonts and a few others, of the machine's and of the
+/// user's, whose copies of a face come first by their paths, and the user's configuration, which may name more.
+/// Where any of those holds anything at all, it is left to Fontconfig to choose.
 bool fontconfigReadsOnlyTheSystemsFolder() {
     namespace fs = std::filesystem;
     for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
         if (std::getenv(variable) != nullptr) return false;
     }
-    std::error_code ignored;
-    if (fs::exists("/etc/fonts/local.conf", ignored)) return false;
-    std::vector<fs::path> folders{"/usr/local/share/fonts"};
-    const char* home = std::getenv("HOME");
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && *data != '\0') folders.emplace_back(fs::path(data) / "fonts");
-    if (home != nullptr && *home != '\0') {
-        folders.emplace_back(fs::path(home) / ".fonts");
-        if (data == nullptr || *data == '\0') folders.emplace_back(fs::path(home) / ".local/share/fonts");
+    std::vector<std::optional<fs::path>> places{fs::path("/usr/local/share/fonts"), fs::path("/etc/fonts/local.conf"),
+                                                userFolder("XDG_DATA_HOME", ".local/share", "fonts"),
+                                                userFolder("XDG_CONFIG_HOME", ".config", "fontconfig")};
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        for (const char* place : {".fonts", ".fonts.conf", ".fonts.conf.d"})
+            places.emplace_back(fs::path(home) / place);
     }
-    return std::ranges::none_of(folders, [](const fs::path& folder) {
+    return std::ranges::none_of(places, [](const std::optional<fs::path>& place) {
         std::error_code missing;
-        return fs::directory_iterator(folder, missing) != fs::directory_iterator();
+        if (!place || !fs::exists(*place, missing)) return false;
+        return !fs::is_directory(*place, missing) ||
+               fs::directory_iterator(*place, missing) != fs::directory_iterator();
     });
 }
 

@@ -83,11 +83,18 @@ int WorkArea::placeAfter(int record) const {
 }
 
 bool WorkArea::shows(int record) const {
-    if (!isNarrowed() && isPhysical() && !table_->isLive(record)) return false;
-    if (!isNarrowed() && !table_->isLive(record)) table_->fail("it has been deleted since the order was built", record);
-    // The matches were found in records that another program may have changed since.
-    if (isNarrowed() && (!table_->isLive(record) || table_->keyOfRecord(record, testedColumns_) != testedKey_)) {
-        table_->fail("it has changed since it was found to match; run the job again", record);
+    if (isNarrowed()) {
+        // The matches were found in records that another program may have changed since.
+        if (!table_->isLive(record) || table_->keyOfRecord(record, testedColumns_) != testedKey_) {
+            table_->fail("it has changed since it was found to match; run the job again", record);
+        }
+    } else if (isPhysical()) {
+        if (!table_->isLive(record)) return false;
+    } else {
+        // The order was built from records that another program may have deleted since, or given another key, which
+        // would stand them in the wrong place.
+        if (!table_->isLive(record)) table_->fail("it has been deleted since the order was built", record);
+        checkKeyOf(record);
     }
     return !filter_ || filter_(StoredRow(*table_, record));
 }

@@ -123,14 +123,22 @@ TEST_F(Command, LoadsMailThePrinterQueueAndCairoOnlyForARunThatUsesThem) {
     EXPECT_THAT(loadedBy(mailed), Not(HasSubstr("libcups")));
 }
 
-TEST_F(Command, FindsItsFontsWithoutFontconfig) {
-    // Fontconfig finds no font at all with this configuration.
-    const std::string noFonts = inputs.write("fonts.conf", "<fontconfig></fontconfig>");
-    const ProcessResult result =
-        runProgram({commandPath(), "print", inputs.write("job.json", orders()), "--out", "out"},
-                   {.environment = {{"FONTCONFIG_FILE", noFonts}}, .folder = folder.path()});
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+TEST_F(Command, FindsItsFontsWithoutFontconfigUnlessTheUserHasFontsOfHisOwn) {
+    // The loader binds a function when it is first called, and says so.
+    const std::string job = inputs.write("job.json", orders());
+    const auto listsFonts = [&](const std::string& home) {
+        const ProcessResult result =
+            runProgram({commandPath(), "print", job, "--out", "out"},
+                       {.environment = {{"LD_DEBUG", "bindings"}, {"HOME", home}}, .folder = folder.path()});
+        EXPECT_EQ(result.status, 0) << result.err.substr(result.err.size() -
+                                                         std::min<std::size_t>(result.err.size(), 400));
+        return result.err.find("symbol `FcFontList'") != std::string::npos;
+    };
+    EXPECT_FALSE(listsFonts(inputs.path() / "nobody"));
+    const auto copy = inputs.path() / "user" / ".fonts" / "LiberationSans-Regular.ttf";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
+    EXPECT_TRUE(listsFonts(inputs.path() / "user"));
 }
 
 TEST_F(Command, AnswersBadInputWithOneLine) {

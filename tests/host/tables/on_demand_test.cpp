@@ -111,6 +111,13 @@ TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
         for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
         }
         EXPECT_THAT(errorOf([&] { sought.seek(Text("FA 500")); }), HasSubstr(change.error)) << change.changed;
+        // A walk in the order comes upon it too.
+        EXPECT_THAT(errorOf([&] {
+                        for (sought.goTop(); !sought.atEnd(); sought.skip(1)) {
+                        }
+                    }),
+                    HasSubstr(change.error))
+            << change.changed;
         if (change.changed == 500) {
             EXPECT_THAT(errorOf([&] { lines.goTop(); }), HasSubstr("record 500: it has changed")) << change.changed;
         }
