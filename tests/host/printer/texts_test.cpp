@@ -275,5 +275,21 @@ TEST(Fonts, TakeTheCopyThatFontconfigWouldWhereTheUserHasOne) {
     }
 }
 
+TEST(Fonts, TakeTheCopyThatFontconfigWouldInAFolderOfDataThatTheSessionNames) {
+    // Fontconfig reads the fonts of every folder that XDG_DATA_DIRS lists, the system's among them.
+    const TemporaryFolder shared;
+    const auto copy = shared / "fonts" / "LiberationSans-Regular.ttf";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
+    const TemporaryFolder home;
+    const FontEnvironment noData("XDG_DATA_HOME", nullptr);
+    const FontEnvironment user("HOME", home.path().c_str());
+    const std::string folders = shared.path().string() + ":/usr/local/share/:/usr/share/";
+    const FontEnvironment listed("XDG_DATA_DIRS", folders.c_str());
+    EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
+    EXPECT_EQ(standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
+              copy.string());
+}
+
 }  // namespace
 }  // namespace selvane::test
