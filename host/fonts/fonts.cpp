@@ -102,9 +102,10 @@ std::string debianPath(const std::string& family, const char* style) {
 }
 
 /// A folder of the user's, as the XDG variable names it or under the home folder; nothing when neither is set.
+/// Fontconfig takes a blank variable for the current folder, not for the home's.
 std::optional<std::filesystem::path> userFolder(const char* variable, const char* underHome, const char* within) {
     const char* set = std::getenv(variable);
-    if (set != nullptr && *set != '\0') return std::filesystem::path(set) / within;
+    if (set != nullptr) return std::filesystem::path(set) / within;
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') return std::nullopt;
     return std::filesystem::path(home) / underHome / within;
