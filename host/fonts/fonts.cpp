@@ -102,12 +102,28 @@ std::string debianPath(const std::string& family, const char* style) {
 }
 
 /// A folder of the user's, as the XDG variable names it or under the home folder; nothing when neither is set.
+/// Fontconfig takes a blank variable for the current folder, not for the home's.
 std::optional<std::filesystem::path> userFolder(const char* variable, const char* underHome, const char* within) {
     const char* set = std::getenv(variable);
-    if (set != nullptr && *set != '\0') return std::filesystem::path(set) / within;
+    if (set != nullptr) return std::filesystem::path(set) / within;
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') return std::nullopt;
     return std::filesystem::path(home) / underHome / within;
+}
+
+/// The folders within those that XDG_DATA_DIRS lists, in which Fontconfig looks for fonts too; a blank entry is the
+/// current folder. Unset, it lists the machine's and the system's folders, which are looked at anyway.
+std::vector<std::filesystem::path> listedDataFolders(const char* within) {
+    std::vector<std::filesystem::path> folders;
+    const char* listed = std::getenv("XDG_DATA_DIRS");
+    if (listed == nullptr) return folders;
+    std::string_view rest(listed);
+    for (;;) {
+        const std::size_t end = rest.find(':');
+        folders.push_back(std::filesystem::path(rest.substr(0, end)) / within);
+        if (end == std::string_view::npos) return folders;
+        rest.remove_prefix(end + 1);
+    }
 }
 
 /// Fontconfig, as Debian sets it up, reads the system's folder of fonts and a few others, of the machine's and of the
@@ -115,6 +131,7 @@ std::optional<std::filesystem::path> userFolder(const char* variable, const char
 /// Where any of those holds anything at all, it is left to Fontconfig to choose.
 bool fontconfigReadsOnlyTheSystemsFolder() {
     namespace fs = std::filesystem;
+    const fs::path systemFolder = "/usr/share/fonts";
     for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
         if (std::getenv(variable) != nullptr) return false;
     }
@@ -124,6 +141,9 @@ bool fontconfigReadsOnlyTheSystemsFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         for (const char* place : {".fonts", ".fonts.conf", ".fonts.conf.d"})
             places.emplace_back(fs::path(home) / place);
+    }
+    for (const fs::path& folder : listedDataFolders("fonts")) {
+        if (folder.lexically_normal() != systemFolder) places.emplace_back(folder);
     }
     return std::ranges::none_of(places, [](const std::optional<fs::path>& place) {
         std::error_code missing;

@@ -275,5 +275,41 @@ TEST(Fonts, TakeTheCopyThatFontconfigWouldWhereTheUserHasOne) {
     }
 }
 
+TEST(Fonts, TakeTheCopyThatFontconfigWouldInAFolderOfDataThatTheSessionNames) {
+    // Fontconfig reads the fonts of every folder that XDG_DATA_DIRS lists, the system's among them.
+    const TemporaryFolder shared;
+    const auto copy = shared / "fonts" / "LiberationSans-Regular.ttf";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
+    const TemporaryFolder home;
+    const FontEnvironment noData("XDG_DATA_HOME", nullptr);
+    const FontEnvironment user("HOME", home.path().c_str());
+    const std::string folders = shared.path().string() + ":/usr/local/share/:/usr/share/";
+    const FontEnvironment listed("XDG_DATA_DIRS", folders.c_str());
+    EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
+    EXPECT_EQ(standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
+              copy.string());
+}
+
+TEST(Fonts, TakeTheCopyThatFontconfigWouldInTheCurrentFolderWhereTheUsersFolderOfDataIsBlank) {
+    // A blank XDG_DATA_HOME is no folder of the home's: Fontconfig reads "fonts" in the current folder instead.
+    const TemporaryFolder current;
+    const auto copy = current / "fonts" / "LiberationSans-Regular.ttf";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
+    const TemporaryFolder home;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(current.path());
+    {
+        const FontEnvironment blank("XDG_DATA_HOME", "");
+        const FontEnvironment user("HOME", home.path().c_str());
+        EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
+        EXPECT_EQ(
+            standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
+            copy.string());
+    }
+    std::filesystem::current_path(before);
+}
+
 }  // namespace
 }  // namespace selvane::test
