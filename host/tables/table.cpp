@@ -349,11 +349,11 @@ std::vector<int> Table::readThroughInTurn(std::span<const Probe> probes) const {
     return found;
 }
 
-std::vector<std::pair<int, Table::Verdict>> Table::judgePart(int first, int last, std::span<const Probe> probes) const {
+Table::Judged Table::judgePart(int first, int last, std::span<const Probe> probes) const {
     constexpr std::size_t readBytes = std::size_t{128} << 10;
     const std::size_t recordSize = schema_.recordSize();
     std::vector<char> buffer(std::max<std::size_t>(1, readBytes / recordSize) * recordSize);
-    std::vector<std::pair<int, Verdict>> judged;
+    Judged judged;
     for (int record = first; record <= last;) {
         const auto wanted =
             std::min<std::size_t>(buffer.size() / recordSize, static_cast<std::size_t>(last - record) + 1);
@@ -363,11 +363,10 @@ std::vector<std::pair<int, Table::Verdict>> Table::judgePart(int first, int last
             const std::string_view bytes(buffer.data() + static_cast<std::size_t>(i) * recordSize, recordSize);
             // A record changed in memory is judged as the table keeps it, by the thread that asked.
             if (adopted_.contains(record)) {
-                judged.emplace_back(record, Verdict::Ask);
+                judged.asked.push_back(record);
             } else if (bytes.front() != deletionMark) {
-                if (const Verdict verdict = judgeStored(record, bytes, probes); verdict != Verdict::No) {
-                    judged.emplace_back(record, verdict);
-                }
+                const Verdict verdict = judgeStored(record, bytes, probes);
+                if (verdict != Verdict::No) (verdict == Verdict::Yes ? judged.matches : judged.asked).push_back(record);
             }
         }
     }
@@ -384,7 +383,7 @@ std::optional<std::vector<int>> Table::readThroughInParts(std::span<const Probe>
     const std::size_t parts =
         std::min({bytes / bytesPerPart, mostParts, static_cast<std::size_t>(std::thread::hardware_concurrency())});
     if (parts < 2) return std::nullopt;
-    std::vector<std::future<std::vector<std::pair<int, Verdict>>>> judged;
+    std::vector<std::future<Judged>> judged;
     std::vector<int> found;
     try {
         for (std::size_t part = 0; part < parts; ++part) {
@@ -397,9 +396,14 @@ std::optional<std::vector<int>> Table::readThroughInParts(std::span<const Probe>
                 }));
         }
         for (auto& part : judged) {
-            for (const auto& [record, verdict] : part.get()) {
-                if (verdict == Verdict::Yes || holdsAll(record, probes)) found.push_back(record);
+            const Judged got = part.get();
+            const auto from = static_cast<std::ptrdiff_t>(found.size());
+            found.insert(found.end(), got.matches.begin(), got.matches.end());
+            const auto middle = static_cast<std::ptrdiff_t>(found.size());
+            for (const int record : got.asked) {
+                if (holdsAll(record, probes)) found.push_back(record);
             }
+            std::inplace_merge(found.begin() + from, found.begin() + middle, found.end());
         }
     } catch (const Error&) {
         return std::nullopt;  // read through again in turn, which tells where the file fails as a single reading does

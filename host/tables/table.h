@@ -92,8 +92,12 @@ private:
     std::vector<int> readThroughInTurn(std::span<const Probe> probes) const;
     /// Nothing where the table is too small to be worth it, or where a part fails.
     std::optional<std::vector<int>> readThroughInParts(std::span<const Probe> probes) const;
-    /// The records from `first` to `last` that their stored bytes do not rule out.
-    std::vector<std::pair<int, Verdict>> judgePart(int first, int last, std::span<const Probe> probes) const;
+    /// The records from `first` to `last` that their stored bytes do not rule out, in their order.
+    struct Judged {
+        std::vector<int> matches;
+        std::vector<int> asked;  ///< To be judged as the table keeps them
+    };
+    Judged judgePart(int first, int last, std::span<const Probe> probes) const;
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);

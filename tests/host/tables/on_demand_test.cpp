@@ -253,9 +253,9 @@ TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
 
     // A damaged line is the error of one reading, whichever part it lies in.
     overwrite(path, markOf(140'000), "#");
-    overwrite(path, markOf(130'000), "#");
+    overwrite(path, markOf(70'000), "#");
     EXPECT_THAT(errorOf([&] { query("OBROTYT", {NUMER.is(9)}); }),
-                HasSubstr("obrotyt.dbf, record 130000: not a sound DBF file: record 130000 is damaged"));
+                HasSubstr("obrotyt.dbf, record 70000: not a sound DBF file: record 70000 is damaged"));
 }
 
 /// Records held in memory and read as a file's are, noting the threads that read them.
