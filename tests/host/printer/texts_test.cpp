@@ -257,56 +257,57 @@ private:
     std::optional<std::string> before_;
 };
 
+/// A copy of Debian's regular face in `folder`, which is made.
+std::filesystem::path copyOfTheRegularFace(const std::filesystem::path& folder) {
+    const auto copy = folder / "LiberationSans-Regular.ttf";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
+    return copy;
+}
+
+/// Both ways of finding the regular face take `copy`.
+void expectBothWaysTake(const std::filesystem::path& copy) {
+    EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
+    EXPECT_EQ(standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
+              copy.string());
+}
+
 TEST(Fonts, TakeTheCopyThatFontconfigWouldWhereTheUserHasOne) {
     const std::filesystem::path debian = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
     for (const char* folder : {".fonts", ".local/share/fonts"}) {
         SCOPED_TRACE(folder);
         const TemporaryFolder home;
-        const auto copy = home / folder / "LiberationSans-Regular.ttf";
-        std::filesystem::create_directories(copy.parent_path());
-        std::filesystem::copy_file(debian, copy);
+        const auto copy = copyOfTheRegularFace(home / folder);
         ASSERT_LT(copy.string(), debian.string()) << "a copy that Fontconfig would take first";
         const FontEnvironment noData("XDG_DATA_HOME", nullptr);
         const FontEnvironment user("HOME", home.path().c_str());
-        EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
-        EXPECT_EQ(
-            standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
-            copy.string());
+        expectBothWaysTake(copy);
     }
 }
 
 TEST(Fonts, TakeTheCopyThatFontconfigWouldInAFolderOfDataThatTheSessionNames) {
     // Fontconfig reads the fonts of every folder that XDG_DATA_DIRS lists, the system's among them.
     const TemporaryFolder shared;
-    const auto copy = shared / "fonts" / "LiberationSans-Regular.ttf";
-    std::filesystem::create_directories(copy.parent_path());
-    std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
+    const auto copy = copyOfTheRegularFace(shared / "fonts");
     const TemporaryFolder home;
     const FontEnvironment noData("XDG_DATA_HOME", nullptr);
     const FontEnvironment user("HOME", home.path().c_str());
     const std::string folders = shared.path().string() + ":/usr/local/share/:/usr/share/";
     const FontEnvironment listed("XDG_DATA_DIRS", folders.c_str());
-    EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
-    EXPECT_EQ(standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
-              copy.string());
+    expectBothWaysTake(copy);
 }
 
 TEST(Fonts, TakeTheCopyThatFontconfigWouldInTheCurrentFolderWhereTheUsersFolderOfDataIsBlank) {
     // A blank XDG_DATA_HOME is no folder of the home's: Fontconfig reads "fonts" in the current folder instead.
     const TemporaryFolder current;
-    const auto copy = current / "fonts" / "LiberationSans-Regular.ttf";
-    std::filesystem::create_directories(copy.parent_path());
-    std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
+    const auto copy = copyOfTheRegularFace(current / "fonts");
     const TemporaryFolder home;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(current.path());
     {
         const FontEnvironment blank("XDG_DATA_HOME", "");
         const FontEnvironment user("HOME", home.path().c_str());
-        EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
-        EXPECT_EQ(
-            standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
-            copy.string());
+        expectBothWaysTake(copy);
     }
     std::filesystem::current_path(before);
 }
