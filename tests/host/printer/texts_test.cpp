@@ -285,7 +285,7 @@ TEST(Fonts, TakeTheCopyThatFontconfigWouldWhereTheUserHasOne) {
     }
 }
 
-TEST(Fonts, TakeTheCopyThatFontconfigWouldInAFolderOfDataThatTheSessionNames) {
+TEST(Fonts, TakeTheCopyThatFontconfigWouldInAFolderOfDataThatTheEnvironmentNames) {
     // Fontconfig reads the fonts of every folder that XDG_DATA_DIRS lists, the system's among them.
     const TemporaryFolder shared;
     const auto copy = copyOfTheRegularFace(shared / "fonts");
