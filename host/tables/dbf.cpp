@@ -257,6 +257,7 @@ public:
     void unlock(int record) noexcept override { file_->unlock(offsetOf(record), recordSize_); }
 
     void write(int record, std::size_t offset, std::string_view bytes) override {
+        check(false);  // bytes written beyond the end of a cut file would make it longer again, zeros before them
         file_->write(offsetOf(record) + offset, recoding_.toFile(bytes));
     }
 

@@ -74,7 +74,6 @@ ColumnList Table::columnsOf(const std::vector<std::string>& fields) const {
 }
 
 Value Table::get(int record, int column) const {
-    check();
     return at(record, column, [&]() -> Value {
         const Column& field = schema_[column];
         const std::string_view cell = field.cellIn(bytesOf(record));

@@ -41,7 +41,6 @@ void WorkArea::fetchIndexes() {
 }
 
 void WorkArea::refresh() {
-    table_->check();
     if (revision_ != table_->revision()) fetchIndexes();
 }
 
@@ -114,12 +113,14 @@ int WorkArea::lastShownBefore(int place) const {
 }
 
 void WorkArea::goTo(int record) {
-    table_->check();
     record_ = table_->isLive(record) ? record : none;
     beforeStart_ = false;
 }
 
 void WorkArea::goTop() {
+    // A walk starts here, and finds out once a file that has been cut since it was opened; later steps find it out
+    // when they read from it, and the records already read were the file's own.
+    table_->check();
     refresh();
     record_ = firstShownFrom(0);
     beforeStart_ = atEnd();

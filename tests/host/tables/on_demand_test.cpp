@@ -1,4 +1,11 @@
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
 #include <atomic>
+#include <cstddef>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -43,6 +50,7 @@ protected:
 };
 
 TEST_F(OnDemand, AFileCutUnderARunningJobIsAnErrorAndNoRecord) {
+    // Of 101 bytes, 162 to a block: records 1 to 162 in the first, 400 in the third.
     std::vector<std::string> records;
     for (int i = 1; i <= 400; ++i) records.push_back(line("FA", std::to_string(i + 100)));
     const auto file = writeLines(records);
@@ -50,13 +58,20 @@ TEST_F(OnDemand, AFileCutUnderARunningJobIsAnErrorAndNoRecord) {
     const AreaNumber area = database.open("OBROTYT", {.order = 0});
     EXPECT_EQ(get(area, "NUMER"), 101);
 
-    // Within the last page the cut bytes read as zeros, beyond it not at all.
+    // Cut within the last record and far before it.
     for (const std::size_t kept : {399, 10}) {
         std::filesystem::resize_file(file, 32 + 3 * 32 + 1 + kept * 101);
+        // The bytes read before the cut were the file's own.
+        database.DBGOTO(area, 5);
+        EXPECT_EQ(get(area, "NUMER"), 105);
+        // Bytes that the file no longer holds are never read as records, zeros least of all.
         EXPECT_THAT(errorOf([&] { database.DBGOTO(area, 400); }),
-                    HasSubstr("obrotyt.dbf: the file has been cut short"));
-        EXPECT_THAT(errorOf([&] { get(area, "NUMER"); }), HasSubstr("cut short"));
+                    HasSubstr("obrotyt.dbf, record 400: the file has been cut short"));
+        EXPECT_EQ(database.RECNO(area), 5);
+        // A walk, a query and a lock find it out before they read.
+        EXPECT_THAT(errorOf([&] { database.DBGOTOP(area); }), HasSubstr("obrotyt.dbf: the file has been cut short"));
         EXPECT_THAT(errorOf([&] { query("OBROTYT", {NUMER.is(500)}); }), HasSubstr("cut short"));
+        EXPECT_THAT(errorOf([&] { database.RECLOCK(area); }), HasSubstr("cut short"));
     }
 }
 
@@ -73,6 +88,65 @@ TEST_F(OnDemand, AFileCutBetweenItsCheckAndARecordIsAnErrorAndNoRecord) {
         EXPECT_THAT(errorOf([&] { table->isLive(400); }), HasSubstr("obrotyt.dbf, record 400: the file has been cut"));
         writeLines(records);
     }
+}
+
+/// From here on the process is killed at any system call but those of the allocator and the one that ends it.
+/// False where the machine's calls are not known here.
+bool forbidSystemCalls() {
+#if defined(__x86_64__)
+    constexpr unsigned arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr unsigned arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    std::vector<sock_filter> filter{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+    };
+    for (const long allowed : {SYS_brk, SYS_mmap, SYS_munmap, SYS_mremap, SYS_madvise, SYS_exit_group}) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(allowed), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS));
+    const sock_fprog program{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+TEST_F(OnDemand, WhatTheBlocksHoldIsReadWithoutASystemCall) {
+#if !defined(__x86_64__) && !defined(__aarch64__)
+    GTEST_SKIP() << "the system calls of this machine are not known here";
+#endif
+    // 400 lines in three blocks, all of them held once an area has walked through them, and an order built.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 400; ++i) records.push_back(line("FA", std::to_string(i + 100)));
+    writeLines(records);
+    database.addFolder(folder.path());
+    const AreaNumber whole = database.open("OBROTYT", {.order = 0});
+    const AreaNumber byNumber = database.open("OBROTYT", {.sortBy = {"NUMER"}});
+    EXPECT_TRUE(database.DBSEEK(byNumber, 250.0));
+    EXPECT_EQ(walk(whole).size(), 400U);
+
+    // Killed at the first call; otherwise it tells by its code whether the cells were right.
+    EXPECT_EXIT(
+        {
+            if (!forbidSystemCalls()) std::_Exit(2);
+            int wrong = 0;
+            database.DBGOTO(whole, 1);
+            for (int record = 1; record <= 400; ++record, database.DBSKIP(whole, 1)) {
+                wrong += get(whole, "NUMER") != record + 100 || get(whole, "SYMBOL") != "FA ";
+            }
+            database.DBGOTO(whole, 300);
+            database.DBSKIP(whole, -150);
+            wrong += get(whole, "NUMER") != 250;
+            wrong += !database.DBSEEK(byNumber, 499.0) || database.RECNO(byNumber) != 399;
+            database.DBSKIP(byNumber, -1);
+            wrong += get(byNumber, "NUMER") != 498;
+            std::_Exit(wrong == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 /// Changes bytes of the file in place, as another program does.
