@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "host/session/excerpt.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -88,6 +90,22 @@ AreaOptions readView(const Node& form, Database& database, Name table) {
     return view;
 }
 
+/// The record as the job asks for it: its physical number, or its fields in the order of the table's (the job's JSON
+/// keeps none of its own), as in "SYMBOL FA, MIESIAC 5, NUMER 12".
+std::string describeRecord(const Node& record, Database& database, AreaNumber area) {
+    if (!record.is(Kind::Object)) return record.json().dump();
+    std::vector<std::pair<int, std::string>> tests;
+    for (const auto& [field, wanted] : record.members()) {
+        const nlohmann::json& value = wanted.json();
+        const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
+        tests.emplace_back(database.FIELDPOS(area, field), excerpt(field) + " " + excerpt(shown));
+    }
+    std::sort(tests.begin(), tests.end());
+    std::string described;
+    for (const auto& test : tests) described += (described.empty() ? "" : ", ") + test.second;
+    return described;
+}
+
 /// Equal for forms that ask for the same area; "" for one without options.
 std::string optionsOf(const Node& form) {
     nlohmann::json options = form.json();
@@ -105,7 +123,7 @@ AreaNumber JobAreas::open(const Node& form) {
 
     const AreaOptions view = readView(form, database_, table);
     const AreaNumber area = form.blaming([&] { return add(table, optionsOf(form), view); });
-    if (form["record"]) goToRecord(area, form["record"]);
+    if (form["record"]) goToRecord(area, table, form["record"]);
     return area;
 }
 
@@ -135,7 +153,7 @@ AreaNumber JobAreas::add(Name table, const std::string& options, AreaOptions vie
     return area;
 }
 
-void JobAreas::goToRecord(AreaNumber area, const Node& record) {
+void JobAreas::goToRecord(AreaNumber area, Name table, const Node& record) {
     if (record.is(Kind::Object)) {
         const std::vector<FieldTest> tests = readTests(record, database_, area);
         const auto read = [&](Name field) { return database_.FIELDGET(area, field); };
@@ -143,7 +161,7 @@ void JobAreas::goToRecord(AreaNumber area, const Node& record) {
     } else {
         database_.DBGOTO(area, record.integer());
     }
-    if (database_.Eof(area)) record.reject("there is no such record");
+    if (database_.Eof(area)) record.reject(table.str() + " has no record " + describeRecord(record, database_, area));
 }
 
 }  // namespace selvane::standin

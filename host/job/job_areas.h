@@ -29,7 +29,7 @@ private:
 
     AreaNumber find(Name table, const std::string& options) const;
     AreaNumber add(Name table, const std::string& options, AreaOptions view);
-    void goToRecord(AreaNumber area, const Node& record);
+    void goToRecord(AreaNumber area, Name table, const Node& record);
 
     Database& database_;
     std::vector<Opened> opened_;

@@ -233,7 +233,7 @@ TEST(Job, NamesEachMistake) {
         {R"({"select": "NOSUCH"})", "NOSUCH"},
         {R"({"select": {"$area": "KLIENT", "where": {"NOSUCH": 1}}})", "NOSUCH"},
         {R"({"select": {"$area": "KLIENT", "where": {"RABAT": "1"}}})", "select.where.RABAT: expected a number"},
-        {R"({"select": {"$area": "KLIENT", "record": 999}})", "select.record: there is no such record"},
+        {R"({"select": {"$area": "KLIENT", "record": 999}})", "select.record: KLIENT has no record 999"},
         {R"({"append": {"KLIENT": [{"NOSUCH": 1}]}})", "NOSUCH"},
         {R"({"failingQueries": ["NOSUCH"]})", "failingQueries[1]: unknown table"},
         {R"({"variables": {"FormatFaktury": 1}})", "variables.FormatFaktury: unknown variable"},
