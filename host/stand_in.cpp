@@ -12,19 +12,27 @@
 namespace selvane::standin {
 namespace {
 
-/// Whether there is a folder at `path`. Only its absence is an answer; a link in a circle or a folder that cannot be
-/// searched is an error that names the path.
-bool isFolder(const std::filesystem::path& path) {
+using FileType = std::filesystem::file_type;
+
+/// What is at `path`. Only its absence is an answer; a link in a circle or a folder that cannot be searched is an
+/// error that names the path.
+FileType typeOf(const std::filesystem::path& path) {
     std::error_code failure;
-    const std::filesystem::file_type type = std::filesystem::status(path, failure).type();
-    if (failure && type != std::filesystem::file_type::not_found) {
+    const FileType type = std::filesystem::status(path, failure).type();
+    if (failure && type != FileType::not_found) {
         throw Error("cannot read the data folder " + excerpt(path.string()) + ": " + failure.message());
     }
-    return type == std::filesystem::file_type::directory;
+    return type;
+}
+
+bool isFolder(const std::filesystem::path& path) {
+    return typeOf(path) == FileType::directory;
 }
 
 void openDataFolder(StandIn& standIn, const std::filesystem::path& folder) {
-    if (!isFolder(folder)) throw Error("there is no data folder " + excerpt(folder.string()));
+    const FileType type = typeOf(folder);
+    if (type == FileType::not_found) throw Error("there is no data folder " + excerpt(folder.string()));
+    if (type != FileType::directory) throw Error(excerpt(folder.string()) + " is not a folder");
     standIn.database().addFolder(folder);
     if (isFolder(folder / "tables")) standIn.database().addFolder(folder / "tables");
     standIn.host().set(KatalogDanych, Text::fromUtf8Lossy((folder / "").string()));

@@ -107,6 +107,8 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
     for (const DemoJob& job : jobs) {
         console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
         const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
+        // Each sample is printed afresh: mail is never written over, so the messages of earlier runs would pile up.
+        std::filesystem::remove_all(print.out);
         if (!printDemoJob(job, print, console)) failed += " " + job.label();
     }
     if (!failed.empty()) throw Error("these jobs failed:" + failed);

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "host/command/commands.h"
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
@@ -26,9 +27,22 @@ CLI::App* addPrint(CLI::App& app, PrintRequest& request) {
 }
 
 void addDemo(CLI::App& app, DemoRequest& request) {
-    CLI::App* demo = app.add_subcommand("demo", "Print the samples into DIR/<family>/<job>/");
+    CLI::App* demo = app.add_subcommand("demo", "Print the samples afresh into DIR/<family>/<job>/");
     demo->add_option("filter", request.filter, "Only this family, job or family/job");
     addOutputOptions(*demo, request.out, request.format);
+}
+
+/// A first word that names no command would otherwise be read as a stray argument, and reported as one.
+void requireKnownCommand(const CLI::App& app, int argc, char** argv) {
+    const std::string first = argc > 1 ? argv[1] : "-";
+    if (first.starts_with('-')) return;
+    std::string names;
+    const std::vector<const CLI::App*> commands = app.get_subcommands([](const CLI::App*) { return true; });
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i]->check_name(first)) return;
+        names += (i == 0 ? "" : i + 1 == commands.size() ? " and " : ", ") + commands[i]->get_name();
+    }
+    throw Error("\"" + excerpt(first) + "\" is no command; the commands are " + names);
 }
 
 int run(int argc, char** argv) {
@@ -40,6 +54,7 @@ int run(int argc, char** argv) {
     const CLI::App* print = addPrint(app, printRequest);
     addDemo(app, demoRequest);
     app.require_subcommand(0, 1);
+    requireKnownCommand(app, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {

@@ -74,12 +74,35 @@ goods.close())"},
     EXPECT_THAT(result.out, StartsWith("result: \"16.10.11")) << result.err;
 }
 
+TEST_F(Command, NamesTheRecordThatItDidNotFind) {
+    outputOf({"/usr/bin/python3", "-c", R"(
+import dbf
+documents = dbf.Table('obrotyd.dbf', 'ROK N(4,0); SYMBOL C(3); MIESIAC N(2,0); NUMER N(6,0)').open(dbf.READ_WRITE)
+documents.append((2026, 'FA', 5, 11))
+documents.append((2026, 'FZ', 5, 12))
+documents.close())"},
+             {.folder = inputs.path()});
+    const std::string job = R"({"call": "PODPISZDRUKMAGAZYNU",
+      "select": {"$area": "OBROTYD", "record": {"SYMBOL": "FA", "MIESIAC": 5, "NUMER": 12}}})";
+    const ProcessResult result = print(job, {"--data", inputs.path()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "selvane: select.record: OBROTYD has no record SYMBOL FA, MIESIAC 5, NUMER 12\n");
+}
+
 TEST_F(Command, PrintsTheChosenSamples) {
     const ProcessResult result = selvane({"demo", "statements/orders", "--to", "dump", "--out", "samples"});
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, StartsWith("[1/1] statements/orders\n"));
     ASSERT_THAT(folder.files(), ElementsAre(StartsWith("samples/statements/orders/")));
     EXPECT_THAT(readFile(folder / folder.files()[0]), HasSubstr("31-03-2026"));
+}
+
+TEST_F(Command, PrintsTheSamplesAfreshEachTime) {
+    const CommandLine demo{"demo", "invoiceruns/one_invoice_mail", "--to", "dump", "--out", "samples"};
+    ASSERT_EQ(selvane(demo).status, 0);
+    folder.write("samples/invoiceruns/one_invoice_mail/stale.txt", "from an earlier run");
+    ASSERT_EQ(selvane(demo).status, 0);
+    EXPECT_THAT(folder.files(), ElementsAre("samples/invoiceruns/one_invoice_mail/outbox/Faktura FA-1-03-2026.eml"));
 }
 
 /// The shared objects that a run loaded, as the dynamic loader reports them.
@@ -169,6 +192,19 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         EXPECT_LT(result.err.size(), 300U);
     }
     EXPECT_THAT(folder.files(), IsEmpty());
+}
+
+TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
+    const std::string file = inputs.write("README.md", "# A file\n");
+    const std::vector<std::pair<ProcessResult, std::string>> cases{
+        {selvane({"prnt", "x"}), "selvane: \"prnt\" is no command; the commands are list, print and demo\n"},
+        {print(orders(), {"--data", file}), "selvane: " + file + " is not a folder\n"},
+        {print(orders(), {"--data", "nowhere"}), "selvane: there is no data folder nowhere\n"},
+    };
+    for (const auto& [result, line] : cases) {
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, line);
+    }
 }
 
 TEST_F(Command, NamesWhatItCannotReadOfTheDataFolder) {
