@@ -60,8 +60,8 @@ bench:
 	cmake --build build/bench -j $(JOBS)
 	build/bench/bench/selvane_bench $(ROUNDS) $(ARGS)
 
-# The bench's cases in OUT/orders, OUT/register (ROWS rows) and OUT/invoice (LINES lines in OBROTYT), each a data
-# folder `company/` and a `job.json`
+# The bench's cases in OUT/orders, OUT/register, OUT/invoices, OUT/taxbook (ROWS rows) and OUT/invoice (LINES lines
+# in OBROTYT), each a data folder `company/` and a `job.json`
 bench-data:
 	@tools/install-packages build bench
 	$(BENCH_BUILD)

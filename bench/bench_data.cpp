@@ -1,6 +1,8 @@
 // bench_data ROWS LINES DIR: the bench's generated cases, for anyone to print:
 //   DIR/orders/   the statement of ROWS orders,
 //   DIR/register/ the standard VAT register of ROWS documents,
+//   DIR/invoices/ the statement of ROWS sales invoices, in the order of their dates,
+//   DIR/taxbook/  the tax book of ROWS entries,
 //   DIR/invoice/  one invoice of a company whose OBROTYT holds LINES lines,
 // each a data folder `company/` and a `job.json` that prints from it with `selvane print JOB --data FOLDER`.
 #include <charconv>
@@ -31,8 +33,10 @@ int main(int argc, char** argv) {
         const std::filesystem::path out = argv[3];
         writeCase(out / "orders", generateOrders, rows, ordersJob);
         writeCase(out / "register", generateSalesRegister, rows, salesRegisterJob);
+        writeCase(out / "invoices", generateInvoices, rows, invoicesJob);
+        writeCase(out / "taxbook", generateTaxBook, rows, taxBookJob);
         writeCase(out / "invoice", generateInvoiceLines, lines, oneInvoiceJob(invoicesFor(lines)));
-        for (const char* name : {"orders", "register", "invoice"}) {
+        for (const char* name : {"orders", "register", "invoices", "taxbook", "invoice"}) {
             const std::filesystem::path folder = std::filesystem::absolute(out / name);
             std::printf("selvane print %s --data %s\n", (folder / "job.json").c_str(), (folder / "company").c_str());
         }
