@@ -1,9 +1,14 @@
 #include "host/objects/logos.h"
 
+// The input of inflate is then const, as ours is.
+#define ZLIB_CONST
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "host/output/raster_module.h"
 #include "host/printer/printer_library.h"
@@ -16,9 +21,12 @@ namespace {
     throw Error("logo " + excerpt(file.string()) + ": " + reason);
 }
 
+/// A FIFO or a device is never opened: reading one could wait for ever or never end.
 std::string readWhole(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) fail(file, "no such file");
+    const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) fail(file, "no such file");
+    if (type != std::filesystem::file_type::regular) fail(file, "not a regular file");
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) fail(file, "cannot be read");
     std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
@@ -33,12 +41,19 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     return value;
 }
 
+/// A logo of more pixels than these is more than a page could show at any size that it is printed.
+constexpr std::uint32_t longestSide = 10'000;
+constexpr std::uint64_t mostPixels = 25'000'000;
+
 /// What the layout and a PDF need of a PNG file, without decoding its pixels.
 struct PngHeader {
-    int width = 0;
-    int height = 0;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
     int bitDepth = 0;
     int colourType = 0;
+    int compression = 0;
+    int filter = 0;
+    int interlace = 0;
     bool interlaced = false;
     bool transparency = false;  ///< A tRNS chunk.
     std::string rows;           ///< The IDAT chunks, one after the other.
@@ -60,11 +75,14 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
         if (crc32(0, checked, length + 4) != bigEndian(bytes, at + 8 + length)) fail(file, "damaged");
         if (at == signature.size()) {
             if (type != "IHDR" || length != 13) fail(file, "not a PNG image");
-            header.width = static_cast<int>(std::min<std::uint32_t>(bigEndian(data, 0), INT32_MAX));
-            header.height = static_cast<int>(std::min<std::uint32_t>(bigEndian(data, 4), INT32_MAX));
+            header.width = bigEndian(data, 0);
+            header.height = bigEndian(data, 4);
             header.bitDepth = static_cast<unsigned char>(data[8]);
             header.colourType = static_cast<unsigned char>(data[9]);
-            header.interlaced = data[12] != 0;
+            header.compression = static_cast<unsigned char>(data[10]);
+            header.filter = static_cast<unsigned char>(data[11]);
+            header.interlace = static_cast<unsigned char>(data[12]);
+            header.interlaced = header.interlace != 0;
         } else if (type == "IDAT") {
             header.rows += data;
         } else if (type == "tRNS") {
@@ -74,12 +92,141 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
         }
         at += 12 + length;
     }
-    // Cairo paints at most 32767 pixels a side.
-    if (header.width <= 0 || header.height <= 0 || header.width > 32767 || header.height > 32767 ||
-        header.rows.empty()) {
-        fail(file, "not a readable PNG image");
-    }
+    if (header.width == 0 || header.height == 0 || header.rows.empty()) fail(file, "not a readable PNG image");
     return header;
+}
+
+/// The samples of a pixel; 0 where PNG has no such colour type, or not at that depth.
+int samplesOf(const PngHeader& header) {
+    const auto depths = [&](std::initializer_list<int> allowed) {
+        return std::ranges::count(allowed, header.bitDepth);
+    };
+    switch (header.colourType) {
+        case 0: return depths({1, 2, 4, 8, 16}) > 0 ? 1 : 0;
+        case 2: return depths({8, 16}) > 0 ? 3 : 0;
+        case 3: return depths({1, 2, 4, 8}) > 0 ? 1 : 0;
+        case 4: return depths({8, 16}) > 0 ? 2 : 0;
+        case 6: return depths({8, 16}) > 0 ? 4 : 0;
+        default: return 0;
+    }
+}
+
+void checkSize(const PngHeader& header, const std::filesystem::path& file) {
+    if (header.width > longestSide || header.height > longestSide ||
+        std::uint64_t{header.width} * header.height > mostPixels) {
+        fail(file, std::to_string(header.width) + " × " + std::to_string(header.height) +
+                       " pixels is more than a page can show (at most 10,000 a side and 25 million in all)");
+    }
+}
+
+void checkMethods(const PngHeader& header, const std::filesystem::path& file) {
+    std::string unknown;
+    const auto check = [&](const char* what, int method, int highest) {
+        if (method <= highest) return;
+        unknown += (unknown.empty() ? "" : ", ") + std::string(what) + " method " + std::to_string(method);
+    };
+    check("compression", header.compression, 0);
+    check("filter", header.filter, 0);
+    check("interlace", header.interlace, 1);
+    if (!unknown.empty()) fail(file, "damaged: its header names the unknown " + unknown);
+    if (samplesOf(header) == 0) {
+        fail(file, "damaged: its header names colour type " + std::to_string(header.colourType) + " at " +
+                       std::to_string(header.bitDepth) + " bits");
+    }
+}
+
+/// Rows of one length: the whole image, or one pass of an interlaced one. Each row starts with its filter type.
+struct RowRun {
+    std::uint64_t length = 0;  ///< With the filter type.
+    std::uint64_t rows = 0;
+};
+
+/// The seven passes of an interlaced image each hold every so many pixels of every so many rows; a pass without
+/// pixels has no rows at all.
+std::vector<RowRun> rowRunsOf(const PngHeader& header) {
+    const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(samplesOf(header)) * header.bitDepth;
+    const auto length = [&](std::uint64_t pixels) { return 1 + (pixels * bitsPerPixel + 7) / 8; };
+    if (!header.interlaced) return {{length(header.width), header.height}};
+    struct Pass {
+        std::uint32_t x, y, everyX, everyY;
+    };
+    constexpr std::array<Pass, 7> passes{
+        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+    const auto count = [](std::uint32_t size, std::uint32_t from, std::uint32_t every) {
+        return size > from ? (size - from + every - 1) / every : 0;
+    };
+    std::vector<RowRun> runs;
+    for (const Pass& pass : passes) {
+        const std::uint32_t columns = count(header.width, pass.x, pass.everyX);
+        const std::uint32_t rows = count(header.height, pass.y, pass.everyY);
+        if (columns > 0 && rows > 0) runs.push_back({length(columns), rows});
+    }
+    return runs;
+}
+
+/// Follows the inflated bytes row by row, checking the filter type that starts each.
+class RowCheck {
+public:
+    explicit RowCheck(std::vector<RowRun> runs) : runs_(std::move(runs)) {}
+
+    /// False at a row whose filter type PNG does not have.
+    bool take(const unsigned char* bytes, std::size_t size) {
+        while (size > 0 && !complete()) {
+            if (within_ == 0 && *bytes > 4) return false;
+            const std::size_t step = std::min<std::uint64_t>(size, runs_[run_].length - within_);
+            within_ += step;
+            bytes += step;
+            size -= step;
+            if (within_ == runs_[run_].length) endRow();
+        }
+        return true;
+    }
+
+    bool complete() const { return run_ == runs_.size(); }
+    std::uint64_t rowsRead() const { return rowsRead_; }
+
+private:
+    void endRow() {
+        within_ = 0;
+        ++rowsRead_;
+        if (++rowsOfRun_ == runs_[run_].rows) {
+            rowsOfRun_ = 0;
+            ++run_;
+        }
+    }
+
+    std::vector<RowRun> runs_;
+    std::size_t run_ = 0;
+    std::uint64_t rowsOfRun_ = 0;
+    std::uint64_t within_ = 0;
+    std::uint64_t rowsRead_ = 0;
+};
+
+/// Inflates the image data into nothing, so that a reader is never handed a stream that it cannot read or that
+/// holds fewer rows than the header names. Bytes after the last row are left unread, as PNG readers leave them.
+void checkRows(const PngHeader& header, const std::filesystem::path& file) {
+    RowCheck rows(rowRunsOf(header));
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) fail(file, "cannot be read: out of memory");
+    stream.next_in = reinterpret_cast<const Bytef*>(header.rows.data());
+    stream.avail_in = static_cast<uInt>(header.rows.size());
+    std::array<unsigned char, 1 << 16> out{};
+    int status = Z_OK;
+    bool filtersKnown = true;
+    while (status == Z_OK && filtersKnown && !rows.complete()) {
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        filtersKnown = rows.take(out.data(), out.size() - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    if (!filtersKnown) fail(file, "damaged: row " + std::to_string(rows.rowsRead() + 1) + " has an unknown filter");
+    if (rows.complete()) return;
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+        fail(file, "damaged: its image data cannot be inflated");
+    if (header.interlaced) fail(file, "cut short: its image data end before its last row");
+    fail(file, "cut short: its image data hold " + std::to_string(rows.rowsRead()) + " of the " +
+                   std::to_string(header.height) + " rows that its header names");
 }
 
 /// Grey or RGB samples of 8 bits, row after row, are what a PDF's PNG predictor takes.
@@ -99,14 +246,17 @@ std::vector<std::uint32_t> decode(std::string_view bytes, const std::filesystem:
 std::shared_ptr<const Bitmap> readPng(const std::filesystem::path& file, const std::shared_ptr<int>& decodes) {
     auto bytes = std::make_shared<const std::string>(readWhole(file));
     PngHeader header = readHeader(*bytes, file);
+    checkSize(header, file);
+    checkMethods(header, file);
+    checkRows(header, file);
     auto bitmap = std::make_shared<Bitmap>();
-    bitmap->width = header.width;
-    bitmap->height = header.height;
+    bitmap->width = static_cast<int>(header.width);
+    bitmap->height = static_cast<int>(header.height);
     if (storedAsAPdfTakesIt(header)) {
         bitmap->rows = PngRows{.deflated = std::move(header.rows), .colours = header.colourType == 2 ? 3 : 1};
     }
     bitmap->later =
-        std::make_shared<DecodedLater>([bytes, file, decodes, width = header.width, height = header.height] {
+        std::make_shared<DecodedLater>([bytes, file, decodes, width = bitmap->width, height = bitmap->height] {
             ++*decodes;
             return decode(*bytes, file, width, height);
         });

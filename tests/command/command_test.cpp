@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/paths.h"
+#include "support/png_files.h"
 #include "support/process.h"
 
 namespace selvane::test {
@@ -205,6 +206,23 @@ TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.err, line);
     }
+}
+
+TEST_F(Command, RefusesADamagedLogoWithTheSameLineForAPdfAndAPicture) {
+    // A PDF took such a file as it was, and its readers failed on it.
+    const PngLayout grey{.width = 40, .height = 240};
+    const std::filesystem::path logo =
+        inputs.write("logo.png", pngFile(grey, deflated(blackRows(grey).substr(0, 10 * 41))));
+    const std::string job = R"({"base": ")" + sourcePath("demo/jobs/invoice/vat_invoice.json") +
+                            R"(", "logos": {"top": ")" + logo.string() + "\"}}";
+    const std::string line = "selvane: DRUKUJMFAKTURETERAZSAMAFAKTURA: logo " + logo.string() +
+                             ": cut short: its image data hold 10 of the 240 rows that its header names\n";
+    for (const char* format : {"pdf", "png"}) {
+        const ProcessResult result = print(job, {"--to", format});
+        EXPECT_EQ(result.status, 2) << format;
+        EXPECT_EQ(result.err, line) << format;
+    }
+    EXPECT_THAT(folder.files(), IsEmpty());
 }
 
 TEST_F(Command, NamesWhatItCannotReadOfTheDataFolder) {

@@ -1,11 +1,13 @@
 #include "host/objects/logos.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "host/output/cairo_support.h"
 #include "host/output/pdf_images.h"
 #include "host/stand_in.h"
 #include "support/handmade_sheets.h"
+#include "support/png_files.h"
 #include "support/process.h"
 #include "support/trial.h"
 
@@ -68,6 +70,84 @@ TEST_F(LogosTest, NamesAFileThatCannotBeRead) {
         Logos logos(trial.standIn().printerLibrary(), {.top = file});
         const auto measure = [&] { trial.draw([&] { logos.drukujRozmiar(surface(), {}, {100, 100}); }); };
         EXPECT_THAT(measure, ThrowsMessage<Error>(HasSubstr(file.string())));
+    }
+}
+
+/// A file named for what is wrong with it, and the end of the line that refuses it.
+struct SpoiledPng {
+    std::string name;
+    std::string bytes;
+    std::string line;
+};
+
+TEST_F(LogosTest, RefusesImageDataThatAReaderCouldNotShowAsTheHeaderSays) {
+    const PngLayout grey{.width = 40, .height = 240};
+    const std::string rows = blackRows(grey);  // 41 bytes a row
+    std::string unknownFilter = rows;
+    unknownFilter[2 * 41] = 5;
+    const PngLayout interlaced{.width = 30, .height = 20, .bitDepth = 16, .colourType = 6, .interlace = 1};
+    const std::vector<SpoiledPng> cases{
+        {"not_zlib", pngFile(grey, "not a zlib stream at all"), "damaged: its image data cannot be inflated"},
+        {"ten_rows", pngFile(grey, deflated(rows.substr(0, 10 * 41))),
+         "cut short: its image data hold 10 of the 240 rows that its header names"},
+        {"one_byte_short", pngFile(grey, deflated(rows.substr(1))),
+         "cut short: its image data hold 239 of the 240 rows that its header names"},
+        {"interlaced_short", pngFile(interlaced, deflated(blackRows(interlaced).substr(0, 500))),
+         "cut short: its image data end before its last row"},
+        {"methods", pngFile({.width = 40, .height = 240, .compression = 7, .filter = 9}, deflated(rows)),
+         "damaged: its header names the unknown compression method 7, filter method 9"},
+        {"interlace", pngFile({.width = 40, .height = 240, .interlace = 2}, deflated(rows)),
+         "damaged: its header names the unknown interlace method 2"},
+        {"filter_type", pngFile(grey, deflated(unknownFilter)), "damaged: row 3 has an unknown filter"},
+        {"depth", pngFile({.width = 40, .height = 240, .bitDepth = 16, .colourType = 3}, deflated(rows)),
+         "damaged: its header names colour type 3 at 16 bits"},
+    };
+    for (const SpoiledPng& spoiled : cases) {
+        const std::filesystem::path file = folder.write(spoiled.name + ".png", spoiled.bytes);
+        Logos logos(trial.standIn().printerLibrary(), {.top = file});
+        const auto measure = [&] { trial.draw([&] { logos.drukujRozmiar(surface(), {}, {100, 100}); }); };
+        EXPECT_THAT(measure, ThrowsMessage<Error>(HasSubstr("logo " + file.string() + ": " + spoiled.line)))
+            << spoiled.name;
+    }
+}
+
+TEST_F(LogosTest, TakesWholeImageDataOfEveryDepthAndInterlacing) {
+    for (const PngLayout& layout :
+         {PngLayout{.width = 13, .height = 5, .bitDepth = 1},
+          PngLayout{.width = 30, .height = 20, .bitDepth = 16, .colourType = 6},
+          PngLayout{.width = 30, .height = 20, .bitDepth = 16, .colourType = 6, .interlace = 1},
+          PngLayout{.width = 9, .height = 3, .colourType = 2, .interlace = 1}}) {
+        const std::filesystem::path file = folder.write("whole.png", pngFile(layout, deflated(blackRows(layout))));
+        Logos logos(trial.standIn().printerLibrary(), {.top = file});
+        trial.draw([&] {
+            EXPECT_EQ(logos.drukujRozmiar(surface(), {}, {layout.width * 10.0, 1000}).height, layout.height * 10.0);
+        });
+    }
+}
+
+TEST_F(LogosTest, RefusesALogoLargerThanAPageCouldShowNamingItsSize) {
+    const std::string limits = " pixels is more than a page can show (at most 10,000 a side and 25 million in all)";
+    for (const auto& [width, height] : {std::pair{10'001U, 1U}, {1U, 10'001U}, {5'001U, 5'000U}, {30'000U, 30'000U}}) {
+        // Refused before its rows are inflated: there are none.
+        const std::filesystem::path file = folder.write("large.png", pngFile({.width = width, .height = height}, "x"));
+        Logos logos(trial.standIn().printerLibrary(), {.top = file});
+        const auto measure = [&] { trial.draw([&] { logos.drukujRozmiar(surface(), {}, {100, 100}); }); };
+        EXPECT_THAT(measure, ThrowsMessage<Error>(HasSubstr(file.string() + ": " + std::to_string(width) + " × " +
+                                                            std::to_string(height) + limits)));
+    }
+    const PngLayout largest{.width = 10'000, .height = 2'500};
+    const std::filesystem::path file = folder.write("largest.png", pngFile(largest, deflated(blackRows(largest))));
+    Logos logos(trial.standIn().printerLibrary(), {.top = file});
+    trial.draw([&] { EXPECT_EQ(logos.drukujRozmiar(surface(), {}, {1000, 1000}), (Size{1000, 250})); });
+}
+
+TEST_F(LogosTest, SaysThatAFifoOrADeviceIsNotARegularFile) {
+    const std::filesystem::path fifo = folder / "logo.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/zero"), folder.path()}) {
+        Logos logos(trial.standIn().printerLibrary(), {.top = file});
+        const auto measure = [&] { trial.draw([&] { logos.drukujRozmiar(surface(), {}, {100, 100}); }); };
+        EXPECT_THAT(measure, ThrowsMessage<Error>(HasSubstr(file.string() + ": not a regular file")));
     }
 }
 
