@@ -208,6 +208,20 @@ TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
     }
 }
 
+TEST_F(Command, NeedsForAJobAFewTimesItsSize) {
+    // An unknown key of 10 MB took 552 MB to name in the error line.
+    const std::string key(10'000'000, 'k');
+    for (const std::string& job :
+         {R"({")" + key + R"(": 1})", R"({"call": "DRUKSLOWNIE", "variables": {")" + key + R"(": 1}})"}) {
+        const ProcessResult result =
+            runProgram({"prlimit", "--data=120000000", commandPath(), "print", inputs.write("job.json", job)},
+                       {.folder = folder.path()});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err,
+                    AllOf(StartsWith("selvane: "), HasSubstr("kkk…kkk"), HasSubstr(": unknown "), EndsWith("\n")));
+    }
+}
+
 TEST_F(Command, RefusesADamagedLogoWithTheSameLineForAPdfAndAPicture) {
     // A PDF took such a file as it was, and its readers failed on it.
     const PngLayout grey{.width = 40, .height = 240};
