@@ -1,4 +1,5 @@
 #include "accounting/notes/receipt_pages.h"
+#include "common/multiline.h"
 #include "layout/print_run.h"
 #include "platform/guards.h"
 
@@ -7,10 +8,11 @@ namespace {
 
 using namespace notes;
 
+/// The footer gives the name on one line, where its line marks are blanks.
 Text companyName(Host& host) {
     const SelectionGuard callersArea(host);
     const OpenTable company(host, table::FIRMA);
-    return company[NAZWAPELNA].trimmed();
+    return onOneLine(company[NAZWAPELNA]);
 }
 
 Text printTitle(const Text& description) {

@@ -291,6 +291,14 @@ TEST(Receipt, LeavesTheCompanyOutWhenItHasNoName) {
     EXPECT_EQ(named.printerLog().dialogs.at(0).name, Text("UPO abcdef"));
 }
 
+TEST(Receipt, NamesTheCompanyOnOneLineWithBlanksForItsLineMarks) {
+    Trial trial(job);
+    trial.update(table::FIRMA, {}, {NAZWAPELNA.is("JAWORNIK s.c.#Anna Jaworska#")});
+    printReceipt(trial, receiptXml(""));
+    EXPECT_TRUE(trial.page().has("Dotyczy firmy : JAWORNIK s.c. Anna Jaworska"));
+    EXPECT_FALSE(trial.page().contains("#"));
+}
+
 TEST(Receipt, ShadesItsBandsAndStripsOnlyWhenAskedTo) {
     for (const bool shading : {true, false}) {
         SCOPED_TRACE(shading);
