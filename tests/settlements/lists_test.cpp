@@ -156,6 +156,16 @@ TEST(Voucher, OnlyThePrinterGetsEveryCopy) {
     EXPECT_THAT(none.pages(), IsEmpty());
 }
 
+TEST(Voucher, PrintedAfterItsPreviewNumbersEachCopyOfTheTotalPrinted) {
+    Trial trial(demoJob("settlements/voucher_out"),
+                R"({"args": {"2": 3}, "variables": {"StronaMaksLicz": true}, "dialogs": [{"preview": true}]})");
+    trial.run();
+    ASSERT_THAT(trial.pages(), SizeIs(3));
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(trial.page(page).has("Strona " + std::to_string(page) + "/3")) << page;
+    }
+}
+
 std::vector<Condition> settlement(int kind, const Text& number, double value, double paid, Date due = {}) {
     return {ROZL_TYP.is(kind),  NUMER_DOK.is(number), BRUTTO.is(value),
             WARTOSC_Z.is(paid), TERMIN_P.is(due),     KWOTA_Z.is(paid)};

@@ -102,10 +102,18 @@ void printSignatureBand(Page& page, const VoucherKind& kind) {
 
 void DRUKUJROZLICZENIEKPKW(Host& host, const ListWindow& window, int copies) {
     const ListedArea operation(window.area(host));
+    int countedCopies = 0;
     printRun(host, {.name = titleOf(operation)}, [&](Page& page) {
         // A preview shows the first copy alone. The pages are counted as they are printed, so that the second of
-        // three copies is page 2 of 3.
+        // three copies is page 2 of 3; the printer's pass after a preview, which counted one copy, has the total of
+        // all it prints, since every copy has as many pages.
         const int drawn = isForPrinter(host) ? copies : std::min(copies, 1);
+        if (host[StronaMaksLiczTeraz]) {
+            countedCopies = drawn;
+        } else if (countedCopies > 0 && drawn != countedCopies) {
+            host.set(StronaMaks, host[StronaMaks] / countedCopies * drawn);
+            countedCopies = drawn;
+        }
         for (int copy = 1; copy <= drawn; ++copy) {
             if (copy > 1) {
                 endPage(page);
