@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // A part of the host that needs a large library of its own (mail, the printer queue) is built as a module that is
@@ -13,6 +14,10 @@ namespace selvane::standin {
 /// folder that the build put it in. Throws Error naming the file and the reason when it cannot be loaded.
 /// A module stays loaded until the process ends: the libraries that it brings cannot all be unloaded safely.
 const void* moduleTable(const std::string& name);
+
+/// The table of the module `name` in `file`. A file that is not a whole shared object of this machine is refused
+/// before it is loaded, with a line that tells to reinstall it.
+const void* moduleTableIn(const std::filesystem::path& file, const std::string& name);
 
 template <class Table>
 const Table& module(const std::string& name) {

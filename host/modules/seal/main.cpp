@@ -1,0 +1,32 @@
+// selvane_seal MODULE: appends the seal to a module that the build has just linked. A module already sealed is
+// left as it is.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "host/modules/seal.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: selvane_seal MODULE\n";
+        return 2;
+    }
+    std::string module;
+    {
+        std::ifstream in(argv[1], std::ios::binary);
+        module.assign(std::istreambuf_iterator<char>(in), {});
+        if (!in.is_open() || in.bad() || module.empty()) {
+            std::cerr << "selvane_seal: cannot read " << argv[1] << "\n";
+            return 1;
+        }
+    }
+    if (selvane::standin::isSealed(module)) return 0;
+    std::ofstream out(argv[1], std::ios::binary | std::ios::app);
+    out << selvane::standin::sealFor(module);
+    out.close();
+    if (!out) {
+        std::cerr << "selvane_seal: cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
