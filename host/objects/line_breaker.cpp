@@ -1,6 +1,8 @@
 #include "host/objects/line_breaker.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 
 namespace selvane::standin {
@@ -25,15 +27,26 @@ bool bindsToNext(const Text& before) {
     return before.size() == 1 && !isFigure(before);
 }
 
-bool isCapital(char c) {
-    return c >= 'A' && c <= 'Z';
+/// The prefixes of the VAT numbers of the European Union, Greece's and Northern Ireland's among them.
+bool isVatCountry(const std::string& country) {
+    static constexpr std::array<std::string_view, 28> countries{
+        "AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "EL", "ES", "FI", "FR", "HR", "HU",
+        "IE", "IT", "LT", "LU", "LV", "MT", "NL", "PL", "PT", "RO", "SE", "SI", "SK", "XI"};
+    return std::ranges::find(countries, country) != countries.end();
 }
 
-/// Whether `before` is the country of the tax number `word`, as "PL" of "PL 827-903-35-58".
+/// Digits in groups parted by single hyphens, as a tax number is written: "827-903-35-58", "8279033558".
+bool hasFormOfTaxNumber(const std::string& number) {
+    if (number.empty() || !isDigit(number.front()) || !isDigit(number.back())) return false;
+    for (std::size_t i = 1; i < number.size(); ++i) {
+        if (!isDigit(number[i]) && (number[i] != '-' || !isDigit(number[i - 1]))) return false;
+    }
+    return true;
+}
+
+/// Whether `before` is the country of the tax number `word`, as "PL" of "PL 827-903-35-58"; not "II" of "II 32,5".
 bool isCountryOf(const Text& before, const Text& word) {
-    const std::string& country = before.bytes();
-    return country.size() == 2 && isCapital(country[0]) && isCapital(country[1]) && isFigure(word) &&
-           isDigit(word.bytes().front());
+    return isVatCountry(before.bytes()) && hasFormOfTaxNumber(word.bytes());
 }
 
 /// The length of the country of a tax number such as "PL 827-903-35-58"; 0 for any other word.
