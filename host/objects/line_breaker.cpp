@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "host/objects/hyphenation.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -70,23 +72,42 @@ Lines words(const Text& paragraph) {
     return all;
 }
 
-/// Adds the full lines of an over-long word, each ending in a hyphen, and returns what is left of it. A tax number
-/// too long even to be condensed gives its country a line of its own.
+/// The longest start of `piece` that fits on a line with its hyphen, as so many characters: at the last
+/// hyphenation point that fits, or at a character where none does. A start that ends in a hyphen of its own takes
+/// none more. At least one character, so that every line takes something.
+std::size_t fittingStart(const LineBreaker& breaker, const Text& piece, std::size_t from,
+                         const std::vector<std::size_t>& points) {
+    const auto start = [&](std::size_t count) {
+        const Text head = piece.left(count);
+        return head.endsWith("-") ? head : head + "-";
+    };
+    std::size_t best = 0;
+    for (const std::size_t point : points) {
+        if (point > from && point - from < piece.size() && breaker.fits(start(point - from))) best = point - from;
+    }
+    if (best > 0) return best;
+    std::size_t count = 1;
+    while (count + 1 < piece.size() && breaker.fits(start(count + 1))) ++count;
+    return count;
+}
+
+/// Adds the full lines of an over-long word, each ending in a hyphen, and returns what is left of it. The word is
+/// broken where Polish hyphenates it, and by characters only where no such place fits. A tax number too long even
+/// to be condensed gives its country a line of its own.
 Text breakWord(const LineBreaker& breaker, const Text& word, Lines& lines) {
     if (isFigure(word) || breaker.pen.textWidth(breaker.height, word) <= breaker.width * widestWord) return word;
     if (const std::size_t country = countryOf(word); country > 0) {
         lines.push_back(word.left(country));
         return word.mid(country + 1);
     }
-    Text piece;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const Text character = word.mid(i, 1);
-        const bool last = i + 1 == word.size();
-        if (!piece.empty() && !breaker.fits(piece + character + (last ? "" : "-"))) {
-            lines.push_back(piece.endsWith("-") ? piece : piece + "-");
-            piece = {};
-        }
-        piece += character;
+    const std::vector<std::size_t> points = Hyphenation::polish().points(word);
+    Text piece = word;
+    for (std::size_t from = 0; !breaker.fits(piece) && piece.size() > 1;) {
+        const std::size_t count = fittingStart(breaker, piece, from, points);
+        const Text head = piece.left(count);
+        lines.push_back(head.endsWith("-") ? head : head + "-");
+        piece = piece.mid(count);
+        from += count;
     }
     return piece;
 }

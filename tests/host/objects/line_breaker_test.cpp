@@ -2,14 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "host/objects/hyphenation.h"
 #include "support/trial.h"
 
 namespace selvane::test {
 namespace {
 
+using standin::Hyphenation;
 using standin::LineBreaker;
 using standin::Lines;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 constexpr double height = 40;
 
@@ -21,6 +24,28 @@ Lines broken(Trial& trial, const Text& text, const Text& widthOf) {
         lines = LineBreaker{pen, height, pen.textWidth(height, widthOf)}(text);
     });
     return lines;
+}
+
+TEST(Hyphenation, FindsThePolishBreaksOfTheLettersOfAWord) {
+    const Hyphenation& polish = Hyphenation::polish();
+    // wspól-no-to-wa, ła-do-war-ka, przed-się-bior-stwo: in capitals and small letters alike.
+    EXPECT_THAT(polish.points("wspólnotowa"), ElementsAre(5, 7, 9));
+    EXPECT_THAT(polish.points("WSPÓLNOTOWA"), ElementsAre(5, 7, 9));
+    EXPECT_THAT(polish.points("przedsiębiorstwo"), ElementsAre(5, 8, 12));
+    // Punctuation is no letter: "(ła-do-war-ka)," counts its bracket.
+    EXPECT_THAT(polish.points("(ładowarka),"), ElementsAre(3, 5, 8));
+    // A hyphen of the word's own ends a line as well: "bia-ło-/czer-wo-ny".
+    EXPECT_THAT(polish.points("biało-czerwony"), ElementsAre(3, 6, 10, 12));
+    EXPECT_THAT(polish.points("12345678"), testing::IsEmpty());
+    EXPECT_THAT(polish.points("ul"), testing::IsEmpty());
+}
+
+TEST(LineBreaker, HyphenatesAnOverLongWordWhereThePatternsAllow) {
+    Trial trial;
+    // we-wnątrz-w-spól-no-to-wa: "wspólnoto-" is wider than "Wewnątrz-", which broke it as "wspólnot- / owa".
+    EXPECT_THAT(broken(trial, "Wewnątrzwspólnotowa", "Wewnątrz-"), ElementsAre("Wewnątrz-", "wspólno-", "towa"));
+    // Where no break of the patterns fits, a line takes as many characters as fit, and the next goes on by them.
+    EXPECT_THAT(broken(trial, "Przedsiębiorstwo", "Prze-"), ElementsAre("Prze-", "dsię-", "bior-", "stwo"));
 }
 
 TEST(LineBreaker, KeepsATaxNumberWithItsCountryButNotAnyTwoCapitalsWithAFigure) {
