@@ -10,7 +10,9 @@ Row tableRow(DRUKARKATABELA& table, int row, double textHeight) {
     return {.height = table.rowHeight(row, textHeight), .draw = draw};
 }
 
-void printTable(Page& page, const PageFrame& frame, DRUKARKATABELA& table, const PagedTable& layout) {
+namespace {
+
+void printRows(Page& page, const PageFrame& frame, DRUKARKATABELA& table, RowSource rows, const PagedTable& layout) {
     const auto head = [&](Page& top) {
         if (frame.head) frame.head(top);
         top.y = table.DrukujNaglowek(0, top.y, layout.headTextHeight) - layout.gap;
@@ -19,14 +21,45 @@ void printTable(Page& page, const PageFrame& frame, DRUKARKATABELA& table, const
         table.DrukujSumyNastepnaStrona();
         if (frame.beforeBreak) frame.beforeBreak(full);
     };
-    const auto row = [&](std::size_t /*index*/, int number) { return tableRow(table, number, layout.rowTextHeight); };
     const auto sums = [&](Page& foot, const ListState& /*list*/) {
         if (layout.sumsTextHeight) foot.y = table.DrukujSumy(0, foot.y - layout.gap, *layout.sumsTextHeight);
     };
 
     table.DrukujSumyWyczysc();
-    printList(page, {head, beforeBreak}, rowsOf(static_cast<std::size_t>(table.rowCount()), row),
+    printList(page, {head, beforeBreak}, std::move(rows),
               {.threshold = layout.threshold, .foot = sums, .whenEmpty = layout.whenEmpty});
+}
+
+}  // namespace
+
+void printTable(Page& page, const PageFrame& frame, DRUKARKATABELA& table, const PagedTable& layout) {
+    const auto row = [&](std::size_t /*index*/, int number) { return tableRow(table, number, layout.rowTextHeight); };
+    printRows(page, frame, table, rowsOf(static_cast<std::size_t>(table.rowCount()), row), layout);
+}
+
+void printTable(Page& page, const PageFrame& frame, Table& table, const Area& area, const TableCells& cells,
+                const PagedTable& layout) {
+    // The row that the table holds, by the count of rows made: a row is drawn just after it is made, but one made
+    // earlier puts its cells back first.
+    const auto made = std::make_shared<int>(0);
+    const auto row = [&, made](const Record& record, int number) -> std::optional<Row> {
+        const auto hold = [&table, made, serial = ++*made, cells = cells(record, number)] {
+            if (*made == serial && table->rowCount() == 1) return;
+            table.clear();
+            table.addRow(cells);
+            *made = serial;
+        };
+        table.clear();
+        hold();
+        const Row measured = tableRow(*table, 1, layout.rowTextHeight);
+        return Row{.height = measured.height, .draw = [hold, draw = measured.draw](Page& at) {
+                       hold();
+                       draw(at);
+                   }};
+    };
+    table.clear();
+    printRows(page, frame, *table, rowsOf(area, row), layout);
+    table.clear();
 }
 
 }  // namespace selvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout/ruled_list.h"
+#include "layout/table.h"
 
 namespace selvane {
 
@@ -17,6 +18,14 @@ struct PagedTable {
 /// Prints a prepared table from the top of the present page, its head under the frame's on every page.
 /// The table's sums start from zero.
 void printTable(Page& page, const PageFrame& frame, DRUKARKATABELA& table, const PagedTable& layout);
+
+/// The cells of a list's row, from its record and its number from 1.
+using TableCells = std::function<std::vector<TableCell>(const Record&, int number)>;
+
+/// The same for the records of an area, the table holding only the row at hand, so that a list of any length takes
+/// the memory of one row. The table's columns are laid out before the first row, and its rows are dropped.
+void printTable(Page& page, const PageFrame& frame, Table& table, const Area& area, const TableCells& cells,
+                const PagedTable& layout);
 
 /// Draws one row of a table, and adds it to the table's sums.
 Row tableRow(DRUKARKATABELA& table, int row, double textHeight);

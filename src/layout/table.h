@@ -23,6 +23,8 @@ public:
 
     /// A cell for each column, the omitted ones too.
     void addRow(const std::vector<TableCell>& cells);
+    /// Drops the rows; the columns and the sums stay.
+    void clear() { table_->Czysc(); }
     /// By its index from 0.
     ColumnId column(std::size_t index) const { return columns_.at(index); }
 

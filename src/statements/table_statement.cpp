@@ -22,15 +22,11 @@ Text currencyOf(const Record& document) {
     return isInternal(document) ? Text() : document[WALUTA].trimmed();
 }
 
-Table fillTable(const Area& documents, const TableStatement& statement, const Currencies& currencies) {
+Table tableOf(const Area& documents, const TableStatement& statement, const Currencies& currencies) {
     Host& host = documents.host();
     std::vector<TableColumn> columns = statement.columns(documents, currencies);
     for (TableColumn& column : columns) column.title = host.TXTTRANSLATE(column.title);
-
-    Table table(host, columns);
-    int number = 0;
-    for (const Record& document : documents.fromTop()) table.addRow(statement.cells(document, ++number, currencies));
-    return table;
+    return Table(host, columns);
 }
 
 }  // namespace
@@ -54,12 +50,16 @@ Text currencyName(const Record& document) {
 
 void printStatement(const Area& documents, const TableStatement& statement) {
     const Currencies currencies(documents);
-    const Table table = fillTable(documents, statement, currencies);
+    // The columns are known before the first row, so each pass makes the rows as it prints them.
+    Table table = tableOf(documents, statement, currencies);
     const auto head = [&](Page& top) {
         printHeading(top, statement.title + currencies.titleSuffix(), statement.criteria);
     };
+    const auto cells = [&](const Record& document, int number) {
+        return statement.cells(document, number, currencies);
+    };
     printRun(documents.host(), {.name = statement.title}, [&](Page& page) {
-        printTable(page, {head}, *table, pageLayout);
+        printTable(page, {head}, table, documents, cells, pageLayout);
         printClosing(page, statement.title);
     });
 }
