@@ -1,8 +1,12 @@
-// floor ROWS OUT.pdf: the floor of a printout's cost, a ruled table of ROWS rows drawn with bare Cairo and nothing
-// else: ten columns of texts of 10 to 30 letters, 8 pt Liberation Sans, 40 rows on an A4 landscape page, a hairline
-// under each row. Each row's glyphs go out in one call and each page's rules in one stroke.
+// floor ROWS OUT.pdf: the floor of a printout's cost, a ruled list of ROWS rows drawn with bare Cairo and nothing
+// else. Ten columns 80 pt apart from x = 20, rows 13 pt apart from y = 30, 40 rows on a page of 842 × 595 pt, 8 pt
+// Liberation Sans. Each row is a number, a date, an invoice's number, a firm, a tax number, four amounts and the form
+// of payment, with a 0.3 pt line under it. A page's lines are stroked at once and its glyphs shown in one call.
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <array>
@@ -16,57 +20,64 @@ namespace {
 
 constexpr double pageWidth = 842;
 constexpr double pageHeight = 595;
-constexpr double margin = 28;
+constexpr int columns = 10;
+constexpr double firstX = 20;
+constexpr double columnStep = 80;
+constexpr double firstY = 30;
+constexpr double rowStep = 13;
 constexpr int rowsPerPage = 40;
-constexpr double rowHeight = (pageHeight - 2 * margin) / rowsPerPage;
 constexpr double fontSize = 8;
-/// The longest text of each column, in letters; each row takes up to two fewer.
-constexpr std::array<int, 10> columnLetters{30, 12, 14, 22, 12, 18, 12, 26, 16, 12};
-constexpr double letterWidth = 4.3;  ///< Wide enough for 8 pt Liberation Sans.
-constexpr double gap = 5;
+constexpr double lineWidth = 0.3;
+constexpr double lineBelowBaseline = 3;
+constexpr const char* fontFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
-/// Polish words, two bytes for each letter with a diacritic.
-constexpr std::string_view words =
-    "Zażółć gęślą jaźń, pchnąć w tę łódź jeża lub ośm skrzyń fig. Hurtownia materiałów budowlanych, Łódź, "
-    "ul. Źródlana 7. Wapno hydratyzowane, gładź gipsowa, klej do płytek, płyta gipsowo-kartonowa. ";
+constexpr std::array<std::string_view, 3> firms{"Żółć i Wspólnicy", "Hurtownia Łąka", "Zakład Ślusarski Kęty"};
 
-/// `letters` letters of the words from the `start`-th byte on, never cutting a letter in two.
-std::string textOf(std::size_t start, int letters) {
-    std::string text;
-    std::size_t at = start % words.size();
-    while ((words[at] & 0xC0) == 0x80) at = (at + 1) % words.size();
-    for (int count = 0; count < letters; ++count) {
-        do {
-            text += words[at];
-            at = (at + 1) % words.size();
-        } while ((words[at] & 0xC0) == 0x80);
-    }
-    return text;
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+/// "12 345,67": an amount that varies from row to row, with its grosze.
+std::string amount(int row, int which) {
+    const long grosze = 10'000 + (static_cast<long>(row) * 7919 + which * 104'729) % 9'990'000;
+    std::string zlote = std::to_string(grosze / 100);
+    for (auto at = static_cast<std::ptrdiff_t>(zlote.size()) - 3; at > 0; at -= 3) zlote.insert(at, " ");
+    return zlote + "," + twoDigits(static_cast<int>(grosze % 100));
+}
+
+std::array<std::string, columns> cellsOf(int row) {
+    const int n = row + 1;
+    return {std::to_string(n),
+            "2026-03-" + twoDigits(1 + row % 28),
+            "FA " + std::to_string(n) + "/03/2026",
+            std::string(firms[static_cast<std::size_t>(row) % firms.size()]),
+            "526-000-12-46",
+            amount(row, 0),
+            amount(row, 1),
+            amount(row, 2),
+            amount(row, 3),
+            "przelew"};
 }
 
 void drawPage(cairo_t* context, cairo_scaled_font_t* font, int firstRow, int rows) {
-    std::vector<cairo_glyph_t> row;
+    std::vector<cairo_glyph_t> page;
     for (int line = 0; line < rows; ++line) {
-        const int number = firstRow + line;
-        const double baseline = margin + (line + 1) * rowHeight - 3;
-        double x = margin;
-        row.clear();
-        for (std::size_t column = 0; column < columnLetters.size(); ++column) {
-            const std::string text =
-                textOf(static_cast<std::size_t>(number) * 37 + column * 11, columnLetters[column] - number % 3);
+        const double baseline = firstY + line * rowStep;
+        const std::array<std::string, columns> cells = cellsOf(firstRow + line);
+        for (int column = 0; column < columns; ++column) {
+            const std::string& text = cells[static_cast<std::size_t>(column)];
             cairo_glyph_t* glyphs = nullptr;
             int count = 0;
-            cairo_scaled_font_text_to_glyphs(font, x, baseline, text.data(), static_cast<int>(text.size()), &glyphs,
-                                             &count, nullptr, nullptr, nullptr);
-            row.insert(row.end(), glyphs, glyphs + count);
+            cairo_scaled_font_text_to_glyphs(font, firstX + column * columnStep, baseline, text.data(),
+                                             static_cast<int>(text.size()), &glyphs, &count, nullptr, nullptr, nullptr);
+            page.insert(page.end(), glyphs, glyphs + count);
             cairo_glyph_free(glyphs);
-            x += columnLetters[column] * letterWidth + gap;
         }
-        cairo_show_glyphs(context, row.data(), static_cast<int>(row.size()));
-        cairo_move_to(context, margin, margin + (line + 1) * rowHeight);
-        cairo_line_to(context, pageWidth - margin, margin + (line + 1) * rowHeight);
+        cairo_move_to(context, firstX, baseline + lineBelowBaseline);
+        cairo_line_to(context, firstX + columns * columnStep, baseline + lineBelowBaseline);
     }
     cairo_stroke(context);
+    cairo_show_glyphs(context, page.data(), static_cast<int>(page.size()));
     cairo_show_page(context);
 }
 
@@ -79,11 +90,22 @@ int main(int argc, char** argv) {
         std::fputs("usage: floor ROWS OUT.pdf\n", stderr);
         return 2;
     }
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, fontFile, 0, &face) != 0) {
+        std::fprintf(stderr, "floor: cannot read %s\n", fontFile);
+        return 1;
+    }
+    cairo_font_face_t* fontFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    // The face goes with Cairo's last reference to it, which may outlive ours.
+    static cairo_user_data_key_t faceKey;
+    cairo_font_face_set_user_data(fontFace, &faceKey, face,
+                                  [](void* held) { FT_Done_Face(static_cast<FT_Face>(held)); });
     cairo_surface_t* surface = cairo_pdf_surface_create(argv[2], pageWidth, pageHeight);
     cairo_t* context = cairo_create(surface);
-    cairo_select_font_face(context, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(context, fontFace);
     cairo_set_font_size(context, fontSize);
-    cairo_set_line_width(context, 0.25);
+    cairo_set_line_width(context, lineWidth);
     cairo_scaled_font_t* font = cairo_get_scaled_font(context);
     for (int first = 0; first < rows; first += rowsPerPage)
         drawPage(context, font, first, std::min(rowsPerPage, rows - first));
@@ -91,5 +113,6 @@ int main(int argc, char** argv) {
     cairo_surface_finish(surface);
     const int failed = cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    cairo_font_face_destroy(fontFace);
     return failed;
 }

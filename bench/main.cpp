@@ -16,8 +16,11 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables.h"
@@ -107,6 +110,58 @@ Outcome run(const std::vector<std::string>& command, bool toldSeconds) {
     return {toldSeconds ? std::stod(told) : elapsed, static_cast<double>(usage.ru_maxrss) * 1024};
 }
 
+/// What a program's system calls came to, counted by strace in one run of its own, its threads and children included:
+/// a count that does not move with the machine.
+struct SystemCalls {
+    std::size_t all = 0;
+    std::size_t reads = 0;  ///< Of them, `read` and `pread64` and their vector forms.
+};
+
+/// strace's path, or empty where it is missing.
+std::filesystem::path straceProgram() {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path != nullptr ? path : "/usr/bin:/bin";
+    while (!folders.empty()) {
+        const std::size_t colon = std::min(folders.find(':'), folders.size());
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(0, colon)) / "strace";
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+        folders.remove_prefix(std::min(colon + 1, folders.size()));
+    }
+    return {};
+}
+
+/// The summary of `strace -c`: a line for each call, its count in the fourth column and its name in the last, and
+/// a last line named "total".
+SystemCalls readSummary(const std::filesystem::path& file) {
+    std::ifstream summary(file);
+    SystemCalls calls;
+    for (std::string line; std::getline(summary, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> word{std::istream_iterator<std::string>(words), {}};
+        if (word.size() < 5 || word[3].find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::size_t count = std::stoul(word[3]);
+        const std::string& name = word.back();
+        if (name == "total") calls.all = count;
+        if (name == "read" || name == "pread64" || name == "readv" || name == "preadv" || name == "preadv2")
+            calls.reads += count;
+    }
+    if (calls.all == 0) throw std::runtime_error("no total in the system calls counted in " + file.string());
+    return calls;
+}
+
+std::optional<SystemCalls> countSystemCalls(const std::vector<std::string>& command) {
+    static const std::filesystem::path strace = straceProgram();
+    if (strace.empty()) return {};
+    const std::filesystem::path summary =
+        std::filesystem::temp_directory_path() / ("selvane-bench-" + std::to_string(getpid()) + ".calls");
+    std::vector<std::string> traced{strace.string(), "-f", "-c", "-o", summary.string(), "--"};
+    traced.insert(traced.end(), command.begin(), command.end());
+    run(traced, false);
+    const SystemCalls calls = readSummary(summary);
+    std::filesystem::remove(summary);
+    return calls;
+}
+
 /// One thing measured, and the best of its runs so far.
 struct Measure {
     std::vector<std::string> command;
@@ -114,6 +169,8 @@ struct Measure {
     bool toldSeconds = false;
     double seconds = std::numeric_limits<double>::infinity();
     double peakBytes = std::numeric_limits<double>::infinity();
+    bool countsCalls = false;  ///< Whether its system calls are counted too, in a run of their own.
+    std::optional<SystemCalls> calls;
 
     Outcome measure() {
         const Outcome outcome = run(command, toldSeconds);
@@ -126,10 +183,15 @@ struct Measure {
 
 using Measures = std::map<std::string, Measure>;
 
+/// Built afresh rather than by inserting commas, which GCC 12 takes for an overlapping copy once it is inlined.
 std::string thousands(std::size_t n) {
-    std::string digits = std::to_string(n);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return digits;
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 std::vector<std::string> print(const std::filesystem::path& job, const std::filesystem::path& data,
@@ -156,7 +218,8 @@ Measures prepare(const std::filesystem::path& root) {
             const std::string name = std::string(printout.name) + "/" + std::to_string(rows);
             const Company company = writeCase(root / name, printout.generate, rows, printout.job);
             const std::filesystem::path job = company.folder() / "job.json";
-            measures[name] = {.command = print(job, company.data(), company.folder() / "out")};
+            measures[name] = {.command = print(job, company.data(), company.folder() / "out"),
+                              .countsCalls = rows == 10'000};
             if (rows != 10'000 || !printout.writtenAgain) continue;
             // The printout's own items, for the yardsticks to write again.
             const std::filesystem::path dumps = company.folder() / "dump";
@@ -181,7 +244,8 @@ Measures prepare(const std::filesystem::path& root) {
         const auto printing = [&](const std::filesystem::path& job) {
             return print(job, company.data(), company.folder() / "out");
         };
-        measures["invoice" + suffix] = {.command = printing(company.folder() / "job.json"), .runsPerRound = 5};
+        measures["invoice" + suffix] = {
+            .command = printing(company.folder() / "job.json"), .runsPerRound = 5, .countsCalls = lines == 200'000};
         for (const std::size_t invoices : {std::size_t{1}, invoicesFor(lines)}) {
             measures["batch/" + std::to_string(invoices) + suffix] = {
                 .command = printing(company.job("batch-" + std::to_string(invoices), batchJob(invoices)))};
@@ -212,6 +276,13 @@ void registerAll(Measures& measures, int rounds) {
                     ->Unit(benchmark::kMillisecond);
             }
         }
+    }
+}
+
+/// After the rounds, so that the slower traced runs take no turn among the timed ones.
+void countCalls(Measures& measures) {
+    for (auto& [name, measure] : measures) {
+        if (measure.countsCalls && measure.measured()) measure.calls = countSystemCalls(measure.command);
     }
 }
 
@@ -251,6 +322,30 @@ void printTable(const std::vector<Row>& rows) {
     std::cout << "\ncores: " << sysconf(_SC_NPROCESSORS_ONLN) << '\n';
 }
 
+void printCallsTable(const Measures& m) {
+    std::cout << "\n| system calls, whole process, threads included | counted | per 1,000 rows | must reach |\n"
+                 "|---|---|---|---|\n";
+    bool anyCounted = false;
+    for (const char* name : {"orders", "register", "invoices", "taxbook"}) {
+        const auto found = m.find(std::string(name) + "/10000");
+        if (found == m.end() || !found->second.calls) continue;
+        anyCounted = true;
+        const std::size_t calls = found->second.calls->all;
+        const double perThousand = static_cast<double>(calls) / 10;
+        std::cout << "| " << name << ", 10,000 rows | " << thousands(calls) << " | " << fixed(perThousand, 1)
+                  << " | at most 1,000" << (perThousand <= 1000 ? "" : " MISSED") << " |\n";
+    }
+    const auto invoice = m.find("invoice/lines:200000");
+    if (invoice != m.end() && invoice->second.calls) {
+        anyCounted = true;
+        const SystemCalls& calls = *invoice->second.calls;
+        const std::size_t besides = calls.all - calls.reads;
+        std::cout << "| one invoice, OBROTYT of 200,000 lines, besides its " << thousands(calls.reads) << " reads | "
+                  << thousands(besides) << " |  | at most 1,000" << (besides <= 1000 ? "" : " MISSED") << " |\n";
+    }
+    if (!anyCounted) std::cout << "| (not counted: no strace, or the cases were left out by a filter) | | | |\n";
+}
+
 std::vector<Row> rowsOf(const Measures& m) {
     const auto t = [&](const std::string& name) { return time(m.at(name).seconds); };
     const auto memory = [&](const std::string& name) {
@@ -265,15 +360,15 @@ std::vector<Row> rowsOf(const Measures& m) {
                     static_cast<double>(invoices - 1));
     };
     std::vector<Row> rows{
-        {"statement of orders, 10,000 rows, whole process / the floor", t("orders/10000"), t("floor/10000"), 1.2},
-        {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 4},
+        {"statement of orders, 10,000 rows, whole process / the floor", t("orders/10000"), t("floor/10000"), 0.8},
+        {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 2.5},
     };
     for (const char* name : {"orders", "register"}) {
         const std::string printout = std::string(name) + "/10000";
         rows.push_back({std::string(name) + ", 10,000 rows / bare Cairo writing its items, batched", t(printout),
                         t("cairo/" + printout)});
         rows.push_back({std::string(name) + ", 10,000 rows / its items written directly (the limit)", t(printout),
-                        t("direct/" + printout)});
+                        t("direct/" + printout), std::string(name) == "register" ? 1.8 : 0});
     }
     for (const char* name : {"orders", "register"}) {
         const std::string big = std::string(name) + "/100000";
@@ -281,8 +376,12 @@ std::vector<Row> rowsOf(const Measures& m) {
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 11});
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
     }
-    rows.push_back({"statement of invoices, 100,000 / 10,000 rows", t("invoices/100000"), t("invoices/10000"), 12});
-    rows.push_back({"tax book, 100,000 / 10,000 rows", t("taxbook/100000"), t("taxbook/10000"), 12});
+    for (const auto& [name, printout] : {std::pair{"statement of invoices", "invoices"}, {"tax book", "taxbook"}}) {
+        const std::string big = std::string(printout) + "/100000";
+        const std::string small = std::string(printout) + "/10000";
+        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 12});
+        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
+    }
     rows.push_back({"batch of " + thousands(invoicesFor(200'000)) + " invoices, per invoice, 200,000 / 5,000 lines",
                     perInvoice(200'000), perInvoice(5'000), 1});
     rows.push_back(
@@ -309,7 +408,9 @@ int main(int argc, char** argv) {
         registerAll(measures, rounds);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
+        countCalls(measures);
         printTable(rowsOf(measures));
+        printCallsTable(measures);
     } catch (const std::exception& error) {
         std::cerr << "selvane_bench: " << error.what() << '\n';
         std::filesystem::remove(messagesFile());
