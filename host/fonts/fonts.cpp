@@ -59,7 +59,7 @@ void readTables(FT_Face file, FontFace& face) {
         face.glyphs[byte] = FT_Get_Char_Index(file, printedCharacter(static_cast<char>(byte)));
         FT_Fixed advance = 0;
         if (FT_Get_Advance(file, face.glyphs[byte], FT_LOAD_NO_SCALE, &advance) != 0) {
-            throw Error("the font file " + face.path + " is damaged");
+            throw Error("the face " + face.name + " of the font file " + face.path + " is damaged");
         }
         face.advances[byte] = static_cast<double>(advance) / file->units_per_EM;
     }
@@ -82,11 +82,11 @@ FT_Face openFace(FT_Library library, const std::string& path) {
     return nullptr;
 }
 
-FontFace load(const std::string& path) {
+FontFace load(const std::string& path, const std::string& name) {
     const FreeType library = startFreeType();
     const FT_Face file = openFace(library.get(), path);
     if (file == nullptr) throw Error("the font file " + path + " cannot be read");
-    FontFace face{.path = path};
+    FontFace face{.path = path, .name = name};
     readTables(file, face);
     return face;
 }
@@ -163,7 +163,7 @@ std::optional<FontFace> debianFace(const std::string& family, const char* style)
         std::string_view(style) != file->style_name) {
         return std::nullopt;
     }
-    FontFace face{.path = path};
+    FontFace face{.path = path, .name = family + " " + style};
     readTables(file, face);
     return face;
 }
@@ -184,7 +184,7 @@ const FontFace& Fonts::face(Face face) {
         if (!onlySystemFolder_) onlySystemFolder_ = fontconfigReadsOnlyTheSystemsFolder();
         if (*onlySystemFolder_) loaded = debianFace(family_, style);
     }
-    if (!loaded) loaded = load(findFile(family_, style));
+    if (!loaded) loaded = load(findFile(family_, style), family_ + " " + style);
     return *loaded;
 }
 

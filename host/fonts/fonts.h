@@ -13,6 +13,7 @@ namespace selvane::standin {
 /// Control characters have the glyph and the advance of a blank.
 struct FontFace {
     std::string path;
+    std::string name;  ///< The family and the style, as "Liberation Sans Bold", for what a message says of it.
     std::array<unsigned, 256> glyphs{};
     std::array<double, 256> advances{};
 

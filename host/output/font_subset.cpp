@@ -27,16 +27,16 @@ void dropUnusedTables(hb_subset_input_t* input) {
         hb_set_add(dropped, hb_tag_from_string(tag, 4));
 }
 
-std::string subsetBytes(hb_face_t* face, const std::vector<unsigned>& glyphs) {
+std::string subsetBytes(hb_face_t* face, const std::vector<unsigned>& glyphs, const std::string& named) {
     const SubsetInput input(hb_subset_input_create_or_fail());
-    if (!input) throw Error("cannot cut a font: out of memory");
+    if (!input) throw Error("cannot cut " + named + ": out of memory");
     hb_set_t* kept = hb_subset_input_glyph_set(input.get());
     for (const unsigned glyph : glyphs) hb_set_add(kept, glyph);
     // The content streams name glyphs by their numbers in the whole face.
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
     dropUnusedTables(input.get());
     const FontFace subset(hb_subset_or_fail(face, input.get()));
-    if (!subset) throw Error("cannot cut a font");
+    if (!subset) throw Error("cannot cut " + named + ": the file is damaged");
     const Blob blob(hb_face_reference_blob(subset.get()));
     return bytesOf(blob.get());
 }
@@ -71,14 +71,15 @@ double metric(hb_font_t* font, hb_ot_metrics_tag_t tag) {
 
 }  // namespace
 
-FontFile subsetOf(const std::string& path, const std::vector<unsigned>& glyphs) {
+FontFile subsetOf(const std::string& path, const std::string& faceName, const std::vector<unsigned>& glyphs) {
+    const std::string named = "the face " + faceName + " of the font file " + path;
     const Blob file(hb_blob_create_from_file_or_fail(path.c_str()));
-    if (!file) throw Error("the font file " + path + " cannot be read");
+    if (!file) throw Error(named + " cannot be read");
     const FontFace face(hb_face_create(file.get(), 0));
     const Font font(hb_font_create(face.get()));
     const double perThousand = 1000.0 / hb_face_get_upem(face.get());
 
-    FontFile subset{.bytes = subsetBytes(face.get(), glyphs), .postScriptName = postScriptName(face.get())};
+    FontFile subset{.bytes = subsetBytes(face.get(), glyphs, named), .postScriptName = postScriptName(face.get())};
     subset.box = boxOf(face.get());
     for (double& edge : subset.box) edge *= perThousand;
     subset.italicAngle = hb_style_get_value(font.get(), HB_STYLE_TAG_SLANT_ANGLE);

@@ -18,7 +18,7 @@ struct FontFile {
     double capHeight = 0;
 };
 
-/// Throws Error when the file cannot be read or cut.
-FontFile subsetOf(const std::string& path, const std::vector<unsigned>& glyphs);
+/// Throws Error naming the file and `face` when the file cannot be read or cut.
+FontFile subsetOf(const std::string& path, const std::string& face, const std::vector<unsigned>& glyphs);
 
 }  // namespace selvane::standin::pdf

@@ -98,7 +98,7 @@ void appendDescriptor(std::string& out, const FontFile& font, const std::string&
 void writeFont(std::string& out, Objects& objects, const FontFace& face, int type0, const Glyphs& glyphs) {
     std::vector<unsigned> kept;
     for (const auto& [glyph, _] : glyphs) kept.push_back(glyph);
-    const FontFile font = subsetOf(face.path, kept);
+    const FontFile font = subsetOf(face.path, face.name, kept);
     const std::string name = subsetName(glyphs, font.postScriptName);
     const int file = objects.reserve();
     const int descriptor = objects.reserve();

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "host/fonts/fonts.h"
 #include "host/output/dump.h"
+#include "host/output/font_subset.h"
 #include "support/process.h"
 
 namespace selvane::test {
@@ -270,6 +271,21 @@ void expectBothWaysTake(const std::filesystem::path& copy) {
     EXPECT_EQ(standin::Fonts().face(standin::Face::Regular).path, copy.string());
     EXPECT_EQ(standin::Fonts("Liberation Sans", standin::FontLookup::FontconfigOnly).face(standin::Face::Regular).path,
               copy.string());
+}
+
+TEST(Fonts, ADamagedFaceIsNamedWithItsFileWhenItCannotBeCut) {
+    const TemporaryFolder folder;
+    const std::filesystem::path cut =
+        folder.write("LiberationSans-Bold.ttf",
+                     readFile("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf").substr(0, 100'000));
+    const std::string face = standin::Fonts().face(standin::Face::Bold).name;
+    EXPECT_EQ(face, "Liberation Sans Bold");
+    EXPECT_THAT(
+        [&] {
+            standin::pdf::subsetOf(cut, face, {36, 37, 38});
+        },
+        testing::ThrowsMessage<Error>("cannot cut the face Liberation Sans Bold of the font file " + cut.string() +
+                                      ": the file is damaged"));
 }
 
 TEST(Fonts, TakeTheCopyThatFontconfigWouldWhereTheUserHasOne) {
