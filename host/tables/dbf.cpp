@@ -90,6 +90,8 @@ public:
 
     const DataFile& file() const { return *file_; }
     const std::string& header() const { return header_; }
+    /// Goes up whenever bytes that `record` gave may have been overwritten.
+    std::size_t loads() const { return loads_; }
 
     /// Good until the next call.
     std::string_view record(int record) {
@@ -130,6 +132,7 @@ private:
 
     /// Returns the place of the block among those kept.
     std::size_t load(std::size_t first) {
+        ++loads_;
         const std::size_t place = next_;
         Block& block = blocks_[place];
         next_ = (next_ + 1) % blockCount;
@@ -147,6 +150,7 @@ private:
     std::size_t recordCount_;
     std::size_t perBlock_;
     std::array<Block, blockCount> blocks_;
+    std::size_t loads_ = 0;
     std::size_t next_ = 0;     ///< The next to be read into
     std::size_t current_ = 0;  ///< The last to be used
 };
@@ -194,12 +198,18 @@ public:
     bool canGrow() const override { return false; }
 
     std::string_view record(int record) const override {
+        // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked
+        // is decided once for all of them, until a block is read again.
+        if (record == last_.record && loads() == last_.loads) return last_.bytes;
         const std::string_view bytes = stored(record);
+        last_ = {.record = record, .loads = loads(), .bytes = bytes};
         const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
-        if (!recoded && !hasZeros(bytes)) return bytes;
-        scratch_.assign(bytes);
-        inMemory(scratch_);
-        return scratch_;
+        if (recoded || hasZeros(bytes)) {
+            scratch_.assign(bytes);
+            inMemory(scratch_);
+            last_.bytes = scratch_;
+        }
+        return last_.bytes;
     }
 
     std::string_view stored(int record) const override {
@@ -262,6 +272,8 @@ public:
     }
 
 private:
+    std::size_t loads() const { return blocks_ ? blocks_->loads() : 0; }
+
     std::size_t offsetOf(int record) const {
         return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;
     }
@@ -316,6 +328,13 @@ private:
     Notices notices_;
     mutable bool noticedLacking_ = false;
     mutable std::string scratch_;
+    /// The last record that `record` gave, and where it lies.
+    struct Given {
+        int record = -1;
+        std::size_t loads = 0;
+        std::string_view bytes;
+    };
+    mutable Given last_;
     mutable std::optional<RecordBlocks> blocks_;
     std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.
 };

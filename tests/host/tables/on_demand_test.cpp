@@ -211,6 +211,24 @@ TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
     EXPECT_THAT(errorOf([&] { ordered.skip(1); }), HasSubstr("record 3: it has been deleted"));
 }
 
+TEST_F(OnDemand, ARecordIsReadAgainWhenItsBlockHasBeenUsedForAnother) {
+    // 2,000 lines, more than the blocks kept hold, in Windows-1250; only the second one's name is recoded in memory.
+    std::vector<std::string> records;
+    for (int i = 1; i <= 2000; ++i) records.push_back(line("FA", std::to_string(i % 900 + 100), "Lodz"));
+    records[1] = line("FA", "102", "\xA3\xF3" "d\x9F");
+    folder.write("obrotyt.dbf", test::dbfFile(lineFields, records, 0xC8));
+    database.addFolder(folder.path());
+    const AreaNumber first = database.open("OBROTYT", {.order = 0});
+    const AreaNumber second = database.open("OBROTYT", {.order = 0});
+    database.DBSKIP(second, 1);
+    EXPECT_EQ(get(first, "NUMER"), 101);
+    // Read through record by record, which brings every block in, and finds none.
+    EXPECT_THAT(walk(query("OBROTYT", {NUMER.is(5)})), IsEmpty());
+    EXPECT_EQ(get(first, "NUMER"), 101);
+    EXPECT_EQ(get(second, "NAZWA").text().trimmedRight(), "Łódź");
+    EXPECT_EQ(get(first, "NAZWA").text().trimmedRight(), "Lodz");
+}
+
 TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
     constexpr std::size_t records = 2'147'483'646;  // of two bytes: one for the mark, one for the field
     {
