@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 #include "host/tables/code_page.h"
 #include "host/tables/dbf_header.h"
@@ -76,9 +78,11 @@ std::optional<std::filesystem::path> memoFileOf(std::string_view table,
     return std::nullopt;
 }
 
-/// The records of a file on disk, read a block at a time into a few buffers that are used again, so that the memory
-/// stays the same however much of the file is read. A file cut under a running job gives a short read, which is an
-/// error: no record is ever taken from bytes that the file no longer holds.
+/// The records of a file on disk, read a block at a time. A walk through the file in turn reads into a few buffers
+/// that are used again, so that the memory stays the same however much of the file it reads. A walk in an order that
+/// comes upon the records out of turn keeps the blocks that it reads, up to a limit, since it comes back to them;
+/// beyond it, each record that it misses is read alone. A file cut under a running job gives a short read, which is
+/// an error: no record is ever taken from bytes that the file no longer holds.
 class RecordBlocks {
 public:
     RecordBlocks(std::unique_ptr<DataFile> file, std::string header, std::size_t recordSize, std::size_t recordCount)
@@ -97,11 +101,22 @@ public:
     std::string_view record(int record) {
         const std::size_t index = static_cast<std::size_t>(record - 1);
         const std::size_t first = index / perBlock_ * perBlock_;
-        if (blocks_[current_].first != first) {
-            const auto kept = std::ranges::find(blocks_, first, &Block::first);
-            current_ = kept != blocks_.end() ? static_cast<std::size_t>(kept - blocks_.begin()) : load(first);
+        const std::size_t previous = std::exchange(previous_, index);
+        if (current_ == nullptr || current_->first != first) {
+            if (index == alone_.first) return alone_.bytes;
+            current_ = find(first);
+            if (current_ == nullptr) {
+                if (isInTurn(previous, index) || keptBytes_ >= keptLimit) {
+                    // Read in turn, the records that follow are in the block; out of turn, most are not.
+                    if (!isInTurn(previous, index)) return readAlone(index);
+                    current_ = &load(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
+                } else {
+                    current_ = &load(kept_[first], first);
+                    keptBytes_ += current_->bytes.size();
+                }
+            }
         }
-        return std::string_view(blocks_[current_].bytes).substr((index - first) * recordSize_, recordSize_);
+        return std::string_view(current_->bytes).substr((index - first) * recordSize_, recordSize_);
     }
 
     /// The header that the file holds now differs from the one that it was opened with in more than the count and
@@ -123,25 +138,46 @@ public:
 
 private:
     static constexpr std::size_t blockBytes = std::size_t{16} << 10;
-    static constexpr std::size_t blockCount = 8;  // a few places of a table read in turn keep theirs
+    static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs
+    /// Enough for the whole file of most tables that a printout walks in an order.
+    static constexpr std::size_t keptLimit = std::size_t{16} << 20;
 
     struct Block {
         std::size_t first = std::string::npos;  ///< The index of its first record, counted from 0
         std::string bytes;
     };
 
-    /// Returns the place of the block among those kept.
-    std::size_t load(std::size_t first) {
+    /// A walk through the file in turn, either way, that may skip a few records that it does not show.
+    bool isInTurn(std::size_t previous, std::size_t index) const {
+        const std::size_t apart = index > previous ? index - previous : previous - index;
+        return previous != std::string::npos && apart <= std::max<std::size_t>(1, perBlock_ / 2);
+    }
+
+    const Block* find(std::size_t first) const {
+        for (const Block& block : ring_) {
+            if (block.first == first) return &block;
+        }
+        const auto kept = kept_.find(first);
+        return kept != kept_.end() && kept->second.first == first ? &kept->second : nullptr;
+    }
+
+    const Block& load(Block& block, std::size_t first) {
         ++loads_;
-        const std::size_t place = next_;
-        Block& block = blocks_[place];
-        next_ = (next_ + 1) % blockCount;
         block.first = std::string::npos;
         const std::size_t count = std::min(perBlock_, recordCount_ - first) * recordSize_;
-        if (block.bytes.size() < count) block.bytes.resize(perBlock_ * recordSize_);
-        read(first, std::span<char>(block.bytes.data(), count));
+        block.bytes.resize(count);
+        read(first, block.bytes);
         block.first = first;
-        return place;
+        return block;
+    }
+
+    std::string_view readAlone(std::size_t index) {
+        ++loads_;
+        alone_.first = std::string::npos;
+        alone_.bytes.resize(recordSize_);
+        read(index, alone_.bytes);
+        alone_.first = index;
+        return alone_.bytes;
     }
 
     std::unique_ptr<DataFile> file_;
@@ -149,10 +185,14 @@ private:
     std::size_t recordSize_;
     std::size_t recordCount_;
     std::size_t perBlock_;
-    std::array<Block, blockCount> blocks_;
+    std::array<Block, ringSize> ring_;
+    std::size_t next_ = 0;  ///< The place in the ring to be read into next
+    std::unordered_map<std::size_t, Block> kept_;
+    std::size_t keptBytes_ = 0;
+    Block alone_;  ///< The last record read alone
+    const Block* current_ = nullptr;
+    std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
     std::size_t loads_ = 0;
-    std::size_t next_ = 0;     ///< The next to be read into
-    std::size_t current_ = 0;  ///< The last to be used
 };
 
 /// The file's bytes: held in memory, or read from the file as they are used.
