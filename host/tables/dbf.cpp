@@ -48,6 +48,10 @@ bool hasZeros(std::string_view bytes) {
     return std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
 }
 
+bool isZeros(std::string_view bytes) {
+    return !bytes.empty() && bytes.front() == '\0' && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
+}
+
 /// Some programs pad with zero bytes. In memory those are blanks, so that keys and texts compare as they should.
 void blankZeros(const std::vector<Column>& columns, std::span<char> record) {
     if (!hasZeros(std::string_view(record.data(), record.size()))) return;
@@ -318,8 +322,11 @@ private:
         return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;
     }
 
+    /// A record is live or deleted by its mark. Any other mark, and a record of zeros, which is what a damaged file
+    /// or one that has been grown but not yet written holds, is damage.
     static void checkMark(int record, std::string_view bytes) {
-        if (bytes.front() != ' ' && bytes.front() != '\0' && bytes.front() != Table::deletionMark) {
+        const bool marked = bytes.front() == ' ' || bytes.front() == Table::deletionMark;
+        if (!marked || isZeros(bytes.substr(1))) {
             throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
         }
     }

@@ -236,17 +236,44 @@ TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
         header.replace(4, 4, test::littleEndian(records, 4));
         std::ofstream(folder / "ogromna.dbf", std::ios::binary) << header.substr(0, 32 + 32 + 1 + 2);
         std::filesystem::resize_file(folder / "ogromna.dbf", 32 + 32 + 1 + 2 * records);
+        overwrite(folder / "ogromna.dbf", 32 + 32 + 1 + 2 * (records - 2), " y z");
     }
     database.addFolder(folder.path());
     const long before = residentKilobytes();
     const AreaNumber area = database.open("OGROMNA", {.order = 0});
     EXPECT_EQ(get(area, "ZNAK"), "a");
     database.DBGOTO(area, static_cast<int>(records));
-    EXPECT_EQ(get(area, "ZNAK"), " ");  // a zero byte of the sparse file
+    EXPECT_EQ(get(area, "ZNAK"), "z");
     database.DBSKIP(area, -1);
     EXPECT_EQ(database.RECNO(area), static_cast<int>(records) - 1);
+    EXPECT_EQ(get(area, "ZNAK"), "y");
     EXPECT_EQ(database.LASTREC(area), static_cast<int>(records));
+    // The zeros of the sparse file between them are no records.
+    EXPECT_THAT(errorOf([&] { database.DBSKIP(area, -1); }), HasSubstr("record 2147483644 is damaged"));
     EXPECT_LT(residentKilobytes() - before, 16 * 1024);
+}
+
+TEST_F(OnDemand, ARecordWithAnotherMarkOrOfZerosIsDamage) {
+    // The third line pads its symbol and name with zeros, which are blanks; the second is damaged in each way.
+    std::vector<std::string> records{line("FA", "  1"), line("FA", "  2"), line("F\0"s, "  3", "\0\0x"s),
+                                     line("FA", "  4")};
+    for (const std::string& second : {"\0"s + line("FA", "  2"), "\x01"s + line("FA", "  2"),
+                                      " "s + std::string(100, '\0'), "*"s + std::string(100, '\0'),
+                                      std::string(101, '\0')}) {
+        std::string file = test::dbfFile(lineFields, records);
+        file.replace(32 + 3 * 32 + 1 + 101, 101, second);
+        folder.write("obrotyt.dbf", file);
+        Database tables;
+        tables.addFolder(folder.path());
+        const AreaNumber area = tables.open("OBROTYT", {.order = 0});
+        EXPECT_THAT(errorOf([&] { tables.DBSKIP(area, 1); }),
+                    HasSubstr("obrotyt.dbf, record 2: not a sound DBF file: record 2 is damaged"));
+        EXPECT_THAT(errorOf([&] { tables.XQL("OBROTYT", std::vector<Condition>{NUMER.is(4)}); }),
+                    HasSubstr("record 2 is damaged"));
+        tables.DBGOTO(area, 3);
+        EXPECT_EQ(tables.FIELDGET(area, "SYMBOL"), "F  ");
+        EXPECT_EQ(tables.FIELDGET(area, "NAZWA").text().trimmedRight(), "  x");
+    }
 }
 
 TEST_F(OnDemand, AnOrderIsBuiltWhenAnAreaMustKnowItWhole) {
