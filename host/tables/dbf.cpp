@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -49,7 +54,8 @@ bool hasZeros(std::string_view bytes) {
 }
 
 bool isZeros(std::string_view bytes) {
-    return !bytes.empty() && bytes.front() == '\0' && std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
+    return !bytes.empty() && bytes.front() == '\0' &&
+           std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
 }
 
 /// Some programs pad with zero bytes. In memory those are blanks, so that keys and texts compare as they should.
@@ -81,6 +87,63 @@ std::optional<std::filesystem::path> memoFileOf(std::string_view table,
     }
     return std::nullopt;
 }
+
+/// A small sum of each record's bytes as they were first read, so that reading them again shows whether another
+/// program has changed the record meanwhile: a printout never mixes two states of a table. Safe from several threads
+/// at once.
+class Fingerprints {
+public:
+    /// Throws Error when a record of `records`, the first of which has index `first`, has changed since it was read.
+    void note(std::size_t first, std::string_view records, std::size_t recordSize) {
+        Slot* page = nullptr;
+        for (std::size_t at = 0; at < records.size(); at += recordSize) {
+            const std::size_t index = first + at / recordSize;
+            if (page == nullptr || index % perPage == 0) page = pageOf(index);
+            std::uint32_t seen = 0;
+            const std::uint32_t now = of(records.substr(at, recordSize));
+            if (!page[index % perPage].compare_exchange_strong(seen, now, std::memory_order_relaxed) && seen != now) {
+                throw TableChanged("changed while it was printed; print again");
+            }
+        }
+    }
+
+    /// What the job itself writes to a record is no change; what another program wrote before it is.
+    void rewrite(std::size_t index, std::string_view before, std::string_view after) {
+        std::uint32_t seen = of(before);
+        pageOf(index)[index % perPage].compare_exchange_strong(seen, of(after), std::memory_order_relaxed);
+    }
+
+private:
+    static constexpr std::size_t perPage = 4096;
+    using Slot = std::atomic<std::uint32_t>;
+
+    /// Never 0, which is a record not yet read.
+    static std::uint32_t of(std::string_view bytes) {
+        constexpr std::uint64_t odd = 0x9E3779B97F4A7C15;
+        std::uint64_t sum = bytes.size();
+        std::size_t at = 0;
+        for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            sum = (sum ^ word) * odd;
+            sum ^= sum >> 31;
+        }
+        for (; at < bytes.size(); ++at) sum = (sum ^ static_cast<unsigned char>(bytes[at])) * odd;
+        const auto folded = static_cast<std::uint32_t>(sum ^ (sum >> 32));
+        return folded == 0 ? 1 : folded;
+    }
+
+    /// The slots of the records around `index`. The pages are made as records are first read, so that a huge file
+    /// costs only what is read of it.
+    Slot* pageOf(std::size_t index) {
+        const std::lock_guard guard(mutex_);
+        auto& page = pages_[index / perPage];
+        if (!page) page = std::make_unique<Slot[]>(perPage);
+        return page.get();
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::size_t, std::unique_ptr<Slot[]>> pages_;
+};
 
 /// The records of a file on disk, read a block at a time. A walk through the file in turn reads into a few buffers
 /// that are used again, so that the memory stays the same however much of the file it reads. A walk in an order that
@@ -138,6 +201,12 @@ public:
         }
         // Read after the records, so that records read from a file rebuilt meanwhile are never used.
         if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+        fingerprints_.note(first, std::string_view(into.data(), into.size()), recordSize_);
+    }
+
+    /// The job's own change to the bytes of a record that it has read.
+    void rewrite(std::size_t index, std::string_view before, std::string_view after) {
+        fingerprints_.rewrite(index, before, after);
     }
 
 private:
@@ -197,6 +266,7 @@ private:
     const Block* current_ = nullptr;
     std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
     std::size_t loads_ = 0;
+    mutable Fingerprints fingerprints_;
 };
 
 /// The file's bytes: held in memory, or read from the file as they are used.
@@ -308,11 +378,20 @@ public:
         return true;
     }
 
-    void unlock(int record) noexcept override { file_->unlock(offsetOf(record), recordSize_); }
+    void unlock(int record) noexcept override {
+        lockedStored_.erase(record);
+        file_->unlock(offsetOf(record), recordSize_);
+    }
 
     void write(int record, std::size_t offset, std::string_view bytes) override {
         check(false);  // bytes written beyond the end of a cut file would make it longer again, zeros before them
-        file_->write(offsetOf(record) + offset, recoding_.toFile(bytes));
+        const std::string inFile = recoding_.toFile(bytes);
+        file_->write(offsetOf(record) + offset, inFile);
+        const auto locked = lockedStored_.find(record);
+        if (!blocks_ || locked == lockedStored_.end()) return;
+        const std::string before = locked->second;
+        locked->second.replace(offset, inFile.size(), inFile);
+        blocks_->rewrite(static_cast<std::size_t>(record - 1), before, locked->second);
     }
 
 private:
@@ -359,6 +438,7 @@ private:
         if (stored.size() != recordSize_ || file_->isUnlinked() || isRebuilt(file_->read(0, header_.size()))) {
             throw Error("the file has been rebuilt since it was read");
         }
+        lockedStored_[record] = stored;
         inMemory(stored);
         if (memos_.file && stored != bytes) memos_.file->reload();
         bytes = std::move(stored);
@@ -383,6 +463,7 @@ private:
     };
     mutable Given last_;
     mutable std::optional<RecordBlocks> blocks_;
+    std::map<int, std::string> lockedStored_;  ///< The bytes of each locked record as its file holds them
     std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.
 };
 

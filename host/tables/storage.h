@@ -5,12 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace selvane::standin::db {
 
 /// Where a table tells what a user should know but that does not stop the job: one line that names the table.
 using Notices = std::function<void(const Text&)>;
+
+/// Records that have been read before now hold other bytes: the table, not a record, is at fault.
+class TableChanged : public Error {
+public:
+    using Error::Error;
+};
 
 /// What lies behind a table's records in memory: its memos, and the file that other programs share, if there is one.
 /// The calls throw Error with the bare reason.

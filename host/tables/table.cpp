@@ -39,6 +39,8 @@ template <class Action>
 auto Table::at(int record, int column, Action action) const {
     try {
         return action();
+    } catch (const TableChanged& error) {
+        fail(error.what());  // whichever record was asked for, another has changed
     } catch (const Error& error) {
         fail(error.what(), record, column);
     }

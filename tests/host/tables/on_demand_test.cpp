@@ -156,66 +156,87 @@ void overwrite(const std::filesystem::path& file, std::size_t offset, std::strin
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
-    // FA 1 … FA 999 and WZ 1 … WZ 999 in their first order, too many for the few blocks of a file kept in memory.
+/// FA 1 … FA 999 and WZ 1 … WZ 999 in their first order, too many for the few blocks of a file read in turn.
+std::vector<std::string> faAndWz() {
     std::vector<std::string> records;
     for (int i = 1; i <= 1998; ++i) {
         const std::string digits = std::to_string(i <= 999 ? i : i - 999);
         records.push_back(line(i <= 999 ? "FA" : "WZ", std::string(3 - digits.size(), ' ') + digits));
     }
-    const auto numberAt = [](int record) { return std::size_t{32 + 3 * 32 + 1} + (record - 1) * 101 + 1 + 3; };
-    struct Case {
-        int changed;
-        std::string_view number;
-        std::string_view error;
+    return records;
+}
+
+std::size_t markAt(int record) {
+    return std::size_t{32 + 3 * 32 + 1} + static_cast<std::size_t>(record - 1) * 101;
+}
+
+const auto stopsAsChanged = testing::EndsWith("obrotyt.dbf: changed while it was printed; print again");
+
+TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
+    const auto walkAll = [](const std::shared_ptr<db::Table>& table) {
+        for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
+        }
     };
-    // The record sought now holds another key; the one before it now holds the key sought.
-    for (const Case& change :
-         {Case{500, "777", "record 500: its key has changed"}, Case{499, "500", "record 499: its key has changed"}}) {
-        const auto file = writeLines(records);
+    // A record that the walk comes upon now holds another key; the one before it now holds its key; it is deleted.
+    for (const auto& [record, bytes] :
+         std::vector<std::pair<int, std::string>>{{900, "777"}, {899, "900"}, {900, "*"}}) {
+        const auto file = writeLines(faAndWz());
         const auto table = db::openDbf(file, {});
         table->addOrder({"SYMBOL", "NUMER"});
         db::WorkArea sought(table, {});
-        db::WorkArea lines(table, {.where = {SYMBOL.is("FA"), NUMER.is(500)}});
         EXPECT_TRUE(sought.seek(Text("FA 500")));
         EXPECT_EQ(sought.record(), 500);
-        EXPECT_EQ(lines.record(), 500);
 
-        overwrite(file, numberAt(change.changed), change.number);
-        for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
-        }
-        EXPECT_THAT(errorOf([&] { sought.seek(Text("FA 500")); }), HasSubstr(change.error)) << change.changed;
-        // A walk in the order comes upon it too.
+        overwrite(file, markAt(record) + (bytes == "*" ? 0 : 4), bytes);
+        // What the job has read it goes on using, and it stops where the file shows the change.
+        EXPECT_TRUE(sought.seek(Text("FA 500"))) << record;
+        EXPECT_EQ(sought.record(), 500) << record;
         EXPECT_THAT(errorOf([&] {
-                        for (sought.goTop(); !sought.atEnd(); sought.skip(1)) {
+                        for (; !sought.atEnd(); sought.skip(1)) {
                         }
                     }),
-                    HasSubstr(change.error))
-            << change.changed;
-        if (change.changed == 500) {
-            EXPECT_THAT(errorOf([&] { lines.goTop(); }), HasSubstr("record 500: it has changed")) << change.changed;
-        }
+                    stopsAsChanged)
+            << record;
+        EXPECT_THAT(errorOf([&] { walkAll(table); }), stopsAsChanged) << record;
     }
-    // A record that a query found, and that an order holds, deleted since.
-    const auto file = writeLines(records);
-    const auto table = db::openDbf(file, {});
-    table->addOrder({"SYMBOL", "NUMER"});
-    db::WorkArea lines(table, {.where = {SYMBOL.is("FA"), NUMER.is(3)}});
-    db::WorkArea ordered(table, {});
-    EXPECT_EQ(lines.record(), 3);
-    overwrite(file, numberAt(3) - 4, "*");
-    for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
-    }
-    EXPECT_THAT(errorOf([&] { lines.goTop(); }), HasSubstr("record 3: it has changed"));
-    ordered.goTo(2);
-    EXPECT_THAT(errorOf([&] { ordered.skip(1); }), HasSubstr("record 3: it has been deleted"));
+}
+
+TEST_F(OnDemand, APrintoutNeverMixesTwoStatesOfATable) {
+    const auto file = writeLines(faAndWz());
+    database.addFolder(folder.path());
+    const AreaNumber area = database.open("OBROTYT", {.order = 0});
+    EXPECT_EQ(walk(area).size(), 1998U);
+
+    // Its own writes are no change.
+    database.DBGOTO(area, 1000);
+    EXPECT_TRUE(database.RECLOCK(area));
+    database.FIELDPUT(area, "NAZWA", Text("wysłano"));
+    database.FIELDPUT(area, "NAZWA", Text("wysłano 2"));
+    database.RECUNLOCK(area);
+    // Nor are records added meanwhile, which stay out of it.
+    std::string added = test::dbfFile(lineFields, {line("WZ", "999")});
+    added = added.substr(added.size() - 102);
+    overwrite(file, markAt(1999), added);
+    overwrite(file, 4, test::littleEndian(1999, 4));
+    database.DBGOTOP(area);
+    EXPECT_EQ(walk(area).size(), 1998U);
+    EXPECT_EQ(database.LASTREC(area), 1998);
+    database.DBGOTO(area, 1000);
+    EXPECT_EQ(get(area, "NAZWA").text().trimmedRight(), "wysłano 2");
+
+    // A record changed by another program is found out when its bytes are read again.
+    overwrite(file, markAt(1500) + 7, "zmiana");
+    database.DBGOTOP(area);
+    EXPECT_THAT(errorOf([&] { walk(area); }), stopsAsChanged);
 }
 
 TEST_F(OnDemand, ARecordIsReadAgainWhenItsBlockHasBeenUsedForAnother) {
     // 2,000 lines, more than the blocks kept hold, in Windows-1250; only the second one's name is recoded in memory.
     std::vector<std::string> records;
     for (int i = 1; i <= 2000; ++i) records.push_back(line("FA", std::to_string(i % 900 + 100), "Lodz"));
-    records[1] = line("FA", "102", "\xA3\xF3" "d\x9F");
+    records[1] = line("FA", "102",
+                      "\xA3\xF3"
+                      "d\x9F");
     folder.write("obrotyt.dbf", test::dbfFile(lineFields, records, 0xC8));
     database.addFolder(folder.path());
     const AreaNumber first = database.open("OBROTYT", {.order = 0});
@@ -257,9 +278,9 @@ TEST_F(OnDemand, ARecordWithAnotherMarkOrOfZerosIsDamage) {
     // The third line pads its symbol and name with zeros, which are blanks; the second is damaged in each way.
     std::vector<std::string> records{line("FA", "  1"), line("FA", "  2"), line("F\0"s, "  3", "\0\0x"s),
                                      line("FA", "  4")};
-    for (const std::string& second : {"\0"s + line("FA", "  2"), "\x01"s + line("FA", "  2"),
-                                      " "s + std::string(100, '\0'), "*"s + std::string(100, '\0'),
-                                      std::string(101, '\0')}) {
+    for (const std::string& second :
+         {"\0"s + line("FA", "  2"), "\x01"s + line("FA", "  2"), " "s + std::string(100, '\0'),
+          "*"s + std::string(100, '\0'), std::string(101, '\0')}) {
         std::string file = test::dbfFile(lineFields, records);
         file.replace(32 + 3 * 32 + 1 + 101, 101, second);
         folder.write("obrotyt.dbf", file);
@@ -370,10 +391,15 @@ TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
     EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("ŁA")})), ElementsAre(90'000));
     EXPECT_THAT(walk(query("OBROTYT", {NUMER.is(1)})), testing::SizeIs(count - 13));
 
-    // A damaged line is the error of one reading, whichever part it lies in.
+    // Lines changed since the parts read them stop the job that read them; in the next, a damaged line is the error
+    // of one reading, whichever part it lies in.
     overwrite(path, markOf(140'000), "#");
     overwrite(path, markOf(70'000), "#");
     EXPECT_THAT(errorOf([&] { query("OBROTYT", {NUMER.is(9)}); }),
+                testing::EndsWith("obrotyt.dbf: changed while it was printed; print again"));
+    Database next;
+    next.addFolder(folder.path());
+    EXPECT_THAT(errorOf([&] { next.XQL("OBROTYT", std::vector<Condition>{NUMER.is(9)}); }),
                 HasSubstr("obrotyt.dbf, record 70000: not a sound DBF file: record 70000 is damaged"));
 }
 
