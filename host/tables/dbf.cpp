@@ -195,14 +195,7 @@ public:
     }
 
     /// Fills `into` with the records from the one of index `first`, counted from 0. Safe from several threads at once.
-    void read(std::size_t first, std::span<char> into) const {
-        if (file_->readInto(header_.size() + first * recordSize_, into) != into.size()) {
-            throw Error("the file has been cut short since it was opened");
-        }
-        // Read after the records, so that records read from a file rebuilt meanwhile are never used.
-        if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
-        fingerprints_.note(first, std::string_view(into.data(), into.size()), recordSize_);
-    }
+    void read(std::size_t first, std::span<char> into) const { read(first, into, true); }
 
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) {
@@ -244,11 +237,23 @@ private:
         return block;
     }
 
+    void read(std::size_t first, std::span<char> into, bool withHeader) const {
+        if (file_->readInto(header_.size() + first * recordSize_, into) != into.size()) {
+            throw Error("the file has been cut short since it was opened");
+        }
+        // Read after the records, so that records read from a file rebuilt meanwhile are not used for long.
+        if (withHeader && isRebuilt()) throw Error("the file has been rebuilt since it was read");
+        fingerprints_.note(first, std::string_view(into.data(), into.size()), recordSize_);
+    }
+
     std::string_view readAlone(std::size_t index) {
         ++loads_;
         alone_.first = std::string::npos;
         alone_.bytes.resize(recordSize_);
-        read(index, alone_.bytes);
+        // The header is read again after as many records read alone as a block holds, as a walk in turn reads it:
+        // after each, it would double the reading of a walk that misses nearly every record.
+        const bool withHeader = ++readAlone_ % perBlock_ == 0;
+        read(index, alone_.bytes, withHeader);
         alone_.first = index;
         return alone_.bytes;
     }
@@ -262,7 +267,8 @@ private:
     std::size_t next_ = 0;  ///< The place in the ring to be read into next
     std::unordered_map<std::size_t, Block> kept_;
     std::size_t keptBytes_ = 0;
-    Block alone_;  ///< The last record read alone
+    Block alone_;                ///< The last record read alone
+    std::size_t readAlone_ = 0;  ///< How many records have been read alone
     const Block* current_ = nullptr;
     std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
     std::size_t loads_ = 0;
