@@ -39,9 +39,34 @@ double ZAOKRAGLIJ(double number, int decimals) {
 Text decimalText(double number, int decimals) {
     if (!std::isfinite(number)) throw Error("a number to print is not finite");
     decimals = std::clamp(decimals, 0, mostDecimals);
+    const double rounded = ZAOKRAGLIJ(number, decimals);
     std::array<char, 330> digits;  // the largest double has 309
-    const auto written =
-        std::to_chars(digits.begin(), digits.end(), ZAOKRAGLIJ(number, decimals), std::chars_format::fixed, decimals);
+    char* const end = digits.end();
+
+    // Below 10^15 units of the last decimal the rounded number is the double nearest to a whole count of them, so
+    // near that its digits at this precision are the count's own: written as a whole number, which is several times
+    // quicker than the general way, they are the same.
+    const double units = std::abs(rounded) * powerOfTen(decimals);
+    if (units < 1e15) {
+        char* at = std::to_chars(digits.begin() + 1, end, std::llround(units)).ptr;
+        const auto written = static_cast<int>(at - (digits.begin() + 1));
+        char* const first = digits.begin() + 1;
+        if (written <= decimals) {  // "5" of 3 decimals is "0.005"
+            const int zeros = decimals + 1 - written;
+            std::copy_backward(first, at, at + zeros);
+            std::fill(first, first + zeros, '0');
+            at += zeros;
+        }
+        if (decimals > 0) {
+            std::copy_backward(at - decimals, at, at + 1);
+            *(at - decimals) = '.';
+            ++at;
+        }
+        char* start = first;
+        if (rounded < 0) *--start = '-';
+        return Text::fromBytes({start, at});
+    }
+    const auto written = std::to_chars(digits.begin(), end, rounded, std::chars_format::fixed, decimals);
     return Text::fromBytes({digits.begin(), written.ptr});
 }
 

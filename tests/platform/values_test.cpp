@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
 #include "platform/error.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
@@ -62,6 +68,42 @@ TEST(Numbers, BecomeTextsThatAreNeverCut) {
     EXPECT_EQ(STRZERO(-3, 3), "-03");
     EXPECT_EQ(VAL(" -12.5 zł"), -12.5);
     EXPECT_EQ(VAL("nan"), 0);
+}
+
+TEST(Numbers, HaveExactlyTheirDecimalsAtAnySize) {
+    const struct {
+        double number;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {0.005, 2, "0.01"},
+        {-0.005, 2, "-0.01"},
+        {7, 3, "7.000"},
+        {0.05, 3, "0.050"},
+        {-1234.5, 0, "-1235"},
+        {0, 0, "0"},
+        {-0.0, 2, "0.00"},
+        {0.000001, 6, "0.000001"},
+        {999.9999, 2, "1000.00"},
+        {123456789012.5, 2, "123456789012.50"},
+        {1e20, 2, "100000000000000000000.00"},
+        {-98765432109876.5, 1, "-98765432109876.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decimalText(c.number, c.decimals), c.text) << c.number;
+
+    // Against the standard library's exact writing of the rounded number, over every size and precision.
+    std::uint64_t seed = 12345;
+    for (int i = 0; i < 200'000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int decimals = static_cast<int>(seed >> 60) % 8;
+        const double magnitude = std::pow(10.0, static_cast<double>((seed >> 32) % 19) - 3);
+        const double number = (static_cast<double>(seed % 1'000'003) / 1'000'003 - 0.5) * magnitude;
+        std::array<char, 400> expected;
+        const auto end = std::to_chars(expected.begin(), expected.end(), ZAOKRAGLIJ(number, decimals),
+                                       std::chars_format::fixed, decimals);
+        ASSERT_EQ(decimalText(number, decimals).bytes(), std::string(expected.begin(), end.ptr))
+            << number << " " << decimals;
+    }
 }
 
 TEST(Date, CountsDaysAndKnowsTheEmptyDate) {
