@@ -81,10 +81,10 @@ std::shared_ptr<const EncodedImage> ImageSet::encode(const Bitmap& bitmap) {
     }
     split(pixels, colours_, alpha_);
     ++compressions_;
-    deflateData(colours_, image->colours);
+    deflater_.deflate(colours_, image->colours);
     if (!alpha_.empty()) {
         ++compressions_;
-        deflateData(alpha_, image->alpha);
+        deflater_.deflate(alpha_, image->alpha);
     }
     return image;
 }

@@ -26,6 +26,7 @@ private:
     std::map<std::shared_ptr<const Bitmap>, int> written_;
     std::string colours_;
     std::string alpha_;
+    Deflater deflater_{Deflater::imageLevel};
     int compressions_ = 0;
 };
 

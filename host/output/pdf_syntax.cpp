@@ -1,6 +1,6 @@
 #include "host/output/pdf_syntax.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <charconv>
 #include <cmath>
@@ -86,20 +86,22 @@ void Objects::begin(std::string& out, int number) {
     out += " 0 obj\n";
 }
 
-void deflateData(std::string_view data, std::string& deflated) {
-    // The level that the file formats' own tools take by default: smaller still costs much more time.
-    constexpr int level = 6;
-    uLongf size = compressBound(data.size());
-    deflated.resize(size);
-    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
-                  data.size(), level) != Z_OK) {
-        throw Error("cannot make the PDF: deflate failed");
-    }
+Deflater::~Deflater() {
+    libdeflate_free_compressor(compressor_);
+}
+
+void Deflater::deflate(std::string_view data, std::string& deflated) {
+    if (compressor_ == nullptr) compressor_ = libdeflate_alloc_compressor(level_);
+    if (compressor_ == nullptr) throw Error("cannot make the PDF: out of memory for deflate");
+    deflated.resize(libdeflate_zlib_compress_bound(compressor_, data.size()));
+    const std::size_t size =
+        libdeflate_zlib_compress(compressor_, data.data(), data.size(), deflated.data(), deflated.size());
+    if (size == 0) throw Error("cannot make the PDF: deflate failed");
     deflated.resize(size);
 }
 
 void Objects::stream(std::string& out, int number, std::string_view data, std::string_view entries) {
-    deflateData(data, deflated_);
+    deflater_.deflate(data, deflated_);
     deflatedStream(out, number, deflated_, entries);
 }
 
