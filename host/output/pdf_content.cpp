@@ -48,7 +48,7 @@ void SheetContent::draw(const Sheet& sheet, std::span<const int> images, Objects
     fills(sheet);
     for (std::size_t i = 0; i < images.size(); ++i) image(sheet.images[i], images[i]);
     rules(sheet);
-    texts(sheet.texts, objects);
+    texts(sheet, objects);
 }
 
 void SheetContent::appendResources(std::string& out) const {

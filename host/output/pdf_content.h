@@ -13,6 +13,9 @@ namespace selvane::standin::pdf {
 /// corner, which is PDF's own orientation. The same order as on a picture: fills, images, frames and rules, texts.
 class SheetContent {
 public:
+    /// The smallest gap between two texts on a line that readers take for a word break, in ems.
+    static constexpr double wordBreak = 0.1;
+
     explicit SheetContent(FontSet& fonts) : fonts_(fonts) {}
 
     /// `images` holds the object of each of the sheet's images, or 0 for one that shows nothing.
@@ -40,9 +43,24 @@ private:
     void image(const ImageItem& image, int object);
     void rules(const Sheet& sheet);
     void setPen(Stroke stroke);
-    void texts(std::span<const TextItem> texts, Objects& objects);
+    /// The bytes of a text whose glyphs are written, from `first` to `end`.
+    struct GlyphRun {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        double right = 0;  ///< Where the last of them ends, on the paper.
+        bool empty() const { return end <= first; }
+    };
+    struct ShownText {
+        const TextItem* item;
+        GlyphRun run;
+    };
+
+    GlyphRun visibleGlyphs(const TextItem& item, Size sheet);
+    void texts(const Sheet& sheet, Objects& objects);
     void startTextObject(const std::optional<Rect>* previous, const std::optional<Rect>& clip);
-    void text(const TextItem& item, Objects& objects);
+    /// `next` is the text written after this one, if any.
+    void text(const ShownText& shown, const TextItem* next, Objects& objects);
+    static bool endsWord(const TextItem& item, double end, const TextItem& next);
     void appendRectangle(const Rect& box);
     void appendPoint(Point point);
     void setColour(Colour colour, const char* op, Colour& current);
@@ -51,6 +69,7 @@ private:
     std::string out_;
     std::vector<int> fontsUsed_;
     std::vector<int> imagesUsed_;
+    std::vector<ShownText> shownTexts_;
     Colour fill_{-1, -1, -1};
     Pen pen_;
     TextState text_;

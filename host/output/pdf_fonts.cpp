@@ -9,11 +9,16 @@ namespace {
 
 /// What the font objects say of each glyph that was used.
 struct Glyph {
-    double width;  ///< In thousandths of an em.
+    std::int64_t width;  ///< In thousandths of the font's units, which are thousandths of an em.
     char32_t character;
 };
 
 using Glyphs = std::map<unsigned, Glyph>;
+
+/// As the font object writes it, in thousandths of its units.
+std::int64_t writtenWidth(const FontFace& face, char code) {
+    return thousandths(face.advance(code) * 1000);
+}
 
 Glyphs glyphsOf(const FontFace& face, const std::bitset<256>& bytes) {
     Glyphs glyphs;
@@ -22,7 +27,7 @@ Glyphs glyphsOf(const FontFace& face, const std::bitset<256>& bytes) {
         const char code = static_cast<char>(byte);
         // A control character shows a blank: the glyph of the blank says what it stands for.
         glyphs.try_emplace(face.glyph(code),
-                           Glyph{face.advance(code) * 1000, codePoint(byte < 0x20 || byte == 0x7F ? ' ' : code)});
+                           Glyph{writtenWidth(face, code), codePoint(byte < 0x20 || byte == 0x7F ? ' ' : code)});
     }
     return glyphs;
 }
@@ -41,7 +46,7 @@ void appendWidths(std::string& out, const Glyphs& glyphs) {
     for (const auto& [glyph, facts] : glyphs) {
         appendInteger(out, glyph);
         out += " [";
-        appendNumber(out, facts.width, 3);
+        appendThousandths(out, facts.width);
         out += "] ";
     }
     out += ']';
@@ -137,6 +142,13 @@ int FontSet::objectOf(Face face, Objects& objects) {
     int& object = usage_.at(static_cast<std::size_t>(face)).object;
     if (object == 0) object = objects.reserve();
     return object;
+}
+
+std::int64_t FontSet::widthOf(Face face, std::string_view codePage852) {
+    const FontFace& faceFacts = fonts_.face(face);
+    std::int64_t width = 0;
+    for (const char byte : codePage852) width += writtenWidth(faceFacts, byte);
+    return width;
 }
 
 void FontSet::use(Face face, std::string_view codePage852) {

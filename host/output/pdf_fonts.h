@@ -20,6 +20,8 @@ public:
     const FontFace& face(Face face) { return fonts_.face(face); }
     /// Marks the bytes of code page 852 whose glyphs a text shows.
     void use(Face face, std::string_view codePage852);
+    /// The widths of the glyphs as the font object gives them, summed: in thousandths of a thousandth of an em.
+    std::int64_t widthOf(Face face, std::string_view codePage852);
 
     void write(std::string& out, Objects& objects);
 

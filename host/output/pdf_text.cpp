@@ -1,21 +1,68 @@
 #include "host/output/pdf_content.h"
 
+#include <algorithm>
+#include <cmath>
+
 // The texts of a sheet: one text object for all of them but those that a clip cuts, each moved from the one before.
 namespace selvane::standin::pdf {
+namespace {
 
-void SheetContent::texts(std::span<const TextItem> texts, Objects& objects) {
-    if (texts.empty()) return;
+/// How far, in ems, a glyph's ink may reach beyond its advance: an italic's overhang, an accent, a descender.
+constexpr double inkReach = 0.5;
+
+/// The part of the sheet that a text may show on.
+Rect visibleArea(const TextItem& item, Size sheet) {
+    Rect area{0, 0, sheet.width, sheet.height};
+    if (!item.clip) return area;
+    return {std::max(area.left, item.clip->left), std::max(area.bottom, item.clip->bottom),
+            std::min(area.right, item.clip->right), std::min(area.top, item.clip->top)};
+}
+
+}  // namespace
+
+/// Glyphs that lie wholly off the sheet or outside the clip show nothing, but readers would still find them: a split
+/// sheet's title, written whole on both sheets, would be read twice.
+SheetContent::GlyphRun SheetContent::visibleGlyphs(const TextItem& item, Size sheet) {
+    GlyphRun run;
+    if (item.fontSize <= 0 || item.stretch <= 0 || item.text.empty()) return run;
+    const Rect area = visibleArea(item, sheet);
+    const double reach = inkReach * item.fontSize * std::max(1.0, item.stretch);
+    // Above the baseline, a capital's accent stays within an em.
+    if (item.baseline + item.fontSize <= area.bottom || item.baseline - reach >= area.top) return run;
+
+    const FontFace& face = fonts_.face(item.face);
+    const std::string& bytes = item.text.bytes();
+    double x = item.paper.left;
+    run.first = bytes.size();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const double next = x + face.advance(bytes[i]) * item.fontSize * item.stretch;
+        if (next + reach > area.left && x - reach < area.right) {
+            run.first = std::min(run.first, i);
+            run.end = i + 1;
+            run.right = next;
+        }
+        x = next;
+    }
+    return run;
+}
+
+void SheetContent::texts(const Sheet& sheet, Objects& objects) {
+    shownTexts_.clear();
+    for (const TextItem& item : sheet.texts) {
+        const GlyphRun run = visibleGlyphs(item, sheet.size);
+        if (!run.empty()) shownTexts_.push_back({&item, run});
+    }
+    if (shownTexts_.empty()) return;
     out_ += "0 g\n";
     const std::optional<Rect>* clip = nullptr;
-    for (const TextItem& item : texts) {
-        if (item.fontSize <= 0 || item.stretch <= 0 || item.text.empty()) continue;
+    for (std::size_t i = 0; i < shownTexts_.size(); ++i) {
+        const TextItem& item = *shownTexts_[i].item;
         if (clip == nullptr || item.clip != *clip) {
             startTextObject(clip, item.clip);
             clip = &item.clip;
         }
-        text(item, objects);
+        text(shownTexts_[i], i + 1 < shownTexts_.size() ? shownTexts_[i + 1].item : nullptr, objects);
     }
-    if (clip == nullptr) return;
     out_ += clip->has_value() ? "ET Q\n" : "ET\n";
 }
 
@@ -36,7 +83,8 @@ void SheetContent::startTextObject(const std::optional<Rect>* previous, const st
     text_.x = text_.y = 0;
 }
 
-void SheetContent::text(const TextItem& item, Objects& objects) {
+void SheetContent::text(const ShownText& shown, const TextItem* next, Objects& objects) {
+    const TextItem& item = *shown.item;
     const int font = fonts_.objectOf(item.face, objects);
     const std::int64_t size = thousandths(item.fontSize);
     if (font != text_.font || size != text_.size) {
@@ -60,15 +108,37 @@ void SheetContent::text(const TextItem& item, Objects& objects) {
     appendHundredths(out_, x - text_.x);
     out_ += ' ';
     appendHundredths(out_, y - text_.y);
-    out_ += " Td (";
+    out_ += " Td ";
     text_.x = x;
     text_.y = y;
 
     const FontFace& face = fonts_.face(item.face);
-    const std::string& bytes = item.text.bytes();
-    for (const char byte : bytes) appendGlyphCode(out_, face.glyph(byte));
-    fonts_.use(item.face, bytes);
-    out_ += ") Tj\n";
+    const std::string_view glyphs = std::string_view(item.text.bytes()).substr(0, shown.run.end);
+    const bool skips = shown.run.first > 0;
+    if (skips) {
+        // The glyphs left out still move the rest by their widths, as the font's widths give them.
+        out_ += "[-";
+        appendThousandths(out_, fonts_.widthOf(item.face, glyphs.substr(0, shown.run.first)));
+    }
+    out_ += '(';
+    for (const char byte : glyphs.substr(shown.run.first)) appendGlyphCode(out_, face.glyph(byte));
+    fonts_.use(item.face, glyphs.substr(shown.run.first));
+    if (next != nullptr && endsWord(item, shown.run.right, *next)) {
+        appendGlyphCode(out_, face.glyph(' '));
+        fonts_.use(item.face, " ");
+    }
+    out_ += skips ? ")] TJ\n" : ") Tj\n";
+}
+
+/// Readers that take the texts in the order of their operators, not by where the glyphs land, join a text to the
+/// next one unless a blank stands between them. A text ends a word where the next one does not go on with it on the
+/// same line as a viewer sees it: where it starts further on than a word break, or anywhere but to its right; yet
+/// not on a line below, where every reader starts a line anyway. `end` is where its last glyph ends.
+bool SheetContent::endsWord(const TextItem& item, double end, const TextItem& next) {
+    if (next.baseline <= item.baseline - std::max(item.fontSize, next.fontSize)) return false;
+    const bool sameLine = std::abs(next.baseline - item.baseline) < 0.3 * item.fontSize;
+    const double gap = next.paper.left - end;
+    return !sameLine || gap < 0 || gap > wordBreak * item.fontSize;
 }
 
 }  // namespace selvane::standin::pdf

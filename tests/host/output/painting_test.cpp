@@ -2,9 +2,12 @@
 #include <qrencode.h>
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include <pugixml.hpp>
 
+#include "host/fonts/fonts.h"
 #include "host/output/cairo_support.h"
 #include "support/handmade_sheets.h"
 #include "support/process.h"
@@ -84,6 +87,17 @@ std::shared_ptr<Bitmap> qrCode(const std::string& payload) {
     return bitmap;
 }
 
+/// The words of a PDF as pypdf or pdfminer.six reads them, one page after another.
+std::vector<std::string> wordsReadBy(const std::string& reader, const fs::path& pdf) {
+    const std::string program = reader == "pypdf" ? "import sys, pypdf\n"
+                                                    "for page in pypdf.PdfReader(sys.argv[1], strict=True).pages:\n"
+                                                    "    print(page.extract_text())\n"
+                                                  : "import sys\nfrom pdfminer.high_level import extract_text\n"
+                                                    "print(extract_text(sys.argv[1]))\n";
+    std::istringstream text(outputOf({"/usr/bin/python3", "-X", "utf8", "-c", program, pdf}));
+    return {std::istream_iterator<std::string>(text), std::istream_iterator<std::string>()};
+}
+
 class Painting : public Test {
 protected:
     fs::path written(OutputFormat format, const std::vector<Sheet>& sheets) const {
@@ -105,6 +119,7 @@ protected:
     }
 
     TemporaryFolder folder;
+    Fonts fonts;
 };
 
 /// Something of everything that a page may hold.
@@ -146,6 +161,18 @@ TEST_F(Painting, APdfAsPopplerShowsItLooksLikeOurPicture) {
         EXPECT_NEAR((blend >> 8) & 0xFFU, 127, 2);
         EXPECT_EQ(picture->at({350, 130}), blue);
     }
+}
+
+/// Each reader has its own parser and its own inflater: none may find fault with the file.
+TEST_F(Painting, EveryReaderTakesTheFileWithoutComplaint) {
+    Sheet clipped = sheetSaying("Zażółć gęślą jaźń");
+    clipped.texts.back().clip = Rect{300, 0, 500, 2970};
+    const fs::path pdf = pdfOf({everything(), clipped});
+    EXPECT_THAT(wordsReadBy("pypdf", pdf), Contains("gęślą"));
+    const ProcessResult mupdf = runProgram({"mutool", "draw", "-q", "-o", folder / "mupdf-%d.png", pdf});
+    EXPECT_EQ(mupdf.status, 0);
+    EXPECT_THAT(mupdf.err, Not(HasSubstr("error"))) << mupdf.err;
+    EXPECT_EQ(outputOf({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dPDFSTOPONERROR", "-sDEVICE=nullpage", pdf}), "");
 }
 
 TEST_F(Painting, TheSameSheetsMakeTheSameBytes) {
@@ -247,6 +274,66 @@ TEST_F(Painting, ALogoOnEverySheetIsStoredOnce) {
     EXPECT_THAT(Text::fromBytes(pdf).split("/Subtype /Image"), SizeIs(2));
 }
 
+/// pypdf goes by the text operators in their order, pdfminer.six by where the glyphs land: each must see the gaps
+/// between the cells of a table that a viewer shows, and join none of them, even where the next cell is written
+/// after a wrapped one's lower line, or in another text object.
+TEST_F(Painting, ReadersOfEveryKindSeeTheCellsOfATableApart) {
+    Sheet sheet{.size = {2970, 2100}};
+    const auto cell = [&](double x, double baseline, const Text& text, Face face = Face::Regular) -> TextItem& {
+        return sheet.texts.emplace_back(textAt({x, baseline}, text, face));
+    };
+    cell(100, 1500, "L.p.", Face::Bold);
+    cell(220, 1500, "Mag", Face::Bold);
+    cell(100, 1400, "1");
+    cell(160, 1400, "GŁÓWNY");
+    cell(480, 1400, "BLOK-24");
+    cell(760, 1400, "Bloczek z betonu");
+    cell(760, 1350, "komórkowego 24 cm");
+    cell(1300, 1400, "2 600,000");
+    // A part of the same word: on the same line, where the one before ends.
+    const double amount = 1600 + fonts.face(Face::Regular).width("12") * 50;
+    cell(1600, 1400, "12");
+    cell(amount, 1400, ",50");
+    cell(1800, 1400, "żółć").clip = Rect{1700, 0, 2970, 2100};
+    cell(2000, 1400, "Łódź", Face::BoldItalic);
+    const std::vector<std::string> words{"L.p.",        "Mag", "1",  "GŁÓWNY", "BLOK-24", "Bloczek", "z",    "betonu",
+                                         "komórkowego", "24",  "cm", "2",      "600,000", "12,50",   "żółć", "Łódź"};
+    const fs::path pdf = pdfOf({sheet});
+    EXPECT_THAT(wordsReadBy("pypdf", pdf), ElementsAreArray(words));
+    EXPECT_THAT(wordsReadBy("pdfminer", pdf), UnorderedElementsAreArray(words));
+}
+
+/// Glyphs that no viewer shows are not in the file, and so not found by a search either; the glyphs that are kept
+/// stand exactly where the whole text would have put them.
+TEST_F(Painting, GlyphsOffTheSheetOrOutsideTheClipAreLeftOut) {
+    const Text alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const Rect clip{500, 0, 750, 1000};
+    Sheet whole{.size = {2100, 1000}, .texts = {textAt({100, 600}, alphabet)}};
+    Sheet clipped = whole;
+    clipped.texts.back().clip = clip;
+    clipped.texts.push_back(textAt({2500, 300}, "ukryty", Face::Bold));
+    clipped.texts.push_back(textAt({100, 300}, "poza", Face::Italic));
+    clipped.texts.back().clip = Rect{1000, 0, 2000, 1000};
+
+    const fs::path pdf = pdfOf({clipped});
+    const std::vector<std::string> words = wordsReadBy("pypdf", pdf);
+    ASSERT_THAT(words, SizeIs(1));
+    // An em is 50; a letter about 33 wide, so that A to J end before the clip, and V to Z start after it.
+    EXPECT_THAT(alphabet.utf8(), HasSubstr(words[0]));
+    EXPECT_THAT(words[0], AllOf(HasSubstr("OPQRSTU"), Not(HasSubstr("J")), Not(HasSubstr("X"))));
+    EXPECT_THAT(outputOf({"pdffonts", pdf}), AllOf(Not(HasSubstr("Bold")), Not(HasSubstr("Italic"))));
+
+    outputOf({"pdftoppm", "-png", "-r", "110", "-singlefile", pdf, folder / "clipped"});
+    outputOf({"pdftoppm", "-png", "-r", "110", "-singlefile", pdfOf({whole}), folder / "whole"});
+    const Picture shown(folder / "clipped.png");
+    const Picture all(folder / "whole.png");
+    for (double y = 560; y < 680; y += 2) {
+        for (double x = clip.left + 3; x < clip.right - 3; x += 2) {
+            ASSERT_EQ(shown.at({x, y}), all.at({x, y})) << x << ' ' << y;
+        }
+    }
+}
+
 /// The drawable bytes of code page 852 in rows of 16, and the same rows as another converter reads them.
 struct EveryCharacter {
     std::vector<Text> rows;
@@ -299,10 +386,10 @@ TEST_F(Painting, OddSheetsStillMakeAFileThatReadsBack) {
     unseen.images.push_back({.paper = {300, 300, 300, 600}, .bitmap = qrCode("płaski")});
     std::string longText;
     for (int i = 0; i < 2000; ++i) longText += "(\\)";
-    // 1,888 ems: at a size of 1 it stays on the sheet, where readers look for text.
+    // 1,888 ems: at a size of 1 it stays on the sheet and within its clip, where readers look for text.
     Sheet brackets{.size = {2100, 2970}, .texts = {textAt({100, 1000}, Text::fromUtf8(longText))}};
     brackets.texts.back().fontSize = 1;
-    brackets.texts.back().clip = Rect{0, 0, 400, 2970};
+    brackets.texts.back().clip = Rect{0, 0, 2100, 2970};
     brackets.texts.push_back(textAt({200, 800}, "koniec)"));
 
     const fs::path pdf = pdfOf({empty, onlyAnImage, unseen, brackets});
