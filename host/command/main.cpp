@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 #include "host/command/commands.h"
@@ -72,6 +73,9 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace selvane::standin;
+    // A file that grows beyond the limit of `ulimit -f` would kill the process and leave its hidden file behind;
+    // ignored, the write fails and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         const int status = run(argc, argv);
         if (!std::cout.flush()) throw selvane::Error("cannot write to standard output");

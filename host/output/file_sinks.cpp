@@ -20,7 +20,7 @@ public:
     bool started() const { return file_.has_value(); }
 
     void write(std::string_view bytes) {
-        if (!file_) file_.emplace(owner_.folder_);
+        if (!file_) file_.emplace(owner_.pendingFolder());
         file_->write(bytes);
     }
 
@@ -72,7 +72,7 @@ public:
           painter_(newPainter([&fonts = owner.fonts_](Face face) -> const FontFace& { return fonts.face(face); })) {}
 
     void add(const Sheet& sheet) override {
-        PendingFile& file = files_.emplace_back(owner_.folder_);
+        PendingFile& file = files_.emplace_back(owner_.pendingFolder());
         file.write(raster().pngOf(sheet, *painter_));
         file.close();
     }
@@ -93,6 +93,13 @@ private:
     OwnedPainter painter_;
     std::deque<PendingFile> files_;
 };
+
+/// The first file of the run clears away those that earlier runs, killed, could not remove.
+const std::filesystem::path& FileSinks::pendingFolder() {
+    if (!swept_) PendingFile::removeAbandoned(folder_);
+    swept_ = true;
+    return folder_;
+}
 
 std::unique_ptr<DocumentSink> FileSinks::pdf(const Text& name) {
     return std::make_unique<PdfSink>(*this, name);

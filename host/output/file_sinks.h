@@ -32,10 +32,13 @@ private:
     class PngSink;
     class DumpSink;
 
+    const std::filesystem::path& pendingFolder();
+
     std::filesystem::path folder_;
     Fonts& fonts_;
     Receipts& receipts_;
     FileNames names_;
+    bool swept_ = false;
 };
 
 }  // namespace selvane::standin

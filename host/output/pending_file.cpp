@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -15,12 +16,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view prefix = ".selvane-";
+constexpr std::string_view suffix = ".part";
+
 [[noreturn]] void cannotWrite(const fs::path& place, int reason) {
     throw Error("cannot write to " + place.string() + ": " + std::generic_category().message(reason));
 }
 
+std::string hostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0) return "";
+    return name;
+}
+
+/// ".selvane-HOST-PID-NUMBER.part": the machine and the process that write it, so that another run can tell whether
+/// its writer is still alive.
 std::string hiddenName() {
-    return ".selvane-" + std::to_string(std::random_device()()) + ".part";
+    return std::string(prefix) + hostName() + '-' + std::to_string(getpid()) + '-' +
+           std::to_string(std::random_device()()) + std::string(suffix);
+}
+
+/// The process that writes a hidden file of this machine, or 0 for any other file.
+pid_t writerOf(std::string_view name, std::string_view host) {
+    if (!name.starts_with(prefix) || !name.ends_with(suffix)) return 0;
+    name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (!name.starts_with(host) || name.size() <= host.size() || name[host.size()] != '-') return 0;
+    name.remove_prefix(host.size() + 1);
+    const std::size_t dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos) return 0;
+    pid_t pid = 0;
+    for (const char digit : name.substr(0, dash)) {
+        if (digit < '0' || digit > '9' || pid > 100'000'000) return 0;
+        pid = pid * 10 + (digit - '0');
+    }
+    return pid;
 }
 
 }  // namespace
@@ -68,6 +97,18 @@ bool PendingFile::publishIfNew(const std::string& name) {
     if (::link(hidden_.c_str(), target.c_str()) == 0) return true;
     if (errno != EEXIST) cannotWrite(target, errno);
     return false;
+}
+
+void PendingFile::removeAbandoned(const fs::path& folder) {
+    const std::string host = hostName();
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(folder, failure)) {
+        const pid_t writer = writerOf(entry.path().filename().native(), host);
+        // Only a process that is gone is sure not to write on; one that another user runs is alive all the same.
+        if (writer > 0 && writer != getpid() && ::kill(writer, 0) != 0 && errno == ESRCH) {
+            ::unlink(entry.path().c_str());
+        }
+    }
 }
 
 }  // namespace selvane::standin

@@ -23,6 +23,9 @@ public:
     /// False, and still pending, when the name is in use.
     bool publishIfNew(const std::string& name);
 
+    /// Removes the hidden files that processes of this machine left in the folder when they died.
+    static void removeAbandoned(const std::filesystem::path& folder);
+
 private:
     std::filesystem::path folder_;
     std::filesystem::path hidden_;  ///< Empty once renamed.

@@ -165,6 +165,17 @@ TEST_F(Command, FindsItsFontsWithoutFontconfigUnlessTheUserHasFontsOfHisOwn) {
     EXPECT_TRUE(listsFonts(inputs.path() / "user"));
 }
 
+/// Beyond `ulimit -f`, writing fails as on a full disk: the process is not killed, and leaves no hidden file.
+TEST_F(Command, AFileBeyondTheSizeLimitIsAnErrorAndLeavesNothing) {
+    const ProcessResult result = runProgram(
+        {"prlimit", "--fsize=4096", commandPath(), "print", inputs.write("job.json", orders()), "--out", "out"},
+        {.folder = folder.path()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "selvane: DRUKUJMZESTAWIENIEZAMOWIEN: cannot write to out: File too large\n");
+    EXPECT_THAT(folder.files(), IsEmpty());
+}
+
 TEST_F(Command, AnswersBadInputWithOneLine) {
     const std::vector<std::pair<ProcessResult, const char*>> cases{
         {selvane({}), "--help"},

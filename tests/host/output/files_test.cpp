@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -129,6 +131,36 @@ TEST(OutputFiles, AFullDiskIsAnErrorAndKeepsTheEarlierFile) {
         EXPECT_EQ(readFile(folder / "a.pdf"), "earlier");
         EXPECT_THAT(output.written(), IsEmpty());
     }
+}
+
+/// A process that has ended, and whose number no other has yet.
+pid_t goneProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+/// A run killed at once leaves its hidden file; the next run in that folder removes it, but never the file of a run
+/// that is alive, nor one whose writer it cannot know: of another machine, or without the writer in its name.
+TEST(OutputFiles, ARunRemovesTheHiddenFilesOfDeadRunsOnly) {
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    const TemporaryFolder folder;
+    const auto hidden = [&](const std::string& machine, pid_t writer) {
+        return ".selvane-" + machine + '-' + std::to_string(writer) + "-17.part";
+    };
+    const std::string dead = hidden(host, goneProcess());
+    const std::vector<std::string> kept{hidden(host, getppid()), hidden(std::string(host) + "x", goneProcess()),
+                                        ".selvane-" + std::to_string(goneProcess()) + ".part"};
+    for (const std::string& name : kept) folder.write(name, "");
+    folder.write(dead, "");
+    FileOutput output({.folder = folder.path(), .format = OutputFormat::Dump});
+    print(output, "a", {sheetSaying("x")});
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("a.dump");
+    EXPECT_THAT(folder.files(), UnorderedElementsAreArray(expected));
 }
 
 TEST(OutputFiles, ACharacterJobIsUtf8WithFormFeeds) {
