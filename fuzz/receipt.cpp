@@ -14,7 +14,9 @@ struct NoOutput : standin::Output {
     std::unique_ptr<standin::DocumentSink> open(const Text& /*name*/, standin::Destination /*destination*/) override {
         throw Error("nothing is printed here");
     }
-    std::unique_ptr<standin::MailSink> openMail() override { throw Error("nothing is mailed here"); }
+    std::unique_ptr<standin::MailSink> openMail(const Text& /*name*/) override {
+        throw Error("nothing is mailed here");
+    }
     void printText(const Text& /*name*/, const standin::TextPages& /*pages*/) override {
         throw Error("nothing is printed here");
     }

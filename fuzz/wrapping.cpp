@@ -50,7 +50,7 @@ void printInColumns(const Parameters& parameters, const Text& text) {
     static const standin::Script script;
     static struct : standin::Output {
         std::unique_ptr<standin::DocumentSink> open(const Text&, standin::Destination) override { return nullptr; }
-        std::unique_ptr<standin::MailSink> openMail() override { return nullptr; }
+        std::unique_ptr<standin::MailSink> openMail(const Text& /*name*/) override { return nullptr; }
         void printText(const Text&, const standin::TextPages&) override {}
     } output;
     static standin::PrinterLog log;

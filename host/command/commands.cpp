@@ -87,6 +87,7 @@ ExitStatus printJob(const PrintRequest& request, Console console) {
     const Job job = Job::ofCompany(data).with(Job::load(request.job));
     FileOutput output(outputFor(job, request, console));
     JobRun run(job, data, output, &console.err);
+    output.dateBy(run.standIn().clock());
     Value result;
     {
         // What went out before an error has still gone out.

@@ -13,7 +13,7 @@ namespace {
 /// For a document that must be complete before any of it may leave.
 class PdfInMemory {
 public:
-    PdfInMemory(Fonts& fonts, const Text& title) : pdf_(fonts, title) {}
+    PdfInMemory(Fonts& fonts, const Text& title, std::string created) : pdf_(fonts, title, std::move(created)) {}
 
     void add(const Sheet& sheet) {
         bytes_ += pdf_.add(sheet);
@@ -40,7 +40,8 @@ struct Queue {
 
 class QueueSink : public DocumentSink {
 public:
-    QueueSink(const Queue& queue, Fonts& fonts, const Text& title) : queue_(queue), title_(title), pdf_(fonts, title) {}
+    QueueSink(const Queue& queue, Fonts& fonts, const Text& title, std::string created)
+        : queue_(queue), title_(title), pdf_(fonts, title, std::move(created)) {}
 
     void add(const Sheet& sheet) override { pdf_.add(sheet); }
 
@@ -57,7 +58,8 @@ private:
 
 class AttachmentSink : public MailSink {
 public:
-    AttachmentSink(Mailer& mailer, Fonts& fonts) : mailer_(mailer), pdf_(fonts, {}) {}
+    AttachmentSink(Mailer& mailer, Fonts& fonts, const Text& title, std::string created)
+        : mailer_(mailer), pdf_(fonts, title, std::move(created)) {}
 
     void add(const Sheet& sheet) override { pdf_.add(sheet); }
     SENDMAILREZULTATWYSYLKI send(const MailMessage& message) override { return mailer_.send(message, pdf_.finish()); }
@@ -99,6 +101,9 @@ struct FileOutput::Parts {
     FileSinks files;
     Mailer mailer;
     std::optional<Queue> queue;
+    Clock* clock = nullptr;
+
+    std::string created() const { return clock ? pdfDate(*clock) : ""; }
 };
 
 FileOutput::FileOutput(const OutputOptions& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -107,7 +112,7 @@ FileOutput::~FileOutput() = default;
 
 std::unique_ptr<DocumentSink> FileOutput::open(const Text& name, Destination destination) {
     if (destination == Destination::Printer && parts_->queue) {
-        return std::make_unique<QueueSink>(*parts_->queue, parts_->fonts, name);
+        return std::make_unique<QueueSink>(*parts_->queue, parts_->fonts, name, parts_->created());
     }
     switch (parts_->format) {
         case OutputFormat::Png: return parts_->files.png(name);
@@ -117,8 +122,13 @@ std::unique_ptr<DocumentSink> FileOutput::open(const Text& name, Destination des
     return parts_->files.pdf(name);
 }
 
-std::unique_ptr<MailSink> FileOutput::openMail() {
-    return std::make_unique<AttachmentSink>(parts_->mailer, parts_->fonts);
+std::unique_ptr<MailSink> FileOutput::openMail(const Text& name) {
+    return std::make_unique<AttachmentSink>(parts_->mailer, parts_->fonts, name, parts_->created());
+}
+
+void FileOutput::dateBy(Clock& clock) {
+    parts_->clock = &clock;
+    parts_->files.dateBy(clock);
 }
 
 void FileOutput::printText(const Text& name, const TextPages& pages) {

@@ -34,8 +34,12 @@ public:
     ~FileOutput() override;
 
     std::unique_ptr<DocumentSink> open(const Text& name, Destination destination) override;
-    std::unique_ptr<MailSink> openMail() override;
+    std::unique_ptr<MailSink> openMail(const Text& name) override;
     void printText(const Text& name, const TextPages& pages) override;
+
+    /// Every PDF opened from now on carries the clock's date as its date of creation; without a clock, none has
+    /// a date, and a run's files depend on nothing but what it printed.
+    void dateBy(Clock& clock);
 
     /// The files so far, outbox included, in the order of their completion.
     const std::vector<std::filesystem::path>& written() const;

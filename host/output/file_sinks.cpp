@@ -37,7 +37,8 @@ private:
 
 class FileSinks::PdfSink : public DocumentSink {
 public:
-    PdfSink(FileSinks& owner, const Text& name) : file_(owner, name, ".pdf"), pdf_(owner.fonts_, name) {}
+    PdfSink(FileSinks& owner, const Text& name)
+        : file_(owner, name, ".pdf"), pdf_(owner.fonts_, name, owner.clock_ ? pdfDate(*owner.clock_) : "") {}
 
     void add(const Sheet& sheet) override { file_.write(pdf_.add(sheet)); }
 

@@ -17,6 +17,9 @@ public:
     FileSinks(std::filesystem::path folder, Fonts& fonts, Receipts& receipts)
         : folder_(std::move(folder)), fonts_(fonts), receipts_(receipts) {}
 
+    /// The PDFs opened from now on carry the clock's date.
+    void dateBy(Clock& clock) { clock_ = &clock; }
+
     /// "NAME.pdf"
     std::unique_ptr<DocumentSink> pdf(const Text& name);
     /// "NAME-001.png", "NAME-002.png", and so on.
@@ -38,6 +41,7 @@ private:
     Fonts& fonts_;
     Receipts& receipts_;
     FileNames names_;
+    Clock* clock_ = nullptr;
     bool swept_ = false;
 };
 

@@ -19,7 +19,8 @@ std::u32string unicodeOf(const Text& text) {
 
 }  // namespace
 
-PdfWriter::PdfWriter(Fonts& fonts, const Text& title) : title_(oneLine(title)), fonts_(fonts), content_(fonts_) {
+PdfWriter::PdfWriter(Fonts& fonts, const Text& title, std::string created)
+    : title_(oneLine(title)), created_(std::move(created)), fonts_(fonts), content_(fonts_) {
     // The second line's bytes above 127 tell programs that move files that this one is binary.
     piece_ = "%PDF-1.7\n%\xC2\xB5\xC3\xB3\n";
 }
@@ -83,9 +84,20 @@ void PdfWriter::writeEnd() {
         piece_ += " /Title ";
         pdf::appendTextString(piece_, unicodeOf(title_));
     }
+    if (!created_.empty()) piece_ += " /CreationDate (" + created_ + ')';
     piece_ += " >>";
     objects_.end(piece_);
     objects_.appendTable(piece_, catalog, info);
+}
+
+std::string pdfDate(Clock& clock) {
+    const Date today = clock.DATE();
+    std::string date = "D:" + std::to_string(today.year() * 10'000 + today.month() * 100 + today.day());
+    const Text time = clock.TIME();
+    for (const char digit : time.bytes()) {
+        if (digit != ':') date += digit;
+    }
+    return date;
 }
 
 /// The buffer keeps its room for the next sheet.

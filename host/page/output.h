@@ -40,7 +40,8 @@ public:
     virtual ~Output() = default;
 
     virtual std::unique_ptr<DocumentSink> open(const Text& name, Destination destination) = 0;
-    virtual std::unique_ptr<MailSink> openMail() = 0;
+    /// `name` is the document's, and so the title of its PDF.
+    virtual std::unique_ptr<MailSink> openMail(const Text& name) = 0;
     virtual void printText(const Text& name, const TextPages& pages) = 0;
 };
 

@@ -62,7 +62,7 @@ bool Document::belongsToOtherSheet(const Rect& paper) const {
 void Document::handOverSheet() {
     if (isBlank(sheet_)) return;
     if (delivery_ == Delivery::Mail) {
-        if (!mail_) mail_ = output_.openMail();
+        if (!mail_) mail_ = output_.openMail(name_);
         mail_->add(sheet_);
     } else {
         const Destination destination = delivery_ == Delivery::PdfFile ? Destination::PdfFile : Destination::Printer;

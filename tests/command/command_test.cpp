@@ -6,6 +6,7 @@
 #include "support/paths.h"
 #include "support/png_files.h"
 #include "support/process.h"
+#include "support/smtp_server.h"
 
 namespace selvane::test {
 namespace {
@@ -16,6 +17,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::Not;
 using testing::StartsWith;
 
@@ -163,6 +165,35 @@ TEST_F(Command, FindsItsFontsWithoutFontconfigUnlessTheUserHasFontsOfHisOwn) {
     std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy_file("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", copy);
     EXPECT_TRUE(listsFonts(inputs.path() / "user"));
+}
+
+/// A mailed PDF is titled as the document's file would be; both carry the job's date, and so the same bytes from one
+/// run to the next.
+TEST_F(Command, APdfCarriesTheDocumentsTitleAndTheJobsDateAlsoWhenMailed) {
+    const auto invoice = [](int output) {
+        return R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31", "mail": {"address": "biuro@jawornik.example"},
+          "args": [{"WorkSpace": {"$area": "OBROTYD", "where": {"SYMBOL": "FA", "NUMER": 1, "MIESIAC": 3}},
+                    "zaznaczony": true}, 1, false, "Anna Jaworska", )" +
+               std::to_string(output) + "]}";
+    };
+    const auto propertiesOf = [&](const std::filesystem::path& pdf) {
+        const std::string info = outputOf({"pdfinfo", "-isodates", pdf});
+        EXPECT_THAT(info, ContainsRegex("\nCreationDate: +2026-03-31T12:00:00"));
+        return info.substr(0, info.find('\n'));
+    };
+    constexpr int pdfFile = 4;
+    constexpr int mail = 5;
+    for (const auto& [output, out] : {std::pair{pdfFile, "file"}, {mail, "mail"}, {mail, "again"}}) {
+        const ProcessResult run = print(invoice(output), {"--out", out});
+        ASSERT_EQ(run.status, 0) << run.err;
+    }
+    const auto files = folder.files();
+    ASSERT_THAT(files, ElementsAre(StartsWith("again/outbox/"), StartsWith("file/"), StartsWith("mail/outbox/")));
+    const std::string title = propertiesOf(folder / files[1]);
+    EXPECT_THAT(title, MatchesRegex("Title: +Faktura FA-1-03-2026.*"));
+    const std::string attachment = readMail(folder / files[2]).attachment;
+    EXPECT_EQ(propertiesOf(inputs.write("attachment.pdf", attachment)), title);
+    EXPECT_EQ(readMail(folder / files[0]).attachment, attachment);
 }
 
 /// Beyond `ulimit -f`, writing fails as on a full disk: the process is not killed, and leaves no hidden file.

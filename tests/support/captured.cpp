@@ -53,7 +53,7 @@ std::unique_ptr<standin::DocumentSink> CapturedOutput::open(const Text& name, st
     return std::make_unique<CapturedDocument>(*this, Document{name.utf8(), destination});
 }
 
-std::unique_ptr<standin::MailSink> CapturedOutput::openMail() {
+std::unique_ptr<standin::MailSink> CapturedOutput::openMail(const Text& /*name*/) {
     return std::make_unique<CapturedMail>(*this);
 }
 

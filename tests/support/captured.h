@@ -30,7 +30,7 @@ struct TextJob {
 class CapturedOutput : public standin::Output {
 public:
     std::unique_ptr<standin::DocumentSink> open(const Text& name, standin::Destination destination) override;
-    std::unique_ptr<standin::MailSink> openMail() override;
+    std::unique_ptr<standin::MailSink> openMail(const Text& name) override;
     void printText(const Text& name, const standin::TextPages& textPages) override;
 
     bool hasMailAccount = false;

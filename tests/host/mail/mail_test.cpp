@@ -14,7 +14,7 @@ using namespace testing;
 using enum SENDMAILREZULTATWYSYLKI;
 
 SENDMAILREZULTATWYSYLKI mail(Output& output, const MailMessage& message) {
-    const auto sink = output.openMail();
+    const auto sink = output.openMail(message.fileName);
     sink->add(sheetSaying("Do zapłaty"));
     return sink->send(message);
 }
@@ -100,7 +100,7 @@ TEST_F(Mail, NothingGoesOutWithoutAnAccountAnAddressOrAPage) {
 
     FileOutput output(options());
     EXPECT_EQ(mail(output, {.address = "     "}), BrakAdresuEMail);
-    EXPECT_EQ(output.openMail()->send(message), Blad);
+    EXPECT_EQ(output.openMail(message.fileName)->send(message), Blad);
     EXPECT_THAT(folder.files(), IsEmpty());
 }
 

@@ -41,7 +41,9 @@ struct RecordingOutput : standin::Output {
     std::unique_ptr<standin::DocumentSink> open(const Text& name, standin::Destination destination) override {
         return std::make_unique<File>(documents.emplace_back(Recording{name, destination}));
     }
-    std::unique_ptr<standin::MailSink> openMail() override { return std::make_unique<Outbox>(messages); }
+    std::unique_ptr<standin::MailSink> openMail(const Text& /*name*/) override {
+        return std::make_unique<Outbox>(messages);
+    }
     void printText(const Text& /*name*/, const standin::TextPages& pages) override { textJobs.push_back(pages); }
 
     std::deque<Recording> documents;
