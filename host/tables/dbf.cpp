@@ -206,7 +206,7 @@ private:
     static constexpr std::size_t blockBytes = std::size_t{16} << 10;
     static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs
     /// Enough for the whole file of most tables that a printout walks in an order.
-    static constexpr std::size_t keptLimit = std::size_t{16} << 20;
+    static constexpr std::size_t keptLimit = std::size_t{12} << 20;
 
     struct Block {
         std::size_t first = std::string::npos;  ///< The index of its first record, counted from 0
