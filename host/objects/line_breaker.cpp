@@ -82,8 +82,10 @@ std::size_t fittingStart(const LineBreaker& breaker, const Text& piece, std::siz
         return head.endsWith("-") ? head : head + "-";
     };
     std::size_t best = 0;
-    for (const std::size_t point : points) {
-        if (point > from && point - from < piece.size() && breaker.fits(start(point - from))) best = point - from;
+    // A longer start is no narrower, so the first that does not fit ends the search.
+    for (auto point = std::ranges::upper_bound(points, from); point != points.end(); ++point) {
+        if (*point - from >= piece.size() || !breaker.fits(start(*point - from))) break;
+        best = *point - from;
     }
     if (best > 0) return best;
     std::size_t count = 1;
