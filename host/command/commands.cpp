@@ -47,13 +47,28 @@ bool isErrorText(EntryKind kind, const Value& result) {
            !result.isEmpty();
 }
 
+/// "2 of 3 messages sent; 1 not sent (FA/5/03/2026: the reason)". False when every message went.
+bool summariseMail(const Receipts& receipts, Console console) {
+    const std::vector<std::string>& unsent = receipts.messagesNotSent;
+    if (unsent.empty()) return false;
+    constexpr std::size_t named = 3;
+    std::string reasons;
+    for (std::size_t at = 0; at < std::min(unsent.size(), named); ++at) reasons += (at > 0 ? "; " : "") + unsent[at];
+    if (unsent.size() > named) reasons += "; and " + std::to_string(unsent.size() - named) + " more";
+    const std::size_t all = unsent.size() + static_cast<std::size_t>(receipts.messagesSent);
+    console.err << receipts.messagesSent << " of " << all << (all == 1 ? " message" : " messages") << " sent; "
+                << unsent.size() << " not sent (" << excerpt(reasons, longestErrorLine) << ")\n";
+    return true;
+}
+
 ExitStatus conclude(JobRun& run, const Value& result, const FileOutput& output, Console console) {
     const EntryKind kind = entryPoint(run.job()["call"].string()).kind;
     const bool draws = run.job()["page"] || (kind != EntryKind::Helper && kind != EntryKind::Class);
     if (draws && output.written().empty() && output.dispatched().empty()) console.out << "nothing was printed\n";
     showResult(result, console);
     const bool refused = !run.standIn().messages().shown(MessageKind::Refusal).empty();
-    return refused || isErrorText(kind, result) ? Refused : Success;
+    const bool unsent = summariseMail(output.receipts(), console);
+    return refused || unsent || isErrorText(kind, result) ? Refused : Success;
 }
 
 bool matches(const DemoJob& job, const std::string& filter) {

@@ -64,12 +64,16 @@ PrinterSetup readPrinter(const Node& printer) {
 }
 
 SmtpServer readServer(const Node& smtp) {
-    smtp.allowOnly({"host", "port", "security", "caFile", "user", "passwordVariable"});
+    smtp.allowOnly({"host", "port", "security", "caFile", "user", "passwordVariable", "timeoutSeconds"});
     SmtpServer server{.host = smtp["host"].string(),
                       .caFile = smtp["caFile"].stringOr(""),
                       .user = smtp["user"].stringOr(""),
                       .passwordVariable = smtp["passwordVariable"].stringOr("")};
     server.port = smtp["port"].integerOr(server.port);
+    if (const Node timeout = smtp["timeoutSeconds"]) {
+        if (timeout.integer() < 1 || timeout.integer() > 3600) timeout.reject("expected 1 to 3600 seconds");
+        server.timeout = std::chrono::seconds(timeout.integer());
+    }
     if (smtp["security"]) {
         using enum SmtpSecurity;
         server.security = smtp["security"].oneOf<SmtpSecurity>({{"starttls", StartTls}, {"tls", Tls}, {"none", None}});

@@ -25,10 +25,10 @@ struct SmtpServer {
     std::string host;
     int port = 587;
     SmtpSecurity security = SmtpSecurity::StartTls;
-    std::filesystem::path caFile;       ///< The authorities to trust; empty for the system's.
-    std::string user;                   ///< Empty when the server needs no login.
-    std::string passwordVariable;       ///< The name of the environment variable that holds the password.
-    std::chrono::seconds timeout{120};  ///< For one delivery, and once more for taking leave.
+    std::filesystem::path caFile;      ///< The authorities to trust; empty for the system's.
+    std::string user;                  ///< Empty when the server needs no login.
+    std::string passwordVariable;      ///< The name of the environment variable that holds the password.
+    std::chrono::seconds timeout{30};  ///< For connecting, and for each reply.
 };
 
 struct MailAccount {

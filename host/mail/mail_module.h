@@ -4,13 +4,14 @@
 
 #include "host/mail/mail_account.h"
 #include "host/mail/mime.h"
+#include "host/mail/smtp.h"
 
 namespace selvane::standin {
 
 /// The functions of the module "mail", which alone brings in GMime and libcurl.
 struct MailModule {
     MimeMessage (*composeMime)(const MailAccount& account, const MailMessage& message, std::string_view pdf);
-    void (*sendBySmtp)(const SmtpServer& server, const MimeMessage& message);
+    std::optional<SmtpFailure> (*sendBySmtp)(const SmtpServer& server, const MimeMessage& message);
 };
 
 }  // namespace selvane::standin

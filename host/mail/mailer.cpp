@@ -9,31 +9,64 @@
 #include "platform/error.h"
 
 namespace selvane::standin {
+namespace {
 
-SENDMAILREZULTATWYSYLKI Mailer::send(const MailMessage& message, std::string_view pdf) {
+std::string nameOf(const MessageLabel& label) {
+    return NVL(oneLine(label.document), "a message").utf8();
+}
+
+}  // namespace
+
+SENDMAILREZULTATWYSYLKI Mailer::send(const MailMessage& message, std::string_view pdf, const MessageLabel& label) {
+    const SENDMAILREZULTATWYSYLKI result = attempt(message, pdf, label);
+    if (result == SENDMAILREZULTATWYSYLKI::Wyslany) ++receipts_.messagesSent;
+    return result;
+}
+
+SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label) {
     using enum SENDMAILREZULTATWYSYLKI;
-    if (!options_.account) return NieskonfigurowaneKontoPocztowe;
     const Text address = oneLine(message.address);
-    if (address.empty()) return BrakAdresuEMail;
-    if (const auto scripted = nextAnswer(options_.outcomes, Wyslany); scripted != Wyslany) return scripted;
+    if (!options_.account) {
+        fail(label, address, "no mail account is set up");
+        return NieskonfigurowaneKontoPocztowe;
+    }
+    if (address.empty()) {
+        const std::string whose =
+            NVL(oneLine(label.recipient), NVL(oneLine(message.recipientName), "the buyer")).utf8();
+        receipts_.messagesNotSent.push_back(nameOf(label) + ": " + whose + " has no e-mail address");
+        options_.diagnostics << receipts_.messagesNotSent.back() << "; not sent\n";
+        return BrakAdresuEMail;
+    }
+    if (pdf.empty()) {
+        fail(label, address, "the document has no pages");
+        return Blad;
+    }
+    if (const auto scripted = nextAnswer(options_.outcomes, Wyslany); scripted != Wyslany) {
+        if (scripted != Przerwany) fail(label, address, "the job's outcomes say so");
+        return scripted;
+    }
 
     try {
         deliver(message, pdf);
         return Wyslany;
     } catch (const Error& failure) {
-        options_.diagnostics << "mail to " << address << " not sent: " << failure.what() << '\n';
+        fail(label, address, failure.what());
         return Blad;
     }
 }
 
+void Mailer::fail(const MessageLabel& label, const Text& address, const std::string& reason) {
+    receipts_.messagesNotSent.push_back(nameOf(label) + ": " + reason);
+    options_.diagnostics << nameOf(label) << ": mail to " << address << " not sent: " << reason << '\n';
+}
+
 void Mailer::deliver(const MailMessage& message, std::string_view pdf) {
-    if (pdf.empty()) throw Error("the document has no pages");
     const MailAccount& account = *options_.account;
     const MimeMessage mime = mail().composeMime(account, message, pdf);
     if (const auto* outbox = std::get_if<Outbox>(&account.delivery)) {
         store(*outbox, NVL(message.fileName, message.subject), mime);
     } else {
-        mail().sendBySmtp(std::get<SmtpServer>(account.delivery), mime);
+        sendBySmtp(std::get<SmtpServer>(account.delivery), mime);
         receipts_.dispatched.push_back("mail to " + oneLine(message.address).utf8());
     }
 }
@@ -48,6 +81,15 @@ void Mailer::store(const Outbox& outbox, const Text& name, const MimeMessage& mi
         fileName = outboxNames_.claim(name, ".eml");
     } while (!file.publishIfNew(fileName));
     receipts_.written.push_back(folder / fileName);
+}
+
+// A server that has let the time run out once is not waited for again: a batch would wait as long for every message.
+void Mailer::sendBySmtp(const SmtpServer& server, const MimeMessage& mime) {
+    if (silence_) throw Error(*silence_ + ", earlier in this run: not tried again");
+    const std::optional<SmtpFailure> failure = mail().sendBySmtp(server, mime);
+    if (!failure) return;
+    if (failure->unanswered) silence_ = failure->reason;
+    throw Error(failure->reason);
 }
 
 const MailModule& Mailer::mail() {

@@ -10,6 +10,7 @@
 #include "host/mail/mail_module.h"
 #include "host/output/file_names.h"
 #include "host/output/receipts.h"
+#include "host/page/output.h"
 #include "platform/morvik.h"
 
 namespace selvane::standin {
@@ -22,16 +23,20 @@ struct MailerOptions {
     std::ostream& diagnostics;
 };
 
-/// Sends the messages of one run. A failure is a result and not an exception, since a batch goes on after it.
+/// Sends the messages of one run. A failure is a result and not an exception, since a batch goes on after it; each is
+/// told to the diagnostics, and counted in the receipts.
 class Mailer {
 public:
     Mailer(MailerOptions options, Receipts& receipts) : options_(std::move(options)), receipts_(receipts) {}
 
-    SENDMAILREZULTATWYSYLKI send(const MailMessage& message, std::string_view pdf);
+    SENDMAILREZULTATWYSYLKI send(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
 
 private:
+    SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
     void deliver(const MailMessage& message, std::string_view pdf);
     void store(const Outbox& outbox, const Text& name, const MimeMessage& mime);
+    void sendBySmtp(const SmtpServer& server, const MimeMessage& mime);
+    void fail(const MessageLabel& label, const Text& address, const std::string& reason);
     /// Loaded by the first message, so that a run that mails nothing never loads what mail needs.
     const MailModule& mail();
 
@@ -39,6 +44,8 @@ private:
     Receipts& receipts_;
     FileNames outboxNames_;
     const MailModule* mail_ = nullptr;
+    /// Why the server is not tried again: it has once left a message unanswered for the whole time allowed.
+    std::optional<std::string> silence_;
 };
 
 }  // namespace selvane::standin

@@ -17,6 +17,11 @@ using Counted = Owned<T, g_object_unref>;
 
 constexpr const char* charset = "utf-8";
 
+struct Recipient {
+    Text name;
+    std::string address;
+};
+
 void startGMimeOnce() {
     [[maybe_unused]] static const bool started = (g_mime_init(), true);
 }
@@ -29,7 +34,7 @@ bool isAddressPart(const Text& part) {
 }
 
 Error notAnAddress(const Text& text) {
-    return Error("\"" + excerpt(text.utf8()) + "\" is not an e-mail address");
+    return Error("\"" + excerpt(oneLine(text).utf8()) + "\" is not an e-mail address");
 }
 
 /// An address also goes into SMTP commands, where nothing can be escaped.
@@ -40,13 +45,60 @@ std::string plainAddress(const Text& text) {
     return address.bytes();
 }
 
-std::vector<std::string> plainAddresses(const Text& list) {
-    std::vector<std::string> addresses;
-    for (const Text& entry : list.replaced(";", ",").split(",")) {
-        if (!entry.blank()) addresses.push_back(plainAddress(entry));
+/// The entries of a list, split at commas and semicolons that stand outside quotes and angle brackets.
+std::vector<std::string> entriesOf(const std::string& list) {
+    std::vector<std::string> entries(1);
+    bool quoted = false;
+    bool bracketed = false;
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        const char c = list[at];
+        if ((c == ',' || c == ';') && !quoted && !bracketed) {
+            entries.emplace_back();
+            continue;
+        }
+        entries.back() += c;
+        if (quoted && c == '\\' && at + 1 < list.size()) {
+            entries.back() += list[++at];
+        } else if (c == '"' && !bracketed) {
+            quoted = !quoted;
+        } else if (!quoted) {
+            bracketed = c == '<' || (bracketed && c != '>');
+        }
     }
-    if (addresses.empty()) throw notAnAddress(list);
-    return addresses;
+    return entries;
+}
+
+/// A name as people write it before an address, with or without quotes.
+Text displayName(const Text& written) {
+    const std::string name = oneLine(written).bytes();
+    if (name.size() < 2 || !name.starts_with('"') || !name.ends_with('"')) return Text::fromBytes(name);
+    std::string unquoted;
+    for (std::size_t at = 1; at + 1 < name.size(); ++at) {
+        if (name[at] == '\\' && at + 2 < name.size()) ++at;
+        unquoted += name[at];
+    }
+    return Text::fromBytes(unquoted);
+}
+
+/// "jan@example.org", "<jan@example.org>", or "Jan Gęś <jan@example.org>".
+Recipient recipientOf(const Text& entry) {
+    const Text written = oneLine(entry);
+    const std::size_t opening = written.find("<");
+    if (opening == Text::npos) return {.address = plainAddress(written)};
+    if (!written.endsWith(">")) throw notAnAddress(entry);
+    return {.name = displayName(written.left(opening)),
+            .address = plainAddress(written.mid(opening + 1, written.size() - opening - 2))};
+}
+
+/// A lone address without a name of its own takes the buyer's; in a list each keeps its own name, or has none.
+std::vector<Recipient> recipientsOf(const Text& list, const Text& buyer) {
+    std::vector<Recipient> recipients;
+    for (const std::string& entry : entriesOf(list.bytes())) {
+        if (!Text::fromBytes(entry).blank()) recipients.push_back(recipientOf(Text::fromBytes(entry)));
+    }
+    if (recipients.empty()) throw notAnAddress(list);
+    if (recipients.size() == 1 && recipients[0].name.blank()) recipients[0].name = buyer;
+    return recipients;
 }
 
 Text withSignature(const Text& text, const MailAccount& account) {
@@ -74,9 +126,24 @@ Counted<GMimePart> textPart(const Text& body) {
     return part;
 }
 
+/// In UTF-8 both ways: RFC 2231 for the readers that follow it, and an encoded word in `name` for the older ones,
+/// which would otherwise save the file under a name in a code page that they do not know.
+void nameAttachment(GMimePart* part, const std::string& name) {
+    g_mime_part_set_filename(part, name.c_str());
+    const auto useUtf8 = [](GMimeParamList* parameters, const char* key, GMimeParamEncodingMethod method) {
+        GMimeParam* parameter = g_mime_param_list_get_parameter(parameters, key);
+        g_mime_param_set_charset(parameter, charset);
+        g_mime_param_set_encoding_method(parameter, method);
+    };
+    useUtf8(g_mime_content_disposition_get_parameters(g_mime_object_get_content_disposition(GMIME_OBJECT(part))),
+            "filename", GMIME_PARAM_ENCODING_METHOD_RFC2231);
+    useUtf8(g_mime_content_type_get_parameters(g_mime_object_get_content_type(GMIME_OBJECT(part))), "name",
+            GMIME_PARAM_ENCODING_METHOD_RFC2047);
+}
+
 Counted<GMimePart> pdfPart(const Text& name, std::string_view pdf) {
     auto part = partOf("application", "pdf", pdf);
-    g_mime_part_set_filename(part.get(), (fileStem(name) + ".pdf").utf8().c_str());
+    nameAttachment(part.get(), (fileStem(name) + ".pdf").utf8());
     g_mime_part_set_content_encoding(part.get(), GMIME_CONTENT_ENCODING_BASE64);
     return part;
 }
@@ -112,13 +179,17 @@ std::string bytesOf(GMimeMessage* mail) {
 }  // namespace
 
 MimeMessage composeMime(const MailAccount& account, const MailMessage& message, std::string_view pdf) {
-    MimeMessage mime{.sender = plainAddress(account.address), .recipients = plainAddresses(message.address)};
+    MimeMessage mime{.sender = plainAddress(account.address)};
+    const std::vector<Recipient> recipients = recipientsOf(message.address, message.recipientName);
 
     startGMimeOnce();
     const Counted<GMimeMessage> owner(g_mime_message_new(/*pretty_headers=*/TRUE));
     GMimeMessage* mail = owner.get();
     addMailbox(mail, GMIME_ADDRESS_TYPE_FROM, account.name, mime.sender);
-    for (const auto& address : mime.recipients) addMailbox(mail, GMIME_ADDRESS_TYPE_TO, message.recipientName, address);
+    for (const Recipient& recipient : recipients) {
+        addMailbox(mail, GMIME_ADDRESS_TYPE_TO, recipient.name, recipient.address);
+        mime.recipients.push_back(recipient.address);
+    }
     g_mime_message_set_subject(mail, oneLine(withSignature(message.subject, account)).utf8().c_str(), charset);
     stamp(mail, mime.sender);
     setParts(mail, textPart(withSignature(message.body, account)), pdfPart(message.fileName, pdf));

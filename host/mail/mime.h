@@ -17,7 +17,8 @@ struct MimeMessage {
 };
 
 /// The message with its PDF attached. Nothing in any of its texts can add or change a header. The address may be
-/// several, separated by commas or semicolons; throws Error when one of them, or the account's, is no plain address.
+/// several, separated by commas or semicolons, each bare or with a name before it in angle brackets
+/// ("Biuro BUDREX <biuro@budrex.example>"); throws Error when one of them, or the account's, is no address.
 MimeMessage composeMime(const MailAccount& account, const MailMessage& message, std::string_view pdf);
 
 }  // namespace selvane::standin

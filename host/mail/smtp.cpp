@@ -50,11 +50,50 @@ std::size_t readMessage(char* buffer, std::size_t size, std::size_t count, void*
     return taken;
 }
 
-/// Keeps the last reply in which the server refused something: it says more than libcurl's own message.
-std::size_t noteRefusal(char* reply, std::size_t size, std::size_t count, void* refusal) {
+/// The command that the server answers, and its refusal, if it refused: that says more than libcurl's own message.
+struct Conversation {
+    std::string verb;      ///< Never anything that follows AUTH.
+    std::string argument;  ///< The address of MAIL and RCPT.
+    std::string refusal;
+};
+
+std::size_t noteRefusal(char* reply, std::size_t size, std::size_t count, void* conversation) {
     const std::string_view line(reply, size * count);
-    if (line.starts_with('4') || line.starts_with('5')) *static_cast<std::string*>(refusal) = line;
+    if (line.starts_with('4') || line.starts_with('5')) static_cast<Conversation*>(conversation)->refusal = line;
     return line.size();
+}
+
+int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size, void* conversation) {
+    if (type != CURLINFO_HEADER_OUT) return 0;
+    const std::string_view line(data, size);
+    auto& noted = *static_cast<Conversation*>(conversation);
+    // Not QUIT, which follows a refusal.
+    for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA"}) {
+        if (!line.starts_with(verb)) continue;
+        noted = {.verb = verb};
+        const std::size_t opening = line.find('<');
+        const std::size_t closing = line.find('>', opening);
+        if ((noted.verb == "MAIL" || noted.verb == "RCPT") && closing != std::string_view::npos) {
+            noted.argument = line.substr(opening + 1, closing - opening - 1);
+        }
+    }
+    return 0;
+}
+
+/// What the server says when it finds a message too large: 552, or the enhanced codes x.3.4 and x.2.3.
+bool meansTooLarge(const std::string& reply, const std::string& verb) {
+    const std::string enhanced = reply.size() > 4 ? reply.substr(4, reply.find(' ', 4) - 4) : "";
+    return enhanced.ends_with(".3.4") || enhanced.ends_with(".2.3") || (reply.starts_with("552") && verb == "DATA");
+}
+
+std::string refusedThing(const Conversation& conversation) {
+    const std::string& verb = conversation.verb;
+    if (verb == "AUTH") return "the login";
+    if (verb == "MAIL") return "the sender " + conversation.argument;
+    if (verb == "RCPT") return "the recipient " + conversation.argument;
+    if (verb == "DATA") return "the message";
+    if (verb == "STARTTLS") return "STARTTLS";
+    return "the connection";
 }
 
 /// One connection, for one message.
@@ -68,9 +107,11 @@ public:
         offerMessageFrom(message.sender);
     }
 
-    void perform() {
+    std::optional<SmtpFailure> perform() {
         const CURLcode result = curl_easy_perform(curl_.get());
-        if (result != CURLE_OK) throw Error(server_.host + ':' + std::to_string(server_.port) + ": " + reason(result));
+        if (result == CURLE_OK) return std::nullopt;
+        return SmtpFailure{.reason = oneLine(Text::fromUtf8Lossy(reason(result))).utf8(),
+                           .unanswered = result == CURLE_OPERATION_TIMEDOUT};
     }
 
 private:
@@ -83,12 +124,19 @@ private:
     void reachServer() {
         set(CURLOPT_CURLU, url_.get());
         set(CURLOPT_PROXY, "");  // A proxy in the environment is meant for the web.
-        set(CURLOPT_TIMEOUT, static_cast<long>(server_.timeout.count()));
-        // The wait for the answer to QUIT heeds only this limit.
-        set(CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(server_.timeout.count()));
+        const long seconds = static_cast<long>(server_.timeout.count());
+        set(CURLOPT_CONNECTTIMEOUT, seconds);
+        set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+        // No limit for the whole delivery, which a large attachment over a slow line may need, but one for a server
+        // that stops taking the message in.
+        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(CURLOPT_LOW_SPEED_TIME, seconds);
         set(CURLOPT_ERRORBUFFER, failure_.data());
         set(CURLOPT_HEADERFUNCTION, noteRefusal);
-        set(CURLOPT_HEADERDATA, &refusal_);
+        set(CURLOPT_HEADERDATA, &conversation_);
+        set(CURLOPT_DEBUGFUNCTION, noteCommand);
+        set(CURLOPT_DEBUGDATA, &conversation_);
+        set(CURLOPT_VERBOSE, 1L);
     }
 
     void requireVerifiedTls() {
@@ -117,9 +165,19 @@ private:
     }
 
     std::string reason(CURLcode result) const {
-        std::string text = failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result);
-        if (!refusal_.empty()) text += "; the server said: " + refusal_;
-        return oneLine(Text::fromUtf8Lossy(text)).utf8();
+        const std::string server = server_.host + ':' + std::to_string(server_.port);
+        if (result == CURLE_OPERATION_TIMEDOUT) {
+            return server + " did not answer within " + std::to_string(server_.timeout.count()) + " s";
+        }
+        if (!conversation_.refusal.empty()) {
+            const std::string reply = oneLine(Text::fromUtf8Lossy(conversation_.refusal)).utf8();
+            const std::string hint = meansTooLarge(reply, conversation_.verb) ? " (it is too large)" : "";
+            return "the server refused " + refusedThing(conversation_) + ": " + reply + hint;
+        }
+        if (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING) {
+            return "the server closed the connection before it answered";
+        }
+        return server + ": " + (failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result));
     }
 
     const SmtpServer& server_;
@@ -127,14 +185,14 @@ private:
     AddressList recipients_;
     std::string_view unsent_;
     std::array<char, CURL_ERROR_SIZE> failure_{};
-    std::string refusal_;
+    Conversation conversation_;
     Owned<CURL, curl_easy_cleanup> curl_{curl_easy_init()};  ///< Last: it uses the others until it has said goodbye.
 };
 
 }  // namespace
 
-void sendBySmtp(const SmtpServer& server, const MimeMessage& message) {
-    Delivery(server, message).perform();
+std::optional<SmtpFailure> sendBySmtp(const SmtpServer& server, const MimeMessage& message) {
+    return Delivery(server, message).perform();
 }
 
 }  // namespace selvane::standin

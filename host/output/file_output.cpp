@@ -43,17 +43,21 @@ public:
     QueueSink(const Queue& queue, Fonts& fonts, const Text& title, std::string created)
         : queue_(queue), title_(title), pdf_(fonts, title, std::move(created)) {}
 
-    void add(const Sheet& sheet) override { pdf_.add(sheet); }
+    void add(const Sheet& sheet) override {
+        pdf_.add(sheet);
+        if (!paper_) paper_ = sheet.size;
+    }
 
     void finish() override {
         const std::string bytes = pdf_.finish();
-        if (!bytes.empty()) queue_.print({.title = title_, .format = JobFormat::Pdf, .bytes = bytes});
+        if (!bytes.empty()) queue_.print({.title = title_, .format = JobFormat::Pdf, .bytes = bytes, .paper = paper_});
     }
 
 private:
     const Queue& queue_;
     Text title_;
     PdfInMemory pdf_;
+    std::optional<Size> paper_;
 };
 
 class AttachmentSink : public MailSink {
@@ -62,7 +66,9 @@ public:
         : mailer_(mailer), pdf_(fonts, title, std::move(created)) {}
 
     void add(const Sheet& sheet) override { pdf_.add(sheet); }
-    SENDMAILREZULTATWYSYLKI send(const MailMessage& message) override { return mailer_.send(message, pdf_.finish()); }
+    SENDMAILREZULTATWYSYLKI send(const MailMessage& message, const MessageLabel& label) override {
+        return mailer_.send(message, pdf_.finish(), label);
+    }
 
 private:
     Mailer& mailer_;
@@ -147,6 +153,10 @@ const std::vector<std::filesystem::path>& FileOutput::written() const {
 
 const std::vector<std::string>& FileOutput::dispatched() const {
     return parts_->receipts.dispatched;
+}
+
+const Receipts& FileOutput::receipts() const {
+    return parts_->receipts;
 }
 
 }  // namespace selvane::standin

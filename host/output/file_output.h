@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/mail/mail_account.h"
+#include "host/output/receipts.h"
 #include "host/page/output.h"
 
 namespace selvane::standin {
@@ -45,6 +46,8 @@ public:
     const std::vector<std::filesystem::path>& written() const;
     /// A line for each document that left without a file: "printer Biuro, job 12", "mail to jan@example.com".
     const std::vector<std::string>& dispatched() const;
+    /// The messages sent, and those not sent.
+    const Receipts& receipts() const;
 
 private:
     struct Parts;

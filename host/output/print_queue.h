@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/geometry.h"
 #include "platform/text.h"
 
 namespace selvane::standin {
@@ -16,6 +18,8 @@ struct PrintJob {
     Text title;
     JobFormat format = JobFormat::Pdf;
     std::string_view bytes;
+    /// Of a PDF job, the first sheet's size in 0.1 mm, as it lies.
+    std::optional<Size> paper;
 };
 
 /// Hands the job to a queue of the user's CUPS server, and gives its number. Throws Error when it is not taken whole.

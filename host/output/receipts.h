@@ -10,6 +10,9 @@ namespace selvane::standin {
 struct Receipts {
     std::vector<std::filesystem::path> written;
     std::vector<std::string> dispatched;
+    int messagesSent = 0;
+    /// "FA/5/03/2026: the reason" for each message that was not sent.
+    std::vector<std::string> messagesNotSent;
 };
 
 }  // namespace selvane::standin

@@ -17,13 +17,19 @@ public:
     virtual void finish() = 0;
 };
 
+/// How the report of a run names a message, which may not say what it is about: "FA/3/03/2026", for "KOWALCZYK".
+struct MessageLabel {
+    Text document;
+    Text recipient;
+};
+
 /// The same for a document that goes out as the PDF attachment of a message.
 class MailSink {
 public:
     virtual ~MailSink() = default;
 
     virtual void add(const Sheet& sheet) = 0;
-    virtual SENDMAILREZULTATWYSYLKI send(const MailMessage& message) = 0;
+    virtual SENDMAILREZULTATWYSYLKI send(const MailMessage& message, const MessageLabel& label) = 0;
 };
 
 enum class Destination {

@@ -48,9 +48,11 @@ void Document::finish() {
     if (file_) file_->finish();
 }
 
-SENDMAILREZULTATWYSYLKI Document::send(const MailMessage& message) {
+SENDMAILREZULTATWYSYLKI Document::send(const MailMessage& message, const MessageLabel& label) {
     handOverSheet();
-    return mail_ ? mail_->send(message) : SENDMAILREZULTATWYSYLKI::Blad;
+    // Without sheets too, so that the mail side counts the message that did not go.
+    if (!mail_) mail_ = output_.openMail(name_);
+    return mail_->send(message, label);
 }
 
 // Printouts draw some things on both sheets of a split page, and leave it to the paper's edge to hide one of them.

@@ -27,8 +27,8 @@ public:
     void add(ImageItem&& image);
 
     void finish();
-    /// A document without sheets is not sent.
-    SENDMAILREZULTATWYSYLKI send(const MailMessage& message);
+    /// A document without sheets is not sent, and fails.
+    SENDMAILREZULTATWYSYLKI send(const MailMessage& message, const MessageLabel& label);
 
     /// The top of the column rules on this sheet.
     std::optional<double> ruleMark;

@@ -6,6 +6,7 @@
 #include "host/printer/drawing_surfaces.h"
 #include "host/printer/page_geometry.h"
 #include "host/printer/page_selection.h"
+#include "platform/area.h"
 
 namespace selvane::standin::lumbrant {
 namespace {
@@ -160,7 +161,14 @@ void ScriptedPrinter::endDocument() {
     MailMessage message = signedMessage();
     message.fileName = NVL(message.fileName, document->name());
     host_.set(nDrukPDFRezultatWyslania, std::nullopt);
-    host_.set(nDrukPDFRezultatWyslania, document->send(message));
+    host_.set(nDrukPDFRezultatWyslania, document->send(message, labelOf(*document)));
+}
+
+/// While a document is sent its record is the current one, and names it better than the document's name does.
+MessageLabel ScriptedPrinter::labelOf(const Document& document) const {
+    const Record current(host_, host_.areas.SELECT());
+    const Text number = current.has(FAKTURA) ? current[FAKTURA].trimmed() : Text();
+    return {.document = NVL(number, document.name()), .recipient = log_.proposedContractor.trimmed()};
 }
 
 /// The letters to contractors leave the signature's placeholder to the mail side.

@@ -70,6 +70,7 @@ private:
     Size sheetSize(Orientation orientation) const;
     Text documentName(const Text& given) const;
     MailMessage signedMessage() const;
+    MessageLabel labelOf(const Document& document) const;
     void beginPage(int pageNumber, bool opensDocument);
     void giveStretchTotal();
     void restoreRunTotal();

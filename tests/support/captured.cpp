@@ -30,9 +30,11 @@ public:
 
     void add(const Sheet& sheet) override { pages_.emplace_back(sheet); }
 
-    SENDMAILREZULTATWYSYLKI send(const MailMessage& message) override {
+    /// A message without sheets fails, and is not kept.
+    SENDMAILREZULTATWYSYLKI send(const MailMessage& message, const standin::MessageLabel& label) override {
+        if (pages_.empty()) return SENDMAILREZULTATWYSYLKI::Blad;
         output_.pages.insert(output_.pages.end(), pages_.begin(), pages_.end());
-        return output_.mails.emplace_back(Mail{message, outcome(message), std::move(pages_)}).outcome;
+        return output_.mails.emplace_back(Mail{message, outcome(message), std::move(pages_), label}).outcome;
     }
 
 private:

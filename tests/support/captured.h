@@ -18,6 +18,7 @@ struct Mail {
     MailMessage message;
     SENDMAILREZULTATWYSYLKI outcome = SENDMAILREZULTATWYSYLKI::Wyslany;
     std::vector<Page> pages;
+    standin::MessageLabel label;
 };
 
 /// A job of the character printer: pages of lines in UTF-8, padding included.

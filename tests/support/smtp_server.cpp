@@ -24,6 +24,8 @@ void makeCertificate(const TemporaryFolder& keys, const std::string& name, const
 const char* faultName(SmtpFault fault) {
     switch (fault) {
         case SmtpFault::Refuse: return "refuse";
+        case SmtpFault::TooLarge: return "too-large";
+        case SmtpFault::Silent: return "silent";
         case SmtpFault::Drop: return "drop";
         case SmtpFault::Stall: return "stall";
         case SmtpFault::StallAfterOne: return "stall-after-one";
@@ -55,7 +57,9 @@ ReceivedMail readMail(const std::filesystem::path& file) {
         nlohmann::json::parse(outputOf({python, sourcePath(script), "read", file, folder / "attachment"}));
     ReceivedMail mail{.body = parsed.at("body"),
                       .attachmentName = parsed.at("attachmentName"),
+                      .attachmentOlderName = parsed.at("attachmentOlderName"),
                       .attachmentType = parsed.at("attachmentType"),
+                      .attachmentHeaders = parsed.at("attachmentHeaders"),
                       .attachment = readFile(folder / "attachment")};
     for (const auto& header : parsed.at("headers")) {
         std::string& values = mail.headers[header.at(0)];
@@ -78,6 +82,15 @@ std::vector<ReceivedMail> TestSmtpServer::received() const {
 
 bool TestSmtpServer::stalled() const {
     return process_.out().find("\nstalled\n") != std::string::npos;
+}
+
+int TestSmtpServer::connections() const {
+    int count = 0;
+    const std::string out = process_.out();
+    for (std::size_t at = out.find("\nconnected\n"); at != std::string::npos; at = out.find("\nconnected\n", at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace selvane::test

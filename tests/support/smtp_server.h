@@ -17,7 +17,11 @@ struct ReceivedMail {
     std::map<std::string, std::string> headers;
     std::string body;
     std::string attachmentName;
+    /// The name as a client that reads only Content-Type's `name` sees it, encoded words decoded.
+    std::string attachmentOlderName;
     std::string attachmentType;
+    /// As they came, one a line.
+    std::string attachmentHeaders;
     std::string attachment;
 };
 
@@ -25,7 +29,8 @@ struct ReceivedMail {
 ReceivedMail readMail(const std::filesystem::path& file);
 
 /// What the server does when a message has arrived; `StallAfterOne` takes the first message in and stalls after it.
-enum class SmtpFault { None, Refuse, Drop, Stall, StallAfterOne };
+/// `Silent` takes connections in and never answers: no greeting, and neither TLS nor a login.
+enum class SmtpFault { None, Refuse, TooLarge, Drop, Stall, StallAfterOne, Silent };
 
 struct SmtpServerOptions {
     standin::SmtpSecurity security = standin::SmtpSecurity::None;
@@ -46,6 +51,8 @@ public:
     std::vector<ReceivedMail> received() const;
     /// Whether a message has arrived that it keeps waiting for its answer.
     bool stalled() const;
+    /// Of a `Silent` server.
+    int connections() const;
 
 private:
     TemporaryFolder keys_;

@@ -3,6 +3,7 @@
 import argparse
 import asyncio
 import email
+import email.header
 import email.policy
 import json
 import pathlib
@@ -25,6 +26,8 @@ class Handler:
     async def handle_DATA(self, server, session, envelope):
         if self.options.fault == "refuse":
             return "554 Not wanted here"
+        if self.options.fault == "too-large":
+            return "552 5.3.4 Error: message file too big"
         if self.options.fault == "drop":
             server.transport.abort()
             return "250 Never heard"
@@ -38,7 +41,19 @@ class Handler:
         return "250 OK"
 
 
+class Silent(asyncio.Protocol):
+    """Takes every connection in, and never says a word."""
+
+    def connection_made(self, transport):
+        self.transport = transport
+        print("connected", flush=True)
+
+
 async def serve(options):
+    if options.fault == "silent":
+        server = await asyncio.get_running_loop().create_server(Silent, "127.0.0.1", 0)
+        print(server.sockets[0].getsockname()[1], flush=True)
+        await server.serve_forever()
     tls = None
     if options.tls:
         tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -66,11 +81,15 @@ def read(options):
         raise SystemExit(f"a malformed message: {faults}")
     (attachment,) = message.iter_attachments()
     options.attachment.write_bytes(attachment.get_content())
+    # What a client that knows only the older way of naming an attachment takes its name to be.
+    name = attachment.get_param("name", header="content-type")
     print(json.dumps({
         "headers": [[name, str(value)] for name, value in message.items()],
         "body": message.get_body().get_content().replace("\r\n", "\n"),
         "attachmentName": attachment.get_filename(),
+        "attachmentOlderName": str(email.header.make_header(email.header.decode_header(name))) if name else "",
         "attachmentType": attachment.get_content_type(),
+        "attachmentHeaders": "".join(f"{name}: {value}\n" for name, value in attachment.raw_items()),
     }))
 
 

@@ -209,13 +209,19 @@ TEST(Job, SendsMessagesToAClass) {
 
 TEST(Job, ReadsTheMailAccount) {
     const auto options = standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example", "outcomes": ["Blad"],
-        "smtp": {"host": "h", "security": "tls", "caFile": "ca.pem", "user": "u", "passwordVariable": "P"}}})",
+        "smtp": {"host": "h", "security": "tls", "caFile": "ca.pem", "user": "u", "passwordVariable": "P",
+                 "timeoutSeconds": 5}}})",
                                                            "/jobs"));
     const auto& server = std::get<standin::SmtpServer>(options.mailAccount.value().delivery);
     EXPECT_EQ(server.security, standin::SmtpSecurity::Tls);
+    EXPECT_EQ(server.timeout, std::chrono::seconds(5));
     EXPECT_EQ(server.caFile, "/jobs/ca.pem");
     EXPECT_EQ(server.host + server.user + server.passwordVariable, "huP");
     EXPECT_THAT(options.mailOutcomes, ElementsAre(SENDMAILREZULTATWYSYLKI::Blad));
+
+    const auto patient =
+        standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example", "smtp": {"host": "h"}}})", "/jobs"));
+    EXPECT_EQ(std::get<standin::SmtpServer>(patient.mailAccount.value().delivery).timeout, std::chrono::seconds(30));
 }
 
 TEST(Job, NamesEachMistake) {
@@ -231,6 +237,8 @@ TEST(Job, NamesEachMistake) {
         {R"({"args": [{"$array": 2, "3": 1}]})", "args[1].3: not a position"},
         {R"({"args": [{"$file": "none.xml"}]})", "none.xml"},
         {R"({"select": "NOSUCH"})", "NOSUCH"},
+        {R"({"mail": {"address": "a@b.example", "smtp": {"host": "h", "timeoutSeconds": 0}}})",
+         "mail.smtp.timeoutSeconds: expected 1 to 3600 seconds"},
         {R"({"select": {"$area": "KLIENT", "where": {"NOSUCH": 1}}})", "NOSUCH"},
         {R"({"select": {"$area": "KLIENT", "where": {"RABAT": "1"}}})", "select.where.RABAT: expected a number"},
         {R"({"select": {"$area": "KLIENT", "record": 999}})", "select.record: KLIENT has no record 999"},

@@ -16,7 +16,7 @@ using enum SENDMAILREZULTATWYSYLKI;
 SENDMAILREZULTATWYSYLKI mail(Output& output, const MailMessage& message) {
     const auto sink = output.openMail(message.fileName);
     sink->add(sheetSaying("Do zapłaty"));
-    return sink->send(message);
+    return sink->send(message, {"FA/1/03/2026", "BUDREX"});
 }
 
 class Mail : public Test {
@@ -36,7 +36,8 @@ protected:
 
     void expectFailure(const SmtpServer& server, const std::string& reason) {
         EXPECT_EQ(sendTo(server), Blad) << reason;
-        EXPECT_THAT(diagnostics.str(), MatchesRegex("mail to [^\n]* not sent: [^\n]*" + reason + "[^\n]*\n"));
+        EXPECT_THAT(diagnostics.str(),
+                    MatchesRegex("FA/1/03/2026: mail to [^\n]* not sent: [^\n]*" + reason + "[^\n]*\n"));
     }
 
     TemporaryFolder folder;
@@ -65,6 +66,36 @@ TEST_F(Mail, TheOutboxGetsTheMessageWithItsPdf) {
     EXPECT_THAT(outputOf({"pdftotext", folder / "attachment.pdf", "-"}), StartsWith("Do zapłaty"));
 }
 
+TEST_F(Mail, EachRecipientHasANameOfItsOwnOrNone) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Biuro BUDREX <biuro@budrex.example>", "Biuro BUDREX <biuro@budrex.example>"},
+        {" <jan@example.org> ", "Piekarnia Jan Gęś <jan@example.org>"},
+        {"jan@example.org; Ewa Gęś <ewa@example.org>", "jan@example.org, Ewa Gęś <ewa@example.org>"},
+        {R"("Kowalczyk, Jan" <jan@example.org>, ewa@example.org)",
+         R"("Kowalczyk, Jan" <jan@example.org>, ewa@example.org)"},
+    };
+    for (const auto& [address, to] : cases) {
+        message.address = Text::fromUtf8(address);
+        FileOutput output(options());
+        ASSERT_EQ(mail(output, message), Wyslany) << diagnostics.str();
+        EXPECT_EQ(readMail(output.written().front()).headers.at("To"), to);
+        std::filesystem::remove_all(folder / "outbox");
+    }
+}
+
+TEST_F(Mail, AnAttachmentIsNamedInUtf8ForNewerAndOlderReadersAlike) {
+    message.fileName = "Wezwanie do zapłaty - ostateczne (Łódź, żółć)";
+    FileOutput output(options());
+    ASSERT_EQ(mail(output, message), Wyslany);
+
+    const ReceivedMail sent = readMail(output.written().front());
+    const std::string name = "Wezwanie do zapłaty - ostateczne (Łódź, żółć).pdf";
+    EXPECT_EQ(sent.attachmentName, name);
+    EXPECT_EQ(sent.attachmentOlderName, name);
+    EXPECT_THAT(sent.attachmentHeaders, ContainsRegex("filename\\*(0\\*)?=(utf|UTF)-8''"));
+    EXPECT_THAT(sent.attachmentHeaders, ContainsRegex("name=\"[^\"]*=\\?(utf|UTF)-8\\?"));
+}
+
 TEST_F(Mail, AMessageWaitingInTheOutboxIsNeverReplaced) {
     message.fileName = "Nota";
     for (int run = 0; run < 2; ++run) EXPECT_EQ(sendTo(Outbox{}), Wyslany);
@@ -91,6 +122,9 @@ TEST_F(Mail, NoTextCanAddAHeaderOrARecipient) {
         message.address = address;
         expectFailure(server.settings(), "is not an e-mail address");
     }
+    message.address = "  jan       ";
+    EXPECT_EQ(sendTo(server.settings()), Blad);
+    EXPECT_EQ(diagnostics.str(), "FA/1/03/2026: mail to jan not sent: \"jan\" is not an e-mail address\n");
     EXPECT_THAT(server.received(), SizeIs(1));
 }
 
@@ -100,7 +134,7 @@ TEST_F(Mail, NothingGoesOutWithoutAnAccountAnAddressOrAPage) {
 
     FileOutput output(options());
     EXPECT_EQ(mail(output, {.address = "     "}), BrakAdresuEMail);
-    EXPECT_EQ(output.openMail(message.fileName)->send(message), Blad);
+    EXPECT_EQ(output.openMail(message.fileName)->send(message, {}), Blad);
     EXPECT_THAT(folder.files(), IsEmpty());
 }
 
@@ -120,12 +154,12 @@ TEST_F(Mail, ScriptedOutcomesTakeThePlaceOfSuccessiveDeliveries) {
 }
 
 TEST_F(Mail, ArrivesOverEachKindOfConnection) {
-    message.address = "jan@example.org; ewa@example.org";
+    message.address = "jan@example.org; Ewa Gęś <ewa@example.org>";
     for (const auto security : {SmtpSecurity::None, SmtpSecurity::StartTls, SmtpSecurity::Tls}) {
         const TestSmtpServer server({.security = security});
         FileOutput output(options(server.settings()));
         ASSERT_EQ(mail(output, message), Wyslany) << diagnostics.str();
-        EXPECT_THAT(output.dispatched(), ElementsAre("mail to jan@example.org; ewa@example.org"));
+        EXPECT_THAT(output.dispatched(), ElementsAre("mail to jan@example.org; Ewa Gęś <ewa@example.org>"));
 
         const auto received = server.received();
         ASSERT_THAT(received, SizeIs(1));
@@ -179,17 +213,41 @@ TEST_F(Mail, ThePasswordComesFromTheEnvironmentAndIsNeverShown) {
     unsetenv("SELVANE_TEST_PASSWORD");
 }
 
-TEST_F(Mail, ARefusedOrBrokenDeliveryFailsWithItsReason) {
-    expectFailure(TestSmtpServer({.unknownRecipient = "jan@example.org"}).settings(), "550 No such mailbox");
-    expectFailure(TestSmtpServer({.fault = SmtpFault::Refuse}).settings(), "554 Not wanted here");
-    expectFailure(TestSmtpServer({.fault = SmtpFault::Drop}).settings(), "127.0.0.1");
+TEST_F(Mail, ARefusedOrBrokenDeliveryFailsWithAReasonThatTheUserCanActOn) {
+    const std::vector<std::pair<SmtpServerOptions, std::string>> cases{
+        {{.unknownRecipient = "jan@example.org"},
+         "the server refused the recipient jan@example.org: 550 No such mailbox"},
+        {{.fault = SmtpFault::Refuse}, "the server refused the message: 554 Not wanted here"},
+        {{.fault = SmtpFault::TooLarge},
+         "the server refused the message: 552 5.3.4 Error: message file too big (it is too large)"},
+        {{.fault = SmtpFault::Drop}, "the server closed the connection before it answered"},
+    };
+    for (const auto& [server, reason] : cases) {
+        EXPECT_EQ(sendTo(TestSmtpServer(server).settings()), Blad);
+        EXPECT_EQ(diagnostics.str(), "FA/1/03/2026: mail to jan@example.org not sent: " + reason + "\n");
+    }
     expectFailure({.host = "127.0.0.1", .port = 1}, "connect");
     expectFailure({.host = "example.org/x y"}, "is not a server's address");
+}
 
-    const TestSmtpServer silent({.fault = SmtpFault::Stall});
-    SmtpServer impatient = silent.settings();
-    impatient.timeout = std::chrono::seconds(1);
-    expectFailure(impatient, "time");
+TEST_F(Mail, AServerIsWaitedForAsLongAsTheSettingsSayForEachReplyAndOnceInARun) {
+    for (const SmtpFault fault : {SmtpFault::Silent, SmtpFault::Stall}) {
+        const TestSmtpServer server({.fault = fault});
+        SmtpServer impatient = server.settings();
+        impatient.timeout = std::chrono::seconds(1);
+        const std::string silence = "127.0.0.1:" + std::to_string(impatient.port) + " did not answer within 1 s";
+
+        diagnostics.str("");
+        FileOutput output(options(impatient));
+        for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(mail(output, message), Blad);
+        const std::string line = "FA/1/03/2026: mail to jan@example.org not sent: " + silence;
+        EXPECT_EQ(diagnostics.str(), line + "\n" + line + ", earlier in this run: not tried again\n" + line +
+                                         ", earlier in this run: not tried again\n");
+        EXPECT_EQ(output.receipts().messagesNotSent.size(), 3U);
+        if (fault == SmtpFault::Silent) {
+            EXPECT_EQ(server.connections(), 1);
+        }
+    }
 }
 
 }  // namespace

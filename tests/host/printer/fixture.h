@@ -28,14 +28,17 @@ struct RecordingOutput : standin::Output {
         Recording& recording;
     };
 
+    /// Like the real one, it fails a message without sheets.
     struct Outbox : standin::MailSink {
         explicit Outbox(std::vector<MailMessage>& into) : messages(into) {}
-        void add(const standin::Sheet& /*sheet*/) override {}
-        SENDMAILREZULTATWYSYLKI send(const MailMessage& message) override {
+        void add(const standin::Sheet& /*sheet*/) override { hasSheets = true; }
+        SENDMAILREZULTATWYSYLKI send(const MailMessage& message, const standin::MessageLabel& /*label*/) override {
+            if (!hasSheets) return SENDMAILREZULTATWYSYLKI::Blad;
             messages.push_back(message);
             return SENDMAILREZULTATWYSYLKI::Wyslany;
         }
         std::vector<MailMessage>& messages;
+        bool hasSheets = false;
     };
 
     std::unique_ptr<standin::DocumentSink> open(const Text& name, standin::Destination destination) override {
