@@ -374,7 +374,10 @@ public:
 
     bool lock(int record, std::string& bytes) override {
         if (!file_) file_.emplace(path_, DataFile::Access::Update);
-        if (!file_->tryLock(offsetOf(record), recordSize_)) return false;
+        if (!file_->tryLock(offsetOf(record), recordSize_)) {
+            tellLocked(record);
+            return false;
+        }
         try {
             bringUpToDate(record, bytes);
         } catch (...) {
@@ -402,6 +405,14 @@ public:
 
 private:
     std::size_t loads() const { return blocks_ ? blocks_->loads() : 0; }
+
+    /// A record that another holds stays as it is, which the user is told, with the holder where the system says.
+    void tellLocked(int record) const {
+        if (!notices_) return;
+        const std::optional<int> holder = file_->lockHolder(offsetOf(record), recordSize_);
+        notices_(Text::fromUtf8Lossy(path_.string() + ", record " + std::to_string(record) + ": locked " +
+                                     (holder ? "by process " + std::to_string(*holder) : "elsewhere")));
+    }
 
     std::size_t offsetOf(int record) const {
         return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;

@@ -41,7 +41,8 @@ public:
 private:
     bool printInvoice(CountedItem& item, bool lastOfBatch);
     void startDocument(const BatchItem& item, const Buyer& buyer);
-    bool send(const Area& mailRecord);
+    Area mailRecordOf(const BatchItem& item, const Area& invoice) const;
+    bool send(const SendingLock& sending);
 
     Host& host_;
     const Batch& batch_;
@@ -72,6 +73,10 @@ bool BatchPass::printInvoice(CountedItem& item, bool lastOfBatch) {
     const Buyer buyer = lookUpBuyer(host_, item.contractor).value_or(Buyer());
     const Query invoice(host_, table::OBROTYD, byKey(item.key));
     if (!invoice.found()) return true;
+    // Locked before anything of the invoice is drawn, since a document once begun is sent when it ends.
+    const bool sends = batch_.mode == OutputMode::Mail && isFinalPass(host_);
+    const SendingLock sending(sends ? mailRecordOf(item, invoice) : Area(host_, 0), item.key, sends);
+    if (sending.refused()) return true;
     if (!documentOpen_ || invoicesInDocument_ >= limit_) startDocument(item, buyer);
     ++invoicesInDocument_;
 
@@ -81,9 +86,11 @@ bool BatchPass::printInvoice(CountedItem& item, bool lastOfBatch) {
     composition.lastDocument = lastOfBatch || invoicesInDocument_ >= limit_;
     composition.pdfOrMail = oneToADocument_;
     compose(host_, item, composition);
+    return !sends || send(sending);
+}
 
-    if (batch_.mode != OutputMode::Mail || !isFinalPass(host_)) return true;
-    return send(batch_.mailRecord ? batch_.mailRecord(item) : Area(invoice));
+Area BatchPass::mailRecordOf(const BatchItem& item, const Area& invoice) const {
+    return batch_.mailRecord ? batch_.mailRecord(item) : invoice;
 }
 
 void BatchPass::startDocument(const BatchItem& item, const Buyer& buyer) {
@@ -94,10 +101,10 @@ void BatchPass::startDocument(const BatchItem& item, const Buyer& buyer) {
     invoicesInDocument_ = 0;
 }
 
-bool BatchPass::send(const Area& mailRecord) {
+bool BatchPass::send(const SendingLock& sending) {
     host_.printer.DRUKARKAKONIECTYLKOWYSLIJ();
     documentOpen_ = false;
-    storeMailResult(mailRecord);
+    sending.storeResult();
     if (host_[nDrukPDFRezultatWyslania] != SENDMAILREZULTATWYSYLKI::Przerwany) return true;
 
     host_.messages.POWIADOMIENIE(

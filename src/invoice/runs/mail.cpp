@@ -18,11 +18,15 @@ void fill(Host& host, ZAMIENZMIENNE& replacer, const DocumentKey& key, MailedNum
     if (preferred == MailedNumber::Stored) FAKTURAUZUPELNIJZMIENNE(host, replacer);
 }
 
-void store(const Area& document, State state, const Text& information = {}) {
-    const RecordLock lock(document);
-    if (!lock) return;
+void write(const RecordLock& lock, State state, const Text& information = {}) {
     lock.write(SENDMAIL, state);
     lock.write(SM_INFO, information);
+}
+
+void refuseLockedDocument(Host& host, const DocumentKey& document) {
+    host.messages.NIEPOWODZENIE("Dokument " + STWORZNAZWEFAKTURYMAIL(host, document) +
+                                " nie został wysłany, ponieważ inny program blokuje jego zapis.\r\r"
+                                "Można go wysłać ponownie, gdy blokada zostanie zwolniona.");
 }
 
 }  // namespace
@@ -39,16 +43,22 @@ void setInvoiceMessage(Host& host, const Buyer& recipient, MailedNumber preferre
 }
 
 void markToBeSent(const Area& document) {
-    store(document, State::DoWysylki);
+    const RecordLock lock(document);
+    if (lock) write(lock, State::DoWysylki);
 }
 
-void storeMailResult(const Area& document) {
-    Host& host = document.host();
-    switch (host[nDrukPDFRezultatWyslania].value_or(Result::Przerwany)) {
-        case Result::Wyslany: return store(document, State::Wyslany, DTOC(host.DATE()) + " " + host.clock.TIME());
+SendingLock::SendingLock(const Area& record, const DocumentKey& document, bool sends)
+    : host_(record.host()), sends_(sends), lock_(sends ? record : Area(record.host(), 0)) {
+    if (refused()) refuseLockedDocument(host_, document);
+}
+
+void SendingLock::storeResult() const {
+    if (!sends_) return;
+    switch (host_[nDrukPDFRezultatWyslania].value_or(Result::Przerwany)) {
+        case Result::Wyslany: return write(lock_, State::Wyslany, DTOC(host_.DATE()) + " " + host_.clock.TIME());
         case Result::Blad:
-        case Result::NieskonfigurowaneKontoPocztowe: return store(document, State::Niepowodzenie);
-        case Result::BrakAdresuEMail: return store(document, State::BrakAdresuEMail);
+        case Result::NieskonfigurowaneKontoPocztowe: return write(lock_, State::Niepowodzenie);
+        case Result::BrakAdresuEMail: return write(lock_, State::BrakAdresuEMail);
         case Result::Przerwany: return;
     }
 }

@@ -38,6 +38,8 @@ RunOptions optionsFor(const Area& document, OutputMode mode) {
 Paper printPass(const Area& document, const InvoiceRun& run, CopyPages& counted) {
     Host& host = document.host();
     const Paper paper = setUpInvoicePaper(host);
+    const SendingLock sending(document, document.key(), run.mode == OutputMode::Mail && isFinalPass(host));
+    if (sending.refused()) return paper;
     const int copies = run.mode == OutputMode::Mail ? 1 : std::max(run.copies, 1);
     const bool oneJob = !printsCopiesAsOwnJobs(host, copies, false);
     if (oneJob) {
@@ -58,7 +60,7 @@ Paper printPass(const Area& document, const InvoiceRun& run, CopyPages& counted)
 
     // The result is stored before the job ends, so that a failure there cannot hide a message that has gone out.
     host.printer.DRUKARKAKONIEC(*host[PrzestrzenDruku]);
-    if (run.mode == OutputMode::Mail && isFinalPass(host)) storeMailResult(document);
+    sending.storeResult();
     host.printer.DRUKZAKONCZ();
     return paper;
 }

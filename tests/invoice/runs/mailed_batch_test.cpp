@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include "support/paths.h"
 #include "support/smtp_server.h"
@@ -37,6 +38,12 @@ for row in dbfread.DBF(sys.argv[1], encoding="cp852"):
         print(row["FAKTURA"], row["SENDMAIL"], row["SM_INFO"], sep="|")
 )py";
 
+/// The server of a job's mail account, over STARTTLS.
+std::string smtpOf(const standin::SmtpServer& server, const std::string& more = "") {
+    return R"("smtp": {"security": "starttls", "host": ")" + server.host + R"(", "port": )" +
+           std::to_string(server.port) + R"(, "caFile": ")" + server.caFile.string() + "\"" + more + "}";
+}
+
 /// Two of the eight invoices are not in the list. The user interrupts the fourth delivery.
 std::string jobFor(const standin::SmtpServer& server) {
     return R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31",
@@ -44,10 +51,8 @@ std::string jobFor(const standin::SmtpServer& server) {
                   "DATA_FAKT": [{"to": "2026-01-31"}, "2026-02-12", {"from": "2026-03-06"}]}},
                 "zaznaczony": true}, 1, false, "Anna Jaworska", 5],
       "variables": {"cFakturaMailTemat": "%faktura%", "cFakturaMailTresc": "Do zapłaty: %wartoscFaktury% %waluta%"},
-      "mail": {"address": "biuro@jawornik.example", "outcomes": ["Wyslany", "Wyslany", "Wyslany", "Przerwany"],
-               "smtp": {"security": "starttls", "host": ")" +
-           server.host + R"(", "port": )" + std::to_string(server.port) + R"(, "caFile": ")" + server.caFile.string() +
-           "\"}}}";
+      "mail": {"address": "biuro@jawornik.example", "outcomes": ["Wyslany", "Wyslany", "Wyslany", "Przerwany"], )" +
+           smtpOf(server) + "}}";
 }
 
 /// The numbers of the invoices on the first pages in a PDF file.
@@ -71,8 +76,13 @@ TEST(MailedBatch, SendsEachInvoiceOnceAndLeavesItsTrueStateInTheTable) {
 
     const ProcessResult run = runProgram({commandPath(), "print", work.write("job.json", jobFor(server.settings())),
                                           "--data", data.path(), "--out", work / "out"});
-    EXPECT_EQ(run.status, 0) << run.err;
+    // The interrupted ones are not counted: the user chose to stop.
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Przerwano wysyłanie faktur."));
+    EXPECT_THAT(run.err, HasSubstr("\nFA/3/03/2026: KOWALCZYK has no e-mail address; not sent\n"));
+    EXPECT_THAT(run.err, EndsWith("\n2 of 4 messages sent; 2 not sent (FA/2/02/2026: the server refused the recipient "
+                                  "biuro@dekarz.example: 550 No such mailbox; FA/3/03/2026: KOWALCZYK has no e-mail "
+                                  "address)\n"));
 
     const std::vector<ReceivedMail> mails = server.received();
     ASSERT_THAT(mails, SizeIs(2)) << run.err;
@@ -106,29 +116,36 @@ for record in table:
 table.close()
 )py";
 
-/// Holds the lock of one invoice's record, as another user of the tables would, until it is killed.
+/// Holds the lock of one invoice's record, as another user of the tables would, until it is killed. Says the record's
+/// number and its own.
 constexpr const char* holdLock = R"py(
-import dbfread, fcntl, struct, sys, time
+import dbfread, fcntl, os, struct, sys, time
 path, invoice = sys.argv[1], sys.argv[2]
 with open(path, "rb") as table:
     start, size = struct.unpack("<HH", table.read(12)[8:12])
 position = [row["FAKTURA"] for row in dbfread.DBF(path, encoding="cp852")].index(invoice)
 held = open(path, "r+b")
 fcntl.lockf(held, fcntl.LOCK_EX | fcntl.LOCK_NB, size, start + position * size)
-print("locked", flush=True)
+print(f"record {position + 1}: locked by process {os.getpid()}", flush=True)
 time.sleep(600)
 )py";
 
 /// The invoices of BUDREX from January and March, mailed for real.
-std::string budrexJob(const standin::SmtpServer& server) {
+std::string budrexJob(const standin::SmtpServer& server, const std::string& moreSmtp) {
     return R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31",
       "args": [{"WorkSpace": {"$area": "OBROTYD", "where": {"SYMBOL": "FA", "NUMER": 1, "MIESIAC": [1, 3]}},
                 "zaznaczony": true}, 1, false, "Anna Jaworska", 5],
       "variables": {"cFakturaMailTemat": "%nazwaNabywcy%", "cFakturaMailTresc": "W załączeniu %faktura%."},
-      "mail": {"address": "biuro@jawornik.example",
-               "smtp": {"security": "starttls", "host": ")" +
-           server.host + R"(", "port": )" + std::to_string(server.port) + R"(, "caFile": ")" + server.caFile.string() +
-           "\"}}}";
+      "mail": {"address": "biuro@jawornik.example", )" +
+           smtpOf(server, moreSmtp) + "}}";
+}
+
+/// The invoice FA/1/03/2026 alone, as its window mails it.
+std::string invoiceJob(const standin::SmtpServer& server, const std::string& moreSmtp) {
+    return R"({"call": "DRUKUJMFAKTURETERAZ", "today": "2026-03-31", "args": [1, false, "", false, false, "", 5],
+      "select": {"$area": "OBROTYD", "record": {"SYMBOL": "FA", "MIESIAC": 3, "NUMER": 1}},
+      "mail": {"address": "biuro@jawornik.example", )" +
+           smtpOf(server, moreSmtp) + "}}";
 }
 
 struct MailedRun {
@@ -136,28 +153,38 @@ struct MailedRun {
     std::string states;
 };
 
-MailedRun mailBudrex(const TemporaryFolder& data, const TestSmtpServer& server) {
+using JobMaker = std::string (*)(const standin::SmtpServer& server, const std::string& moreSmtp);
+
+MailedRun mailFor(JobMaker job, const TemporaryFolder& data, const TestSmtpServer& server,
+                  const std::string& moreSmtp = "", const CommandLine& prefix = {}) {
     const TemporaryFolder work;
+    CommandLine command = prefix;
+    command.insert(command.end(), {commandPath(), "print", work.write("job.json", job(server.settings(), moreSmtp)),
+                                   "--data", data.path(), "--out", work / "out"});
     MailedRun run;
-    run.result = runProgram({commandPath(), "print", work.write("job.json", budrexJob(server.settings())), "--data",
-                             data.path(), "--out", work / "out"});
+    run.result = runProgram(command, {.environment = {{"SELVANE_TEST_PASSWORD", "mistyped"}}});
     run.states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
     return run;
 }
 
-TEST(MailedBatch, LetsNoNameAddAHeaderAndLeavesARecordLockedElsewhereAlone) {
+MailedRun mailBudrex(const TemporaryFolder& data, const TestSmtpServer& server, const std::string& moreSmtp = "") {
+    return mailFor(budrexJob, data, server, moreSmtp);
+}
+
+TEST(MailedBatch, LetsNoNameAddAHeaderAndSendsNothingThatItCannotMark) {
     const TemporaryFolder data;
     outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
     outputOf({python, "-c", renameContractor, data / "KLIENT.dbf", "BUDREX", "Budrex\r\nBcc: spy@example.net"});
     BackgroundProcess otherUser({python, "-c", holdLock, data / "OBROTYD.dbf", "FA/1/03/2026"});
-    otherUser.waitUntil([&] { return otherUser.out() == "locked\n"; });
+    otherUser.waitUntil([&] { return otherUser.out().ends_with('\n'); });
     const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
 
     const MailedRun run = mailBudrex(data, server);
-    EXPECT_EQ(run.result.status, 0) << run.result.err;
-    // The locked invoice goes out all the same: only its state cannot be written.
+    EXPECT_EQ(run.result.status, 1) << run.result.err;
+    EXPECT_THAT(run.result.err, HasSubstr("OBROTYD.dbf, " + otherUser.out()));
+    EXPECT_THAT(run.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
     const std::vector<ReceivedMail> mails = server.received();
-    ASSERT_THAT(mails, SizeIs(2)) << run.result.err;
+    ASSERT_THAT(mails, SizeIs(1)) << run.result.err;
     for (const ReceivedMail& mail : mails) {
         EXPECT_THAT(mail.headers, UnorderedElementsAre(Key("Return-Path"), Pair("Delivered-To", "biuro@budrex.example"),
                                                        Key("From"), Pair("To", HasSubstr("<biuro@budrex.example>")),
@@ -184,7 +211,7 @@ TEST(MailedBatch, KilledWhileTheServerTakesAMessageLeavesTheTableTrue) {
     outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
     const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = SmtpFault::StallAfterOne});
 
-    BackgroundProcess run({commandPath(), "print", work.write("job.json", budrexJob(server.settings())), "--data",
+    BackgroundProcess run({commandPath(), "print", work.write("job.json", budrexJob(server.settings(), "")), "--data",
                            data.path(), "--out", work / "out"});
     // The first message is in, and the server keeps the second waiting for its answer.
     run.waitUntil([&] { return server.stalled(); });
@@ -201,14 +228,71 @@ TEST(MailedBatch, KilledWhileTheServerTakesAMessageLeavesTheTableTrue) {
 TEST(MailedBatch, MarksNothingSentThatTheServerDidNotTakeIn) {
     const TemporaryFolder data;
     outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
-    for (const SmtpFault fault : {SmtpFault::Refuse, SmtpFault::Drop}) {
-        const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = fault});
-        const MailedRun run = mailBudrex(data, server);
-        EXPECT_EQ(run.result.status, 0) << run.result.err;
+    for (const SmtpFault fault : {SmtpFault::Refuse, SmtpFault::Drop, SmtpFault::Silent}) {
+        const bool silent = fault == SmtpFault::Silent;
+        const TestSmtpServer server(
+            {.security = silent ? standin::SmtpSecurity::None : standin::SmtpSecurity::StartTls, .fault = fault});
+        const MailedRun run = mailBudrex(data, server, silent ? R"(, "timeoutSeconds": 1)" : "");
+        EXPECT_EQ(run.result.status, 1) << run.result.err;
+        EXPECT_THAT(run.result.err, ContainsRegex("\n0 of 2 messages sent; 2 not sent \\(FA/1/01/2026: [^\n]+\\)\n$"));
         EXPECT_THAT(server.received(), IsEmpty());
         EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|3|\n"));
         EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
+        // The second invoice is not tried again once the server has let the first wait for the whole second.
+        if (silent) {
+            EXPECT_EQ(server.connections(), 1);
+        }
     }
+}
+
+/// Takes the right to write any file that the user may not write from a program run by root, who otherwise may.
+CommandLine asTheFilesAllow() {
+    if (geteuid() != 0) return {};
+    return {"setpriv", "--bounding-set", "-dac_override,-dac_read_search"};
+}
+
+TEST(MailedInvoice, GoesOutOnlyWhenItsMarkCanBeWritten) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+
+    std::filesystem::permissions(data / "OBROTYD.dbf", std::filesystem::perms::owner_read);
+    const MailedRun readOnly = mailFor(invoiceJob, data, server, "", asTheFilesAllow());
+    std::filesystem::permissions(data / "OBROTYD.dbf",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(readOnly.result.status, 2) << readOnly.result.err;
+    EXPECT_THAT(readOnly.result.err, HasSubstr("OBROTYD.dbf"));
+    EXPECT_THAT(readOnly.result.err, HasSubstr("cannot open the file for writing: Permission denied"));
+    EXPECT_THAT(server.received(), IsEmpty());
+
+    {
+        BackgroundProcess otherUser({python, "-c", holdLock, data / "OBROTYD.dbf", "FA/1/03/2026"});
+        otherUser.waitUntil([&] { return otherUser.out().ends_with('\n'); });
+        const MailedRun locked = mailFor(invoiceJob, data, server);
+        EXPECT_EQ(locked.result.status, 1) << locked.result.err;
+        EXPECT_THAT(locked.result.err, HasSubstr("OBROTYD.dbf, " + otherUser.out()));
+        EXPECT_THAT(locked.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
+        EXPECT_THAT(server.received(), IsEmpty());
+        EXPECT_THAT(locked.states, HasSubstr("FA/1/03/2026|2|dawno\n"));
+    }
+
+    const MailedRun sent = mailFor(invoiceJob, data, server);
+    EXPECT_EQ(sent.result.status, 0) << sent.result.err;
+    EXPECT_THAT(server.received(), SizeIs(1));
+    EXPECT_THAT(sent.states, HasSubstr("FA/1/03/2026|2|31-03-2026 12:00:00\n"));
+}
+
+TEST(MailedInvoice, ThatTheServerRefusesEndsTheRunWithItsReason) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .login = "biuro:sezam"});
+
+    const MailedRun run =
+        mailFor(invoiceJob, data, server, R"(, "user": "biuro", "passwordVariable": "SELVANE_TEST_PASSWORD")");
+    EXPECT_EQ(run.result.status, 1) << run.result.err;
+    EXPECT_THAT(run.result.err, EndsWith("\n0 of 1 message sent; 1 not sent (FA/1/03/2026: the server refused the "
+                                         "login: 535 5.7.8 Authentication credentials invalid)\n"));
+    EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
 }
 
 }  // namespace
