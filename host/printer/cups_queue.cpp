@@ -1,6 +1,11 @@
 #include "host/printer/cups_queue.h"
 
 #include <cups/cups.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "host/modules/module.h"
 #include "host/output/owned.h"
@@ -26,6 +31,12 @@ std::string lastReason() {
     return reason != nullptr ? reason : ippErrorString(cupsLastError());
 }
 
+/// A domain socket, or a host and its port.
+std::string serverName() {
+    const std::string server = cupsServer();
+    return server.starts_with('/') ? server : server + ':' + std::to_string(ippPort());
+}
+
 Connection connectFor(const std::string& queue) {
     const std::string server = cupsServer();
     Connection connection(httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
@@ -34,22 +45,79 @@ Connection connectFor(const std::string& queue) {
     return connection;
 }
 
+/// A printer takes a paper by its name where it has one, upright, and is told to turn a sheet that lies.
+struct Media {
+    std::string name;
+    bool landscape = false;
+};
+
+std::string millimetres(double tenths) {
+    const long rounded = std::lround(tenths);
+    return std::to_string(rounded / 10) + (rounded % 10 != 0 ? "." + std::to_string(rounded % 10) : "");
+}
+
+Media mediaOf(Size sheet) {
+    const double width = std::min(sheet.width, sheet.height);
+    const double height = std::max(sheet.width, sheet.height);
+    const Media custom{"Custom." + millimetres(width) + "x" + millimetres(height) + "mm", sheet.width > sheet.height};
+    struct Named {
+        const char* name;
+        double width;
+        double height;
+    };
+    for (const Named paper : {Named{"A3", 2970, 4200}, {"A4", 2100, 2970}, {"A5", 1480, 2100}, {"A6", 1050, 1480}}) {
+        if (std::abs(paper.width - width) < 2 && std::abs(paper.height - height) < 2) {
+            return {paper.name, custom.landscape};
+        }
+    }
+    return custom;
+}
+
 /// 0 when the job is refused.
-int createJob(http_t* server, const std::string& queue, const std::string& title) {
+int createJob(http_t* server, const std::string& queue, const std::string& title, const PrintJob& job) {
     // A sheet has its own margins, and a bank-transfer form must keep its true size.
     cups_option_t* options = nullptr;
-    const int count = cupsAddOption("print-scaling", "none", 0, &options);
+    int count = cupsAddOption("print-scaling", "none", 0, &options);
+    if (job.paper) {
+        const Media media = mediaOf(*job.paper);
+        count = cupsAddOption("media", media.name.c_str(), count, &options);
+        count = cupsAddOption("orientation-requested", media.landscape ? "4" : "3", count, &options);
+    }
     const int number = cupsCreateJob(server, queue.c_str(), title.c_str(), count, options);
     cupsFreeOptions(count, options);
     return number;
+}
+
+/// The queues of the server, as `lpstat -e` lists them.
+std::vector<std::string> queuesOf(http_t* server) {
+    cups_dest_t* destinations = nullptr;
+    const int count = cupsGetDests2(server, &destinations);
+    std::vector<std::string> names;
+    for (int at = 0; at < count; ++at) {
+        if (destinations[at].instance == nullptr) names.emplace_back(destinations[at].name);
+    }
+    cupsFreeDests(count, destinations);
+    return names;
+}
+
+/// Why the server refused a job: the reason that it gave, unless the queue does not exist at all.
+std::string refusalOf(http_t* server, const std::string& queue) {
+    const std::string reason = lastReason();
+    const std::vector<std::string> queues = queuesOf(server);
+    const auto same = [&](const std::string& name) { return strcasecmp(name.c_str(), queue.c_str()) == 0; };
+    if (std::ranges::any_of(queues, same)) return reason;
+    if (queues.empty()) return "there is no such printer, nor any other, at " + serverName();
+    std::string names;
+    for (const std::string& name : queues) names += (names.empty() ? "" : ", ") + excerpt(name);
+    return "there is no such printer; there are " + names;
 }
 
 int spoolOnCups(const std::string& queue, const PrintJob& job) {
     const Connection connection = connectFor(queue);
     http_t* server = connection.get();
     const std::string title = NVL(oneLine(job.title), "Selvane").left(longestTitle).utf8();
-    const int number = createJob(server, queue, title);
-    if (number == 0) throw refusal(queue, lastReason());
+    const int number = createJob(server, queue, title, job);
+    if (number == 0) throw refusal(queue, refusalOf(server, queue));
 
     const char* format = job.format == JobFormat::Pdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_RAW;
     const bool sent = cupsStartDocument(server, queue.c_str(), number, title.c_str(), format, /*last_document=*/1) ==

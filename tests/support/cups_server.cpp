@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <system_error>
 
 namespace selvane::test {
@@ -15,6 +16,7 @@ Browsing No
 WebInterface No
 PreserveJobFiles Yes
 <Policy default>
+  JobPrivateValues none
   <Limit All>
     Order deny,allow
   </Limit>
@@ -68,6 +70,24 @@ CommandLine TestCupsServer::configure() const {
             folder_.write("ServerRoot/cupsd.conf", "Listen " + address() + openPolicy),
             "-s",
             folder_.write("ServerRoot/cups-files.conf", files)};
+}
+
+std::map<std::string, std::string> TestCupsServer::attributesOf(int job) const {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://" + address() + "/jobs/" + std::to_string(job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    std::map<std::string, std::string> attributes;
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute != nullptr;
+         attribute = ippNextAttribute(response)) {
+        if (ippGetName(attribute) == nullptr) continue;
+        std::array<char, 1024> value{};
+        ippAttributeString(attribute, value.data(), value.size());
+        attributes[ippGetName(attribute)] = value.data();
+    }
+    ippDelete(response);
+    return attributes;
 }
 
 std::vector<std::string> TestCupsServer::jobs() const {

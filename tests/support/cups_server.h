@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "support/process.h"
@@ -19,6 +20,8 @@ public:
     std::string address() const { return "127.0.0.1:" + std::to_string(port_.number); }
     /// The documents as they were spooled, in order.
     std::vector<std::string> jobs() const;
+    /// What the server holds of a job: "media" "A4", "orientation-requested" "landscape", "job-name" and so on.
+    std::map<std::string, std::string> attributesOf(int job) const;
 
 private:
     /// A port that is bound but not listened on: nobody else is given it, and cupsd may still take it.
