@@ -251,6 +251,9 @@ TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
 }
 
 TEST_F(Command, NeedsForAJobAFewTimesItsSize) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more memory than the limit allows";
+#endif
     // An unknown key of 10 MB took 552 MB to name in the error line.
     const std::string key(10'000'000, 'k');
     for (const std::string& job :

@@ -119,6 +119,9 @@ TEST_F(OnDemand, WhatTheBlocksHoldIsReadWithoutASystemCall) {
 #if !defined(__x86_64__) && !defined(__aarch64__)
     GTEST_SKIP() << "the system calls of this machine are not known here";
 #endif
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator makes system calls of its own";
+#endif
     // 400 lines in three blocks, all of them held once an area has walked through them, and an order built.
     std::vector<std::string> records;
     for (int i = 1; i <= 400; ++i) records.push_back(line("FA", std::to_string(i + 100)));
