@@ -1,6 +1,7 @@
 #include "host/command/commands.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -75,8 +76,32 @@ bool matches(const DemoJob& job, const std::string& filter) {
     return filter.empty() || filter == job.family || filter == job.name || filter == job.label();
 }
 
+/// The file that marks a folder as one that the demo made for a sample, and may empty again.
+constexpr const char* sampleMark = ".selvane-sample";
+
+/// Empties the folder of a sample, since mail is never written over and the messages of earlier runs would pile up.
+/// Only a folder that bears the mark, or is not there or empty, is taken: --out may name a folder of the user's own.
+void makeSampleFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::file_status status = fs::symlink_status(folder);
+    const bool emptyOrAbsent = !fs::exists(status) || (fs::is_directory(status) && fs::is_empty(folder));
+    if (fs::is_regular_file(fs::symlink_status(folder / sampleMark))) {
+        fs::remove_all(folder);
+    } else if (!emptyOrAbsent) {
+        throw Error(
+            excerpt(folder.string()) +
+            " holds what the demo did not print there: move that away, or print the samples elsewhere with --out");
+    }
+    fs::create_directories(folder);
+    if (!(std::ofstream(folder / sampleMark)
+          << "Printed by selvane demo, which empties this folder when it runs again\n")) {
+        throw Error("cannot write " + excerpt((folder / sampleMark).string()));
+    }
+}
+
 bool printDemoJob(const DemoJob& job, const PrintRequest& request, Console console) {
     try {
+        makeSampleFolder(request.out);
         const bool refusal = Job::load(job.file)["expect"]["refusal"].logicalOr(false);
         return printJob(request, console) == (refusal ? Refused : Success);
     } catch (const std::exception& error) {
@@ -123,8 +148,6 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
     for (const DemoJob& job : jobs) {
         console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
         const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
-        // Each sample is printed afresh: mail is never written over, so the messages of earlier runs would pile up.
-        std::filesystem::remove_all(print.out);
         if (!printDemoJob(job, print, console)) failed += " " + job.label();
     }
     if (!failed.empty()) throw Error("these jobs failed:" + failed);

@@ -96,8 +96,9 @@ TEST_F(Command, PrintsTheChosenSamples) {
     const ProcessResult result = selvane({"demo", "statements/orders", "--to", "dump", "--out", "samples"});
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, StartsWith("[1/1] statements/orders\n"));
-    ASSERT_THAT(folder.files(), ElementsAre(StartsWith("samples/statements/orders/")));
-    EXPECT_THAT(readFile(folder / folder.files()[0]), HasSubstr("31-03-2026"));
+    ASSERT_THAT(folder.files(),
+                ElementsAre("samples/statements/orders/.selvane-sample", StartsWith("samples/statements/orders/")));
+    EXPECT_THAT(readFile(folder / folder.files()[1]), HasSubstr("31-03-2026"));
 }
 
 TEST_F(Command, PrintsTheSamplesAfreshEachTime) {
@@ -105,7 +106,18 @@ TEST_F(Command, PrintsTheSamplesAfreshEachTime) {
     ASSERT_EQ(selvane(demo).status, 0);
     folder.write("samples/invoiceruns/one_invoice_mail/stale.txt", "from an earlier run");
     ASSERT_EQ(selvane(demo).status, 0);
-    EXPECT_THAT(folder.files(), ElementsAre("samples/invoiceruns/one_invoice_mail/outbox/Faktura FA-1-03-2026.eml"));
+    EXPECT_THAT(folder.files(), ElementsAre("samples/invoiceruns/one_invoice_mail/.selvane-sample",
+                                            "samples/invoiceruns/one_invoice_mail/outbox/Faktura FA-1-03-2026.eml"));
+}
+
+TEST_F(Command, LeavesAFolderOfTheUsersOwnAsItIs) {
+    folder.write("mine/letter.txt", "kept");
+    folder.write("mine/invoiceruns/one_invoice_mail/notes.txt", "kept");
+    const ProcessResult result = selvane({"demo", "invoiceruns/one_invoice_mail", "--to", "dump", "--out", "mine"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, StartsWith("selvane: mine/invoiceruns/one_invoice_mail holds what the demo did not print "
+                                       "there: move that away, or print the samples elsewhere with --out\n"));
+    EXPECT_THAT(folder.files(), ElementsAre("mine/invoiceruns/one_invoice_mail/notes.txt", "mine/letter.txt"));
 }
 
 /// The shared objects that a run loaded, as the dynamic loader reports them.
