@@ -33,8 +33,7 @@ SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_
     if (address.empty()) {
         const std::string whose =
             NVL(oneLine(label.recipient), NVL(oneLine(message.recipientName), "the buyer")).utf8();
-        receipts_.messagesNotSent.push_back(nameOf(label) + ": " + whose + " has no e-mail address");
-        options_.diagnostics << receipts_.messagesNotSent.back() << "; not sent\n";
+        notSent(label, whose + " has no e-mail address");
         return BrakAdresuEMail;
     }
     if (pdf.empty()) {
@@ -53,6 +52,11 @@ SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_
         fail(label, address, failure.what());
         return Blad;
     }
+}
+
+void Mailer::notSent(const MessageLabel& label, const std::string& reason) {
+    receipts_.messagesNotSent.push_back(nameOf(label) + ": " + reason);
+    options_.diagnostics << receipts_.messagesNotSent.back() << "; not sent\n";
 }
 
 void Mailer::fail(const MessageLabel& label, const Text& address, const std::string& reason) {

@@ -30,6 +30,8 @@ public:
     Mailer(MailerOptions options, Receipts& receipts) : options_(std::move(options)), receipts_(receipts) {}
 
     SENDMAILREZULTATWYSYLKI send(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
+    /// Counts and tells a message that does not go, for a reason found before it was sent.
+    void notSent(const MessageLabel& label, const std::string& reason);
 
 private:
     SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);

@@ -155,6 +155,10 @@ const std::vector<std::string>& FileOutput::dispatched() const {
     return parts_->receipts.dispatched;
 }
 
+void FileOutput::notSent(const MessageLabel& label, const std::string& reason) {
+    parts_->mailer.notSent(label, reason);
+}
+
 const Receipts& FileOutput::receipts() const {
     return parts_->receipts;
 }

@@ -37,6 +37,7 @@ public:
     std::unique_ptr<DocumentSink> open(const Text& name, Destination destination) override;
     std::unique_ptr<MailSink> openMail(const Text& name) override;
     void printText(const Text& name, const TextPages& pages) override;
+    void notSent(const MessageLabel& label, const std::string& reason) override;
 
     /// Every PDF opened from now on carries the clock's date as its date of creation; without a clock, none has
     /// a date, and a run's files depend on nothing but what it printed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/page/sheet.h"
@@ -49,6 +50,9 @@ public:
     /// `name` is the document's, and so the title of its PDF.
     virtual std::unique_ptr<MailSink> openMail(const Text& name) = 0;
     virtual void printText(const Text& name, const TextPages& pages) = 0;
+    /// A message that is not sent, for a reason that the mail side does not see, is counted with those that fail
+    /// there. An output that sends no mail has nothing to count.
+    virtual void notSent(const MessageLabel& /*label*/, const std::string& /*reason*/) {}
 };
 
 }  // namespace selvane::standin

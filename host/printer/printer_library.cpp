@@ -33,6 +33,10 @@ PrinterLibrary::PrinterLibrary(Host& host, VariableStore& variables, Script& scr
 
 PrinterLibrary::~PrinterLibrary() = default;
 
+void PrinterLibrary::lockRefused(AreaNumber area, std::optional<int> holder) {
+    parts_->printer.lockRefused(area, holder);
+}
+
 Printer& PrinterLibrary::printer() {
     return parts_->printer;
 }

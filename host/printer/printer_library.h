@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/page/output.h"
@@ -45,6 +46,9 @@ public:
     void addImage(Surface& surface, Rect paper, const Text& label, std::shared_ptr<const Bitmap> bitmap);
 
     const PrinterLog& log() const;
+
+    /// The host could not lock a record of the area, which another process holds where `holder` says.
+    void lockRefused(AreaNumber area, std::optional<int> holder);
 
 private:
     struct Parts;

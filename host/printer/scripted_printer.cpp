@@ -171,6 +171,17 @@ MessageLabel ScriptedPrinter::labelOf(const Document& document) const {
     return {.document = NVL(number, document.name()), .recipient = log_.proposedContractor.trimmed()};
 }
 
+// In a run that mails, a record is locked only to send its document and to store how that ended, and a document
+// whose record cannot be locked is not sent at all: the run's report counts it with the messages that failed.
+void ScriptedPrinter::lockRefused(AreaNumber area, std::optional<int> holder) {
+    if (run_.delivery != Delivery::Mail || host_[DrukarkaTrybDrukowania] != PrintMode::Printer) return;
+    const Record locked(host_, area);
+    const Text number = locked.has(FAKTURA) ? locked[FAKTURA].trimmed() : Text();
+    output_.notSent({.document = NVL(number, run_.name)},
+                    "its record is locked by another program" +
+                        (holder ? " (process " + std::to_string(*holder) + ")" : std::string()));
+}
+
 /// The letters to contractors leave the signature's placeholder to the mail side.
 MailMessage ScriptedPrinter::signedMessage() const {
     const Text placeholder = "%podpis%";

@@ -35,6 +35,8 @@ public:
     void DRUKARKAKONIEC(Surface& /*surface*/) override { endDocument(); }
     void DRUKARKAKONIECTYLKOWYSLIJ() override { endDocument(); }
     void DRUKWYSLIJ(const MailMessage& message) override { run_.message = message; }
+    /// See `PrinterLibrary::lockRefused`.
+    void lockRefused(AreaNumber area, std::optional<int> holder);
 
     void DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) override;
     void DRUKARKANOWASTRONA() override;

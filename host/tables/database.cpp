@@ -26,6 +26,10 @@ void Database::setNotices(std::function<void(const Text&)> notices) {
     catalog_->setNotices(std::move(notices));
 }
 
+void Database::setRefusedLocks(std::function<void(AreaNumber area, std::optional<int> holder)> refused) {
+    refusedLocks_ = std::move(refused);
+}
+
 void Database::addTable(Name table, const nlohmann::json& definition) {
     catalog_->addTable(table, definition);
 }
@@ -213,7 +217,10 @@ void Database::ZAMKNIJZBIOR() {
 }
 
 bool Database::RECLOCK(AreaNumber area) {
-    return cursor(area).lock();
+    db::WorkArea& locked = cursor(area);
+    if (locked.lock()) return true;
+    if (refusedLocks_) refusedLocks_(area, locked.table().lockHolder(locked.record()));
+    return false;
 }
 
 void Database::RECUNLOCK(AreaNumber area) {

@@ -392,6 +392,10 @@ public:
         file_->unlock(offsetOf(record), recordSize_);
     }
 
+    std::optional<int> lockHolder(int record) const override {
+        return file_ ? file_->lockHolder(offsetOf(record), recordSize_) : std::nullopt;
+    }
+
     void write(int record, std::size_t offset, std::string_view bytes) override {
         check(false);  // bytes written beyond the end of a cut file would make it longer again, zeros before them
         const std::string inFile = recoding_.toFile(bytes);
@@ -409,7 +413,7 @@ private:
     /// A record that another holds stays as it is, which the user is told, with the holder where the system says.
     void tellLocked(int record) const {
         if (!notices_) return;
-        const std::optional<int> holder = file_->lockHolder(offsetOf(record), recordSize_);
+        const std::optional<int> holder = lockHolder(record);
         notices_(Text::fromUtf8Lossy(path_.string() + ", record " + std::to_string(record) + ": locked " +
                                      (holder ? "by process " + std::to_string(*holder) : "elsewhere")));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     /// False when somebody else holds the record. Otherwise `bytes` are brought up to date.
     virtual bool lock(int record, std::string& bytes) = 0;
     virtual void unlock(int record) noexcept = 0;
+    /// The process that holds a record's lock, where the system tells.
+    virtual std::optional<int> lockHolder(int /*record*/) const { return {}; }
     /// Changes some bytes of a locked record.
     virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
     virtual bool canGrow() const = 0;

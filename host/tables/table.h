@@ -47,6 +47,7 @@ public:
     /// Throws an Error when the file has been rebuilt or replaced, even if there is no such record.
     bool lock(int record);
     void unlock(int record) noexcept;
+    std::optional<int> lockHolder(int record) const { return storage_->lockHolder(record); }
     /// The caller holds the record's lock.
     void put(int record, int column, const Value& value);
 

@@ -130,6 +130,13 @@ print(f"record {position + 1}: locked by process {os.getpid()}", flush=True)
 time.sleep(600)
 )py";
 
+/// How a run names the holder of a lock whose holder said "record 5: locked by process 1234".
+std::string lockedBy(const BackgroundProcess& holder) {
+    std::string said = holder.out();
+    said.pop_back();  // the end of its line
+    return "its record is locked by another program (process " + said.substr(said.rfind(' ') + 1) + ")";
+}
+
 /// The invoices of BUDREX from January and March, mailed for real.
 std::string budrexJob(const standin::SmtpServer& server, const std::string& moreSmtp) {
     return R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-03-31",
@@ -183,6 +190,9 @@ TEST(MailedBatch, LetsNoNameAddAHeaderAndSendsNothingThatItCannotMark) {
     EXPECT_EQ(run.result.status, 1) << run.result.err;
     EXPECT_THAT(run.result.err, HasSubstr("OBROTYD.dbf, " + otherUser.out()));
     EXPECT_THAT(run.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
+    EXPECT_THAT(run.result.err, HasSubstr("\nFA/1/03/2026: " + lockedBy(otherUser) + "; not sent\n"));
+    EXPECT_THAT(run.result.err,
+                EndsWith("\n1 of 2 messages sent; 1 not sent (FA/1/03/2026: " + lockedBy(otherUser) + ")\n"));
     const std::vector<ReceivedMail> mails = server.received();
     ASSERT_THAT(mails, SizeIs(1)) << run.result.err;
     for (const ReceivedMail& mail : mails) {
@@ -272,6 +282,8 @@ TEST(MailedInvoice, GoesOutOnlyWhenItsMarkCanBeWritten) {
         EXPECT_EQ(locked.result.status, 1) << locked.result.err;
         EXPECT_THAT(locked.result.err, HasSubstr("OBROTYD.dbf, " + otherUser.out()));
         EXPECT_THAT(locked.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
+        EXPECT_THAT(locked.result.err,
+                    EndsWith("\n0 of 1 message sent; 1 not sent (FA/1/03/2026: " + lockedBy(otherUser) + ")\n"));
         EXPECT_THAT(server.received(), IsEmpty());
         EXPECT_THAT(locked.states, HasSubstr("FA/1/03/2026|2|dawno\n"));
     }
