@@ -72,7 +72,7 @@ Value JobRun::run() {
             };
         }
         printPage(
-            standIn_.host(), Text::fromUtf8(entry.name.spelling()), orientation, [&] { result = callOnce(); },
+            standIn_.host(), documentName(standIn_.host(), entry.name), orientation, [&] { result = callOnce(); },
             callOpensJobs);
     } else {
         result = callOnce();

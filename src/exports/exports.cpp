@@ -60,4 +60,13 @@ bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments) {
     }
 }
 
+Text documentName(Host& host, Name name) {
+    const EntryPoint& entry = entryPoint(name);
+    try {
+        return entry.documentName ? entry.documentName(host) : Text::fromUtf8(entry.name.spelling());
+    } catch (const Error& error) {
+        throw Error(entry.name.str() + ": " + error.what());
+    }
+}
+
 }  // namespace selvane

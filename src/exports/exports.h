@@ -28,6 +28,9 @@ struct EntryPoint {
     /// For a block that makes some of its passes print jobs of its own: whether it does so in the present pass with
     /// these arguments, in which case its caller opens no job around it. Unset: it never does.
     std::function<bool(Host&, std::span<Value>)> opensOwnJobs;
+    /// For a block that prints one document: the name that its caller gives the print run, and so the title of the
+    /// job and of its PDF. Unset: the entry point's name.
+    std::function<Text(Host&)> documentName;
 };
 
 /// "printout", "window", "block", "helper" or "class".
@@ -48,6 +51,9 @@ Value call(Host& host, Name name, std::span<Value> arguments = {});
 /// Whether such a call opens the print jobs of the present pass itself (`EntryPoint::opensOwnJobs`), so that its
 /// caller must open none. Errors are named as those of `call`.
 bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments = {});
+
+/// The name of the document that a block prints (`EntryPoint::documentName`), as its caller would name the run.
+Text documentName(Host& host, Name name);
 
 }  // namespace selvane
 

@@ -1,8 +1,11 @@
+#include "common/invoice_names.h"
 #include "exports/families.h"
 #include "exports/invoice_arguments.h"
 #include "invoice/composer/composer.h"
 #include "invoice/runs/output_mode.h"
 #include "invoice/specimen/specimen.h"
+#include "platform/area.h"
+#include "platform/fields.h"
 
 namespace selvane::exports {
 namespace {
@@ -32,10 +35,17 @@ bool copiesAreOwnJobs(Host& host, std::span<Value> values) {
     return printsCopiesAsOwnJobs(host, arguments[2].orElse(1), arguments[7].orElse(false));
 }
 
+/// As the invoice runs name the job of the current sales document.
+Text invoiceName(Host& host) {
+    const Area document = Area::selected(host);
+    return STWORZNAZWEDRUKUFAKTURY(host, document.key(), document[NAZWA_SKR]);
+}
+
 EntryPoint composer() {
     EntryPoint entry = block("DRUKUJMFAKTURETERAZSAMAFAKTURA", composeInvoice,
                              "Every copy of the current sales document, inside a print run");
     entry.opensOwnJobs = copiesAreOwnJobs;
+    entry.documentName = invoiceName;
     return entry;
 }
 

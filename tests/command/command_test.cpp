@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "support/cups_server.h"
 #include "support/paths.h"
 #include "support/png_files.h"
 #include "support/process.h"
@@ -206,6 +207,28 @@ TEST_F(Command, APdfCarriesTheDocumentsTitleAndTheJobsDateAlsoWhenMailed) {
     const std::string attachment = readMail(folder / files[2]).attachment;
     EXPECT_EQ(propertiesOf(inputs.write("attachment.pdf", attachment)), title);
     EXPECT_EQ(readMail(folder / files[0]).attachment, attachment);
+}
+
+/// The composer called alone prints the current invoice under the name that an invoice run gives it: the title of
+/// its PDF, and of its job in the queue.
+TEST_F(Command, AnInvoiceComposedAloneIsTitledAsItsRunTitlesIt) {
+    const std::string title = "Faktura FA-1-03-2026 - BUDREX";
+    const auto titleOf = [&](const std::string& job) {
+        const ProcessResult run = print(R"({"base": ")" + sourcePath(job) + "\"}", {"--out", job});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, job + "/" + title + ".pdf\n");
+        const std::string info = outputOf({"pdfinfo", folder / job / (title + ".pdf")});
+        return info.substr(0, info.find('\n'));
+    };
+    EXPECT_THAT(titleOf("demo/jobs/invoice/vat_invoice.json"), MatchesRegex("Title: +" + title));
+    EXPECT_EQ(titleOf("demo/jobs/invoice/vat_invoice.json"), titleOf("demo/jobs/invoiceruns/one_invoice.json"));
+
+    const TestCupsServer cups;
+    const ProcessResult queued = runProgram(
+        {commandPath(), "print", sourcePath("demo/jobs/invoice/vat_invoice.json"), "--printer", TestCupsServer::queue},
+        {.environment = {{"CUPS_SERVER", cups.address()}}, .folder = folder.path()});
+    ASSERT_EQ(queued.status, 0) << queued.err;
+    EXPECT_EQ(cups.attributesOf(1).at("job-name"), title);
 }
 
 /// Beyond `ulimit -f`, writing fails as on a full disk: the process is not killed, and leaves no hidden file.
