@@ -12,6 +12,10 @@
 #include <unordered_map>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <nmmintrin.h>
+#endif
+
 #include "host/tables/code_page.h"
 #include "host/tables/dbf_header.h"
 #include "host/tables/memo_file.h"
@@ -88,6 +92,45 @@ std::optional<std::filesystem::path> memoFileOf(std::string_view table,
     return std::nullopt;
 }
 
+/// A sum of `bytes` that a change of any few of them alters, by multiplying: for processors without the instruction
+/// below.
+std::uint32_t mixedSum(std::string_view bytes) {
+    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15;
+    std::uint64_t sum = bytes.size();
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        sum = (sum ^ word) * odd;
+        sum ^= sum >> 31;
+    }
+    for (; at < bytes.size(); ++at) sum = (sum ^ static_cast<unsigned char>(bytes[at])) * odd;
+    return static_cast<std::uint32_t>(sum ^ (sum >> 32));
+}
+
+#if defined(__x86_64__)
+/// CRC-32C by the processor's own instruction, which any change of up to 32 bits in a row alters. It takes an eighth
+/// of the instructions of the sum above, and every record that a job reads is summed, the whole file on a
+/// read-through or an index.
+__attribute__((target("sse4.2"))) std::uint32_t crcSum(std::string_view bytes) {
+    std::uint64_t sum = 0xFFFFFFFF;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        sum = _mm_crc32_u64(sum, word);
+    }
+    auto narrow = static_cast<std::uint32_t>(sum);
+    for (; at < bytes.size(); ++at) narrow = _mm_crc32_u8(narrow, static_cast<unsigned char>(bytes[at]));
+    return ~narrow;
+}
+#endif
+
+std::uint32_t sumOf(std::string_view bytes) {
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("sse4.2")) return crcSum(bytes);
+#endif
+    return mixedSum(bytes);
+}
+
 /// A small sum of each record's bytes as they were first read, so that reading them again shows whether another
 /// program has changed the record meanwhile: a printout never mixes two states of a table. Safe from several threads
 /// at once.
@@ -119,17 +162,8 @@ private:
 
     /// Never 0, which is a record not yet read.
     static std::uint32_t of(std::string_view bytes) {
-        constexpr std::uint64_t odd = 0x9E3779B97F4A7C15;
-        std::uint64_t sum = bytes.size();
-        std::size_t at = 0;
-        for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
-            std::memcpy(&word, bytes.data() + at, sizeof word);
-            sum = (sum ^ word) * odd;
-            sum ^= sum >> 31;
-        }
-        for (; at < bytes.size(); ++at) sum = (sum ^ static_cast<unsigned char>(bytes[at])) * odd;
-        const auto folded = static_cast<std::uint32_t>(sum ^ (sum >> 32));
-        return folded == 0 ? 1 : folded;
+        const std::uint32_t sum = sumOf(bytes);
+        return sum == 0 ? 1 : sum;
     }
 
     /// The slots of the records around `index`. The pages are made as records are first read, so that a huge file
