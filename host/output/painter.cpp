@@ -97,16 +97,18 @@ void paintRules(cairo_t* context, const Sheet& sheet) {
     }
 }
 
+/// The surface paints from the bitmap's own pixels, which the painter's map keeps alive with it: a large logo is
+/// held once.
 CairoSurface surfaceOf(const Bitmap& bitmap) {
-    CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height));
-    checkCairo(cairo_surface_status(surface.get()), "paint an image");
     const std::vector<std::uint32_t>& pixels = bitmap.argb();
     if (std::ssize(pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) {
         throw Error("cannot paint an image: its pixels do not match its size");
     }
-    // Rows of 32-bit pixels have no padding.
-    std::memcpy(cairo_image_surface_get_data(surface.get()), pixels.data(), std::span(pixels).size_bytes());
-    cairo_surface_mark_dirty(surface.get());
+    // Rows of 32-bit pixels have no padding. Cairo only reads a surface that is a source.
+    CairoSurface surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.data())),
+                                            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
+    checkCairo(cairo_surface_status(surface.get()), "paint an image");
     return surface;
 }
 

@@ -19,14 +19,24 @@ char unmultiplied(std::uint32_t pixel, int shift) {
     return static_cast<char>(std::min(0xFFU, (value * 0xFFU + alpha / 2) / alpha));
 }
 
+/// Both are sized at once: grown a byte at a time, each would for a while take twice its room.
 void split(const std::vector<std::uint32_t>& pixels, std::string& colours, std::string& alpha) {
-    colours.clear();
-    alpha.clear();
-    for (const std::uint32_t pixel : pixels) {
-        for (const int shift : {16, 8, 0}) colours += unmultiplied(pixel, shift);
-        alpha += channel(pixel, 24);
+    colours.resize(3 * pixels.size());
+    alpha.resize(pixels.size());
+    bool opaque = true;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t pixel = pixels[i];
+        for (int at = 0; at < 3; ++at) colours[3 * i + at] = unmultiplied(pixel, 16 - 8 * at);
+        alpha[i] = channel(pixel, 24);
+        opaque = opaque && alpha[i] == '\xFF';
     }
-    if (std::all_of(alpha.begin(), alpha.end(), [](char a) { return a == '\xFF'; })) alpha.clear();
+    if (opaque) alpha.clear();
+}
+
+/// Room kept for the next image; what a large logo needed is given back.
+void release(std::string& scratch) {
+    constexpr std::size_t kept = std::size_t{1} << 20;
+    if (scratch.capacity() > kept) std::string().swap(scratch);
 }
 
 /// Image data, deflated once for every document of the run.
@@ -81,11 +91,13 @@ std::shared_ptr<const EncodedImage> ImageSet::encode(const Bitmap& bitmap) {
     }
     split(pixels, colours_, alpha_);
     ++compressions_;
-    deflater_.deflate(colours_, image->colours);
+    image->colours = deflater_.deflated(colours_);
+    release(colours_);
     if (!alpha_.empty()) {
         ++compressions_;
-        deflater_.deflate(alpha_, image->alpha);
+        image->alpha = deflater_.deflated(alpha_);
     }
+    release(alpha_);
     return image;
 }
 

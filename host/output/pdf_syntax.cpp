@@ -1,5 +1,7 @@
 #include "host/output/pdf_syntax.h"
 
+#include <memory>
+
 #include <libdeflate.h>
 
 #include <charconv>
@@ -90,14 +92,28 @@ Deflater::~Deflater() {
     libdeflate_free_compressor(compressor_);
 }
 
-void Deflater::deflate(std::string_view data, std::string& deflated) {
+libdeflate_compressor* Deflater::compressor() {
     if (compressor_ == nullptr) compressor_ = libdeflate_alloc_compressor(level_);
     if (compressor_ == nullptr) throw Error("cannot make the PDF: out of memory for deflate");
-    deflated.resize(libdeflate_zlib_compress_bound(compressor_, data.size()));
-    const std::size_t size =
-        libdeflate_zlib_compress(compressor_, data.data(), data.size(), deflated.data(), deflated.size());
+    return compressor_;
+}
+
+std::size_t Deflater::compress(std::string_view data, char* into, std::size_t room) {
+    const std::size_t size = libdeflate_zlib_compress(compressor(), data.data(), data.size(), into, room);
     if (size == 0) throw Error("cannot make the PDF: deflate failed");
-    deflated.resize(size);
+    return size;
+}
+
+void Deflater::deflate(std::string_view data, std::string& deflated) {
+    deflated.resize(libdeflate_zlib_compress_bound(compressor(), data.size()));
+    deflated.resize(compress(data, deflated.data(), deflated.size()));
+}
+
+std::string Deflater::deflated(std::string_view data) {
+    const std::size_t room = libdeflate_zlib_compress_bound(compressor(), data.size());
+    // Left uninitialised: the pages that deflate does not write to are never given memory.
+    const std::unique_ptr<char[]> into(new char[room]);
+    return std::string(into.get(), compress(data, into.get(), room));
 }
 
 void Objects::stream(std::string& out, int number, std::string_view data, std::string_view entries) {

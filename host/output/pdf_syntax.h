@@ -67,8 +67,14 @@ public:
 
     /// Replaces what `deflated` held.
     void deflate(std::string_view data, std::string& deflated);
+    /// Just the deflated bytes, for data that is kept: the room that deflate may need, as large as the data, is only
+    /// reserved, so that a large image costs no memory for it.
+    std::string deflated(std::string_view data);
 
 private:
+    libdeflate_compressor* compressor();
+    std::size_t compress(std::string_view data, char* into, std::size_t room);
+
     int level_;
     libdeflate_compressor* compressor_ = nullptr;
 };

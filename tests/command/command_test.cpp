@@ -319,6 +319,26 @@ TEST_F(Command, RefusesADamagedLogoWithTheSameLineForAPdfAndAPicture) {
     EXPECT_THAT(folder.files(), IsEmpty());
 }
 
+/// The largest logo that is taken, of 16-bit RGBA, is decoded into 4 bytes a pixel and held once: a picture's painter
+/// paints from those pixels, and a PDF adds the colours and the mask that it deflates. Each copy more than that took
+/// 100 MB more, with Cairo's pixels and ours side by side.
+TEST_F(Command, HoldsTheLargestLogoOnceWhileItIsPrinted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more memory than the limit allows";
+#endif
+    const PngLayout largest{.width = 5000, .height = 5000, .bitDepth = 16, .colourType = 6};
+    const std::filesystem::path logo = inputs.write("logo.png", pngFile(largest, deflated(blackRows(largest))));
+    const std::string job =
+        inputs.write("job.json", R"({"base": ")" + sourcePath("demo/jobs/invoice/vat_invoice.json") +
+                                     R"(", "logos": {"top": ")" + logo.string() + "\"}}");
+    // 25 million pixels: 100 MB of pixels, and for a PDF 100 MB of colours and mask.
+    for (const auto& [format, limit] : {std::pair{"png", "--data=160000000"}, std::pair{"pdf", "--data=300000000"}}) {
+        const ProcessResult result =
+            runProgram({"prlimit", limit, commandPath(), "print", job, "--to", format}, {.folder = folder.path()});
+        EXPECT_EQ(result.status, 0) << format << ": " << result.err;
+    }
+}
+
 TEST_F(Command, NamesWhatItCannotReadOfTheDataFolder) {
     namespace fs = std::filesystem;
     fs::create_directories(inputs / "linked");
