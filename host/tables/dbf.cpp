@@ -369,7 +369,7 @@ public:
     std::string_view stored(int record) const override {
         const std::string_view bytes =
             blocks_ ? blocks_->record(record) : std::string_view(held_).substr(offsetOf(record), recordSize_);
-        checkMark(record, bytes);
+        checkMark(bytes);
         return bytes;
     }
 
@@ -380,7 +380,7 @@ public:
         const std::size_t count = std::min(into.size() / recordSize_, recordCount_ - std::min(index, recordCount_));
         blocks_->read(index, into.first(count * recordSize_));
         for (std::size_t i = 0; i < count; ++i) {
-            checkMark(first + static_cast<int>(i), std::string_view(into.data() + i * recordSize_, recordSize_));
+            checkMark(std::string_view(into.data() + i * recordSize_, recordSize_));
         }
         return static_cast<int>(count);
     }
@@ -458,10 +458,11 @@ private:
 
     /// A record is live or deleted by its mark. Any other mark, and a record of zeros, which is what a damaged file
     /// or one that has been grown but not yet written holds, is damage.
-    static void checkMark(int record, std::string_view bytes) {
-        const bool marked = bytes.front() == ' ' || bytes.front() == Table::deletionMark;
-        if (!marked || isZeros(bytes.substr(1))) {
-            throw Error("not a sound DBF file: record " + std::to_string(record) + " is damaged");
+    static void checkMark(std::string_view bytes) {
+        // The table names the record: the line says it once.
+        if (isZeros(bytes.substr(1))) throw DamagedRecord("damaged: its fields are all zero bytes");
+        if (bytes.front() != ' ' && bytes.front() != Table::deletionMark) {
+            throw DamagedRecord("damaged: its mark is neither a blank nor \"*\"");
         }
     }
 

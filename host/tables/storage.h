@@ -20,6 +20,12 @@ public:
     using Error::Error;
 };
 
+/// A record's own bytes are damaged: the record as a whole, not one of its fields, is at fault.
+class DamagedRecord : public Error {
+public:
+    using Error::Error;
+};
+
 /// What lies behind a table's records in memory: its memos, and the file that other programs share, if there is one.
 /// The calls throw Error with the bare reason.
 class Storage {

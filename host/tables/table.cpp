@@ -41,6 +41,8 @@ auto Table::at(int record, int column, Action action) const {
         return action();
     } catch (const TableChanged& error) {
         fail(error.what());  // whichever record was asked for, another has changed
+    } catch (const DamagedRecord& error) {
+        fail(error.what(), record);
     } catch (const Error& error) {
         fail(error.what(), record, column);
     }

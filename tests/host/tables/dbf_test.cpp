@@ -141,7 +141,7 @@ TEST_F(Dbf, DamageIsNeverReadAsData) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {patched(table, 4, "\xFF\xFF\xFF\xFF"), "ends after 4 of 4294967295 records"},
         {patched(table, 10, "\x01"), "do not add up"},
-        {patched(table, startOf(3), "x"), "record 3 is damaged"},
+        {patched(table, startOf(3), "x"), R"(T.dbf, record 3: damaged: its mark is neither a blank nor "*")"},
         {patched(table, startOf(1) + priceOffset, "**********"),
          R"(record 1, field CENA: "**********" is not a number)"},
         {patched(table, startOf(1) + priceOffset, "     12,50"), "is not a number"},

@@ -273,7 +273,8 @@ TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
     EXPECT_EQ(get(area, "ZNAK"), "y");
     EXPECT_EQ(database.LASTREC(area), static_cast<int>(records));
     // The zeros of the sparse file between them are no records.
-    EXPECT_THAT(errorOf([&] { database.DBSKIP(area, -1); }), HasSubstr("record 2147483644 is damaged"));
+    EXPECT_THAT(errorOf([&] { database.DBSKIP(area, -1); }),
+                HasSubstr("record 2147483644: damaged: its fields are all zero bytes"));
     EXPECT_LT(residentKilobytes() - before, 16 * 1024);
 }
 
@@ -281,19 +282,29 @@ TEST_F(OnDemand, ARecordWithAnotherMarkOrOfZerosIsDamage) {
     // The third line pads its symbol and name with zeros, which are blanks; the second is damaged in each way.
     std::vector<std::string> records{line("FA", "  1"), line("FA", "  2"), line("F\0"s, "  3", "\0\0x"s),
                                      line("FA", "  4")};
-    for (const std::string& second :
-         {"\0"s + line("FA", "  2"), "\x01"s + line("FA", "  2"), " "s + std::string(100, '\0'),
-          "*"s + std::string(100, '\0'), std::string(101, '\0')}) {
+    const std::string badMark = R"(obrotyt.dbf, record 2: damaged: its mark is neither a blank nor "*")";
+    const std::string zeros = "obrotyt.dbf, record 2: damaged: its fields are all zero bytes";
+    const std::vector<std::pair<std::string, std::string>> cases{{"\0"s + line("FA", "  2"), badMark},
+                                                                 {"\x01"s + line("FA", "  2"), badMark},
+                                                                 {" "s + std::string(100, '\0'), zeros},
+                                                                 {"*"s + std::string(100, '\0'), zeros},
+                                                                 {std::string(101, '\0'), zeros}};
+    for (const auto& [second, error] : cases) {
         std::string file = test::dbfFile(lineFields, records);
         file.replace(32 + 3 * 32 + 1 + 101, 101, second);
         folder.write("obrotyt.dbf", file);
         Database tables;
         tables.addFolder(folder.path());
         const AreaNumber area = tables.open("OBROTYT", {.order = 0});
-        EXPECT_THAT(errorOf([&] { tables.DBSKIP(area, 1); }),
-                    HasSubstr("obrotyt.dbf, record 2: not a sound DBF file: record 2 is damaged"));
+        // The table and the record are named once, and no field: the record as a whole is damaged.
+        EXPECT_THAT(errorOf([&] { tables.DBSKIP(area, 1); }), testing::EndsWith(error));
         EXPECT_THAT(errorOf([&] { tables.XQL("OBROTYT", std::vector<Condition>{NUMER.is(4)}); }),
-                    HasSubstr("record 2 is damaged"));
+                    testing::EndsWith(error));
+        const auto fieldOfTheDamaged = [&] {
+            tables.DBGOTO(area, 2);
+            tables.FIELDGET(area, "SYMBOL");
+        };
+        EXPECT_THAT(errorOf(fieldOfTheDamaged), testing::EndsWith(error));
         tables.DBGOTO(area, 3);
         EXPECT_EQ(tables.FIELDGET(area, "SYMBOL"), "F  ");
         EXPECT_EQ(tables.FIELDGET(area, "NAZWA").text().trimmedRight(), "  x");
@@ -403,7 +414,7 @@ TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
     Database next;
     next.addFolder(folder.path());
     EXPECT_THAT(errorOf([&] { next.XQL("OBROTYT", std::vector<Condition>{NUMER.is(9)}); }),
-                HasSubstr("obrotyt.dbf, record 70000: not a sound DBF file: record 70000 is damaged"));
+                testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank nor "*")"));
 }
 
 /// Records held in memory and read as a file's are, noting the threads that read them.
