@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "host/mail/mail_account.h"
@@ -45,6 +46,8 @@ private:
     MailerOptions options_;
     Receipts& receipts_;
     FileNames outboxNames_;
+    /// Outboxes whose hidden files of killed runs this run has removed, before it first wrote there.
+    std::set<std::filesystem::path> sweptOutboxes_;
     const MailModule* mail_ = nullptr;
     /// Why the server is not tried again: it has once left a message unanswered for the whole time allowed.
     std::optional<std::string> silence_;

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -100,6 +102,24 @@ TEST_F(Mail, AMessageWaitingInTheOutboxIsNeverReplaced) {
     message.fileName = "Nota";
     for (int run = 0; run < 2; ++run) EXPECT_EQ(sendTo(Outbox{}), Wyslany);
     EXPECT_THAT(folder.files(), UnorderedElementsAre("outbox/Nota.eml", "outbox/Nota (2).eml"));
+}
+
+/// A run killed while it wrote a message leaves its hidden file in the outbox; the next run that stores a message there
+/// removes it, but not the file of a run that is still writing.
+TEST_F(Mail, ARunRemovesFromTheOutboxTheHiddenFilesOfDeadRuns) {
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const auto hidden = [&](pid_t writer) {
+        return "outbox/.selvane-" + std::string(host) + '-' + std::to_string(writer) + "-5.part";
+    };
+    folder.write(hidden(gone), "");
+    folder.write(hidden(getppid()), "");
+    message.fileName = "Nota";
+    EXPECT_EQ(sendTo(Outbox{}), Wyslany);
+    EXPECT_THAT(folder.files(), UnorderedElementsAre("outbox/Nota.eml", hidden(getppid())));
 }
 
 TEST_F(Mail, NoTextCanAddAHeaderOrARecipient) {
