@@ -94,11 +94,17 @@ bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
 }
 
 /// A file cut short would make dlopen map pages that are not there, and the process die of SIGBUS; one overwritten
-/// would die in whatever code or table was hit. Its seal tells both, and its headers a file of another machine.
+/// would die in whatever code or table was hit. Its headers tell a file cut short or of another machine, and its
+/// seal one overwritten. A module that has been stripped since the build, as packaging does, has lost its seal and is
+/// checked by its headers alone; a seal that is there must be the file's.
 bool isWhole(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = contentsOf(file);
-    if (!bytes || !isSealed(*bytes)) return false;
-    const std::string_view module = std::string_view(*bytes).substr(0, bytes->size() - sizeof(ModuleSeal));
+    if (!bytes) return false;
+    std::string_view module = *bytes;
+    if (hasSeal(module)) {
+        if (!isSealed(module)) return false;
+        module.remove_suffix(sizeof(ModuleSeal));
+    }
     const std::optional<ElfW(Ehdr)> header = headerAt<ElfW(Ehdr)>(module, 0);
     return header && ofThisMachine(*header) && header->e_ehsize == sizeof(ElfW(Ehdr)) && segmentsLie(module, *header) &&
            sectionsLie(module, *header);

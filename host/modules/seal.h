@@ -39,6 +39,13 @@ inline std::string sealFor(std::string_view module) {
     return {reinterpret_cast<const char*>(&seal), sizeof seal};
 }
 
+/// Whether `file` ends in a seal's mark, whatever the seal says.
+inline bool hasSeal(std::string_view file) {
+    const ModuleSeal seal;
+    return file.size() >= sizeof seal && file.substr(file.size() - sizeof seal, seal.mark.size()) ==
+                                             std::string_view(seal.mark.data(), seal.mark.size());
+}
+
 /// Whether `file` ends in the seal of all that it holds before it.
 inline bool isSealed(std::string_view file) {
     if (file.size() < sizeof(ModuleSeal)) return false;

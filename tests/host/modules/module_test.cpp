@@ -27,7 +27,8 @@ TEST(Modules, AMissingOneIsNamedWithTheFoldersLookedIn) {
 }
 
 /// Loading a copy cut short died of SIGBUS, and one overwritten in the middle of SIGSEGV or SIGILL. A file sealed
-/// anew after the damage is still refused when it is cut short of what its headers name, or is of another machine.
+/// anew after the damage, or without a seal, is still refused when it is cut short of what its headers name, or is
+/// of another machine.
 TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
     const TemporaryFolder folder;
     for (const std::string name : {"raster", "mail", "cups"}) {
@@ -42,8 +43,9 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
         for (const auto& [damage, bytes] : {std::pair{"cut", built.substr(0, 1000)},
                                             {"flipped", flipped},
                                             {"empty", std::string()},
-                                            {"unsealed", unsealed},
+                                            {"cut_unsealed", cut},
                                             {"cut_and_sealed", cut + standin::sealFor(cut)},
+                                            {"other_machine_unsealed", otherMachine},
                                             {"other_machine", otherMachine + standin::sealFor(otherMachine)}}) {
             const std::filesystem::path copy = folder.write(damage + std::string("_") + name + ".so", bytes);
             EXPECT_THAT([&] { standin::moduleTableIn(copy, name); },
@@ -51,6 +53,18 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
                 << damage << " " << name;
         }
     }
+}
+
+/// Stripping, as packaging does, drops the seal with the symbols: the copy is sound, and loads.
+TEST(Modules, AStrippedOneIsCheckedByItsHeadersAndLoads) {
+    const TemporaryFolder folder;
+    const std::filesystem::path built = std::filesystem::path(SELVANE_COMMAND).parent_path() / "selvane_cups.so";
+    const std::filesystem::path stripped = folder.path() / "stripped_cups.so";
+    ASSERT_EQ(runProgram({"strip", "--strip-unneeded", "-o", stripped, built}).status, 0);
+    ASSERT_FALSE(standin::hasSeal(readFile(stripped)));
+    const auto* table = static_cast<const standin::PrintQueueModule*>(standin::moduleTableIn(stripped, "cups"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->spool, nullptr);
 }
 
 TEST(Modules, ADamagedOneBesideTheProgramEndsARunWithOneLine) {
