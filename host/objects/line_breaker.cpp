@@ -37,11 +37,19 @@ bool isVatCountry(const std::string& country) {
     return std::ranges::find(countries, country) != countries.end();
 }
 
-/// Digits in groups parted by single hyphens, as a tax number is written: "827-903-35-58", "8279033558".
+bool isFigureOrCapital(char c) {
+    return isDigit(c) || (c >= 'A' && c <= 'Z');
+}
+
+/// Figures and capitals in groups parted by single hyphens, a figure among the first three, as a tax number is
+/// written: "827-903-35-58", "8279033558", "123456789B01", "U12345678", "XX999999999".
 bool hasFormOfTaxNumber(const std::string& number) {
-    if (number.empty() || !isDigit(number.front()) || !isDigit(number.back())) return false;
-    for (std::size_t i = 1; i < number.size(); ++i) {
-        if (!isDigit(number[i]) && (number[i] != '-' || !isDigit(number[i - 1]))) return false;
+    if (number.empty() || !isFigureOrCapital(number.back())) return false;
+    if (std::ranges::none_of(number.substr(0, 3), isDigit)) return false;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        if (!isFigureOrCapital(number[i]) && (number[i] != '-' || i == 0 || !isFigureOrCapital(number[i - 1]))) {
+            return false;
+        }
     }
     return true;
 }

@@ -52,7 +52,8 @@ TEST(LineBreaker, KeepsATaxNumberWithItsCountryButNotAnyTwoCapitalsWithAFigure) 
     Trial trial;
     const Text nip = "PL 827-903-35-58";
     EXPECT_THAT(broken(trial, "Nabywca " + nip, nip), ElementsAre("Nabywca", nip));
-    for (const Text number : {"DE 123456789", "EL 094259216", "XI 123456789"}) {
+    for (const Text number : {"DE 123456789", "EL 094259216", "XI 123456789", "NL 123456789B01", "AT U12345678",
+                              "FR XX999999999", "ES X1234567X"}) {
         EXPECT_THAT(broken(trial, "firma " + number, number), ElementsAre("firma", number));
     }
     // "II" is no country, and "32,5" no tax number.
