@@ -107,5 +107,74 @@ TEST(VatRegisterSums, WithoutARegisterCriterionAlwaysEndWithTheTotal) {
     EXPECT_EQ(page.box(purchases).top, page.box(sales).top - 1.5 * h);
 }
 
+TEST(VatRegisterSums, LeaveOutEntriesOfNoRegisterAndTakeEveryReceiptInvoiceOfARegisterApart) {
+    Trial trial(standardRegister({
+        entry("A0", 0, R"("NETTO22": 1000, "VAT22": 230, "FP": true)"),
+        entry("A-1", -1, R"("NETTO22": 500, "VAT22": 115, "FP": true)"),
+        entry("P14", 14, R"("NETTO07": 100, "VAT07": 8, "FP": true)"),
+        entry("P3", 3, R"("NETTO22": 10, "VAT22": 2.3, "FP": true)"),
+        entry("Z2", 2, R"("NETTO22": 200, "VAT22": 46)"),
+    }));
+    trial.run();
+    const Page page = trial.page(-1);
+    // Register 14 has no line of its own, but its invoices to receipts count with the others.
+    EXPECT_THAT(page.amounts("Sprzedaż (Faktura do paragonu)"),
+                ElementsAre(120'30, 110'00, 10'30, 10'00, 2'30, 100'00, 8'00));
+    EXPECT_THAT(page.amounts(fixedAssets), ElementsAre(246'00, 200'00, 46'00, 200'00, 46'00));
+    EXPECT_THAT(page.amounts(purchases), ElementsAre(246'00, 200'00, 46'00, 200'00, 46'00));
+    EXPECT_FALSE(page.has(fixedAssetsMixed));
+    for (const char* number : {"A0", "A-1", "P14", "P3"}) EXPECT_TRUE(page.has(number)) << number;
+}
+
+std::vector<Grosze> amountsIn(const Strings& texts) {
+    std::vector<Grosze> amounts;
+    for (const auto& text : texts) amounts.push_back(parseGrosze(text).value_or(-1));
+    return amounts;
+}
+
+/// Entries of register 2, each 10,00 net and 2,30 VAT, with a service of five lines: the last row of a page often
+/// has no room and moves on.
+std::string tallEntries(int count) {
+    std::vector<std::string> entries;
+    for (int row = 1; row <= count; ++row) {
+        entries.push_back(entry("N" + STRZERO(row, 3).utf8(), 2,
+                                R"("NETTO22": 10, "VAT22": 2.3, "NAZWA_USL": "Usługa\r\nb\r\nc\r\nd\r\ne")"));
+    }
+    return standardRegister(entries);
+}
+
+TEST(VatRegisterSums, TakeEachEntryOnceOnEverySheetWhetherTheSumsFollowTheEntriesOrStartAPage) {
+    for (const bool split : {false, true}) {
+        int ownPage = 0;
+        int underEntries = 0;
+        for (int count = 6; count <= 22; ++count) {
+            SCOPED_TRACE(std::to_string(count) + (split ? " split" : ""));
+            Trial trial(tallEntries(count), split ? R"({"printer": {"splitWidePages": true}})" : "{}");
+            trial.run();
+            // On a split page the sheet of the captions, gross and net comes second.
+            const Page left = trial.page(-1);
+            const Grosze gross = count * 12'30;
+            const Grosze net = count * 10'00;
+            const Grosze vat = count * 2'30;
+            for (const char* line : {fixedAssets, purchases}) {
+                SCOPED_TRACE(line);
+                if (!split) {
+                    EXPECT_THAT(left.amounts(line), ElementsAre(gross, net, vat, net, vat));
+                    continue;
+                }
+                EXPECT_THAT(left.amounts(line), ElementsAre(gross, net));
+                const Page right = trial.page(-2);
+                EXPECT_EQ(right.number(), left.number());
+                EXPECT_THAT(amountsIn(right.levelWith(left.box(line))), ElementsAre(vat, net, vat));
+            }
+            (left.has("N" + STRZERO(count, 3).utf8()) ? underEntries : ownPage) += 1;
+            expectSoundPages(trial);
+        }
+        // Both cases have come up.
+        EXPECT_GT(ownPage, 0);
+        EXPECT_GT(underEntries, 0);
+    }
+}
+
 }  // namespace
 }  // namespace selvane::test

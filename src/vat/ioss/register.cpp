@@ -48,7 +48,7 @@ EntryDetails detailsOf(const Record& entry) {
 RegisterContent survey(const Area& entries, const VatRegisterRequest& request) {
     Host& host = entries.host();
     return {header(host, request.window, request.title, request.window["numerEwidencji"].integer()), detailsOf,
-            sumsSection(host, groupsOf(entries))};
+            [sums = sumsSection(host, groupsOf(entries))] { return sums; }};
 }
 
 constexpr RegisterKind kind{

@@ -18,6 +18,9 @@ struct EntryDetails {
     bool vatBand = false;
     /// Prints what the sheet shows of the columns right of the contractor's. The entry is still the current one.
     std::function<void(const RowCells&)> printAmounts;
+    /// Runs each time the row is placed on a sheet, where a register adds the entry into its sums. A row may be made
+    /// more than once, but only a placed one counts.
+    std::function<void()> placed;
 };
 
 /// The tax point of the current entry, and its sale date where that is another day.

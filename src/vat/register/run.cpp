@@ -19,10 +19,24 @@ Text jobName(Host& host, const VatRegisterRequest& request, const RegisterKind& 
            periodSuffix(host, Kwartaly, request.quarter);
 }
 
-/// One section, so that a page that holds only sums still gets the rules of an empty table above them.
-Section entriesThenSums(RuledList& list, Section sums) {
-    return [entries = list.section(), sums = std::move(sums)](Page& page) {
-        return entries(page) == Progress::Done ? sums(page) : Progress::NeedsPage;
+/// One section, so that a page that holds only sums still gets the rules of an empty table above them. The sums are
+/// made on the sheet where the rows end, when all of them have been added up.
+Section entriesThenSums(RuledList& list, std::function<Section()> makeSums) {
+    return [entries = list.section(), makeSums = std::move(makeSums), sums = Section()](Page& page) mutable {
+        if (entries(page) != Progress::Done) return Progress::NeedsPage;
+        if (!sums) sums = makeSums();
+        return sums(page);
+    };
+}
+
+/// Both sheets of a split page show the same rows, and add them up once.
+Bookmark rewindOf(RuledList& list, const Bookmark& tally) {
+    if (!tally) return bookmarkIn(list);
+    return [list = bookmarkIn(list), tally] {
+        return [restoreList = list(), restoreTally = tally()] {
+            restoreList();
+            restoreTally();
+        };
     };
 }
 
@@ -37,7 +51,7 @@ void printPass(Page& page, const VatRegisterRequest& request, const RegisterKind
     RuledList list(
         rowsOf(entries, row),
         {.threshold = 3 * Look::of(host).textHeight, .ruling = rows.ruling(), .whenEmpty = WhenEmpty::EmptyTable});
-    PageFlow(page, {head, signOff, bookmarkIn(list)}).print({entriesThenSums(list, content.sums)});
+    PageFlow(page, {head, signOff, rewindOf(list, content.tally)}).print({entriesThenSums(list, content.sums)});
     signOff(page);
 }
 

@@ -6,19 +6,23 @@
 
 namespace selvane::vat {
 
-/// What a register knows once it has been through all its entries.
+/// What a register needs for its pages, and how it comes by its sums.
 struct RegisterContent {
     RegisterHeader header;
     std::function<EntryDetails(const Record& entry)> details;
-    Section sums;
+    /// Makes the section of the sums once the last row has been placed.
+    std::function<Section()> sums;
+    /// What the rows add up outside the list as they are placed (`EntryDetails::placed`), for the rewind of a split
+    /// page; empty for a register whose rows add up nothing.
+    Bookmark tally;
 };
 
 struct RegisterKind {
     const char* jobName;  ///< For a request without a title.
     const char* emptyQuestion;
     double ruleShift = 0;  ///< See `ColumnRules::shift`.
-    /// Runs in every pass before its first page, with the entries' area selected. The sums are made here and never
-    /// while drawing, so they cannot depend on pages or sheets.
+    /// Runs in every pass before its first page, with the entries' area selected. The sums are made here, or added up
+    /// from the rows as they are placed, and never while drawing, so they cannot depend on pages or sheets.
     RegisterContent (*survey)(const Area& entries, const VatRegisterRequest& request);
 };
 

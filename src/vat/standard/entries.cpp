@@ -46,7 +46,7 @@ void printVatBand(const RowCells& cells, double vat) {
 }
 
 void printRightAmounts(const RowCells& cells, const Amounts& amounts, bool twoLines) {
-    cells.amount(1510, 110, cells.canvas.host().STAWKIVAT.FieldTotalVat());
+    cells.amount(1510, 110, amounts.total.vat);
     for (std::size_t rate = 0; rate < rateCount; ++rate) {
         printRate(cells, rateX(firstRateX, rate), amounts.rates[rate], amounts.additionalRates[rate], twoLines);
     }
@@ -57,10 +57,9 @@ void printRightAmounts(const RowCells& cells, const Amounts& amounts, bool twoLi
     if (!isZero(amounts.vatWithoutDeduction)) printVatBand(cells, amounts.vatWithoutDeduction);
 }
 
-void printLeftAmounts(const RowCells& cells, const EntryTotals& counted) {
-    StawkiVat& rates = cells.canvas.host().STAWKIVAT;
-    cells.amount(1270, 110, rates.FieldTotalBrutto(counted));
-    cells.amount(1390, 110, rates.FieldTotalNetto(counted));
+void printLeftAmounts(const RowCells& cells, const Totals& totals) {
+    cells.amount(1270, 110, totals.gross);
+    cells.amount(1390, 110, totals.net);
 }
 
 std::vector<Date> datesOf(Host& host, Dates shown) {
@@ -79,17 +78,20 @@ std::vector<Date> datesOf(Host& host, Dates shown) {
 
 Amounts amountsOf(const Record& entry) {
     Amounts amounts = basicAmounts(entry);
-    amounts.additionalRates = {{{entry[NETTO81], entry[VAT81]},
-                                {entry[NETTO82], entry[VAT82]},
-                                {entry[NETTO83], entry[VAT83]},
-                                {entry[NETTO84], entry[VAT84]}}};
+    amounts.additionalRates = additionalAmountsOf(entry);
     amounts.withoutDeduction = entry[BEZODL];
     amounts.vatWithoutDeduction = entry[VAT_BEZODL];
     return amounts;
 }
 
-EntryDetails detailsOf(const Record& entry, Dates dates, const Look& look, const EntryTotals& counted) {
-    const Amounts amounts = amountsOf(entry);
+std::array<NetAndVat, rateCount> additionalAmountsOf(const Record& entry) {
+    return {{{entry[NETTO81], entry[VAT81]},
+             {entry[NETTO82], entry[VAT82]},
+             {entry[NETTO83], entry[VAT83]},
+             {entry[NETTO84], entry[VAT84]}}};
+}
+
+EntryDetails detailsOf(const Record& entry, Dates dates, const Look& look, const Amounts& amounts) {
     const bool twoLines = takesTwoLines(look, amounts);
 
     EntryDetails details{.dates = datesOf(entry.host(), dates)};
@@ -97,8 +99,8 @@ EntryDetails detailsOf(const Record& entry, Dates dates, const Look& look, const
     details.vatBand = !isZero(amounts.vatWithoutDeduction);
     details.amountLines = twoLines ? 2 : 1;
     details.leastLines = twoLines || details.vatBand ? 2 : 1;
-    details.printAmounts = [amounts, twoLines, counted](const RowCells& cells) {
-        if (showsLeft(cells.part)) printLeftAmounts(cells, counted);
+    details.printAmounts = [amounts, twoLines](const RowCells& cells) {
+        if (showsLeft(cells.part)) printLeftAmounts(cells, amounts.total);
         if (showsRight(cells.part)) printRightAmounts(cells, amounts, twoLines);
     };
     return details;

@@ -26,6 +26,9 @@ RegisterHeader header(Host& host, const ListWindow& window, const Text& title, i
 
 /// All of an entry's amounts but its totals.
 Amounts amountsOf(const Record& entry);
-EntryDetails detailsOf(const Record& entry, Dates dates, const Look& look, const EntryTotals& counted);
+/// Those of its additional rates alone.
+std::array<NetAndVat, rateCount> additionalAmountsOf(const Record& entry);
+/// `amounts` are the entry's, with its totals.
+EntryDetails detailsOf(const Record& entry, Dates dates, const Look& look, const Amounts& amounts);
 
 }  // namespace selvane::vat::standard

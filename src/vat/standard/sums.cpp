@@ -62,26 +62,23 @@ void printSingleColumns(const Page& page, const SumCells& cells, double height, 
 
 }  // namespace
 
-RegisterSums RegisterSums::of(const Area& entries) {
-    Host& host = entries.host();
-    const EntryTotals counted = countedInTotals(host);
-    RegisterSums sums;
+AdditionalRates additionalRatesIn(const Area& entries) {
+    AdditionalRates inUse{};
     for (const Record& entry : entries.fromTop()) {
-        const int number = entry[REJESTR];
-        if (number <= 0) continue;
-
-        Amounts amounts = amountsOf(entry);
-        amounts.total = currentTotals(host, counted);
+        if (entry[REJESTR] <= 0) continue;
+        const auto amounts = additionalAmountsOf(entry);
         for (std::size_t rate = 0; rate < rateCount; ++rate) {
-            if (amounts.additionalRates[rate].any()) sums.additionalRates[rate] = true;
-        }
-        if (!host.FUNKCJEKSIEGOWE.warunekFP()) {
-            sums.receiptInvoices += amounts;
-        } else if (number <= lastRegister) {
-            sums.registers[static_cast<std::size_t>(number - 1)] += amounts;
+            if (amounts[rate].any()) inUse[rate] = true;
         }
     }
-    return sums;
+    return inUse;
+}
+
+Amounts* RegisterSums::lineOf(const Record& entry) {
+    const int number = entry[REJESTR];
+    if (number <= 0) return nullptr;
+    if (!entry.host().FUNKCJEKSIEGOWE.warunekFP()) return &receiptInvoices;
+    return number <= lastRegister ? &registers[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
 Amounts RegisterSums::total() const {

@@ -20,11 +20,14 @@ struct RegisterSums {
     std::array<Amounts, lastRegister> registers;
     AdditionalRates additionalRates{};
 
-    /// Walks the selected area to its end.
-    static RegisterSums of(const Area& entries);
     /// Of the purchases: every register but the first.
     Amounts total() const;
+    /// The line that adds up an entry of the selected area, if any does.
+    Amounts* lineOf(const Record& entry);
 };
+
+/// Walks the selected area to its end, reading no more of an entry than its register and additional rates.
+AdditionalRates additionalRatesIn(const Area& entries);
 
 /// Draws one line from the page's y, and lowers y.
 void DRUKUJEWIDENCJEVATSUMY(Page& page, int lineNumber, const Amounts& sums, const AdditionalRates& additionalRates);

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "support/checks.h"
+#include "vat/register_jobs.h"
+
+// How often the standard register reads an entry's amounts: once a pass for its row, however often the row is made.
+namespace selvane::test {
+namespace {
+
+using vat::standardRegister;
+
+/// Passes everything on, and counts the reads of each field of each record.
+class CountedReads : public WorkAreas {
+public:
+    explicit CountedReads(WorkAreas& real) : real_(real) {}
+
+    /// Of the record with that physical number in that area.
+    int of(AreaNumber area, int record, const std::string& field) const {
+        const auto found = reads_.find({area, record, field});
+        return found == reads_.end() ? 0 : found->second;
+    }
+
+    AreaNumber SELECT() override { return real_.SELECT(); }
+    void DBSELECTAREA(AreaNumber area) override { real_.DBSELECTAREA(area); }
+    int RECNO(AreaNumber area) override { return real_.RECNO(area); }
+    int LASTREC(AreaNumber area) override { return real_.LASTREC(area); }
+    void DBGOTO(AreaNumber area, int record) override { real_.DBGOTO(area, record); }
+    void DBGOTOP(AreaNumber area) override { real_.DBGOTOP(area); }
+    void DBSKIP(AreaNumber area, int records) override { real_.DBSKIP(area, records); }
+    bool Eof(AreaNumber area) override { return real_.Eof(area); }
+    bool Bof(AreaNumber area) override { return real_.Bof(area); }
+    bool DBSEEK(AreaNumber area, const Value& key) override { return real_.DBSEEK(area, key); }
+    void ORDSETFOCUS(AreaNumber area, int order) override { real_.ORDSETFOCUS(area, order); }
+    int FIELDPOS(AreaNumber area, Name field) override { return real_.FIELDPOS(area, field); }
+    Value FIELDGET(AreaNumber area, Name field) override {
+        ++reads_[{area, real_.RECNO(area), field.str()}];
+        return real_.FIELDGET(area, field);
+    }
+    void FIELDPUT(AreaNumber area, Name field, const Value& value) override { real_.FIELDPUT(area, field, value); }
+
+private:
+    WorkAreas& real_;
+    std::map<std::tuple<AreaNumber, int, std::string>, int> reads_;
+};
+
+/// Every amount that a row shows or that the sums add up, but those of the additional rates.
+const char* const rowAmounts[]{"NETTO22", "VAT22",  "NETTO12",   "VAT12",  "NETTO07",    "VAT07",   "NETTO03",
+                               "VAT03",   "NETTO0", "NETTOZWOL", "BEZODL", "VAT_BEZODL", "NETTO_NP"};
+const char* const additionalAmounts[]{"NETTO81", "VAT81", "NETTO82", "VAT82", "NETTO83", "VAT83", "NETTO84", "VAT84"};
+
+/// Rows of five lines, of which the page's last often has no room and moves on; every fourth of no register, and
+/// every fifth an invoice to a receipt.
+std::string tallRows(int count) {
+    std::vector<std::string> entries;
+    for (int row = 1; row <= count; ++row) {
+        entries.push_back(R"("REJESTR": )" + std::to_string(row % 4 == 0 ? 0 : 2) + R"(, "NUMER_DOK": "N)" +
+                          std::to_string(row) + R"(", "NETTO22": 10, "VAT22": 2.3, "FP": )" +
+                          (row % 5 == 0 ? "true" : "false") +
+                          R"(, "NAZWA_USL": "Usługa\r\nlinia\r\nlinia\r\nlinia\r\nlinia")");
+    }
+    return standardRegister(entries);
+}
+
+TEST(VatRegisterReads, ReadEachAmountOnceAPassThoughARowIsMadeAgainOnTheNextPageOrSheet) {
+    constexpr int count = 40;
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "whole");
+        Trial trial(tallRows(count), split ? R"({"printer": {"splitWidePages": true}})" : "{}");
+        const AreaNumber area = trial.area("REJVAT").number();
+        Host& real = trial.host();
+        CountedReads reads(real.areas);
+        Runtime runtime{reads, real.variables, real.clock, real.surfaces};
+        Host gateway{runtime, real, real, real, real, real, real};
+        trial.runThrough(gateway);
+
+        const int passes = static_cast<int>(trial.printerLog().passes.size());
+        ASSERT_GE(passes, 1);
+        ASSERT_GE(trial.page(-1).number(), 3);
+        // The fixture does what it is for: some row is made twice in a pass, and on split pages every one.
+        int remade = 0;
+        for (int record = 1; record <= count; ++record) {
+            const int made = reads.of(area, record, "NUMER_DOK");
+            ASSERT_GE(made, split ? 2 * passes : passes) << record;
+            if (made > passes) ++remade;
+        }
+        EXPECT_GT(remade, 0);
+
+        for (int record = 1; record <= count; ++record) {
+            SCOPED_TRACE(record);
+            for (const char* field : rowAmounts) EXPECT_EQ(reads.of(area, record, field), passes) << field;
+            // Before the first page the header must know whether the entries of a register use an additional rate.
+            const int surveyed = record % 4 == 0 ? 0 : 1;
+            for (const char* field : additionalAmounts) {
+                EXPECT_EQ(reads.of(area, record, field), passes * (1 + surveyed)) << field;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace selvane::test
