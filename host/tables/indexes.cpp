@@ -23,23 +23,33 @@ Order::Order(const Table& table, const ColumnList& columns)
     for (const int record : records_) ranks_[static_cast<std::size_t>(record)] = rank++;
 }
 
-Lookup::Lookup(const Table& table, const ColumnList& columns, std::span<const int> records) {
-    // The records are read as they lie in the file, which reads it a block at a time, and each key's matches are
-    // then put in the order given.
-    std::vector<int> places(static_cast<std::size_t>(table.size()) + 1);
-    for (std::size_t place = 0; place < records.size(); ++place) {
-        places[static_cast<std::size_t>(records[place])] = static_cast<int>(place);
+Lookup::Lookup(const Table& table, const ColumnList& columns, ColumnList orderColumns)
+    : orderColumns_(std::move(orderColumns)) {
+    // In the file's order, which reads it a block at a time, and so each key's matches come in that order.
+    std::string key;
+    for (int record = 1; record <= table.size(); ++record) {
+        if (!table.isLive(record)) continue;
+        table.keyOfRecord(record, columns, key);
+        auto found = matches_.find(key);
+        if (found == matches_.end()) found = matches_.emplace(key, Matches{}).first;
+        found->second.records.push_back(record);
     }
-    std::vector<int> physical(records.begin(), records.end());
-    std::ranges::sort(physical);
-    for (const int record : physical) matches_[table.keyOfRecord(record, columns)].push_back(record);
-    const auto place = [&places](int record) { return places[static_cast<std::size_t>(record)]; };
-    for (auto& [key, found] : matches_) std::ranges::sort(found, {}, place);
 }
 
-std::span<const int> Lookup::matches(const std::string& key) const {
+std::span<const int> Lookup::matches(const Table& table, const std::string& key) const {
     const auto found = matches_.find(key);
-    return found == matches_.end() ? std::span<const int>() : found->second;
+    if (found == matches_.end()) return {};
+    Matches& matches = found->second;
+    if (!matches.ordered && !orderColumns_.empty() && matches.records.size() > 1) {
+        // A stable sort of records in the file's order leaves equal keys in that order.
+        std::vector<std::pair<std::string, int>> keyed;
+        keyed.reserve(matches.records.size());
+        for (const int record : matches.records) keyed.emplace_back(table.keyOfRecord(record, orderColumns_), record);
+        std::ranges::stable_sort(keyed, {}, &std::pair<std::string, int>::first);
+        std::ranges::transform(keyed, matches.records.begin(), &std::pair<std::string, int>::second);
+    }
+    matches.ordered = true;
+    return matches.records;
 }
 
 std::optional<std::string> soughtKey(const Table& table, const ColumnList& columns, const Value& sought) {

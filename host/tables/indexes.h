@@ -32,13 +32,21 @@ private:
 /// The records by the values of some columns.
 class Lookup {
 public:
-    /// The matches of one key follow `records`, which are the live ones in some order.
-    Lookup(const Table& table, const ColumnList& columns, std::span<const int> records);
+    /// Reads the live records in turn. The matches of a key stand in the order of `orderColumns`, equal ones as they
+    /// lie in the file; they are put in it when the key is first asked for, since most keys never are.
+    Lookup(const Table& table, const ColumnList& columns, ColumnList orderColumns);
 
-    std::span<const int> matches(const std::string& key) const;
+    /// `table` is the one that the lookup was built from, as it is now.
+    std::span<const int> matches(const Table& table, const std::string& key) const;
 
 private:
-    std::unordered_map<std::string, std::vector<int>> matches_;
+    struct Matches {
+        std::vector<int> records;
+        bool ordered = false;
+    };
+
+    ColumnList orderColumns_;
+    mutable std::unordered_map<std::string, Matches> matches_;
 };
 
 /// What the keys of an order start with when they match the argument of `DBSEEK`; nothing when none can.

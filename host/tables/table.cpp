@@ -165,13 +165,18 @@ ColumnList Table::orderColumns(int order) const {
 }
 
 std::string Table::keyOfRecord(int record, const ColumnList& columns) const {
-    const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
     std::string key;
+    keyOfRecord(record, columns, key);
+    return key;
+}
+
+void Table::keyOfRecord(int record, const ColumnList& columns, std::string& key) const {
+    const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
+    key.clear();
     for (const int column : columns) {
         const Column& field = schema_[column];
         key += at(record, column, [&] { return field.keyOfCell(field.cellIn(bytes)); });
     }
-    return key;
 }
 
 std::string Table::keyOfValue(int column, const Value& value) const {
@@ -202,21 +207,11 @@ std::shared_ptr<const Order> Table::builtOrder(const ColumnList& columns) const 
     return found == orders_.end() ? nullptr : found->second;
 }
 
-std::vector<int> Table::liveRecords() const {
-    std::vector<int> records;
-    for (int record = 1; record <= size_; ++record) {
-        if (isLive(record)) records.push_back(record);
-    }
-    return records;
-}
-
 std::shared_ptr<const Lookup> Table::lookup(const ColumnList& columns) {
     auto& lookup = lookups_[columns];
     if (!lookup) {
         check();
-        const ColumnList first = orderColumns(1);
-        const std::vector<int> physical = first.empty() ? liveRecords() : std::vector<int>();
-        lookup = std::make_shared<const Lookup>(*this, columns, first.empty() ? physical : order(first)->records());
+        lookup = std::make_shared<const Lookup>(*this, columns, orderColumns(1));
     }
     return lookup;
 }
@@ -239,7 +234,7 @@ std::vector<int> Table::matches(const ColumnList& columns, std::span<const Value
             return lastReads_.back().found;
         }
     }
-    const auto found = lookup(columns)->matches(key);
+    const auto found = lookup(columns)->matches(*this, key);
     return {found.begin(), found.end()};
 }
 

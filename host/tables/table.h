@@ -57,6 +57,8 @@ public:
     ColumnList orderColumns(int order) const;
 
     std::string keyOfRecord(int record, const ColumnList& columns) const;
+    /// The same into `key`, which keeps its memory from one record to the next.
+    void keyOfRecord(int record, const ColumnList& columns, std::string& key) const;
     std::string keyOfValue(int column, const Value& value) const;
     /// The stored texts of the first order's leading fields, run together.
     Text seekText(const std::vector<Value>& values) const;
@@ -79,7 +81,6 @@ private:
     std::size_t offsetOf(int record) const { return static_cast<std::size_t>(record - 1) * schema_.recordSize(); }
     /// Good until the next call.
     std::string_view bytesOf(int record) const;
-    std::vector<int> liveRecords() const;
     struct Probe;
     Probe probeFor(int column, const Value& value) const;
     bool holds(int record, std::string_view bytes, const Probe& probe) const;
