@@ -57,13 +57,19 @@ std::string numberCell(double number, const Column& column) {
 }
 
 /// With the sign bit set for positive doubles and all bits turned for negative ones, the bytes sort as the numbers do.
-std::string numberKey(double number) {
+void appendNumberKey(double number, std::string& key) {
     constexpr std::uint64_t sign = std::uint64_t{1} << 63;
     std::uint64_t bits = number == 0 ? 0 : std::bit_cast<std::uint64_t>(number);
     bits = (bits & sign) != 0 ? ~bits : bits | sign;
-    std::array<char, sizeof bits> key{};
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] = static_cast<char>(bits >> (56 - 8 * i));
-    return {key.data(), key.size()};
+    const std::size_t at = key.size();
+    key.resize(at + sizeof bits);
+    for (std::size_t i = 0; i < sizeof bits; ++i) key[at + i] = static_cast<char>(bits >> (56 - 8 * i));
+}
+
+std::string numberKey(double number) {
+    std::string key;
+    appendNumberKey(number, key);
+    return key;
 }
 
 std::string textKey(const Text& text, std::size_t width) {
@@ -143,11 +149,19 @@ std::string Column::cellFor(const Value& value) const {
 }
 
 std::string Column::keyOfCell(std::string_view cell) const {
-    if (type == ColumnType::Text) return std::string(cell);
-    if (type == ColumnType::Number) {
-        if (const auto number = plainNumber(cell)) return numberKey(*number);
+    std::string key;
+    appendKeyOfCell(cell, key);
+    return key;
+}
+
+void Column::appendKeyOfCell(std::string_view cell, std::string& key) const {
+    if (type == ColumnType::Text) {
+        key += cell;
+    } else if (const auto number = type == ColumnType::Number ? plainNumber(cell) : std::nullopt) {
+        appendNumberKey(*number, key);
+    } else {
+        key += keyOfValue(read(cell));
     }
-    return keyOfValue(read(cell));
 }
 
 std::string Column::keyOfValue(const Value& value) const {

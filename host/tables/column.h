@@ -29,6 +29,8 @@ struct Column {
 
     /// Keys sort as their values do when they are compared byte by byte, and all keys of a column are equally long.
     std::string keyOfCell(std::string_view cell) const;
+    /// The same, added to the end of `key`.
+    void appendKeyOfCell(std::string_view cell, std::string& key) const;
     /// A text that is too long for the field gives a longer key, which is equal to none of the table's.
     std::string keyOfValue(const Value& value) const;
 };
