@@ -23,33 +23,40 @@ Order::Order(const Table& table, const ColumnList& columns)
     for (const int record : records_) ranks_[static_cast<std::size_t>(record)] = rank++;
 }
 
+Lookup::Lookup(std::vector<Keyed> parts, ColumnList orderColumns)
+    : parts_(std::move(parts)), orderColumns_(std::move(orderColumns)) {}
+
 Lookup::Lookup(const Table& table, const ColumnList& columns, ColumnList orderColumns)
-    : orderColumns_(std::move(orderColumns)) {
-    // In the file's order, which reads it a block at a time, and so each key's matches come in that order.
+    : parts_(1), orderColumns_(std::move(orderColumns)) {
+    // In the file's order, which reads it a block at a time.
     std::string key;
     for (int record = 1; record <= table.size(); ++record) {
         if (!table.isLive(record)) continue;
         table.keyOfRecord(record, columns, key);
-        auto found = matches_.find(key);
-        if (found == matches_.end()) found = matches_.emplace(key, Matches{}).first;
-        found->second.records.push_back(record);
+        parts_.front()[key].push_back(record);
     }
 }
 
 std::span<const int> Lookup::matches(const Table& table, const std::string& key) const {
-    const auto found = matches_.find(key);
-    if (found == matches_.end()) return {};
-    Matches& matches = found->second;
-    if (!matches.ordered && !orderColumns_.empty() && matches.records.size() > 1) {
-        // A stable sort of records in the file's order leaves equal keys in that order.
-        std::vector<std::pair<std::string, int>> keyed;
-        keyed.reserve(matches.records.size());
-        for (const int record : matches.records) keyed.emplace_back(table.keyOfRecord(record, orderColumns_), record);
-        std::ranges::stable_sort(keyed, {}, &std::pair<std::string, int>::first);
-        std::ranges::transform(keyed, matches.records.begin(), &std::pair<std::string, int>::second);
+    if (const auto ordered = ordered_.find(key); ordered != ordered_.end()) return ordered->second;
+    std::vector<int> found;
+    for (const Keyed& part : parts_) {
+        if (const auto matches = part.find(key); matches != part.end()) {
+            found.insert(found.end(), matches->second.begin(), matches->second.end());
+        }
     }
-    matches.ordered = true;
-    return matches.records;
+    if (found.empty()) return {};
+    if (orderColumns_.empty()) {
+        std::ranges::sort(found);
+    } else {
+        // Equal keys by their place in the file.
+        std::vector<std::pair<std::string, int>> keyed;
+        keyed.reserve(found.size());
+        for (const int record : found) keyed.emplace_back(table.keyOfRecord(record, orderColumns_), record);
+        std::ranges::sort(keyed);
+        std::ranges::transform(keyed, found.begin(), &std::pair<std::string, int>::second);
+    }
+    return ordered_[key] = std::move(found);
 }
 
 std::optional<std::string> soughtKey(const Table& table, const ColumnList& columns, const Value& sought) {

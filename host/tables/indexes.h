@@ -32,21 +32,23 @@ private:
 /// The records by the values of some columns.
 class Lookup {
 public:
-    /// Reads the live records in turn. The matches of a key stand in the order of `orderColumns`, equal ones as they
-    /// lie in the file; they are put in it when the key is first asked for, since most keys never are.
+    /// Some records by their keys, each key's in the file's order.
+    using Keyed = std::unordered_map<std::string, std::vector<int>>;
+
+    /// The live records by their keys, each in one of `parts`. The matches of a key stand in the order of
+    /// `orderColumns`, equal ones as they lie in the file; they are put in it when the key is first asked for, since
+    /// most keys never are.
+    Lookup(std::vector<Keyed> parts, ColumnList orderColumns);
+    /// Reads the live records in turn.
     Lookup(const Table& table, const ColumnList& columns, ColumnList orderColumns);
 
     /// `table` is the one that the lookup was built from, as it is now.
     std::span<const int> matches(const Table& table, const std::string& key) const;
 
 private:
-    struct Matches {
-        std::vector<int> records;
-        bool ordered = false;
-    };
-
+    std::vector<Keyed> parts_;
     ColumnList orderColumns_;
-    mutable std::unordered_map<std::string, Matches> matches_;
+    mutable Keyed ordered_;  ///< The matches of the keys asked for, in the order
 };
 
 /// What the keys of an order start with when they match the argument of `DBSEEK`; nothing when none can.

@@ -175,7 +175,7 @@ void Table::keyOfRecord(int record, const ColumnList& columns, std::string& key)
     key.clear();
     for (const int column : columns) {
         const Column& field = schema_[column];
-        key += at(record, column, [&] { return field.keyOfCell(field.cellIn(bytes)); });
+        at(record, column, [&] { field.appendKeyOfCell(field.cellIn(bytes), key); });
     }
 }
 
@@ -211,7 +211,12 @@ std::shared_ptr<const Lookup> Table::lookup(const ColumnList& columns) {
     auto& lookup = lookups_[columns];
     if (!lookup) {
         check();
-        lookup = std::make_shared<const Lookup>(*this, columns, orderColumns(1));
+        if (auto parts = keyInParts(columns)) {
+            lookup = std::make_shared<const Lookup>(std::move(*parts), orderColumns(1));
+        } else {
+            // Reads the records again in turn, which tells where the file fails as any single reading does.
+            lookup = std::make_shared<const Lookup>(*this, columns, orderColumns(1));
+        }
     }
     return lookup;
 }
@@ -375,23 +380,15 @@ std::optional<std::vector<int>> Table::readThroughInParts(std::span<const Probe>
     // Most of the time of reading a large file through goes into bringing its bytes from the system, which a few
     // threads do side by side, each with a part of its own.
     constexpr std::size_t bytesPerPart = std::size_t{4} << 20;
-    constexpr std::size_t mostParts = 8;
-    const std::size_t bytes = static_cast<std::size_t>(size_) * schema_.recordSize();
-    if (!inStorage_ || bytes < 2 * bytesPerPart || !storage_->readsStored()) return std::nullopt;
-    const std::size_t parts =
-        std::min({bytes / bytesPerPart, mostParts, static_cast<std::size_t>(std::thread::hardware_concurrency())});
-    if (parts < 2) return std::nullopt;
+    if (!inStorage_ || !storage_->readsStored()) return std::nullopt;
+    const std::vector<std::pair<int, int>> bounds = partsOf(bytesPerPart);
+    if (bounds.size() < 2) return std::nullopt;
     std::vector<std::future<Judged>> judged;
     std::vector<int> found;
     try {
-        for (std::size_t part = 0; part < parts; ++part) {
-            const auto bound = [&](std::size_t at) {
-                return static_cast<int>(static_cast<std::size_t>(size_) * at / parts);
-            };
+        for (const auto& [first, last] : bounds) {
             judged.push_back(
-                std::async(std::launch::async, [this, probes, first = bound(part) + 1, last = bound(part + 1)] {
-                    return judgePart(first, last, probes);
-                }));
+                std::async(std::launch::async, [this, probes, first, last] { return judgePart(first, last, probes); }));
         }
         for (auto& part : judged) {
             const Judged got = part.get();
@@ -428,6 +425,112 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
     std::ranges::sort(keyed);
     std::ranges::transform(keyed, found.begin(), &std::pair<std::string, int>::second);
     return found;
+}
+
+Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) const {
+    constexpr std::size_t readBytes = std::size_t{128} << 10;
+    const std::size_t recordSize = schema_.recordSize();
+    std::vector<char> buffer(std::max<std::size_t>(1, readBytes / recordSize) * recordSize);
+    KeyedPart part;
+    std::string key;
+    // The lines of a document lie together: a record whose key cells hold the bytes of the record's before has its key.
+    std::string cells;
+    std::string lastCells;
+    std::vector<int>* lastMatches = nullptr;
+    for (int record = first; record <= last;) {
+        const auto wanted =
+            std::min<std::size_t>(buffer.size() / recordSize, static_cast<std::size_t>(last - record) + 1);
+        const int count = storage_->readStored(record, std::span(buffer).first(wanted * recordSize));
+        if (count <= 0) throw Error("the records could not be read");
+        for (int i = 0; i < count; ++i, ++record) {
+            const std::string_view bytes(buffer.data() + static_cast<std::size_t>(i) * recordSize, recordSize);
+            if (adopted_.contains(record)) {
+                part.asked.push_back(record);
+                continue;
+            }
+            if (bytes.front() == deletionMark) continue;
+            cells.clear();
+            for (const int column : columns) cells += schema_[column].cellIn(bytes);
+            if (lastMatches != nullptr && cells == lastCells) {
+                lastMatches->push_back(record);
+                continue;
+            }
+            // A cell that the table keeps otherwise, recoded or blanked, is keyed as the table keeps it.
+            key.clear();
+            const bool asStored = std::ranges::all_of(columns, [&](int column) {
+                const Column& field = schema_[column];
+                const std::string_view cell = field.cellIn(bytes);
+                if (!storage_->keepsAsStored(cell)) return false;
+                field.appendKeyOfCell(cell, key);
+                return true;
+            });
+            if (asStored) {
+                lastMatches = &part.keyed[key];
+                lastMatches->push_back(record);
+                lastCells = cells;
+            } else {
+                part.asked.push_back(record);
+            }
+        }
+    }
+    return part;
+}
+
+std::vector<std::pair<int, int>> Table::partsOf(std::size_t bytesPerPart) const {
+    constexpr std::size_t mostParts = 8;
+    const std::size_t bytes = static_cast<std::size_t>(size_) * schema_.recordSize();
+    const std::size_t parts = std::max<std::size_t>(
+        1, std::min({bytes / bytesPerPart, mostParts, static_cast<std::size_t>(std::thread::hardware_concurrency())}));
+    std::vector<std::pair<int, int>> bounds;
+    for (std::size_t part = 0; part < parts; ++part) {
+        const auto bound = [&](std::size_t at) {
+            return static_cast<int>(static_cast<std::size_t>(size_) * at / parts);
+        };
+        bounds.emplace_back(bound(part) + 1, bound(part + 1));
+    }
+    return bounds;
+}
+
+std::optional<std::vector<Lookup::Keyed>> Table::keyInParts(const ColumnList& columns) const {
+    // Reading the records as their file holds them spares the recoding and blanking of whole records, and a large
+    // file is read and keyed by a few threads side by side.
+    constexpr std::size_t bytesPerPart = std::size_t{8} << 20;
+    if (!inStorage_ || !storage_->readsStored()) return std::nullopt;
+    const std::vector<std::pair<int, int>> bounds = partsOf(bytesPerPart);
+    std::vector<Lookup::Keyed> parts;
+    Lookup::Keyed asked;
+    std::string key;
+    const auto keyAsKept = [&](const std::vector<int>& records) {
+        for (const int record : records) {
+            if (!isLive(record)) continue;
+            keyOfRecord(record, columns, key);
+            asked[key].push_back(record);
+        }
+    };
+    try {
+        if (bounds.size() == 1) {
+            KeyedPart part = keyPart(bounds.front().first, bounds.front().second, columns);
+            parts.push_back(std::move(part.keyed));
+            keyAsKept(part.asked);
+        } else {
+            std::vector<std::future<KeyedPart>> keyed;
+            for (const auto& [first, last] : bounds) {
+                keyed.push_back(std::async(std::launch::async,
+                                           [this, &columns, first, last] { return keyPart(first, last, columns); }));
+            }
+            for (auto& part : keyed) {
+                KeyedPart got = part.get();
+                parts.push_back(std::move(got.keyed));
+                keyAsKept(got.asked);
+            }
+        }
+    } catch (const Error&) {
+        return std::nullopt;
+    } catch (const std::system_error&) {
+        return std::nullopt;  // no threads to be had
+    }
+    parts.push_back(std::move(asked));
+    return parts;
 }
 
 }  // namespace selvane::standin::db

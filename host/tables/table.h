@@ -100,6 +100,17 @@ private:
         std::vector<int> asked;  ///< To be judged as the table keeps them
     };
     Judged judgePart(int first, int last, std::span<const Probe> probes) const;
+    /// The live records from `first` to `last` by the keys of their stored bytes, and those to be keyed as the table
+    /// keeps them.
+    struct KeyedPart {
+        Lookup::Keyed keyed;
+        std::vector<int> asked;
+    };
+    KeyedPart keyPart(int first, int last, const ColumnList& columns) const;
+    /// Nothing where the records are not read from their file, or where a part fails.
+    std::optional<std::vector<Lookup::Keyed>> keyInParts(const ColumnList& columns) const;
+    /// Parts of about `bytesPerPart` of the file each, for as many threads; one where the file is small.
+    std::vector<std::pair<int, int>> partsOf(std::size_t bytesPerPart) const;
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);
