@@ -245,6 +245,9 @@ std::vector<int> Table::matches(const ColumnList& columns, std::span<const Value
 
 namespace {
 
+/// Of a file read by a few threads side by side, each reads at least this much.
+constexpr std::size_t bytesPerPart = std::size_t{4} << 20;
+
 /// A number as a field of its width and decimals stores it, each value in one way only, and with few enough digits
 /// that two such cells that differ hold different numbers.
 bool isPlainNumber(std::string_view cell, int decimals) {
@@ -379,9 +382,8 @@ Table::Judged Table::judgePart(int first, int last, std::span<const Probe> probe
 std::optional<std::vector<int>> Table::readThroughInParts(std::span<const Probe> probes) const {
     // Most of the time of reading a large file through goes into bringing its bytes from the system, which a few
     // threads do side by side, each with a part of its own.
-    constexpr std::size_t bytesPerPart = std::size_t{4} << 20;
     if (!inStorage_ || !storage_->readsStored()) return std::nullopt;
-    const std::vector<std::pair<int, int>> bounds = partsOf(bytesPerPart);
+    const std::vector<std::pair<int, int>> bounds = partsOf();
     if (bounds.size() < 2) return std::nullopt;
     std::vector<std::future<Judged>> judged;
     std::vector<int> found;
@@ -476,7 +478,7 @@ Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) 
     return part;
 }
 
-std::vector<std::pair<int, int>> Table::partsOf(std::size_t bytesPerPart) const {
+std::vector<std::pair<int, int>> Table::partsOf() const {
     constexpr std::size_t mostParts = 8;
     const std::size_t bytes = static_cast<std::size_t>(size_) * schema_.recordSize();
     const std::size_t parts = std::max<std::size_t>(
@@ -494,9 +496,8 @@ std::vector<std::pair<int, int>> Table::partsOf(std::size_t bytesPerPart) const 
 std::optional<std::vector<Lookup::Keyed>> Table::keyInParts(const ColumnList& columns) const {
     // Reading the records as their file holds them spares the recoding and blanking of whole records, and a large
     // file is read and keyed by a few threads side by side.
-    constexpr std::size_t bytesPerPart = std::size_t{8} << 20;
     if (!inStorage_ || !storage_->readsStored()) return std::nullopt;
-    const std::vector<std::pair<int, int>> bounds = partsOf(bytesPerPart);
+    const std::vector<std::pair<int, int>> bounds = partsOf();
     std::vector<Lookup::Keyed> parts;
     Lookup::Keyed asked;
     std::string key;

@@ -109,8 +109,8 @@ private:
     KeyedPart keyPart(int first, int last, const ColumnList& columns) const;
     /// Nothing where the records are not read from their file, or where a part fails.
     std::optional<std::vector<Lookup::Keyed>> keyInParts(const ColumnList& columns) const;
-    /// Parts of about `bytesPerPart` of the file each, for as many threads; one where the file is small.
-    std::vector<std::pair<int, int>> partsOf(std::size_t bytesPerPart) const;
+    /// The first and last records of parts of the file for as many threads to read; one part where the file is small.
+    std::vector<std::pair<int, int>> partsOf() const;
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);

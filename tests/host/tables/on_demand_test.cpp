@@ -417,6 +417,79 @@ TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
                 testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank nor "*")"));
 }
 
+TEST_F(OnDemand, AnIndexKeysEachRecordAsTheTableKeepsIt) {
+    // In Windows-1250 and in the first order (SYMBOL, NUMER): FA 9 padded with a zero; WZ 1, which the job makes FA 1;
+    // "ŁA"; FA 5; a deleted FA 5; "ťA", whose bytes are those of "ŁA" in code page 852; FA 2; FA 5 again.
+    std::string file = test::dbfFile(lineFields,
+                                     {line("FA\0"s, "  9"), line("WZ", "  1"),
+                                      line("\xA3"
+                                           "A",
+                                           "  5"),
+                                      line("FA", "  5"), line("FA", "  5"),
+                                      line("\x9D"
+                                           "A",
+                                           "  5"),
+                                      line("FA", "  2"), line("FA", "  5")},
+                                     0xC8);
+    file[markAt(5)] = '*';
+    const auto table = db::openDbf(folder.write("obrotyt.dbf", file), {});
+    table->addOrder({"SYMBOL", "NUMER"});
+    db::WorkArea written(table, {.order = 0});
+    written.goTo(2);
+    ASSERT_TRUE(written.lock());
+    written.put("SYMBOL", Text("FA"));
+    written.unlock();
+
+    const db::ColumnList symbol{table->columnOf("SYMBOL")};
+    const auto index = table->lookup(symbol);
+    const auto matches = [&](const char* sought) {
+        const auto found = index->matches(*table, table->keyOfValue(symbol.front(), Text(sought)));
+        return std::vector<int>(found.begin(), found.end());
+    };
+    // FA 1, 2, 5, 5, 9; the two of FA 5 as they lie in the file.
+    EXPECT_THAT(matches("FA"), ElementsAre(2, 7, 4, 8, 1));
+    EXPECT_THAT(matches("ŁA"), ElementsAre(3));
+    EXPECT_THAT(matches("ťA"), ElementsAre(6));
+    EXPECT_THAT(matches("WZ"), IsEmpty());
+}
+
+TEST_F(OnDemand, ALargeFileIndexedInPartsFindsWhatOneReadingFinds) {
+    // 150,000 lines, 15 MB, in Windows-1250, read in three parts that meet after lines 50,000 and 100,000. Number 7 is
+    // on WZ at the start, on FA and KP at both joints, one FA padded with a zero, a deleted FA and "ŁA" near the end.
+    constexpr int count = 150'000;
+    std::vector<std::string> records(count, line("WZ", "  1"));
+    records[1 - 1] = line("WZ", "  7");
+    records[50'000 - 1] = line("FA", "  7");
+    records[50'001 - 1] = line("KP", "  7");
+    records[100'000 - 1] = line("FA", "  7");
+    records[100'001 - 1] = line("FA\0"s, "  7");
+    records[120'000 - 1] = line("FA", "  7");
+    records[149'999 - 1] = line(
+        "\xA3"
+        "A",
+        "  7");
+    std::string file = test::dbfFile(lineFields, records, 0xC8);
+    file[markAt(120'000)] = '*';
+    const auto path = folder.write("obrotyt.dbf", file);
+    const auto table = db::openDbf(path, {});
+    table->addOrder({"SYMBOL", "NUMER"});
+    const db::ColumnList number{table->columnOf("NUMER")};
+    const auto matches = [&](double sought) {
+        const auto found = table->lookup(number)->matches(*table, table->keyOfValue(number.front(), sought));
+        return std::vector<int>(found.begin(), found.end());
+    };
+    // FA three times in the file's order, KP, WZ, and "ŁA", which sorts after them in code page 852.
+    EXPECT_THAT(matches(7), ElementsAre(50'000, 100'000, 100'001, 50'001, 1, 149'999));
+    EXPECT_THAT(matches(1), testing::SizeIs(count - 7));
+
+    // A line changed since it was read stops the job; in the next, a damaged line is the error of one reading.
+    overwrite(path, markAt(70'000), "#");
+    EXPECT_THAT(errorOf([&] { table->lookup({table->columnOf("SYMBOL")}); }), stopsAsChanged);
+    const auto next = db::openDbf(path, {});
+    EXPECT_THAT(errorOf([&] { next->lookup(number); }),
+                testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank nor "*")"));
+}
+
 /// Records held in memory and read as a file's are, noting the threads that read them.
 class NotedStorage : public db::Storage {
 public:
@@ -469,6 +542,28 @@ TEST(ReadingThrough, ALargeTableIsReadInPartsBySeveralThreads) {
     std::vector<int> expected;
     for (int record = 1000; record <= count; record += 1000) expected.push_back(record);
     EXPECT_THAT(table.matches({0}, std::vector<Value>{7.0}), testing::ElementsAreArray(expected));
+    EXPECT_GT(noted.readers.size(), 1U);
+    EXPECT_EQ(noted.readOne.load(), 0);
+}
+
+TEST(ReadingThrough, AnIndexOfALargeTableIsBuiltInPartsBySeveralThreads) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "a single processor reads in turn";
+    // 40,000 records of 501 bytes, 20 MB; every thousandth holds the number sought.
+    constexpr int count = 40'000;
+    std::string records;
+    for (int record = 1; record <= count; ++record) {
+        records += ' ' + std::string(record % 1000 == 0 ? "  7" : "  1") + std::string(497, ' ');
+    }
+    auto storage = std::make_unique<NotedStorage>(std::move(records), 501);
+    const NotedStorage& noted = *storage;
+    db::Table table(
+        "noted",
+        db::Schema({{.name = "NUMER", .type = db::ColumnType::Number, .width = 3}, {.name = "NAZWA", .width = 497}}),
+        db::Table::InStorage{count}, std::move(storage));
+    std::vector<int> expected;
+    for (int record = 1000; record <= count; record += 1000) expected.push_back(record);
+    const auto found = table.lookup({0})->matches(table, table.keyOfValue(0, 7.0));
+    EXPECT_THAT(std::vector<int>(found.begin(), found.end()), testing::ElementsAreArray(expected));
     EXPECT_GT(noted.readers.size(), 1U);
     EXPECT_EQ(noted.readOne.load(), 0);
 }
