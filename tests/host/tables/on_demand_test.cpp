@@ -451,6 +451,11 @@ TEST_F(OnDemand, AnIndexKeysEachRecordAsTheTableKeepsIt) {
     EXPECT_THAT(matches("ŁA"), ElementsAre(3));
     EXPECT_THAT(matches("ťA"), ElementsAre(6));
     EXPECT_THAT(matches("WZ"), IsEmpty());
+    // FA 2 and FA 5 lie next to each other and differ in their last key cell alone.
+    const db::ColumnList both = table->columnsOf({"SYMBOL", "NUMER"});
+    const auto fa5 =
+        table->lookup(both)->matches(*table, table->keyOfValue(both[0], Text("FA")) + table->keyOfValue(both[1], 5.0));
+    EXPECT_THAT(std::vector<int>(fa5.begin(), fa5.end()), ElementsAre(4, 8));
 }
 
 TEST_F(OnDemand, ALargeFileIndexedInPartsFindsWhatOneReadingFinds) {
