@@ -1,6 +1,7 @@
 #include "host/tables/indexes.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "host/tables/table.h"
 
@@ -23,6 +24,68 @@ Order::Order(const Table& table, const ColumnList& columns)
     for (const int record : records_) ranks_[static_cast<std::size_t>(record)] = rank++;
 }
 
+std::size_t KeyedRecords::slotOf(std::string_view key) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+        const int group = slots_[slot] - 1;
+        if (group < 0 || keyOf(groups_[static_cast<std::size_t>(group)]) == key) return slot;
+    }
+}
+
+void KeyedRecords::growSlots() {
+    slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+    for (std::size_t group = 0; group < groups_.size(); ++group) {
+        slots_[slotOf(keyOf(groups_[group]))] = static_cast<int>(group) + 1;
+    }
+}
+
+void KeyedRecords::add(std::string_view key, int record) {
+    // At most half the slots are taken, so that a key is found in a probe or two.
+    if (2 * (groups_.size() + 1) > slots_.size()) growSlots();
+    const std::size_t slot = slotOf(key);
+    if (slots_[slot] == 0) {
+        groups_.push_back({.keyAt = keys_.size(), .keySize = key.size()});
+        keys_ += key;
+        slots_[slot] = static_cast<int>(groups_.size());
+    }
+    last_ = slots_[slot] - 1;
+    addTo(last_, record);
+}
+
+void KeyedRecords::addToLast(int record) {
+    addTo(last_, record);
+}
+
+void KeyedRecords::addTo(int index, int record) {
+    Group& group = groups_[static_cast<std::size_t>(index)];
+    if (group.lastRun >= 0) {
+        Run& run = runs_[static_cast<std::size_t>(group.lastRun)];
+        if (run.first + run.count == record) {
+            ++run.count;
+            return;
+        }
+    }
+    runs_.push_back({.first = record, .count = 1});
+    const int added = static_cast<int>(runs_.size()) - 1;
+    if (group.lastRun >= 0) {
+        runs_[static_cast<std::size_t>(group.lastRun)].next = added;
+    } else {
+        group.firstRun = added;
+    }
+    group.lastRun = added;
+}
+
+void KeyedRecords::appendMatches(std::string_view key, std::vector<int>& into) const {
+    if (slots_.empty()) return;
+    const int group = slots_[slotOf(key)] - 1;
+    if (group < 0) return;
+    for (int at = groups_[static_cast<std::size_t>(group)].firstRun; at >= 0;) {
+        const Run& run = runs_[static_cast<std::size_t>(at)];
+        for (int record = run.first; record < run.first + run.count; ++record) into.push_back(record);
+        at = run.next;
+    }
+}
+
 Lookup::Lookup(std::vector<Keyed> parts, ColumnList orderColumns)
     : parts_(std::move(parts)), orderColumns_(std::move(orderColumns)) {}
 
@@ -33,18 +96,14 @@ Lookup::Lookup(const Table& table, const ColumnList& columns, ColumnList orderCo
     for (int record = 1; record <= table.size(); ++record) {
         if (!table.isLive(record)) continue;
         table.keyOfRecord(record, columns, key);
-        parts_.front()[key].push_back(record);
+        parts_.front().add(key, record);
     }
 }
 
 std::span<const int> Lookup::matches(const Table& table, const std::string& key) const {
     if (const auto ordered = ordered_.find(key); ordered != ordered_.end()) return ordered->second;
     std::vector<int> found;
-    for (const Keyed& part : parts_) {
-        if (const auto matches = part.find(key); matches != part.end()) {
-            found.insert(found.end(), matches->second.begin(), matches->second.end());
-        }
-    }
+    for (const Keyed& part : parts_) part.appendMatches(key, found);
     if (found.empty()) return {};
     if (orderColumns_.empty()) {
         std::ranges::sort(found);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "host/tables/schema.h"
 
@@ -29,11 +32,51 @@ private:
     std::size_t keySize_ = 0;
 };
 
+/// Records by their keys, in a few flat arrays rather than a list for each key: an index over a large file has
+/// about as many keys as the file has documents, and the lines of a document lie together.
+class KeyedRecords {
+public:
+    /// Records are added in the file's order.
+    void add(std::string_view key, int record);
+    /// The same key as the record added before.
+    void addToLast(int record);
+    /// The records of `key`, in the order in which they were added, after those that `into` holds.
+    void appendMatches(std::string_view key, std::vector<int>& into) const;
+
+private:
+    /// The records of a key are runs of neighbours, linked from the first run.
+    struct Group {
+        std::size_t keyAt = 0;
+        std::size_t keySize = 0;
+        int firstRun = -1;
+        int lastRun = -1;
+    };
+    struct Run {
+        int first = 0;
+        int count = 0;
+        int next = -1;
+    };
+
+    std::string_view keyOf(const Group& group) const {
+        return std::string_view(keys_).substr(group.keyAt, group.keySize);
+    }
+    /// The slot that holds the key's group, or the empty one where it would go.
+    std::size_t slotOf(std::string_view key) const;
+    void addTo(int group, int record);
+    void growSlots();
+
+    std::string keys_;
+    std::vector<Group> groups_;
+    std::vector<Run> runs_;
+    std::vector<int> slots_;  ///< Open addressing: a group's index and 1, or 0 where the slot is free
+    int last_ = -1;           ///< The group of the record added last
+};
+
 /// The records by the values of some columns.
 class Lookup {
 public:
     /// Some records by their keys, each key's in the file's order.
-    using Keyed = std::unordered_map<std::string, std::vector<int>>;
+    using Keyed = KeyedRecords;
 
     /// The live records by their keys, each in one of `parts`. The matches of a key stand in the order of
     /// `orderColumns`, equal ones as they lie in the file; they are put in it when the key is first asked for, since
@@ -48,7 +91,8 @@ public:
 private:
     std::vector<Keyed> parts_;
     ColumnList orderColumns_;
-    mutable Keyed ordered_;  ///< The matches of the keys asked for, in the order
+    mutable std::unordered_map<std::string, std::vector<int>>
+        ordered_;  ///< The matches of the keys asked for, in the order
 };
 
 /// What the keys of an order start with when they match the argument of `DBSEEK`; nothing when none can.

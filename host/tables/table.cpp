@@ -438,7 +438,7 @@ Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) 
     // The lines of a document lie together: a record whose key cells hold the bytes of the record's before has its key.
     std::string cells;
     std::string lastCells;
-    std::vector<int>* lastMatches = nullptr;
+    bool keyedLast = false;
     for (int record = first; record <= last;) {
         const auto wanted =
             std::min<std::size_t>(buffer.size() / recordSize, static_cast<std::size_t>(last - record) + 1);
@@ -453,8 +453,8 @@ Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) 
             if (bytes.front() == deletionMark) continue;
             cells.clear();
             for (const int column : columns) cells += schema_[column].cellIn(bytes);
-            if (lastMatches != nullptr && cells == lastCells) {
-                lastMatches->push_back(record);
+            if (keyedLast && cells == lastCells) {
+                part.keyed.addToLast(record);
                 continue;
             }
             // A cell that the table keeps otherwise, recoded or blanked, is keyed as the table keeps it.
@@ -467,9 +467,9 @@ Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) 
                 return true;
             });
             if (asStored) {
-                lastMatches = &part.keyed[key];
-                lastMatches->push_back(record);
+                part.keyed.add(key, record);
                 lastCells = cells;
+                keyedLast = true;
             } else {
                 part.asked.push_back(record);
             }
@@ -505,7 +505,7 @@ std::optional<std::vector<Lookup::Keyed>> Table::keyInParts(const ColumnList& co
         for (const int record : records) {
             if (!isLive(record)) continue;
             keyOfRecord(record, columns, key);
-            asked[key].push_back(record);
+            asked.add(key, record);
         }
     };
     try {
