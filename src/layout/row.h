@@ -11,6 +11,9 @@ struct Row {
     /// Draws from the page's y. The list then puts y at the row's lower edge, wherever this has left it.
     Draw draw;
     ColumnAmounts amounts;
+    /// Runs each time the row is placed, on each sheet of a split page, for sums that a printout keeps outside the
+    /// list (which rewinds them with its own for the second sheet). A row that waits for the next page is not placed.
+    std::function<void()> placed;
     /// What follows the row and may run on over pages, such as its remarks.
     Section tail;
 };

@@ -55,6 +55,7 @@ bool RuledList::placeRow(Page& page) {
     page.markUsed();
     state_.sums.page += row->amounts;
     ++state_.rowsPrinted;
+    if (row->placed) row->placed();
     tail_ = std::move(row->tail);
     return finishRow(page);
 }

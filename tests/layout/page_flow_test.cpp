@@ -152,6 +152,32 @@ TEST(RuledList, StartsRowsAboveItsThresholdAndKeepsThemAndTheFootOnTheField) {
     EXPECT_THAT(list({50, 50}, 2000), ElementsAre("r1 1/1", "r2 1/2"));
 }
 
+TEST(RuledList, TellsARowOnceOnEachSheetWhereItIsPlacedAndNotWhereItHadNoRoom) {
+    // From y 1000 the second row, 600 high, is begun under the first and has no room: it is made again on page 2.
+    const std::vector<double> heights{500, 600};
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split ? "split" : "whole");
+        Trial trial(split ? R"({"printer": {"splitWidePages": true}})" : "{}");
+        std::vector<int> made(heights.size());
+        std::vector<int> placed(heights.size());
+        printRun(trial.host(), {.field = wideLandscape}, [&](Page& page) {
+            made.assign(heights.size(), 0);
+            placed.assign(heights.size(), 0);
+            const auto row = [&](std::size_t index, int number) {
+                ++made[index];
+                return Row{.height = heights[index],
+                           .draw = label("r" + STRTRIM(number), 0),
+                           .placed = [&placed, index] { ++placed[index]; }};
+            };
+            printList(page, {[](Page& top) { top.y = 1000; }}, rowsOf(heights.size(), row), {.threshold = 300});
+        });
+        const int sheetsAPage = split ? 2 : 1;
+        EXPECT_EQ(trial.page(-1).number(), 2);
+        EXPECT_THAT(made, ElementsAre(sheetsAPage, 2 * sheetsAPage));
+        EXPECT_THAT(placed, ElementsAre(sheetsAPage, sheetsAPage));
+    }
+}
+
 TEST(SplitSheets, ShowTheSameRowsRightSheetFirstAndSumThemOnce) {
     const Grid grid{.rowHeight = 900,
                     .splitX = 1450,

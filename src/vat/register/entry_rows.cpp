@@ -68,14 +68,7 @@ EntryRows::EntryRows(Host& host, Text title, double ruleShift)
 
 Row EntryRows::row(const Record& entry, int number, EntryDetails details) const {
     Layout layout = measure(entry, std::move(details));
-    Row row{.height = layout.height};
-    if (auto placed = std::move(layout.details.placed)) {
-        // What follows a row is run once it stands on the sheet.
-        row.tail = [placed = std::move(placed)](Page& /*page*/) {
-            placed();
-            return Progress::Done;
-        };
-    }
+    Row row{.height = layout.height, .placed = std::move(layout.details.placed)};
     row.draw = [this, entry, number, layout = std::move(layout)](Page& page) { print(page, entry, number, layout); };
     return row;
 }
