@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "support/checks.h"
@@ -45,6 +46,15 @@ private:
     std::map<std::tuple<AreaNumber, int, std::string>, int> reads_;
 };
 
+/// Runs the trial's job with the host's areas reached through `reads`, and gives the number of passes.
+int runCounted(Trial& trial, CountedReads& reads) {
+    Host& real = trial.host();
+    Runtime runtime{reads, real.variables, real.clock, real.surfaces};
+    Host gateway{runtime, real, real, real, real, real, real};
+    trial.runThrough(gateway);
+    return static_cast<int>(trial.printerLog().passes.size());
+}
+
 /// Every amount that a row shows or that the sums add up, but those of the additional rates.
 const char* const rowAmounts[]{"NETTO22", "VAT22",  "NETTO12",   "VAT12",  "NETTO07",    "VAT07",   "NETTO03",
                                "VAT03",   "NETTO0", "NETTOZWOL", "BEZODL", "VAT_BEZODL", "NETTO_NP"};
@@ -69,13 +79,8 @@ TEST(VatRegisterReads, ReadEachAmountOnceAPassThoughARowIsMadeAgainOnTheNextPage
         SCOPED_TRACE(split ? "split" : "whole");
         Trial trial(tallRows(count), split ? R"({"printer": {"splitWidePages": true}})" : "{}");
         const AreaNumber area = trial.area("REJVAT").number();
-        Host& real = trial.host();
-        CountedReads reads(real.areas);
-        Runtime runtime{reads, real.variables, real.clock, real.surfaces};
-        Host gateway{runtime, real, real, real, real, real, real};
-        trial.runThrough(gateway);
-
-        const int passes = static_cast<int>(trial.printerLog().passes.size());
+        CountedReads reads(trial.host().areas);
+        const int passes = runCounted(trial, reads);
         ASSERT_GE(passes, 1);
         ASSERT_GE(trial.page(-1).number(), 3);
         // The fixture does what it is for: some row is made twice in a pass, and on split pages every one.
@@ -96,6 +101,39 @@ TEST(VatRegisterReads, ReadEachAmountOnceAPassThoughARowIsMadeAgainOnTheNextPage
                 EXPECT_EQ(reads.of(area, record, field), passes * (1 + surveyed)) << field;
             }
         }
+    }
+}
+
+TEST(VatRegisterReads, ReadEachAmountOnceAPassWhenASplitPageHoldsManyRows) {
+    // Short names and a text 4 high (31 + 3 x -9): more than 200 rows stand on the first page, and the left sheet
+    // makes again every row of the right one.
+    constexpr int count = 400;
+    std::vector<std::string> entries;
+    for (int row = 1; row <= count; ++row) {
+        entries.push_back(R"("REJESTR": 2, "NUMER_DOK": "N)" + std::to_string(row) +
+                          R"(", "NETTO22": 10, "VAT22": 2.3)");
+    }
+    Trial trial(standardRegister(entries),
+                R"({"variables": {"DrukarkaNazwaSkroconaVAT": true, "DrukarkaRozmiarCzcionkiVAT": -9}})",
+                R"({"printer": {"splitWidePages": true}})");
+    const AreaNumber area = trial.area("REJVAT").number();
+    CountedReads reads(trial.host().areas);
+    const int passes = runCounted(trial, reads);
+    ASSERT_GE(passes, 1);
+    int firstPageRows = 0;
+    for (int record = 1; record <= count; ++record) {
+        const auto onFirstPage = [&](const Page& sheet) {
+            return sheet.number() == 1 && sheet.has("N" + std::to_string(record));
+        };
+        if (std::ranges::any_of(trial.pages(), onFirstPage)) ++firstPageRows;
+    }
+    ASSERT_GT(firstPageRows, 200);
+    ASSERT_LT(firstPageRows, count);
+
+    for (int record = 1; record <= count; ++record) {
+        SCOPED_TRACE(record);
+        ASSERT_GE(reads.of(area, record, "NUMER_DOK"), 2 * passes);
+        for (const char* field : rowAmounts) ASSERT_EQ(reads.of(area, record, field), passes) << field;
     }
 }
 

@@ -13,7 +13,7 @@ struct RegisterContent {
     /// Makes the section of the sums once the last row has been placed.
     std::function<Section()> sums;
     /// What the rows add up outside the list as they are placed (`EntryDetails::placed`), for the rewind of a split
-    /// page; empty for a register whose rows add up nothing.
+    /// page; it is taken as each split page begins. Empty for a register whose rows add up nothing.
     Bookmark tally;
 };
 

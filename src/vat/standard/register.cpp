@@ -8,11 +8,12 @@ namespace {
 
 using namespace vat;
 
-/// The amounts of the entries whose rows were made last. A row is made again when it moves to the next page, and
-/// for the second sheet of a split page; its amounts are read once all the same.
-class RecentAmounts {
+/// The amounts of the entries whose rows may be made again, so that each entry's are read once a pass. A row that has
+/// no room left on its page is made again on the next, so the last is always kept. On a split page the second sheet
+/// makes again every row of the first, so from the start of such a page all are kept: no more than a page's rows.
+class PageAmounts {
 public:
-    explicit RecentAmounts(Host& host) : host_(host), counted_(countedInTotals(host)) {}
+    explicit PageAmounts(Host& host) : host_(host), counted_(countedInTotals(host)) {}
 
     /// Of the entry that the selected area stands on.
     const Amounts& of(const Record& entry) {
@@ -20,26 +21,23 @@ public:
         for (const auto& [number, amounts] : kept_) {
             if (number == record) return amounts;
         }
+        if (!split_) kept_.clear();
         Amounts amounts = standard::amountsOf(entry);
         amounts.total = currentTotals(host_, counted_);
-        if (kept_.size() < capacity) {
-            kept_.emplace_back(record, amounts);
-            return kept_.back().second;
-        }
-        auto& oldest = kept_[next_];
-        next_ = (next_ + 1) % capacity;
-        oldest = {record, amounts};
-        return oldest.second;
+        return kept_.emplace_back(record, amounts).second;
+    }
+
+    /// A split page begins: no row made before the last can be made again.
+    void splitPageBegins() {
+        split_ = true;
+        if (!kept_.empty()) kept_.erase(kept_.begin(), kept_.end() - 1);
     }
 
 private:
-    /// More rows than a page holds.
-    static constexpr std::size_t capacity = 128;
-
     Host& host_;
     EntryTotals counted_;
     std::vector<std::pair<int, Amounts>> kept_;
-    std::size_t next_ = 0;  ///< The oldest, once all are taken.
+    bool split_ = false;
 };
 
 /// The header needs the additional rates in use before the first page; everything else the rows add up as they are
@@ -50,9 +48,10 @@ RegisterContent survey(const Area& entries, const VatRegisterRequest& request) {
     const auto sums = std::make_shared<standard::RegisterSums>();
     sums->additionalRates = standard::additionalRatesIn(entries);
 
-    const auto details = [dates = standard::datesFor(request.title), look = Look::of(host),
-                          recent = std::make_shared<RecentAmounts>(host), sums](const Record& entry) {
-        const Amounts& amounts = recent->of(entry);
+    const auto kept = std::make_shared<PageAmounts>(host);
+    const auto details = [dates = standard::datesFor(request.title), look = Look::of(host), kept,
+                          sums](const Record& entry) {
+        const Amounts& amounts = kept->of(entry);
         EntryDetails details = standard::detailsOf(entry, dates, look, amounts);
         if (Amounts* line = sums->lineOf(entry)) details.placed = [line, amounts] { *line += amounts; };
         return details;
@@ -60,7 +59,10 @@ RegisterContent survey(const Area& entries, const VatRegisterRequest& request) {
     const auto makeSums = [&host, sums, selection = VatCriteria(host, window).limitsRegisterTypes()] {
         return standard::sumsSection(host, *sums, selection);
     };
-    const Bookmark tally = [sums] { return [sums, saved = *sums] { *sums = saved; }; };
+    const Bookmark tally = [sums, kept] {
+        kept->splitPageBegins();
+        return [sums, saved = *sums] { *sums = saved; };
+    };
     return {standard::header(host, window, request.title, window["numerEwidencji"].integer(), sums->additionalRates),
             details, makeSums, tally};
 }
