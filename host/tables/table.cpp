@@ -4,6 +4,7 @@
 #include <future>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "host/session/excerpt.h"
 #include "platform/error.h"
@@ -155,8 +156,14 @@ void Table::adopt(int record, std::string_view bytes) {
 void Table::dropIndexesOn(int column) {
     const auto hasColumn = [column](const ColumnList& list) { return std::ranges::count(list, column) > 0; };
     const auto isStale = [&](const auto& entry) { return hasColumn(entry.first); };
-    if (hasColumn(orderColumns(1))) lookups_.clear();  // their matches stand in the first order
-    if (std::erase_if(orders_, isStale) + std::erase_if(lookups_, isStale) > 0) ++revision_;
+    std::size_t dropped = std::erase_if(orders_, isStale);
+    if (hasColumn(orderColumns(1))) {
+        // Their matches stand in the first order, and so do those that areas fetched from them.
+        dropped += std::exchange(lookups_, {}).size();
+    } else {
+        dropped += std::erase_if(lookups_, isStale);
+    }
+    if (dropped > 0) ++revision_;
 }
 
 ColumnList Table::orderColumns(int order) const {

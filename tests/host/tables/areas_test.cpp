@@ -169,6 +169,20 @@ TEST_F(Areas, OpenOnesSeeWritesAndNewRecords) {
     EXPECT_THAT(walk(nines), ElementsAre(6, 5, 4, 3));
 }
 
+TEST_F(Areas, OpenOnesSeeAWriteToTheFirstOrderOnceTheirQueryIsIndexed) {
+    // The third query on NUMER is answered by an index, and no area has needed the first order whole.
+    query("Lines", {NUMER.is(2)});
+    query("Lines", {NUMER.is(10)});
+    const AreaNumber nines = query("Lines", {NUMER.is(9)});
+    const AreaNumber list = database.open("Lines", {.order = 0});
+    database.DBGOTO(list, 3);
+    database.RECLOCK(list);
+    database.FIELDPUT(list, "SYMBOL", "ZZ");
+    // FA 9 (5), FAK 9 (4), and now ZZ 9 (3).
+    database.DBGOTOP(nines);
+    EXPECT_THAT(walk(nines), ElementsAre(5, 4, 3));
+}
+
 TEST_F(Areas, ReplaceAllDoesWhatItCanAndReportsAHeldRecord) {
     const AreaNumber holder = database.open("Lines");
     database.RECLOCK(holder);
