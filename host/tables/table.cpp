@@ -362,27 +362,33 @@ std::vector<int> Table::readThroughInTurn(std::span<const Probe> probes) const {
     return found;
 }
 
-Table::Judged Table::judgePart(int first, int last, std::span<const Probe> probes) const {
+template <class Each>
+void Table::forEachStored(int first, int last, Each each) const {
     constexpr std::size_t readBytes = std::size_t{128} << 10;
     const std::size_t recordSize = schema_.recordSize();
     std::vector<char> buffer(std::max<std::size_t>(1, readBytes / recordSize) * recordSize);
-    Judged judged;
     for (int record = first; record <= last;) {
         const auto wanted =
             std::min<std::size_t>(buffer.size() / recordSize, static_cast<std::size_t>(last - record) + 1);
         const int count = storage_->readStored(record, std::span(buffer).first(wanted * recordSize));
         if (count <= 0) throw Error("the records could not be read");
         for (int i = 0; i < count; ++i, ++record) {
-            const std::string_view bytes(buffer.data() + static_cast<std::size_t>(i) * recordSize, recordSize);
-            // A record changed in memory is judged as the table keeps it, by the thread that asked.
-            if (adopted_.contains(record)) {
-                judged.asked.push_back(record);
-            } else if (bytes.front() != deletionMark) {
-                const Verdict verdict = judgeStored(record, bytes, probes);
-                if (verdict != Verdict::No) (verdict == Verdict::Yes ? judged.matches : judged.asked).push_back(record);
-            }
+            each(record, std::string_view(buffer.data() + static_cast<std::size_t>(i) * recordSize, recordSize));
         }
     }
+}
+
+Table::Judged Table::judgePart(int first, int last, std::span<const Probe> probes) const {
+    Judged judged;
+    forEachStored(first, last, [&](int record, std::string_view bytes) {
+        // A record changed in memory is judged as the table keeps it, by the thread that asked.
+        if (adopted_.contains(record)) {
+            judged.asked.push_back(record);
+        } else if (bytes.front() != deletionMark) {
+            const Verdict verdict = judgeStored(record, bytes, probes);
+            if (verdict != Verdict::No) (verdict == Verdict::Yes ? judged.matches : judged.asked).push_back(record);
+        }
+    });
     return judged;
 }
 
@@ -437,51 +443,41 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
 }
 
 Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) const {
-    constexpr std::size_t readBytes = std::size_t{128} << 10;
-    const std::size_t recordSize = schema_.recordSize();
-    std::vector<char> buffer(std::max<std::size_t>(1, readBytes / recordSize) * recordSize);
     KeyedPart part;
     std::string key;
     // The lines of a document lie together: a record whose key cells hold the bytes of the record's before has its key.
     std::string cells;
     std::string lastCells;
     bool keyedLast = false;
-    for (int record = first; record <= last;) {
-        const auto wanted =
-            std::min<std::size_t>(buffer.size() / recordSize, static_cast<std::size_t>(last - record) + 1);
-        const int count = storage_->readStored(record, std::span(buffer).first(wanted * recordSize));
-        if (count <= 0) throw Error("the records could not be read");
-        for (int i = 0; i < count; ++i, ++record) {
-            const std::string_view bytes(buffer.data() + static_cast<std::size_t>(i) * recordSize, recordSize);
-            if (adopted_.contains(record)) {
-                part.asked.push_back(record);
-                continue;
-            }
-            if (bytes.front() == deletionMark) continue;
-            cells.clear();
-            for (const int column : columns) cells += schema_[column].cellIn(bytes);
-            if (keyedLast && cells == lastCells) {
-                part.keyed.addToLast(record);
-                continue;
-            }
-            // A cell that the table keeps otherwise, recoded or blanked, is keyed as the table keeps it.
-            key.clear();
-            const bool asStored = std::ranges::all_of(columns, [&](int column) {
-                const Column& field = schema_[column];
-                const std::string_view cell = field.cellIn(bytes);
-                if (!storage_->keepsAsStored(cell)) return false;
-                field.appendKeyOfCell(cell, key);
-                return true;
-            });
-            if (asStored) {
-                part.keyed.add(key, record);
-                lastCells = cells;
-                keyedLast = true;
-            } else {
-                part.asked.push_back(record);
-            }
+    forEachStored(first, last, [&](int record, std::string_view bytes) {
+        if (adopted_.contains(record)) {
+            part.asked.push_back(record);
+            return;
         }
-    }
+        if (bytes.front() == deletionMark) return;
+        cells.clear();
+        for (const int column : columns) cells += schema_[column].cellIn(bytes);
+        if (keyedLast && cells == lastCells) {
+            part.keyed.addToLast(record);
+            return;
+        }
+        // A cell that the table keeps otherwise, recoded or blanked, is keyed as the table keeps it.
+        key.clear();
+        const bool asStored = std::ranges::all_of(columns, [&](int column) {
+            const Column& field = schema_[column];
+            const std::string_view cell = field.cellIn(bytes);
+            if (!storage_->keepsAsStored(cell)) return false;
+            field.appendKeyOfCell(cell, key);
+            return true;
+        });
+        if (asStored) {
+            part.keyed.add(key, record);
+            lastCells = cells;
+            keyedLast = true;
+        } else {
+            part.asked.push_back(record);
+        }
+    });
     return part;
 }
 

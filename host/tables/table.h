@@ -99,6 +99,10 @@ private:
         std::vector<int> matches;
         std::vector<int> asked;  ///< To be judged as the table keeps them
     };
+    /// Reads the records from `first` to `last` from their file a run at a time, and gives each with its bytes as
+    /// stored to `each`.
+    template <class Each>
+    void forEachStored(int first, int last, Each each) const;
     Judged judgePart(int first, int last, std::span<const Probe> probes) const;
     /// The live records from `first` to `last` by the keys of their stored bytes, and those to be keyed as the table
     /// keeps them.

@@ -530,22 +530,40 @@ private:
     std::size_t size_;
 };
 
+/// 40,000 records of 501 bytes, 20 MB, read through a storage that notes its readers; every thousandth holds 7.
+struct LargeNotedTable {
+    static constexpr int count = 40'000;
+
+    LargeNotedTable() : table("noted", schema(), db::Table::InStorage{count}, storageOf(noted)) {
+        for (int record = 1000; record <= count; record += 1000) sevens.push_back(record);
+    }
+
+    static db::Schema schema() {
+        return db::Schema(
+            {{.name = "NUMER", .type = db::ColumnType::Number, .width = 3}, {.name = "NAZWA", .width = 497}});
+    }
+
+    static std::unique_ptr<NotedStorage> storageOf(const NotedStorage*& noted) {
+        std::string records;
+        for (int record = 1; record <= count; ++record) {
+            records += ' ' + std::string(record % 1000 == 0 ? "  7" : "  1") + std::string(497, ' ');
+        }
+        auto storage = std::make_unique<NotedStorage>(std::move(records), 501);
+        noted = storage.get();
+        return storage;
+    }
+
+    const NotedStorage* noted = nullptr;
+    db::Table table;
+    std::vector<int> sevens;
+};
+
 TEST(ReadingThrough, ALargeTableIsReadInPartsBySeveralThreads) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "a single processor reads in turn";
-    // 40,000 records of 501 bytes, 20 MB; every thousandth holds the number sought.
-    constexpr int count = 40'000;
-    std::string records;
-    for (int record = 1; record <= count; ++record) {
-        records += ' ' + std::string(record % 1000 == 0 ? "  7" : "  1") + std::string(497, ' ');
-    }
-    auto storage = std::make_unique<NotedStorage>(std::move(records), 501);
-    const NotedStorage& noted = *storage;
-    db::Table table(
-        "noted",
-        db::Schema({{.name = "NUMER", .type = db::ColumnType::Number, .width = 3}, {.name = "NAZWA", .width = 497}}),
-        db::Table::InStorage{count}, std::move(storage));
-    std::vector<int> expected;
-    for (int record = 1000; record <= count; record += 1000) expected.push_back(record);
+    LargeNotedTable large;
+    db::Table& table = large.table;
+    const NotedStorage& noted = *large.noted;
+    const std::vector<int>& expected = large.sevens;
     EXPECT_THAT(table.matches({0}, std::vector<Value>{7.0}), testing::ElementsAreArray(expected));
     EXPECT_GT(noted.readers.size(), 1U);
     EXPECT_EQ(noted.readOne.load(), 0);
@@ -553,20 +571,10 @@ TEST(ReadingThrough, ALargeTableIsReadInPartsBySeveralThreads) {
 
 TEST(ReadingThrough, AnIndexOfALargeTableIsBuiltInPartsBySeveralThreads) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "a single processor reads in turn";
-    // 40,000 records of 501 bytes, 20 MB; every thousandth holds the number sought.
-    constexpr int count = 40'000;
-    std::string records;
-    for (int record = 1; record <= count; ++record) {
-        records += ' ' + std::string(record % 1000 == 0 ? "  7" : "  1") + std::string(497, ' ');
-    }
-    auto storage = std::make_unique<NotedStorage>(std::move(records), 501);
-    const NotedStorage& noted = *storage;
-    db::Table table(
-        "noted",
-        db::Schema({{.name = "NUMER", .type = db::ColumnType::Number, .width = 3}, {.name = "NAZWA", .width = 497}}),
-        db::Table::InStorage{count}, std::move(storage));
-    std::vector<int> expected;
-    for (int record = 1000; record <= count; record += 1000) expected.push_back(record);
+    LargeNotedTable large;
+    db::Table& table = large.table;
+    const NotedStorage& noted = *large.noted;
+    const std::vector<int>& expected = large.sevens;
     const auto found = table.lookup({0})->matches(table, table.keyOfValue(0, 7.0));
     EXPECT_THAT(std::vector<int>(found.begin(), found.end()), testing::ElementsAreArray(expected));
     EXPECT_GT(noted.readers.size(), 1U);
