@@ -54,6 +54,17 @@ char32_t printedCharacter(char byte) {
     return character < U' ' || character == erase ? U' ' : character;
 }
 
+/// The box of the outline's points, unhinted: the curves stay within the points that shape them.
+FontFace::Box boxOf(FT_Face file, unsigned glyph) {
+    if (FT_Load_Glyph(file, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    const FT_Glyph_Metrics& metrics = file->glyph->metrics;
+    const double em = file->units_per_EM;
+    return {.left = static_cast<double>(metrics.horiBearingX) / em,
+            .bottom = static_cast<double>(metrics.horiBearingY - metrics.height) / em,
+            .right = static_cast<double>(metrics.horiBearingX + metrics.width) / em,
+            .top = static_cast<double>(metrics.horiBearingY) / em};
+}
+
 void readTables(FT_Face file, FontFace& face) {
     for (std::size_t byte = 0; byte < face.glyphs.size(); ++byte) {
         face.glyphs[byte] = FT_Get_Char_Index(file, printedCharacter(static_cast<char>(byte)));
@@ -62,6 +73,13 @@ void readTables(FT_Face file, FontFace& face) {
             throw Error("the face " + face.name + " of the font file " + face.path + " is damaged");
         }
         face.advances[byte] = static_cast<double>(advance) / file->units_per_EM;
+        const FontFace::Box box = boxOf(file, face.glyphs[byte]);
+        face.boxes[byte] = box;
+        if (box.empty()) continue;
+        face.reach = {.left = std::min(face.reach.left, box.left),
+                      .bottom = std::min(face.reach.bottom, box.bottom),
+                      .right = std::max(face.reach.right, box.right - face.advances[byte]),
+                      .top = std::max(face.reach.top, box.top)};
     }
 }
 

@@ -7,9 +7,6 @@
 namespace selvane::standin::pdf {
 namespace {
 
-/// How far, in ems, a glyph's ink may reach beyond its advance: an italic's overhang, an accent, a descender.
-constexpr double inkReach = 0.5;
-
 /// The part of the sheet that a text may show on.
 Rect visibleArea(const TextItem& item, Size sheet) {
     Rect area{0, 0, sheet.width, sheet.height};
@@ -21,22 +18,36 @@ Rect visibleArea(const TextItem& item, Size sheet) {
 }  // namespace
 
 /// Glyphs that lie wholly off the sheet or outside the clip show nothing, but readers would still find them: a split
-/// sheet's title, written whole on both sheets, would be read twice.
+/// sheet's title, written whole on both sheets, would be read twice. A glyph is kept where its outline's box meets
+/// the area that it may show on; a blank, which has none, where its advance does on the baseline.
 SheetContent::GlyphRun SheetContent::visibleGlyphs(const TextItem& item, Size sheet) {
     GlyphRun run;
     if (item.fontSize <= 0 || item.stretch <= 0 || item.text.empty()) return run;
     const Rect area = visibleArea(item, sheet);
-    const double reach = inkReach * item.fontSize * std::max(1.0, item.stretch);
-    // Above the baseline, a capital's accent stays within an em.
-    if (item.baseline + item.fontSize <= area.bottom || item.baseline - reach >= area.top) return run;
-
     const FontFace& face = fonts_.face(item.face);
     const std::string& bytes = item.text.bytes();
     double x = item.paper.left;
+    for (const char byte : bytes) x += face.advance(byte) * item.fontSize * item.stretch;
+    // Most texts lie well within the sheet and have no clip.
+    const FontFace::Box& reach = face.reach;
+    if (item.paper.left + reach.left * item.fontSize * item.stretch > area.left &&
+        x + reach.right * item.fontSize * item.stretch < area.right &&
+        item.baseline + reach.bottom * item.fontSize > area.bottom &&
+        item.baseline + reach.top * item.fontSize < area.top) {
+        return {.first = 0, .end = bytes.size(), .right = x};
+    }
+    x = item.paper.left;
     run.first = bytes.size();
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const double next = x + face.advance(bytes[i]) * item.fontSize * item.stretch;
-        if (next + reach > area.left && x - reach < area.right) {
+        const FontFace::Box& box = face.box(bytes[i]);
+        const bool shown =
+            box.empty() ? next > area.left && x < area.right && item.baseline >= area.bottom && item.baseline < area.top
+                        : x + box.right * item.fontSize * item.stretch > area.left &&
+                              x + box.left * item.fontSize * item.stretch < area.right &&
+                              item.baseline + box.top * item.fontSize > area.bottom &&
+                              item.baseline + box.bottom * item.fontSize < area.top;
+        if (shown) {
             run.first = std::min(run.first, i);
             run.end = i + 1;
             run.right = next;

@@ -318,9 +318,8 @@ TEST_F(Painting, GlyphsOffTheSheetOrOutsideTheClipAreLeftOut) {
     const fs::path pdf = pdfOf({clipped});
     const std::vector<std::string> words = wordsReadBy("pypdf", pdf);
     ASSERT_THAT(words, SizeIs(1));
-    // An em is 50; a letter about 33 wide, so that A to J end before the clip, and V to Z start after it.
-    EXPECT_THAT(alphabet.utf8(), HasSubstr(words[0]));
-    EXPECT_THAT(words[0], AllOf(HasSubstr("OPQRSTU"), Not(HasSubstr("J")), Not(HasSubstr("X"))));
+    // An em is 50: from 100, L ends at 477.85 and M at 519.5, T starts at 736.2 and U at 766.75.
+    EXPECT_EQ(words[0], "MNOPQRST");
     EXPECT_THAT(outputOf({"pdffonts", pdf}), AllOf(Not(HasSubstr("Bold")), Not(HasSubstr("Italic"))));
 
     outputOf({"pdftoppm", "-png", "-r", "110", "-singlefile", pdf, folder / "clipped"});
@@ -331,6 +330,18 @@ TEST_F(Painting, GlyphsOffTheSheetOrOutsideTheClipAreLeftOut) {
         for (double x = clip.left + 3; x < clip.right - 3; x += 2) {
             ASSERT_EQ(shown.at({x, y}), all.at({x, y})) << x << ' ' << y;
         }
+    }
+}
+
+/// A glyph whose advance reaches the clip but whose outline stays short of it shows nothing, and is left out; one
+/// whose outline crosses the clip by a little is kept.
+TEST_F(Painting, AGlyphIsKeptWhereItsOutlineMeetsTheClip) {
+    // From 100, "o" is 0.556 em wide and its outline ends at 0.514 em: at 127.8 and 125.71 at a size of 50.
+    const std::pair<double, std::string> cases[] = {{127, "k"}, {126.5, "k"}, {125.5, "ok"}, {101, "ok"}};
+    for (const auto& [left, read] : cases) {
+        Sheet sheet{.size = {2100, 1000}, .texts = {textAt({100, 600}, "ok")}};
+        sheet.texts.back().clip = Rect{left, 0, 2100, 1000};
+        EXPECT_THAT(wordsReadBy("pypdf", pdfOf({sheet})), ElementsAre(read)) << left;
     }
 }
 
