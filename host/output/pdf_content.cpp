@@ -5,20 +5,6 @@
 namespace selvane::standin::pdf {
 namespace {
 
-struct PenFacts {
-    double width;  ///< In 0.1 mm.
-    Colour colour;
-};
-
-PenFacts penFor(Stroke stroke) {
-    switch (stroke) {
-        case Stroke::Thick: return {.width = 4, .colour = {}};
-        case Stroke::Hairline: return {.width = 1, .colour = {110, 110, 110}};
-        case Stroke::Thin: break;
-    }
-    return {.width = 1.5, .colour = {}};
-}
-
 void appendResourceList(std::string& out, const char* kind, char prefix, const std::vector<int>& objects) {
     if (objects.empty()) return;
     out += kind;
@@ -58,15 +44,6 @@ void SheetContent::appendResources(std::string& out) const {
     out += " >>";
 }
 
-void SheetContent::fills(const Sheet& sheet) {
-    for (const BoxItem& box : sheet.boxes) {
-        if (!box.fill) continue;
-        setColour(*box.fill, " rg\n", fill_);
-        appendRectangle(box.paper);
-        out_ += " re f\n";
-    }
-}
-
 void SheetContent::image(const ImageItem& image, int object) {
     if (object == 0) return;
     addOnce(imagesUsed_, object);
@@ -82,36 +59,8 @@ void SheetContent::image(const ImageItem& image, int object) {
     out_ += " Do Q\n";
 }
 
-/// A path for the frames and one for each run of rules that share a pen, as on a picture.
-void SheetContent::rules(const Sheet& sheet) {
-    const bool framed = std::any_of(sheet.boxes.begin(), sheet.boxes.end(), [](auto& box) { return box.framed; });
-    if (!framed && sheet.lines.empty()) return;
-    out_ += "2 J\n";
-    // A stroke must end a path: a sheet without frames has none to end.
-    if (framed) setPen(Stroke::Thin);
-    for (const BoxItem& box : sheet.boxes) {
-        if (!box.framed) continue;
-        appendRectangle(box.paper);
-        out_ += " re\n";
-    }
-    if (framed) out_ += "S\n";
-    const std::span lines(sheet.lines);
-    for (auto first = lines.begin(); first != lines.end();) {
-        const auto end = std::find_if(first, lines.end(), [&](auto& next) { return next.stroke != first->stroke; });
-        setPen(first->stroke);
-        for (const LineItem& line : std::span(first, end)) {
-            appendPoint(line.paper.from);
-            out_ += " m ";
-            appendPoint(line.paper.to);
-            out_ += " l\n";
-        }
-        out_ += "S\n";
-        first = end;
-    }
-}
-
 void SheetContent::setPen(Stroke stroke) {
-    const PenFacts pen = penFor(stroke);
+    const Pen pen = penFor(stroke);
     if (pen.width != pen_.width) {
         appendNumber(out_, pen.width);
         out_ += " w\n";

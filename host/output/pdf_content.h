@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <compare>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,8 +28,20 @@ public:
 
 private:
     struct Pen {
-        double width = -1;
+        double width = -1;  ///< In 0.1 mm.
         Colour colour{-1, -1, -1};
+    };
+    /// The frames and rules of one pen that one path draws.
+    struct PenPath {
+        std::vector<const Rect*> frames;
+        std::vector<const Segment*> lines;
+    };
+    /// A rule along a line across the sheet or up it, as written: in hundredths, `at` across the line.
+    struct Straight {
+        std::int64_t at;
+        std::int64_t from;
+        std::int64_t to;
+        auto operator<=>(const Straight&) const = default;
     };
 
     /// What the operators have set so far; an unknown value is written again.
@@ -39,9 +53,17 @@ private:
         std::int64_t y = 0;
     };
 
+    static Pen penFor(Stroke stroke);
     void fills(const Sheet& sheet);
+    static bool fillsAndFramesAtOnce(const Sheet& sheet);
     void image(const ImageItem& image, int object);
     void rules(const Sheet& sheet);
+    PenPath& pathOf(Stroke stroke);
+    void strokeLayer();
+    void appendSegment(const Segment& line);
+    /// Straight rules only.
+    void appendLines(const std::vector<const Segment*>& lines);
+    static void join(std::vector<Straight>& rules);
     void setPen(Stroke stroke);
     /// The bytes of a text whose glyphs are written, from `first` to `end`.
     struct GlyphRun {
@@ -70,6 +92,12 @@ private:
     std::vector<int> fontsUsed_;
     std::vector<int> imagesUsed_;
     std::vector<ShownText> shownTexts_;
+    bool framesFilled_ = false;  ///< The boxes both filled and framed were drawn with their fills.
+    /// The paths of one colour, in the order of their first rules: which of them is drawn first does not show.
+    std::array<PenPath, 3> paths_;
+    std::vector<Stroke> layer_;
+    std::vector<Straight> across_;
+    std::vector<Straight> upwards_;
     Colour fill_{-1, -1, -1};
     Pen pen_;
     TextState text_;

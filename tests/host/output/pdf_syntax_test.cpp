@@ -42,24 +42,37 @@ TEST(PdfSyntax, ATitleIsUtf16WithItsMark) {
     EXPECT_EQ(out, "<FEFF014120ACD83DDE00>");
 }
 
+class PdfContent : public testing::Test {
+protected:
+    /// What the sheet's drawing writes after the scale that every page starts with.
+    std::string drawn(const Sheet& sheet) {
+        content.draw(sheet, {}, objects);
+        const std::string& all = content.operators();
+        return all.substr(all.find(" cm\n") + 4);
+    }
+
+    Fonts fonts;
+    FontSet fontSet{fonts};
+    SheetContent content{fontSet};
+    Objects objects;
+};
+
 /// A stroke ends the path that the lines just before it draw; one that ends no path is not allowed.
-TEST(PdfContent, EveryStrokeEndsAPath) {
+TEST_F(PdfContent, EveryStrokeEndsAPath) {
     const BoxItem frame{.paper = {10, 10, 20, 20}};
     const BoxItem fill{.paper = {30, 10, 40, 20}, .framed = false, .fill = Colour{255, 0, 0}};
+    const BoxItem filledFrame{.paper = {50, 10, 60, 20}, .fill = Colour{255, 0, 0}};
     const LineItem rule{.paper = {{0, 5}, {100, 5}}};
     const LineItem hairline{.paper = {{0, 3}, {100, 3}}, .stroke = Stroke::Hairline};
+    // The frame and the black rules before the grey one are drawn by one path.
     const std::pair<Sheet, std::size_t> cases[] = {{Sheet{}, 0},
                                                    {Sheet{.boxes = {fill}}, 0},
+                                                   {Sheet{.boxes = {filledFrame}}, 0},
                                                    {Sheet{.boxes = {frame, fill}}, 1},
                                                    {Sheet{.lines = {rule}}, 1},
-                                                   {Sheet{.boxes = {fill, frame}, .lines = {rule, hairline, rule}}, 4}};
-    Fonts fonts;
-    FontSet fontSet(fonts);
-    SheetContent content(fontSet);
-    Objects objects;
+                                                   {Sheet{.boxes = {fill, frame}, .lines = {rule, hairline, rule}}, 3}};
     for (const auto& [sheet, strokes] : cases) {
-        content.draw(sheet, {}, objects);
-        const std::vector<Text> lines = Text::fromBytes(content.operators()).split("\n");
+        const std::vector<Text> lines = Text::fromBytes(drawn(sheet)).split("\n");
         std::size_t found = 0;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             if (lines[i] != Text("S")) continue;
@@ -68,6 +81,60 @@ TEST(PdfContent, EveryStrokeEndsAPath) {
         }
         EXPECT_EQ(found, strokes) << content.operators();
     }
+}
+
+LineItem rule(Point from, Point to, Stroke stroke = Stroke::Thin) {
+    return {.paper = {from, to}, .stroke = stroke};
+}
+
+/// A list rules each entry on its own: a column's rule down the list, cut at every entry, is drawn as one. Black
+/// rules of either width cover one another alike in any order; a grey one between them keeps its place.
+TEST_F(PdfContent, RulesThatMeetEndToEndOnOneLineAreOne) {
+    const std::pair<std::vector<LineItem>, std::string> cases[] = {
+        {{rule({100, 500}, {100, 400}), rule({0, 300}, {50, 300}, Stroke::Thick), rule({100, 400}, {100, 300}),
+          rule({100, 100}, {100, 300}), rule({50, 300}, {100.004, 300}, Stroke::Thick), rule({200, 500}, {200, 400})},
+         "2 J\n1.5 w\n0 0 0 RG\n100 500 m 100 100 l\n200 500 m 200 400 l\nS\n4 w\n0 300 m 100 300 l\nS\n"},
+        {{rule({0, 10}, {50, 10}), rule({50.01, 10}, {80, 10}), rule({20, 10}, {30, 10}), rule({0, 20}, {80, 20})},
+         "2 J\n1.5 w\n0 0 0 RG\n0 10 m 50 10 l\n50.01 10 m 80 10 l\n0 20 m 80 20 l\nS\n"},
+        {{rule({100, 500}, {100, 400}), rule({0, 450}, {200, 450}, Stroke::Hairline), rule({100, 400}, {100, 300})},
+         "2 J\n1.5 w\n0 0 0 RG\n100 500 m 100 400 l\nS\n1 w\n0.4314 0.4314 0.4314 RG\n0 450 m 200 450 l\nS\n"
+         "1.5 w\n0 0 0 RG\n100 400 m 100 300 l\nS\n"},
+        // A slanted rule would keep a viewer from placing the others of its path on whole pixels: its run stays
+        // as it came, and nothing is joined across it.
+        {{rule({0, 10}, {80, 10}), rule({80, 10}, {90, 10}, Stroke::Thick), rule({0, 0}, {100, 10}),
+          rule({100, 10}, {100, 10}), rule({90, 10}, {95, 10}, Stroke::Thick)},
+         "2 J\n1.5 w\n0 0 0 RG\n0 10 m 80 10 l\nS\n4 w\n80 10 m 90 10 l\nS\n1.5 w\n0 0 m 100 10 l\n100 10 m 100 10 "
+         "l\nS\n"
+         "4 w\n90 10 m 95 10 l\nS\n"},
+    };
+    for (const auto& [lines, written] : cases) EXPECT_EQ(drawn(Sheet{.lines = lines}), written);
+}
+
+/// Filled and framed boxes that tile the paper are each filled and stroked at once, which looks the same as all the
+/// fills first and the frames after them; where a later fill would cover an earlier frame, or an image would, the
+/// frames wait for their turn.
+TEST_F(PdfContent, ABoxFilledAndFramedIsWrittenOnceWhereThatLooksTheSame) {
+    const Colour yellow{255, 255, 0};
+    const BoxItem left{.paper = {10, 10, 20, 20}, .fill = yellow};
+    const BoxItem right{.paper = {20, 10, 30, 20}, .fill = yellow};
+    const BoxItem around{.paper = {0, 0, 40, 40}, .fill = yellow};
+    const BoxItem red{.paper = {15, 15, 40, 40}, .framed = false, .fill = Colour{255, 0, 0}};
+    const std::string separately =
+        "1 1 0 rg\n10 10 10 10 re f\n0 0 40 40 re f\n2 J\n1.5 w\n0 0 0 RG\n10 10 10 10 re\n"
+        "0 0 40 40 re\nS\n";
+    const std::pair<Sheet, std::string> cases[] = {
+        {Sheet{.boxes = {left, right}}, "1.5 w\n0 0 0 RG\n1 1 0 rg\n10 10 10 10 re B\n20 10 10 10 re B\n"},
+        {Sheet{.boxes = {left, around}}, separately},
+        {Sheet{.boxes = {around, left}}, "1.5 w\n0 0 0 RG\n1 1 0 rg\n0 0 40 40 re B\n10 10 10 10 re B\n"},
+        {Sheet{.boxes = {left, red}},
+         "1 1 0 rg\n10 10 10 10 re f\n1 0 0 rg\n15 15 25 25 re f\n2 J\n1.5 w\n"
+         "0 0 0 RG\n10 10 10 10 re\nS\n"},
+        {Sheet{.boxes = {red, left}}, "1 0 0 rg\n15 15 25 25 re f\n1.5 w\n0 0 0 RG\n1 1 0 rg\n10 10 10 10 re B\n"},
+        {Sheet{.boxes = {left, {.paper = right.paper, .fill = Colour{255, 0, 0}}}},
+         "1 1 0 rg\n10 10 10 10 re f\n1 0 0 rg\n20 10 10 10 re f\n2 J\n1.5 w\n0 0 0 RG\n10 10 10 10 re\n"
+         "20 10 10 10 re\nS\n"},
+    };
+    for (const auto& [sheet, written] : cases) EXPECT_EQ(drawn(sheet), written);
 }
 
 }  // namespace
