@@ -102,16 +102,32 @@ std::shared_ptr<const EncodedImage> ImageSet::encode(const Bitmap& bitmap) {
 }
 
 int ImageSet::objectOf(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects) {
-    int& number = written_[bitmap];
-    if (number != 0) return number;
+    std::vector<std::shared_ptr<const Bitmap>> unwritten;
+    const int number = numberOf(bitmap, objects, unwritten);
+    if (!unwritten.empty()) write(bitmap, out, objects);
+    return number;
+}
+
+int ImageSet::numberOf(const std::shared_ptr<const Bitmap>& bitmap, Objects& objects,
+                       std::vector<std::shared_ptr<const Bitmap>>& unwritten) {
+    Numbers& numbers = written_[bitmap];
+    if (numbers.image != 0) return numbers.image;
     if (!dynamic_cast<const PdfImage*>(bitmap->encoded.get())) bitmap->encoded = encode(*bitmap);
     const auto& image = static_cast<const PdfImage&>(*bitmap->encoded);
-    const int mask = image.alpha.empty() ? 0 : objects.reserve();
-    if (mask != 0) objects.deflatedStream(out, mask, image.alpha, imageEntries(*bitmap, "DeviceGray", 0));
-    number = objects.reserve();
-    objects.deflatedStream(out, number, image.colours,
-                           imageEntries(*bitmap, image.colourSpace, mask) + image.decodeParms);
-    return number;
+    numbers.mask = image.alpha.empty() ? 0 : objects.reserve();
+    numbers.image = objects.reserve();
+    unwritten.push_back(bitmap);
+    return numbers.image;
+}
+
+void ImageSet::write(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects) const {
+    const Numbers& numbers = written_.at(bitmap);
+    const auto& image = static_cast<const PdfImage&>(*bitmap->encoded);
+    if (numbers.mask != 0) {
+        objects.deflatedStream(out, numbers.mask, image.alpha, imageEntries(*bitmap, "DeviceGray", 0));
+    }
+    objects.deflatedStream(out, numbers.image, image.colours,
+                           imageEntries(*bitmap, image.colourSpace, numbers.mask) + image.decodeParms);
 }
 
 void ImageSet::forgetUnused() {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/output/pdf_syntax.h"
 #include "host/page/sheet.h"
@@ -15,6 +16,11 @@ class ImageSet {
 public:
     /// Writes the bitmap's object into `out` the first time that it is shown.
     int objectOf(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects);
+    /// The number of the bitmap's object, reserved the first time that it is shown, when the bitmap is added to
+    /// `unwritten`: `write` must write it before the table.
+    int numberOf(const std::shared_ptr<const Bitmap>& bitmap, Objects& objects,
+                 std::vector<std::shared_ptr<const Bitmap>>& unwritten);
+    void write(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects) const;
     /// Bitmaps that only we still hold cannot come again.
     void forgetUnused();
     /// How many times this set has deflated pixels.
@@ -23,7 +29,12 @@ public:
 private:
     std::shared_ptr<const EncodedImage> encode(const Bitmap& bitmap);
 
-    std::map<std::shared_ptr<const Bitmap>, int> written_;
+    struct Numbers {
+        int image = 0;
+        int mask = 0;
+    };
+
+    std::map<std::shared_ptr<const Bitmap>, Numbers> written_;
     std::string colours_;
     std::string alpha_;
     Deflater deflater_{Deflater::imageLevel};

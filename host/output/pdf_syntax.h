@@ -94,6 +94,8 @@ public:
     void stream(std::string& out, int number, std::string_view data, std::string_view entries = {});
     /// The same for data that is deflated already.
     void deflatedStream(std::string& out, int number, std::string_view deflated, std::string_view entries = {});
+    /// For the streams that are deflated before they are written.
+    Deflater& deflater() { return deflater_; }
     /// The bytes in `out` are about to leave.
     void handOut(const std::string& out) { handedOut_ += out.size(); }
     void appendTable(std::string& out, int root, int info) const;

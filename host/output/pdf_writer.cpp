@@ -1,5 +1,7 @@
 #include "host/output/pdf_writer.h"
 
+#include <system_error>
+
 #include "host/output/safe_text.h"
 
 namespace selvane::standin {
@@ -27,34 +29,65 @@ PdfWriter::PdfWriter(Fonts& fonts, const Text& title, std::string created)
 
 std::string PdfWriter::add(const Sheet& sheet) {
     images_.forgetUnused();
+    Page page;
     shown_.clear();
     for (const ImageItem& image : sheet.images) {
-        shown_.push_back(showsSomething(image) ? images_.objectOf(image.bitmap, piece_, objects_) : 0);
+        shown_.push_back(showsSomething(image) ? images_.numberOf(image.bitmap, objects_, page.images) : 0);
     }
     content_.draw(sheet, shown_, objects_);
-    const int contents = objects_.reserve();
-    objects_.stream(piece_, contents, content_.operators());
-    writePage(sheet, contents);
+    page.contents = objects_.reserve();
+    page.number = objects_.reserve();
+    page.dictionary = "<< /Type /Page /Parent 1 0 R /MediaBox [0 0 ";
+    pdf::appendNumber(page.dictionary, sheet.size.width * pointsPerPaperUnit, 3);
+    page.dictionary += ' ';
+    pdf::appendNumber(page.dictionary, sheet.size.height * pointsPerPaperUnit, 3);
+    page.dictionary += "] ";
+    content_.appendResources(page.dictionary);
+    page.dictionary += " /Contents ";
+    pdf::appendInteger(page.dictionary, page.contents);
+    page.dictionary += " 0 R >>";
+    page.operators = content_.operators();
+
+    if (waiting_) {
+        writePage(*waiting_);
+        waiting_.reset();
+        if (!worker_ && !alone_) {
+            try {
+                if (pdf::DeflateWorker::processors() > 1)
+                    worker_ = std::make_unique<pdf::DeflateWorker>(pdf::Deflater::contentLevel);
+            } catch (const std::system_error&) {
+            }
+            alone_ = !worker_;
+        }
+    }
+    waiting_ = std::move(page);
+    if (worker_) {
+        worker_->start(waiting_->operators, waiting_->deflated);
+        waiting_->deflating = true;
+    }
     return takePiece();
 }
 
-void PdfWriter::writePage(const Sheet& sheet, int contents) {
-    const int page = objects_.reserve();
-    objects_.begin(piece_, page);
-    piece_ += "<< /Type /Page /Parent 1 0 R /MediaBox [0 0 ";
-    pdf::appendNumber(piece_, sheet.size.width * pointsPerPaperUnit, 3);
-    piece_ += ' ';
-    pdf::appendNumber(piece_, sheet.size.height * pointsPerPaperUnit, 3);
-    piece_ += "] ";
-    content_.appendResources(piece_);
-    piece_ += " /Contents ";
-    pdf::appendInteger(piece_, contents);
-    piece_ += " 0 R >>";
+/// The page's objects as the sheet was added: its new images, its content and the page itself.
+void PdfWriter::writePage(Page& page) {
+    if (page.deflating) {
+        worker_->wait();
+        page.deflating = false;
+    } else {
+        objects_.deflater().deflate(page.operators, page.deflated);
+    }
+    for (const auto& image : page.images) images_.write(image, piece_, objects_);
+    objects_.deflatedStream(piece_, page.contents, page.deflated);
+    objects_.begin(piece_, page.number);
+    piece_ += page.dictionary;
     objects_.end(piece_);
-    pages_.push_back(page);
+    pages_.push_back(page.number);
 }
 
 std::string PdfWriter::finish() {
+    if (waiting_) writePage(*waiting_);
+    waiting_.reset();
+    worker_.reset();
     fonts_.write(piece_, objects_);
     writeEnd();
     return takePiece();

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/output/deflate_worker.h"
 #include "host/output/pdf_content.h"
 #include "host/output/pdf_images.h"
 #include "platform/runtime.h"
 
 namespace selvane::standin {
 
-/// Makes a PDF piece by piece: a sheet's images, content and page when it is added, and the fonts' subsets, the
-/// page tree and the table of objects at the end. The pieces, one after another, are the file, and the same job
-/// makes the same bytes: nothing in it depends on chance, nor on the time but through the date it is given.
+/// Makes a PDF piece by piece: a sheet's images, content and page when the next sheet is added or the document is
+/// finished, and the fonts' subsets, the page tree and the table of objects at the end. From the second sheet on,
+/// where the machine has more than one processor, each sheet's content is deflated on a thread of its own while the
+/// next sheet is drawn. The pieces, one after another, are the file, and the same job makes the same bytes: nothing
+/// in it depends on chance, nor on the threads, nor on the time but through the date it is given.
 class PdfWriter {
 public:
     /// `created` is a date as `pdfDate` writes it, or empty for none.
@@ -19,11 +24,23 @@ public:
     PdfWriter(const PdfWriter&) = delete;
     PdfWriter& operator=(const PdfWriter&) = delete;
 
+    /// What may be written so far: up to the sheet before this one.
     [[nodiscard]] std::string add(const Sheet& sheet);
     [[nodiscard]] std::string finish();
 
 private:
-    void writePage(const Sheet& sheet, int contents);
+    /// A page whose numbers are taken and whose objects wait to be written.
+    struct Page {
+        std::vector<std::shared_ptr<const Bitmap>> images;  ///< Those shown for the first time.
+        std::string operators;
+        std::string deflated;
+        bool deflating = false;  ///< On the worker.
+        int contents = 0;
+        int number = 0;
+        std::string dictionary;
+    };
+
+    void writePage(Page& page);
     void writeEnd();
     std::string takePiece();
 
@@ -36,6 +53,10 @@ private:
     std::vector<int> pages_;  ///< A number for each page: the page tree lists them at the end.
     std::vector<int> shown_;  ///< The image objects of the sheet being added.
     std::string piece_;
+    std::optional<Page> waiting_;
+    /// Started at the second sheet; it goes before the page that it may be deflating.
+    std::unique_ptr<pdf::DeflateWorker> worker_;
+    bool alone_ = false;  ///< No thread to be had, or one processor: each sheet is deflated in turn.
 };
 
 /// The clock's present moment as a PDF writes a date: "D:20260331120000". The clock's time is local, and so is this.
