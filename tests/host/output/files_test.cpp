@@ -283,7 +283,8 @@ TEST(OutputFiles, APngDocumentReplacesItsPagesWhereFoldersCannotBeExchanged) {
     folder.write(pages + "/stale", "");
     CommandLine unexchangeable{"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=renameat2:error=EINVAL"};
     unexchangeable.insert(unexchangeable.end(), print.begin(), print.end());
-    const ProcessResult result = runProgram(unexchangeable);
+    // The leak checker of a sanitized build cannot work under a tracer.
+    const ProcessResult result = runProgram(unexchangeable, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(folder.files(), ElementsAre(pages + "/Zestawienie zamówień-001.png"));
 }
