@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/error.h"
 
@@ -82,10 +83,24 @@ void appendTextString(std::string& out, std::u32string_view text) {
 }
 
 void Objects::begin(std::string& out, int number) {
-    if (number > std::ssize(offsets_)) offsets_.resize(last_);
-    offsets_[number - 1] = handedOut_ + out.size();
+    place(number, handedOut_ + out.size());
     appendInteger(out, number);
     out += " 0 obj\n";
+}
+
+void Objects::place(int number, std::uint64_t offset) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    if (wideOffsets_.empty() && offset > std::numeric_limits<std::uint32_t>::max()) {
+        wideOffsets_.assign(offsets_.begin(), offsets_.end());
+        std::vector<std::uint32_t>().swap(offsets_);
+    }
+    if (wideOffsets_.empty()) {
+        if (index >= offsets_.size()) offsets_.resize(last_);
+        offsets_[index] = static_cast<std::uint32_t>(offset);
+    } else {
+        if (index >= wideOffsets_.size()) wideOffsets_.resize(last_);
+        wideOffsets_[index] = offset;
+    }
 }
 
 Deflater::~Deflater() {
@@ -138,7 +153,9 @@ void Objects::appendTable(std::string& out, int root, int info) const {
     out += "xref\n0 ";
     appendInteger(out, last_ + 1);
     out += "\n0000000000 65535 f \n";
-    for (const std::uint64_t offset : offsets_) {
+    const std::size_t count = wideOffsets_.empty() ? offsets_.size() : wideOffsets_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t offset = wideOffsets_.empty() ? offsets_[i] : wideOffsets_[i];
         char entry[21];
         std::string_view digits(entry, std::to_chars(entry, std::end(entry), offset).ptr);
         out.append(10 - digits.size(), '0');

@@ -96,13 +96,17 @@ public:
     void deflatedStream(std::string& out, int number, std::string_view deflated, std::string_view entries = {});
     /// For the streams that are deflated before they are written.
     Deflater& deflater() { return deflater_; }
-    /// The bytes in `out` are about to leave.
-    void handOut(const std::string& out) { handedOut_ += out.size(); }
+    /// So many bytes have left, those that were in `out` at the last `begin`.
+    void handOut(std::uint64_t bytes) { handedOut_ += bytes; }
     void appendTable(std::string& out, int root, int info) const;
 
 private:
+    void place(int number, std::uint64_t offset);
+
     int last_ = pageTree;
-    std::vector<std::uint64_t> offsets_;
+    /// Four bytes an object while the file is smaller than 4 GiB, as nearly every one is, and eight after that.
+    std::vector<std::uint32_t> offsets_;
+    std::vector<std::uint64_t> wideOffsets_;
     std::uint64_t handedOut_ = 0;
     std::string deflated_;
     Deflater deflater_{Deflater::contentLevel};

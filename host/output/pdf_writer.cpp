@@ -35,9 +35,12 @@ std::string PdfWriter::add(const Sheet& sheet) {
         shown_.push_back(showsSomething(image) ? images_.numberOf(image.bitmap, objects_, page.images) : 0);
     }
     content_.draw(sheet, shown_, objects_);
+    page.parent = parentOfNext();
     page.contents = objects_.reserve();
     page.number = objects_.reserve();
-    page.dictionary = "<< /Type /Page /Parent 1 0 R /MediaBox [0 0 ";
+    page.dictionary = "<< /Type /Page /Parent ";
+    pdf::appendInteger(page.dictionary, page.parent);
+    page.dictionary += " 0 R /MediaBox [0 0 ";
     pdf::appendNumber(page.dictionary, sheet.size.width * pointsPerPaperUnit, 3);
     page.dictionary += ' ';
     pdf::appendNumber(page.dictionary, sheet.size.height * pointsPerPaperUnit, 3);
@@ -81,27 +84,60 @@ void PdfWriter::writePage(Page& page) {
     objects_.begin(piece_, page.number);
     piece_ += page.dictionary;
     objects_.end(piece_);
-    pages_.push_back(page.number);
+    if (page.parent == pdf::Objects::pageTree) {
+        top_.push_back(page.number);
+    } else {
+        group_.number = page.parent;
+        group_.pages.push_back(page.number);
+        if (group_.pages.size() == pagesInAGroup) writeGroup();
+    }
+}
+
+/// The first pages are the tree's own; those after them come in groups, each of which is written when it is full,
+/// so that a long document keeps the numbers of a few pages only, and its short pages' tree stays as it was.
+int PdfWriter::parentOfNext() {
+    const std::size_t page = added_++;
+    if (page < pagesAtTheTop) return pdf::Objects::pageTree;
+    if ((page - pagesAtTheTop) % pagesInAGroup == 0) nextGroup_ = objects_.reserve();
+    return nextGroup_;
+}
+
+void PdfWriter::writeGroup() {
+    objects_.begin(piece_, group_.number);
+    piece_ += "<< /Type /Pages /Parent 1 0 R /Kids [";
+    appendReferences(group_.pages);
+    piece_ += "] /Count ";
+    pdf::appendInteger(piece_, std::ssize(group_.pages));
+    piece_ += " >>";
+    objects_.end(piece_);
+    top_.push_back(group_.number);
+    group_.pages.clear();
+}
+
+void PdfWriter::appendReferences(const std::vector<int>& objects) {
+    for (const int object : objects) {
+        pdf::appendInteger(piece_, object);
+        piece_ += " 0 R ";
+    }
 }
 
 std::string PdfWriter::finish() {
     if (waiting_) writePage(*waiting_);
     waiting_.reset();
     worker_.reset();
+    if (!group_.pages.empty()) writeGroup();
     fonts_.write(piece_, objects_);
     writeEnd();
-    return takePiece();
+    objects_.handOut(piece_.size());
+    return std::move(piece_);
 }
 
 void PdfWriter::writeEnd() {
     objects_.begin(piece_, pdf::Objects::pageTree);
     piece_ += "<< /Type /Pages /Kids [";
-    for (const int page : pages_) {
-        pdf::appendInteger(piece_, page);
-        piece_ += " 0 R ";
-    }
+    appendReferences(top_);
     piece_ += "] /Count ";
-    pdf::appendInteger(piece_, std::ssize(pages_));
+    pdf::appendInteger(piece_, static_cast<std::int64_t>(added_));
     piece_ += " >>";
     objects_.end(piece_);
 
@@ -135,7 +171,7 @@ std::string pdfDate(Clock& clock) {
 
 /// The buffer keeps its room for the next sheet.
 std::string PdfWriter::takePiece() {
-    objects_.handOut(piece_);
+    objects_.handOut(piece_.size());
     std::string piece = piece_;
     piece_.clear();
     return piece;

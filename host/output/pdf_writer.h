@@ -35,12 +35,25 @@ private:
         std::string operators;
         std::string deflated;
         bool deflating = false;  ///< On the worker.
+        int parent = 0;
         int contents = 0;
         int number = 0;
         std::string dictionary;
     };
 
+    /// A group of pages below the page tree's root.
+    struct Group {
+        int number = 0;
+        std::vector<int> pages;
+    };
+
+    static constexpr std::size_t pagesAtTheTop = 256;
+    static constexpr std::size_t pagesInAGroup = 256;
+
     void writePage(Page& page);
+    int parentOfNext();
+    void writeGroup();
+    void appendReferences(const std::vector<int>& objects);
     void writeEnd();
     std::string takePiece();
 
@@ -50,7 +63,10 @@ private:
     pdf::FontSet fonts_;
     pdf::ImageSet images_;
     pdf::SheetContent content_;
-    std::vector<int> pages_;  ///< A number for each page: the page tree lists them at the end.
+    std::size_t added_ = 0;
+    std::vector<int> top_;    ///< What the root of the page tree lists: the first pages, then the groups.
+    Group group_;             ///< The pages written of the last group, until it is full.
+    int nextGroup_ = 0;       ///< The group of the pages added last, which may not be written yet.
     std::vector<int> shown_;  ///< The image objects of the sheet being added.
     std::string piece_;
     std::optional<Page> waiting_;

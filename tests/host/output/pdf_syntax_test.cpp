@@ -36,6 +36,27 @@ TEST(PdfSyntax, GlyphCodesEscapeWhatAStringWouldReadOtherwise) {
     EXPECT_EQ(out, std::string("\0\\(", 3) + "\\r\\)" + "\\\\A" + "\n\v");
 }
 
+/// Objects are not written in the order of their numbers, and a file may grow beyond what four bytes count.
+TEST(PdfSyntax, TheTableGivesEveryObjectsPlaceBelowAndBeyondFourGibibytes) {
+    Objects objects;
+    std::string out = "%PDF-1.7\n";
+    const int late = objects.reserve();
+    const int early = objects.reserve();
+    for (const int number : {early, Objects::pageTree}) {
+        objects.begin(out, number);
+        objects.end(out);
+    }
+    objects.handOut(std::uint64_t{5} << 30);
+    out.clear();
+    objects.begin(out, late);
+    objects.end(out);
+    out.clear();
+    objects.appendTable(out, early, late);
+    EXPECT_EQ(out,
+              "xref\n0 4\n0000000000 65535 f \n0000000025 00000 n \n5368709120 00000 n \n0000000009 00000 n \n"
+              "trailer\n<< /Size 4 /Root 3 0 R /Info 2 0 R >>\nstartxref\n5368709120\n%%EOF\n");
+}
+
 TEST(PdfSyntax, ATitleIsUtf16WithItsMark) {
     std::string out;
     appendTextString(out, U"Ł€😀");

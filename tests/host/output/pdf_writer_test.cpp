@@ -75,6 +75,30 @@ TEST(PdfWriter, ADocumentIsTheSameOnOneProcessorAsOnMany) {
     EXPECT_EQ(outputOf({"pdftotext", "-raw", pdf, "-"}), expected);
 }
 
+/// A long document's pages come in groups below the root of its page tree, in their order.
+TEST(PdfWriter, EveryPageOfALongDocumentIsFoundInItsPlace) {
+    Fonts fonts;
+    std::vector<Sheet> sheets;
+    for (int number = 1; number <= 600; ++number) {
+        sheets.push_back(sheetSaying(Text::fromUtf8("strona " + std::to_string(number)), {1000, 1000}));
+        sheets.back().texts.back().paper = {100, 500, 900, 550};
+        sheets.back().texts.back().baseline = 500;
+    }
+    TemporaryFolder folder;
+    const fs::path pdf = folder.write("długi.pdf", written(fonts, sheets));
+    outputOf({"qpdf", "--check", pdf});
+    EXPECT_THAT(outputOf({"pdfinfo", pdf}), ContainsRegex("Pages: +600\n"));
+    for (const int page : {1, 256, 257, 512, 513, 600}) {
+        const std::string number = std::to_string(page);
+        EXPECT_EQ(outputOf({"pdftotext", "-raw", "-f", number, "-l", number, pdf, "-"}), "strona " + number + "\n\f");
+    }
+    const std::string program =
+        "import sys, pypdf\n"
+        "pages = pypdf.PdfReader(sys.argv[1], strict=True).pages\n"
+        "print(len(pages), pages[299].extract_text(), pages[599].extract_text())\n";
+    EXPECT_EQ(outputOf({"/usr/bin/python3", "-c", program, pdf}), "600 strona 300 strona 600\n");
+}
+
 /// One thread deflates beside the drawing, and none is left once the document is finished, nor when it is given up
 /// half written, as a cancelled run or a failed one gives it up.
 TEST(PdfWriter, ItsThreadEndsWithTheDocument) {
