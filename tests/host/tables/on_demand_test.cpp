@@ -305,6 +305,9 @@ TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
 }
 
 TEST_F(OnDemand, ReadingManyRecordsCostsNoMoreMemoryThanReadingAFew) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep memory of their own for each thread and each block freed";
+#endif
     // 8,000,000 records of two bytes, read through in parts by a query and then walked in part: what is kept to find
     // changes made meanwhile must not grow with the records read (4 bytes each would be 32 MB).
     constexpr std::size_t records = 8'000'000;
