@@ -29,6 +29,8 @@ const char* faultName(SmtpFault fault) {
         case SmtpFault::Drop: return "drop";
         case SmtpFault::Stall: return "stall";
         case SmtpFault::StallAfterOne: return "stall-after-one";
+        case SmtpFault::Slow: return "slow";
+        case SmtpFault::SilentQuit: return "silent-quit";
         case SmtpFault::None: break;
     }
     return "";
@@ -84,12 +86,11 @@ bool TestSmtpServer::stalled() const {
     return process_.out().find("\nstalled\n") != std::string::npos;
 }
 
-int TestSmtpServer::connections() const {
+int TestSmtpServer::count(const std::string& event) const {
     int count = 0;
     const std::string out = process_.out();
-    for (std::size_t at = out.find("\nconnected\n"); at != std::string::npos; at = out.find("\nconnected\n", at + 1)) {
-        ++count;
-    }
+    const std::string line = "\n" + event + "\n";
+    for (std::size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++count;
     return count;
 }
 

@@ -31,6 +31,8 @@ class Handler:
         if self.options.fault == "drop":
             server.transport.abort()
             return "250 Never heard"
+        if self.options.fault == "slow":
+            await asyncio.sleep(0.3)
         if self.options.fault == "stall" or (self.options.fault == "stall-after-one" and self.count == 1):
             print("stalled", flush=True)
             await asyncio.Future()
@@ -39,6 +41,30 @@ class Handler:
         message = "".join(line + "\r\n" for line in trace).encode() + envelope.original_content
         (self.options.folder / f"{self.count:06}.eml").write_bytes(message)
         return "250 OK"
+
+
+class Session(SMTP):
+    """Says when a connection comes in, and what ends a message or the connection."""
+
+    def __init__(self, *args, fault, **options):
+        super().__init__(*args, **options)
+        self.fault = fault
+
+    def connection_made(self, transport):
+        # A connection upgraded by STARTTLS is made again, and is still the one.
+        if self._original_transport is None:
+            print("connected", flush=True)
+        super().connection_made(transport)
+
+    async def smtp_RSET(self, arg):
+        print("reset", flush=True)
+        await super().smtp_RSET(arg)
+
+    async def smtp_QUIT(self, arg):
+        print("quit", flush=True)
+        if self.fault == "silent-quit":
+            await asyncio.Future()
+        await super().smtp_QUIT(arg)
 
 
 class Silent(asyncio.Protocol):
@@ -60,12 +86,13 @@ async def serve(options):
         tls.load_cert_chain(options.certificate, options.key)
 
     def authenticate(server, session, envelope, mechanism, given):
+        print("login", flush=True)
         return AuthResult(success=f"{given.login.decode()}:{given.password.decode()}" == options.login, handled=False)
 
     handler = Handler(options)
 
     def session():
-        return SMTP(handler, hostname="localhost", tls_context=tls if options.tls == "starttls" else None,
+        return Session(handler, fault=options.fault, hostname="localhost", tls_context=tls if options.tls == "starttls" else None,
                     authenticator=authenticate, auth_required=bool(options.login))
 
     server = await asyncio.get_running_loop().create_server(
