@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "host/tables/catalog.h"
+#include "host/tables/mail_state_lock.h"
 #include "host/tables/work_area.h"
 #include "platform/error.h"
+#include "platform/fields.h"
 
 namespace selvane::standin {
 
@@ -218,9 +220,20 @@ void Database::ZAMKNIJZBIOR() {
 
 bool Database::RECLOCK(AreaNumber area) {
     db::WorkArea& locked = cursor(area);
+    holdMailStates(locked.table());
     if (locked.lock()) return true;
     if (refusedLocks_) refusedLocks_(area, locked.table().lockHolder(locked.record()));
     return false;
+}
+
+// A run locks a record of such a table to change its mail state, of which `SM_INFO` is the second half: a table
+// without it would be left with the first half changed.
+void Database::holdMailStates(const Table& table) {
+    if (table.schema().find(SENDMAIL.name) == Schema::none) return;
+    table.columnOf(SM_INFO.name);
+    const std::filesystem::path* file = table.file();
+    if (file == nullptr || mailStates_.contains(*file)) return;
+    mailStates_.emplace(*file, std::make_unique<db::MailStateLock>(*file));
 }
 
 void Database::RECUNLOCK(AreaNumber area) {

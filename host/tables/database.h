@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -13,6 +14,8 @@ namespace selvane::standin {
 
 namespace db {
 class Catalog;
+class MailStateLock;
+class Table;
 class WorkArea;
 }  // namespace db
 
@@ -78,6 +81,9 @@ public:
     void XQLCLOSE() override;
     void OTWORZZBIOR(Name table, int order) override;
     void ZAMKNIJZBIOR() override;
+    /// A record of a table that holds mail states is locked only under the table's mail state lock, which is then kept
+    /// until the database closes (`db::MailStateLock`); throws Error when another run holds it, or the table lacks
+    /// `SM_INFO`.
     bool RECLOCK(AreaNumber area) override;
     void RECUNLOCK(AreaNumber area) override;
 
@@ -96,12 +102,14 @@ private:
     db::WorkArea& cursor(AreaNumber area);
     OpenQuery& latestQuery();
     void close(AreaNumber area);
+    void holdMailStates(const db::Table& table);
 
     std::unique_ptr<db::Catalog> catalog_;
     std::function<void(AreaNumber, std::optional<int>)> refusedLocks_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
     std::vector<std::string> failingTables_;
+    std::map<std::filesystem::path, std::unique_ptr<db::MailStateLock>> mailStates_;
     AreaNumber selected_ = 0;
     AreaNumber lastOpened_ = 0;
 };

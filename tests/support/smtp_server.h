@@ -53,6 +53,8 @@ public:
     /// Whether a message has arrived that it keeps waiting for its answer.
     bool stalled() const;
     int connections() const { return count("connected"); }
+    /// As many as `received` gives, without reading them.
+    int accepted() const { return count("received"); }
     /// Attempts, whether the password was right or not.
     int logins() const { return count("login"); }
     int resets() const { return count("reset"); }

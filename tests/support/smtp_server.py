@@ -40,6 +40,7 @@ class Handler:
         trace = [f"Return-Path: <{envelope.mail_from}>"] + [f"Delivered-To: {to}" for to in envelope.rcpt_tos]
         message = "".join(line + "\r\n" for line in trace).encode() + envelope.original_content
         (self.options.folder / f"{self.count:06}.eml").write_bytes(message)
+        print("received", flush=True)
         return "250 OK"
 
 
