@@ -71,6 +71,7 @@ StandIn::StandIn(StandInOptions options, Output& output) : parts_(std::make_uniq
     parts_->database.setNotices([this](const Text& notice) { parts_->messages.POWIADOMIENIE(notice); });
     parts_->database.setRefusedLocks(
         [this](AreaNumber area, std::optional<int> holder) { parts_->printer.lockRefused(area, holder); });
+    parts_->database.setReleasedLocks([this] { parts_->printer.lockReleased(); });
     if (!parts_->options.dataFolder.empty()) openDataFolder(*this, parts_->options.dataFolder);
 }
 

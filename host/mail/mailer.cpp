@@ -59,6 +59,10 @@ void Mailer::notSent(const MessageLabel& label, const std::string& reason) {
     options_.diagnostics << receipts_.messagesNotSent.back() << "; not sent\n";
 }
 
+void Mailer::notMarked(const MessageLabel& label) {
+    receipts_.sentButNotMarked.push_back(nameOf(label));
+}
+
 void Mailer::fail(const MessageLabel& label, const Text& address, const std::string& reason) {
     receipts_.messagesNotSent.push_back(nameOf(label) + ": " + reason);
     options_.diagnostics << nameOf(label) << ": mail to " << address << " not sent: " << reason << '\n';

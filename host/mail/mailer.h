@@ -34,6 +34,8 @@ public:
     SENDMAILREZULTATWYSYLKI send(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
     /// Counts and tells a message that does not go, for a reason found before it was sent.
     void notSent(const MessageLabel& label, const std::string& reason);
+    /// Counts a message that was sent, but whose document's mail state could not be marked so.
+    void notMarked(const MessageLabel& label);
 
 private:
     SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);

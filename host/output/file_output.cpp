@@ -159,6 +159,10 @@ void FileOutput::notSent(const MessageLabel& label, const std::string& reason) {
     parts_->mailer.notSent(label, reason);
 }
 
+void FileOutput::notMarked(const MessageLabel& label) {
+    parts_->mailer.notMarked(label);
+}
+
 const Receipts& FileOutput::receipts() const {
     return parts_->receipts;
 }

@@ -37,6 +37,10 @@ void PrinterLibrary::lockRefused(AreaNumber area, std::optional<int> holder) {
     parts_->printer.lockRefused(area, holder);
 }
 
+void PrinterLibrary::lockReleased() {
+    parts_->printer.lockReleased();
+}
+
 Printer& PrinterLibrary::printer() {
     return parts_->printer;
 }

@@ -49,6 +49,9 @@ public:
 
     /// The host could not lock a record of the area, which another process holds where `holder` says.
     void lockRefused(AreaNumber area, std::optional<int> holder);
+    /// The host has given a record lock back. A message that went out under it, given back as an error unwinds the run,
+    /// is one whose mark was not written.
+    void lockReleased();
 
 private:
     struct Parts;

@@ -32,6 +32,10 @@ void Database::setRefusedLocks(std::function<void(AreaNumber area, std::optional
     refusedLocks_ = std::move(refused);
 }
 
+void Database::setReleasedLocks(std::function<void()> released) {
+    releasedLocks_ = std::move(released);
+}
+
 void Database::addTable(Name table, const nlohmann::json& definition) {
     catalog_->addTable(table, definition);
 }
@@ -238,6 +242,7 @@ void Database::holdMailStates(const Table& table) {
 
 void Database::RECUNLOCK(AreaNumber area) {
     cursor(area).unlock();
+    if (releasedLocks_) releasedLocks_();
 }
 
 }  // namespace selvane::standin

@@ -34,6 +34,8 @@ public:
     /// Is told of each record lock that `RECLOCK` could not have, and of the process that holds it, where the
     /// system says.
     void setRefusedLocks(std::function<void(AreaNumber area, std::optional<int> holder)> refused);
+    /// Is told of each record lock that `RECUNLOCK` gives back.
+    void setReleasedLocks(std::function<void()> released);
     /// Replaces the table of that name. Without "fields" it takes those of a folder's table, so add folders first.
     void addTable(Name table, const nlohmann::json& definition);
     /// Adds a record to a table in memory: `append(table::KLIENT, {NAZWA_SKR.is("ALFA")})`.
@@ -106,6 +108,7 @@ private:
 
     std::unique_ptr<db::Catalog> catalog_;
     std::function<void(AreaNumber, std::optional<int>)> refusedLocks_;
+    std::function<void()> releasedLocks_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
     std::vector<std::string> failingTables_;

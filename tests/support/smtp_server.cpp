@@ -40,7 +40,7 @@ CommandLine prepareServer(const SmtpServerOptions& options, const TemporaryFolde
                           const TemporaryFolder& mailbox) {
     CommandLine command{python, sourcePath(script), "serve", mailbox.path()};
     command.insert(command.end(), {"--login", options.login, "--fault", faultName(options.fault)});
-    command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient});
+    command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient, "--freeze", options.freeze});
     if (options.security == SmtpSecurity::None) return command;
 
     makeCertificate(keys, "ca", {});

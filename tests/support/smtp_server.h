@@ -39,6 +39,8 @@ struct SmtpServerOptions {
     std::string login;  ///< "user:password" when one is required, which takes STARTTLS.
     SmtpFault fault = SmtpFault::None;
     std::string unknownRecipient;
+    /// A file that the server makes immutable, as only root may, before it answers the second message.
+    std::filesystem::path freeze;
 };
 
 /// aiosmtpd on a free port of the loopback interface, with a certificate from a throw-away authority.

@@ -8,6 +8,7 @@ import email.policy
 import json
 import pathlib
 import ssl
+import subprocess
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
@@ -31,6 +32,8 @@ class Handler:
         if self.options.fault == "drop":
             server.transport.abort()
             return "250 Never heard"
+        if self.options.freeze and self.count == 1:
+            subprocess.run(["chattr", "+i", self.options.freeze], check=True)
         if self.options.fault == "slow":
             await asyncio.sleep(0.3)
         if self.options.fault == "stall" or (self.options.fault == "stall-after-one" and self.count == 1):
@@ -52,7 +55,7 @@ class Session(SMTP):
         self.fault = fault
 
     def connection_made(self, transport):
-        # A connection upgraded by STARTTLS is made again, and is still the one.
+#A connection upgraded by STARTTLS is made again, and is still the one.
         if self._original_transport is None:
             print("connected", flush=True)
         super().connection_made(transport)
@@ -109,7 +112,7 @@ def read(options):
         raise SystemExit(f"a malformed message: {faults}")
     (attachment,) = message.iter_attachments()
     options.attachment.write_bytes(attachment.get_content())
-    # What a client that knows only the older way of naming an attachment takes its name to be.
+#What a client that knows only the older way of naming an attachment takes its name to be.
     name = attachment.get_param("name", header="content-type")
     print(json.dumps({
         "headers": [[name, str(value)] for name, value in message.items()],
@@ -128,7 +131,7 @@ def main():
     server = commands.add_parser("serve", help="print the port, then store each message in the folder")
     server.set_defaults(run=lambda options: asyncio.run(serve(options)))
     server.add_argument("folder", type=pathlib.Path)
-    for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient"):
+    for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient", "--freeze"):
         server.add_argument(option)
 
     reader = commands.add_parser("read", help="print a message as JSON, and save its attachment")

@@ -381,5 +381,25 @@ TEST(MailedInvoice, IsMarkedSentOnceTheServerHasTakenItWhateverBecomesOfQuit) {
                 HasSubstr("FA/1/03/2026|2|31-03-2026 12:00:00\n"));
 }
 
+TEST(MailedBatch, NamesAnInvoiceThatWentOutButCouldNotBeMarked) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .freeze = data / "OBROTYD.dbf"});
+
+    const MailedRun run = mailBudrex(data, server);
+    outputOf({"chattr", "-i", data / "OBROTYD.dbf"});
+    EXPECT_EQ(run.result.status, 2) << run.result.err;
+    EXPECT_EQ(server.accepted(), 2);
+    const std::string failure = "DRUKUJFAKTURWIELETERAZ: " + (data / "OBROTYD.dbf").string() +
+                                ", record 10, field SENDMAIL: cannot write to the file: Operation not permitted";
+    EXPECT_EQ(run.result.err, "selvane: " + failure +
+                                  "\n2 of 2 messages sent; FA/1/03/2026 was delivered, but its mark could not be "
+                                  "written (" +
+                                  failure + "); mark it before sending again\n");
+    EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|2|31-03-2026 12:00:00\n"));
+    EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|1|\n"));
+}
+
 }  // namespace
 }  // namespace selvane::test
