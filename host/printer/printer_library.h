@@ -47,8 +47,8 @@ public:
 
     const PrinterLog& log() const;
 
-    /// The host could not lock a record of the area, which another process holds where `holder` says.
-    void lockRefused(AreaNumber area, std::optional<int> holder);
+    /// The host could not lock the record of the area, for the reason that `why` gives.
+    void lockRefused(AreaNumber area, const std::string& why);
     /// The host has given a record lock back. A message that went out under it, given back as an error unwinds the run,
     /// is one whose mark was not written.
     void lockReleased();

@@ -31,9 +31,9 @@ public:
     void addFolder(const std::filesystem::path& folder);
     /// Where the tables read from then on tell what cannot be read as it should, such as a code page.
     void setNotices(std::function<void(const Text&)> notices);
-    /// Is told of each record lock that `RECLOCK` could not have, and of the process that holds it, where the
-    /// system says.
-    void setRefusedLocks(std::function<void(AreaNumber area, std::optional<int> holder)> refused);
+    /// Is told of each record lock that `RECLOCK` could not have, and why: "locked by another program" and the process
+    /// that holds it where the system says, or "past the end of its table".
+    void setRefusedLocks(std::function<void(AreaNumber area, const std::string& why)> refused);
     /// Is told of each record lock that `RECUNLOCK` gives back.
     void setReleasedLocks(std::function<void()> released);
     /// Replaces the table of that name. Without "fields" it takes those of a folder's table, so add folders first.
@@ -107,7 +107,7 @@ private:
     void holdMailStates(const db::Table& table);
 
     std::unique_ptr<db::Catalog> catalog_;
-    std::function<void(AreaNumber, std::optional<int>)> refusedLocks_;
+    std::function<void(AreaNumber, const std::string&)> refusedLocks_;
     std::function<void()> releasedLocks_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
