@@ -231,9 +231,11 @@ bool Database::RECLOCK(AreaNumber area) {
     if (!table.isLive(locked.record())) {
         refusedLocks_(area, "past the end of its table");
     } else {
+        // The system names the holder of a lock of a process, which other programs take, but not of a lock of an open
+        // file, which runs of this program take.
         const std::optional<int> holder = table.lockHolder(locked.record());
-        refusedLocks_(area, "locked by another program" +
-                                (holder ? " (process " + std::to_string(*holder) + ")" : std::string()));
+        refusedLocks_(area, holder ? "locked by another program (process " + std::to_string(*holder) + ")"
+                                   : "locked by another run of selvane");
     }
     return false;
 }

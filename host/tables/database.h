@@ -31,8 +31,8 @@ public:
     void addFolder(const std::filesystem::path& folder);
     /// Where the tables read from then on tell what cannot be read as it should, such as a code page.
     void setNotices(std::function<void(const Text&)> notices);
-    /// Is told of each record lock that `RECLOCK` could not have, and why: "locked by another program" and the process
-    /// that holds it where the system says, or "past the end of its table".
+    /// Is told of each record lock that `RECLOCK` could not have, and why: "locked by another program (process 1234)",
+    /// "locked by another run of selvane", or "past the end of its table".
     void setRefusedLocks(std::function<void(AreaNumber area, const std::string& why)> refused);
     /// Is told of each record lock that `RECUNLOCK` gives back.
     void setReleasedLocks(std::function<void()> released);

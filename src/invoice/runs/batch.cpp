@@ -42,6 +42,7 @@ private:
     bool printInvoice(CountedItem& item, bool lastOfBatch);
     void startDocument(const BatchItem& item, const Buyer& buyer);
     Area mailRecordOf(const BatchItem& item, const Area& invoice) const;
+    Text printNameOf(const BatchItem& item) const;
     bool send(const SendingLock& sending);
 
     Host& host_;
@@ -57,9 +58,9 @@ Paper BatchPass::print(std::vector<CountedItem>& items) {
     if (!batch_.showsPdf) host_.set(lDrukPDFPokazujPDF, false);
     paper_ = setUpInvoicePaper(host_);
     openJob(host_, paper_);
-    // A printer's first document has no name of its own.
+    // A printer's first document is opened before its first invoice, and named after it as every later one is.
     documentOpen_ = !oneToADocument_;
-    if (documentOpen_) openDocument(host_);
+    if (documentOpen_) openDocument(host_, items.empty() ? Text() : printNameOf(items.front()));
 
     for (CountedItem& item : items) {
         if (!printInvoice(item, &item == &items.back())) break;
@@ -93,10 +94,14 @@ Area BatchPass::mailRecordOf(const BatchItem& item, const Area& invoice) const {
     return batch_.mailRecord ? batch_.mailRecord(item) : invoice;
 }
 
+Text BatchPass::printNameOf(const BatchItem& item) const {
+    return STWORZNAZWEDRUKUFAKTURY(host_, item.key, item.contractor);
+}
+
 void BatchPass::startDocument(const BatchItem& item, const Buyer& buyer) {
     if (documentOpen_) host_.printer.DRUKARKAKONIEC(*host_[PrzestrzenDruku]);
     setInvoiceMessage(host_, buyer, batch_.mailedNumber);
-    openDocument(host_, STWORZNAZWEDRUKUFAKTURY(host_, item.key, item.contractor));
+    openDocument(host_, printNameOf(item));
     documentOpen_ = true;
     invoicesInDocument_ = 0;
 }

@@ -75,6 +75,7 @@ TEST_F(Mail, EachRecipientHasANameOfItsOwnOrNone) {
         {"jan@example.org; Ewa Gęś <ewa@example.org>", "jan@example.org, Ewa Gęś <ewa@example.org>"},
         {R"("Kowalczyk, Jan" <jan@example.org>, ewa@example.org)",
          R"("Kowalczyk, Jan" <jan@example.org>, ewa@example.org)"},
+        {R"("Jan <Biuro>" <jan@example.org>)", R"("Jan <Biuro>" <jan@example.org>)"},
     };
     for (const auto& [address, to] : cases) {
         message.address = Text::fromUtf8(address);

@@ -55,6 +55,12 @@ TEST_F(MailStateLock, IsTakenOnlyForATableThatHoldsWholeMailStates) {
     EXPECT_TRUE(first.database.RECLOCK(first.area));
     second.database.DBGOTO(second.area, 2);
     EXPECT_TRUE(second.database.RECLOCK(second.area));
+    // The system does not name the run that holds the first record.
+    std::string why;
+    second.database.setRefusedLocks([&](AreaNumber /*area*/, const std::string& reason) { why = reason; });
+    second.database.DBGOTO(second.area, 1);
+    EXPECT_FALSE(second.database.RECLOCK(second.area));
+    EXPECT_EQ(why, "locked by another run of selvane");
 
     write({{"FAKTURA", 'C', 12}, {"SENDMAIL", 'N', 1}});
     TableRun halfState(folder);

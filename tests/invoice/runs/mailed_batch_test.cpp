@@ -190,7 +190,10 @@ TEST(MailedBatch, LetsNoNameAddAHeaderAndSendsNothingThatItCannotMark) {
 
     const MailedRun run = mailBudrex(data, server);
     EXPECT_EQ(run.result.status, 1) << run.result.err;
-    EXPECT_THAT(run.result.err, HasSubstr("OBROTYD.dbf, " + otherUser.out()));
+    // Met by the hand-over and again by the sending, the lock is told once.
+    const std::string notice = "OBROTYD.dbf, " + otherUser.out();
+    EXPECT_THAT(run.result.err, HasSubstr(notice));
+    EXPECT_EQ(run.result.err.find(notice), run.result.err.rfind(notice));
     EXPECT_THAT(run.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
     EXPECT_THAT(run.result.err, HasSubstr("\nFA/1/03/2026: " + lockedBy(otherUser) + "; not sent\n"));
     EXPECT_THAT(run.result.err,
