@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <new>
 #include <sstream>
 
 #include "exports/exports.h"
@@ -18,7 +19,10 @@ namespace {
 std::string reasonOf(const std::exception& error) {
     // The standard library words a failure after the system call that failed, which the reader never made.
     const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
-    return failure ? failure->path1().string() + ": " + failure->code().message() : error.what();
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    return failure  ? failure->path1().string() + ": " + failure->code().message()
+           : memory ? std::string("ran out of memory")
+                    : error.what();
 }
 
 std::string withoutLineBreaks(std::string text) {
@@ -92,6 +96,16 @@ ExitStatus conclude(JobRun& run, const Value& result, const FileOutput& output, 
     return refused || unsent || isErrorText(kind, result) ? Refused : Success;
 }
 
+/// Runs a step of a job, and says which when memory runs out there: "std::bad_alloc" alone tells the user nothing.
+template <class Step>
+auto stepOfJob(const std::string& doing, Step step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        throw Error("ran out of memory while " + doing);
+    }
+}
+
 bool matches(const DemoJob& job, const std::string& filter) {
     return filter.empty() || filter == job.family || filter == job.name || filter == job.label();
 }
@@ -144,15 +158,16 @@ ExitStatus listEntryPoints(Console console) {
 
 ExitStatus printJob(const PrintRequest& request, Console console) {
     const std::filesystem::path data = request.data.empty() ? findDemoFolder() / "company" : request.data;
-    const Job job = Job::ofCompany(data).with(Job::load(request.job));
+    const Job job = stepOfJob("reading the job " + excerpt(request.job.string()),
+                              [&] { return Job::ofCompany(data).with(Job::load(request.job)); });
     FileOutput output(outputFor(job, request, console));
-    JobRun run(job, data, output, &console.err);
+    JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
     output.dateBy(run.standIn().clock());
     Value result;
     try {
         // What went out before an error has still gone out.
         const Finally list([&] { listDeliveries(output, console); });
-        result = run.run();
+        result = stepOfJob("running " + excerpt(job["call"].stringOr("the job")), [&] { return run.run(); });
     } catch (const std::exception& error) {
         // A run that mailed ends with what it sent, and what it could not mark, whatever stopped it.
         const Receipts& receipts = output.receipts();
