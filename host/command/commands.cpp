@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 
 #include "exports/exports.h"
 #include "host/command/demo_folder.h"
+#include "host/command/progress_line.h"
 #include "host/job/job_options.h"
 #include "host/job/job_run.h"
 #include "host/session/excerpt.h"
@@ -99,11 +101,12 @@ void makeSampleFolder(const std::filesystem::path& folder) {
     }
 }
 
+/// A sample's output is the same on a terminal as in a file: it shows no progress.
 bool printDemoJob(const DemoJob& job, const PrintRequest& request, Console console) {
     try {
         makeSampleFolder(request.out);
         const bool refusal = Job::load(job.file)["expect"]["refusal"].logicalOr(false);
-        return printJob(request, console) == (refusal ? Refused : Success);
+        return printJob(request, {console.out, console.err}) == (refusal ? Refused : Success);
     } catch (const std::exception& error) {
         report(error, console.err);
         return false;
@@ -122,16 +125,24 @@ ExitStatus listEntryPoints(Console console) {
     return Success;
 }
 
-ExitStatus printJob(const PrintRequest& request, Console console) {
+ExitStatus printJob(const PrintRequest& request, Console terminal) {
+    std::optional<ProgressLine> progress;
+    if (terminal.terminalColumns > 0) progress.emplace(terminal.err, terminal.terminalColumns);
+    const Console console{terminal.out, progress ? progress->others() : terminal.err};
+
     const std::filesystem::path data = request.data.empty() ? findDemoFolder() / "company" : request.data;
     const Job job = Job::ofCompany(data).with(Job::load(request.job));
     FileOutput output(outputFor(job, request, console));
     JobRun run(job, data, output, &console.err);
     output.dateBy(run.standIn().clock());
+    if (progress) run.standIn().printerSetup().onPage = [&](const PageProgress& page) { progress->show(page); };
     Value result;
     {
         // What went out before an error has still gone out.
-        const Finally list([&] { listDeliveries(output, console); });
+        const Finally list([&] {
+            if (progress) progress->clear();
+            listDeliveries(output, console);
+        });
         result = run.run();
     }
     return conclude(run, result, output, console);
@@ -144,12 +155,20 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
     if (jobs.empty()) throw Error("no sample job matches \"" + excerpt(request.filter) + "\"");
 
     std::size_t started = 0;
+    std::size_t failures = 0;
     std::string failed;
     for (const DemoJob& job : jobs) {
         console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
         const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
-        if (!printDemoJob(job, print, console)) failed += " " + job.label();
+        if (printDemoJob(job, print, console)) continue;
+        ++failures;
+        failed += " " + job.label();
     }
+    // "271 samples in out/: 271 printed", the last line of a run that may be long.
+    console.out << jobs.size() << (jobs.size() == 1 ? " sample in " : " samples in ") << (request.out / "").string()
+                << ": " << jobs.size() - failures << " printed";
+    if (failures > 0) console.out << ", " << failures << " failed";
+    console.out << '\n';
     if (!failed.empty()) throw Error("these jobs failed:" + failed);
     return Success;
 }
