@@ -71,9 +71,8 @@ int run(int argc, char** argv) {
     CLI::App app("Prints the documents and registers of an accounting and warehouse application.", "selvane");
     app.set_version_flag("--version", "selvane " SELVANE_VERSION);
     app.footer(
-        "Exit status: 0 on success or a cancel; 1 when the printout refuses or returns a complaint, or a message was "
-        "not "
-        "sent; 2 on an error.");
+        "Exit status: 0 on success or a cancel; 1 when the printout refuses or returns a complaint,\n"
+        "or a message was not sent; 2 on an error.");
     PrintRequest printRequest;
     DemoRequest demoRequest;
     const CLI::App* list = app.add_subcommand("list", "List the entry points: name, kind, description");

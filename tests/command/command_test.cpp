@@ -45,6 +45,7 @@ protected:
 TEST_F(Command, DescribesItself) {
     EXPECT_THAT(outputOf({commandPath(), "--version"}), StartsWith("selvane "));
     EXPECT_THAT(outputOf({commandPath(), "print", "--help"}), HasSubstr("--data"));
+    EXPECT_THAT(outputOf({commandPath(), "--help"}), HasSubstr("Exit status: 0 on success or a cancel; 1 when"));
     EXPECT_THAT(outputOf({commandPath(), "list"}), ContainsRegex("\nDRUKSLOWNIE +helper +An amount in words\n"));
 }
 
@@ -325,6 +326,9 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         {print(R"({"call": ")" + std::string(1 << 20, 'K') + R"("})"), "KKK…KKK"},
         {print(R"({"call": ")" + std::string(1 << 20, 'q')), "missing closing quote"},
         {selvane({"demo", "no\xFFsuch"}), R"("no\xFFsuch")"},
+        {selvane({"print", "a.json", "b.json"}), "print takes one job file, and b.json is another"},
+        {selvane({"print", "a.json", "--bogus"}), "print has no option --bogus"},
+        {print(R"({"call": "DRUKUJNIC"})"), "there is no entry point DRUKUJNIC (`selvane list` names them all)"},
     };
     for (const auto& [result, culprit] : cases) {
         SCOPED_TRACE(culprit);
