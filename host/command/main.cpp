@@ -27,7 +27,11 @@ CLI::App* addPrint(CLI::App& app, PrintRequest& request) {
     print->add_option("--data", request.data, "A folder of DBF or JSON tables (default: the sample company)")
         ->type_name("DIR");
     addOutputOptions(*print, request.out, request.format);
-    print->add_option("--printer", request.printer, "Print on this CUPS printer")->type_name("NAME");
+    // Without a name the run would be taken for one without a printer, and write a file instead.
+    const auto named = [](const std::string& name) { return name.empty() ? "expected the name of a printer" : ""; };
+    print->add_option("--printer", request.printer, "Print on this CUPS printer")
+        ->type_name("NAME")
+        ->check(CLI::Validator(named, ""));
     // A second job file is named in a line of our own, rather than as an argument that was not expected.
     print->allow_extras();
     return print;
