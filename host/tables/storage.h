@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -42,6 +43,8 @@ public:
     virtual void unlock(int record) noexcept = 0;
     /// The process that holds a record's lock, where the system tells.
     virtual std::optional<int> lockHolder(int /*record*/) const { return {}; }
+    /// The file that other programs share; null for a table in memory.
+    virtual const std::filesystem::path* file() const { return nullptr; }
     /// Changes some bytes of a locked record.
     virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
     virtual bool canGrow() const = 0;
@@ -59,6 +62,9 @@ public:
     /// one; returns how many were read. Safe to call from several threads at once, so that a large table can be read
     /// through in parts.
     virtual int readStored(int /*first*/, std::span<char> /*into*/) const { return 0; }
+    /// How many records `readStored` reads together: a reading that begins and ends at multiples of it, counted from
+    /// the first record, or at the last record, reads no more than it is asked for.
+    virtual int storedRun() const { return 1; }
     /// Throws Error when the file can no longer be trusted to hold the records that were opened; before a lock, also
     /// when another file has taken its name, since a write must reach the file that others read.
     virtual void check(bool /*toLock*/) const {}
