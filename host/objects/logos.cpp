@@ -83,6 +83,8 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
             header.filter = static_cast<unsigned char>(data[11]);
             header.interlace = static_cast<unsigned char>(data[12]);
             header.interlaced = header.interlace != 0;
+        } else if (type == "IHDR") {
+            fail(file, "damaged: it has a second IHDR chunk");
         } else if (type == "IDAT") {
             header.rows += data;
         } else if (type == "tRNS") {

@@ -86,7 +86,10 @@ TEST_F(LogosTest, RefusesImageDataThatAReaderCouldNotShowAsTheHeaderSays) {
     std::string unknownFilter = rows;
     unknownFilter[2 * 41] = 5;
     const PngLayout interlaced{.width = 30, .height = 20, .bitDepth = 16, .colourType = 6, .interlace = 1};
+    std::string twoHeaders = pngFile(grey, deflated(rows));
+    twoHeaders.insert(8 + 25, twoHeaders.substr(8, 25));  // the IHDR chunk again, which libpng refuses
     const std::vector<SpoiledPng> cases{
+        {"two_headers", twoHeaders, "damaged: it has a second IHDR chunk"},
         {"not_zlib", pngFile(grey, "not a zlib stream at all"), "damaged: its image data cannot be inflated"},
         {"ten_rows", pngFile(grey, deflated(rows.substr(0, 10 * 41))),
          "cut short: its image data hold 10 of the 240 rows that its header names"},
