@@ -70,7 +70,7 @@ struct StandIn::Parts {
 StandIn::StandIn(StandInOptions options, Output& output) : parts_(std::make_unique<Parts>(std::move(options), output)) {
     parts_->database.setNotices([this](const Text& notice) { parts_->messages.POWIADOMIENIE(notice); });
     parts_->database.setRefusedLocks(
-        [this](AreaNumber area, std::optional<int> holder) { parts_->printer.lockRefused(area, holder); });
+        [this](AreaNumber area, const std::string& why) { parts_->printer.lockRefused(area, why); });
     if (!parts_->options.dataFolder.empty()) openDataFolder(*this, parts_->options.dataFolder);
 }
 

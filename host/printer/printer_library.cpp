@@ -33,8 +33,8 @@ PrinterLibrary::PrinterLibrary(Host& host, VariableStore& variables, Script& scr
 
 PrinterLibrary::~PrinterLibrary() = default;
 
-void PrinterLibrary::lockRefused(AreaNumber area, std::optional<int> holder) {
-    parts_->printer.lockRefused(area, holder);
+void PrinterLibrary::lockRefused(AreaNumber area, const std::string& why) {
+    parts_->printer.lockRefused(area, why);
 }
 
 Printer& PrinterLibrary::printer() {

@@ -47,8 +47,8 @@ public:
 
     const PrinterLog& log() const;
 
-    /// The host could not lock a record of the area, which another process holds where `holder` says.
-    void lockRefused(AreaNumber area, std::optional<int> holder);
+    /// The host could not lock the record of the area, for the reason that `why` gives.
+    void lockRefused(AreaNumber area, const std::string& why);
 
 private:
     struct Parts;

@@ -173,13 +173,11 @@ MessageLabel ScriptedPrinter::labelOf(const Document& document) const {
 
 // In a run that mails, a record is locked only to send its document and to store how that ended, and a document
 // whose record cannot be locked is not sent at all: the run's report counts it with the messages that failed.
-void ScriptedPrinter::lockRefused(AreaNumber area, std::optional<int> holder) {
+void ScriptedPrinter::lockRefused(AreaNumber area, const std::string& why) {
     if (run_.delivery != Delivery::Mail || host_[DrukarkaTrybDrukowania] != PrintMode::Printer) return;
     const Record locked(host_, area);
     const Text number = locked.has(FAKTURA) ? locked[FAKTURA].trimmed() : Text();
-    output_.notSent({.document = NVL(number, run_.name)},
-                    "its record is locked by another program" +
-                        (holder ? " (process " + std::to_string(*holder) + ")" : std::string()));
+    output_.notSent({.document = NVL(number, run_.name)}, "its record is " + why);
 }
 
 /// The letters to contractors leave the signature's placeholder to the mail side.

@@ -36,7 +36,7 @@ public:
     void DRUKARKAKONIECTYLKOWYSLIJ() override { endDocument(); }
     void DRUKWYSLIJ(const MailMessage& message) override { run_.message = message; }
     /// See `PrinterLibrary::lockRefused`.
-    void lockRefused(AreaNumber area, std::optional<int> holder);
+    void lockRefused(AreaNumber area, const std::string& why);
 
     void DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) override;
     void DRUKARKANOWASTRONA() override;

@@ -26,7 +26,7 @@ void Database::setNotices(std::function<void(const Text&)> notices) {
     catalog_->setNotices(std::move(notices));
 }
 
-void Database::setRefusedLocks(std::function<void(AreaNumber area, std::optional<int> holder)> refused) {
+void Database::setRefusedLocks(std::function<void(AreaNumber area, const std::string& why)> refused) {
     refusedLocks_ = std::move(refused);
 }
 
@@ -219,7 +219,15 @@ void Database::ZAMKNIJZBIOR() {
 bool Database::RECLOCK(AreaNumber area) {
     db::WorkArea& locked = cursor(area);
     if (locked.lock()) return true;
-    if (refusedLocks_) refusedLocks_(area, locked.table().lockHolder(locked.record()));
+    if (!refusedLocks_) return false;
+    const db::Table& table = locked.table();
+    if (!table.isLive(locked.record())) {
+        refusedLocks_(area, "past the end of its table");
+    } else {
+        const std::optional<int> holder = table.lockHolder(locked.record());
+        refusedLocks_(area, "locked by another program" +
+                                (holder ? " (process " + std::to_string(*holder) + ")" : std::string()));
+    }
     return false;
 }
 

@@ -28,9 +28,9 @@ public:
     void addFolder(const std::filesystem::path& folder);
     /// Where the tables read from then on tell what cannot be read as it should, such as a code page.
     void setNotices(std::function<void(const Text&)> notices);
-    /// Is told of each record lock that `RECLOCK` could not have, and of the process that holds it, where the
-    /// system says.
-    void setRefusedLocks(std::function<void(AreaNumber area, std::optional<int> holder)> refused);
+    /// Is told of each record lock that `RECLOCK` could not have, and why: "locked by another program" and the process
+    /// that holds it where the system says, or "past the end of its table".
+    void setRefusedLocks(std::function<void(AreaNumber area, const std::string& why)> refused);
     /// Replaces the table of that name. Without "fields" it takes those of a folder's table, so add folders first.
     void addTable(Name table, const nlohmann::json& definition);
     /// Adds a record to a table in memory: `append(table::KLIENT, {NAZWA_SKR.is("ALFA")})`.
@@ -98,7 +98,7 @@ private:
     void close(AreaNumber area);
 
     std::unique_ptr<db::Catalog> catalog_;
-    std::function<void(AreaNumber, std::optional<int>)> refusedLocks_;
+    std::function<void(AreaNumber, const std::string&)> refusedLocks_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
     std::vector<std::string> failingTables_;

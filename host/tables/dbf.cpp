@@ -456,13 +456,16 @@ private:
         return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;
     }
 
-    /// A record is live or deleted by its mark. Any other mark, and a record of zeros, which is what a damaged file
-    /// or one that has been grown but not yet written holds, is damage.
+    /// A record is live by a blank, or by the zero byte that some programs mark it with, and deleted by `*`. Any
+    /// other mark is damage, and so is a record of zeros alone, mark and all, which is what a damaged file or one that
+    /// has been grown but not yet written holds: a live record of empty fields from a program that pads with zeros
+    /// is not.
     static void checkMark(std::string_view bytes) {
         // The table names the record: the line says it once.
-        if (isZeros(bytes.substr(1))) throw DamagedRecord("damaged: its fields are all zero bytes");
-        if (bytes.front() != ' ' && bytes.front() != Table::deletionMark) {
-            throw DamagedRecord("damaged: its mark is neither a blank nor \"*\"");
+        if (isZeros(bytes)) throw DamagedRecord("damaged: its mark and its fields are all zero bytes");
+        const char mark = bytes.front();
+        if (mark != ' ' && mark != '\0' && mark != Table::deletionMark) {
+            throw DamagedRecord("damaged: its mark is neither a blank, \"*\" nor a zero byte");
         }
     }
 
@@ -496,7 +499,6 @@ private:
         }
         lockedStored_[record] = stored;
         inMemory(stored);
-        if (memos_.file && stored != bytes) memos_.file->reload();
         bytes = std::move(stored);
     }
 

@@ -36,7 +36,8 @@ public:
     /// Keeps a memo and returns the cell that points to it.
     virtual std::string addMemo(const Text& text) = 0;
 
-    /// False when somebody else holds the record. Otherwise `bytes` are brought up to date.
+    /// False when somebody else holds the record. Otherwise `bytes`, the record as the table keeps it, become the
+    /// record as it is stored now.
     virtual bool lock(int record, std::string& bytes) = 0;
     virtual void unlock(int record) noexcept = 0;
     /// The process that holds a record's lock, where the system tells.

@@ -118,13 +118,17 @@ void Table::append(std::span<const Condition> values) {
 bool Table::lock(int record) {
     check(true);
     if (!isLive(record) || locked_.contains(record)) return false;
-    std::string bytes(bytesOf(record));
-    if (!at(record, Schema::none, [&] { return storage_->lock(record, bytes); })) return false;
-    if (bytes.front() == deletionMark) {
+    const std::string seen(bytesOf(record));
+    std::string now = seen;
+    if (!at(record, Schema::none, [&] { return storage_->lock(record, now); })) return false;
+    // The job goes on from what it has read, in this pass and in those before: a record that is no longer that would
+    // mix two states of the table.
+    if (now != seen) {
         storage_->unlock(record);
-        return false;
+        fail(now.front() == deletionMark ? "deleted while it was printed; print again"
+                                         : "changed while it was printed; print again",
+             record);
     }
-    adopt(record, bytes);
     locked_.insert(record);
     return true;
 }

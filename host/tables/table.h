@@ -44,7 +44,8 @@ public:
     std::string_view bytes(int record) const { return bytesOf(record); }
 
     void append(std::span<const Condition> values);
-    /// Throws an Error when the file has been rebuilt or replaced, even if there is no such record.
+    /// False when the record lies past the end, or somebody else holds it. Throws an Error when the file has been
+    /// rebuilt or replaced, even if there is no such record, and when the record is no longer what the table has read.
     bool lock(int record);
     void unlock(int record) noexcept;
     std::optional<int> lockHolder(int record) const { return storage_->lockHolder(record); }
@@ -127,7 +128,7 @@ private:
     int size_;
     std::unique_ptr<Storage> storage_;
     bool inStorage_ = false;
-    std::map<int, std::string> adopted_;  ///< Of records in storage, those brought up to date by a lock
+    std::map<int, std::string> adopted_;  ///< Of records in storage, those that the job has written
     std::set<int> locked_;
 
     std::vector<ColumnList> orderColumns_;

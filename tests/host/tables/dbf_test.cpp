@@ -1,6 +1,7 @@
 #include "host/tables/dbf.h"
 
 #include "database_fixture.h"
+#include "dbf_writer.h"
 
 namespace selvane::standin {
 namespace {
@@ -124,6 +125,37 @@ TEST_P(DbfFlavour, SurvivesAnyCutAndAnyChangedByte) {
     }
 }
 
+TEST_F(Dbf, ReadsAVisualFoxProTableInMazoviaWhoseLiveRecordsAreMarkedByAZeroByte) {
+    // Version 0x30 and code page mark 0x69; the 263 bytes after the fields are where the table's database is named.
+    // Both live records are marked 0x00, as such a program writes them; the third is deleted.
+    std::string table =
+        test::dbfFile({{"NAZWA", 'C', 20}, {"ILOSC", 'N', 3}},
+                      {"Za\xA7\xA2\x92\x8D g\x91\x9El\x86 ja\xA6\xA4     1",
+                       "\x8F\x95\x90\x9C\xA5\xA3\x98\xA0\xA1             2", "usuni\x91ty              3"},
+                      0x69);
+    constexpr std::size_t fieldsEnd = 32 + 2 * 32 + 1;
+    constexpr std::size_t recordsAt = fieldsEnd + 263;
+    table[0] = '\x30';
+    table.insert(fieldsEnd, 263, '\0');
+    table.replace(8, 2, test::littleEndian(recordsAt, 2));
+    for (const std::size_t record : {0, 1}) table[recordsAt + record * 24] = '\0';
+    table[recordsAt + 2 * 24] = '*';
+    folder.write("obrotyd.dbf", table);
+
+    const AreaNumber area = open();
+    EXPECT_THAT(walk(area), ElementsAre(1, 2));
+    database.DBGOTOP(area);
+    EXPECT_EQ(get(area, "NAZWA").text().trimmedRight(), "Zażółć gęślą jaźń");
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "NAZWA").text().trimmedRight(), "ĄĆĘŁŃÓŚŹŻ");
+    EXPECT_THAT(walk(query("OBROTYD", {ILOSC.is(2)})), ElementsAre(2));
+    EXPECT_THAT(walk(query("OBROTYD", {NAZWA.is(Text("ĄĆĘŁŃÓŚŹŻ").paddedRight(20))})), ElementsAre(2));
+    // And a lock, which reads the record again, finds it as it was.
+    EXPECT_TRUE(database.RECLOCK(area));
+    EXPECT_EQ(get(area, "ILOSC"), 2);
+    database.RECUNLOCK(area);
+}
+
 TEST_F(Dbf, ReadsCountedMemosInBlocksOfAnySize) {
     write();
     std::string table = patched(test::readFile(file), 0, "\x8B");
@@ -141,7 +173,8 @@ TEST_F(Dbf, DamageIsNeverReadAsData) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {patched(table, 4, "\xFF\xFF\xFF\xFF"), "ends after 4 of 4294967295 records"},
         {patched(table, 10, "\x01"), "do not add up"},
-        {patched(table, startOf(3), "x"), R"(T.dbf, record 3: damaged: its mark is neither a blank nor "*")"},
+        {patched(table, startOf(3), "x"),
+         R"(T.dbf, record 3: damaged: its mark is neither a blank, "*" nor a zero byte)"},
         {patched(table, startOf(1) + priceOffset, "**********"),
          R"(record 1, field CENA: "**********" is not a number)"},
         {patched(table, startOf(1) + priceOffset, "     12,50"), "is not a number"},
@@ -178,6 +211,8 @@ TEST_F(Dbf, AnUpdateChangesItsFieldsAndNoOtherByte) {
 
 TEST_F(Dbf, LocksHoldBetweenProcesses) {
     write();
+    std::vector<std::string> refused;
+    database.setRefusedLocks([&](AreaNumber /*area*/, const std::string& why) { refused.push_back(why); });
     const AreaNumber area = open();
     {
         test::BackgroundProcess other(lockCommand(1, 600));
@@ -189,17 +224,28 @@ TEST_F(Dbf, LocksHoldBetweenProcesses) {
     EXPECT_THAT(test::runProgram(lockCommand(3, 0)).err, HasSubstr("BlockingIOError"));
     database.RECUNLOCK(area);
     EXPECT_EQ(test::runProgram(lockCommand(3, 0)).status, 0);
+    // At the end there is no record to lock, which nobody else holds.
+    database.DBGOTO(area, 5);
+    EXPECT_FALSE(database.RECLOCK(area));
+    EXPECT_THAT(refused, ElementsAre(testing::StartsWith("locked by another program"), "past the end of its table"));
 }
 
-TEST_F(Dbf, LockingShowsWhatOthersHaveDoneMeanwhile) {
+TEST_F(Dbf, ALockTakesInNoStateThatTheJobHasNotSeen) {
     write();
     const std::string before = test::readFile(file);
     const AreaNumber area = open();
+    EXPECT_EQ(get(area, "SENDMAIL"), 1);
+    // Another program changes the first record and deletes the third after the job has read them.
     folder.write("obrotyd.dbf", patched(patched(before, startOf(1) + mailOffset, "3"), startOf(3), "*"));
-    ASSERT_TRUE(database.RECLOCK(area));
-    EXPECT_EQ(get(area, "SENDMAIL"), 3);
+    EXPECT_THAT(errorOf([&] { database.RECLOCK(area); }),
+                testing::EndsWith("obrotyd.dbf, record 1: changed while it was printed; print again"));
     database.DBGOTO(area, 3);
-    EXPECT_FALSE(database.RECLOCK(area));
+    EXPECT_THAT(errorOf([&] { database.RECLOCK(area); }),
+                testing::EndsWith("obrotyd.dbf, record 3: deleted while it was printed; print again"));
+    // Neither lock is kept.
+    EXPECT_EQ(test::runProgram(lockCommand(1, 0)).status, 0);
+    EXPECT_EQ(test::runProgram(lockCommand(3, 0)).status, 0);
+    EXPECT_EQ(database.heldLocks(), 0);
 
     folder.write("obrotyd.dbf", patched(before, 32, "INNA"));
     EXPECT_THAT(errorOf([&] { database.RECLOCK(area); }), HasSubstr("rebuilt"));

@@ -216,6 +216,8 @@ TEST_F(OnDemand, APrintoutNeverMixesTwoStatesOfATable) {
     database.FIELDPUT(area, "NAZWA", Text("wysłano"));
     database.FIELDPUT(area, "NAZWA", Text("wysłano 2"));
     database.RECUNLOCK(area);
+    EXPECT_TRUE(database.RECLOCK(area));
+    database.RECUNLOCK(area);
     // Nor are records added meanwhile, which stay out of it.
     std::string added = test::dbfFile(lineFields, {line("WZ", "999")});
     added = added.substr(added.size() - 102);
@@ -274,24 +276,22 @@ TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
     EXPECT_EQ(database.LASTREC(area), static_cast<int>(records));
     // The zeros of the sparse file between them are no records.
     EXPECT_THAT(errorOf([&] { database.DBSKIP(area, -1); }),
-                HasSubstr("record 2147483644: damaged: its fields are all zero bytes"));
+                HasSubstr("record 2147483644: damaged: its mark and its fields are all zero bytes"));
     EXPECT_LT(residentKilobytes() - before, 16 * 1024);
 }
 
-TEST_F(OnDemand, ARecordWithAnotherMarkOrOfZerosIsDamage) {
+TEST_F(OnDemand, ARecordWithAnotherMarkOrOfZerosAloneIsDamage) {
     // The third line pads its symbol and name with zeros, which are blanks; the second is damaged in each way.
     std::vector<std::string> records{line("FA", "  1"), line("FA", "  2"), line("F\0"s, "  3", "\0\0x"s),
                                      line("FA", "  4")};
-    const std::string badMark = R"(obrotyt.dbf, record 2: damaged: its mark is neither a blank nor "*")";
-    const std::string zeros = "obrotyt.dbf, record 2: damaged: its fields are all zero bytes";
-    const std::vector<std::pair<std::string, std::string>> cases{{"\0"s + line("FA", "  2"), badMark},
-                                                                 {"\x01"s + line("FA", "  2"), badMark},
-                                                                 {" "s + std::string(100, '\0'), zeros},
-                                                                 {"*"s + std::string(100, '\0'), zeros},
+    const std::string badMark = R"(obrotyt.dbf, record 2: damaged: its mark is neither a blank, "*" nor a zero byte)";
+    const std::string zeros = "obrotyt.dbf, record 2: damaged: its mark and its fields are all zero bytes";
+    const std::vector<std::pair<std::string, std::string>> cases{{"\x01"s + line("FA", "  2"), badMark},
+                                                                 {"\xFF"s + line("FA", "  2"), badMark},
                                                                  {std::string(101, '\0'), zeros}};
     for (const auto& [second, error] : cases) {
         std::string file = test::dbfFile(lineFields, records);
-        file.replace(32 + 3 * 32 + 1 + 101, 101, second);
+        file.replace(markAt(2), 101, second);
         folder.write("obrotyt.dbf", file);
         Database tables;
         tables.addFolder(folder.path());
@@ -308,6 +308,40 @@ TEST_F(OnDemand, ARecordWithAnotherMarkOrOfZerosIsDamage) {
         tables.DBGOTO(area, 3);
         EXPECT_EQ(tables.FIELDGET(area, "SYMBOL"), "F  ");
         EXPECT_EQ(tables.FIELDGET(area, "NAZWA").text().trimmedRight(), "  x");
+    }
+}
+
+TEST_F(OnDemand, ARecordMarkedAsOtherProgramsMarkItIsRead) {
+    // Live by a zero byte, as some programs mark records; live or deleted with every field a zero byte, as a program
+    // that pads with zeros writes a record of empty fields.
+    struct Case {
+        std::string second;
+        std::vector<int> shown;
+        std::vector<int> symbolFa;
+        std::string name;
+    };
+    const std::vector<Case> cases{{"\0"s + line("FA", "  2", "drugi"), {1, 2, 3}, {1, 2, 3}, "drugi"},
+                                  {" "s + std::string(100, '\0'), {1, 2, 3}, {1, 3}, ""},
+                                  {"*"s + std::string(100, '\0'), {1, 3}, {1, 3}, ""}};
+    for (const auto& [second, shown, symbolFa, name] : cases) {
+        std::string file = test::dbfFile(lineFields, {line("FA", "  1"), line("FA", "  2"), line("FA", "  3")});
+        file.replace(markAt(2), 101, second);
+        folder.write("obrotyt.dbf", file);
+        Database tables;
+        tables.addFolder(folder.path());
+        const AreaNumber area = tables.open("OBROTYT", {.order = 0});
+        std::vector<int> walked;
+        for (; !tables.Eof(area); tables.DBSKIP(area, 1)) walked.push_back(tables.RECNO(area));
+        EXPECT_EQ(walked, shown) << name;
+        ASSERT_TRUE(tables.XQL("OBROTYT", std::vector<Condition>{SYMBOL.is("FA")}));
+        walked.clear();
+        for (const AreaNumber found = tables.SELECT(); tables.XQLNEXT();) walked.push_back(tables.RECNO(found));
+        EXPECT_EQ(walked, symbolFa) << name;
+        tables.XQLCLOSE();
+        tables.DBGOTO(area, 2);
+        if (shown.size() < 3) continue;
+        EXPECT_EQ(tables.FIELDGET(area, "SYMBOL").text().trimmedRight(), name.empty() ? "" : "FA");
+        EXPECT_EQ(tables.FIELDGET(area, "NAZWA").text().trimmedRight(), Text(name.c_str()));
     }
 }
 
@@ -413,8 +447,9 @@ TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
                 testing::EndsWith("obrotyt.dbf: changed while it was printed; print again"));
     Database next;
     next.addFolder(folder.path());
-    EXPECT_THAT(errorOf([&] { next.XQL("OBROTYT", std::vector<Condition>{NUMER.is(9)}); }),
-                testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank nor "*")"));
+    EXPECT_THAT(
+        errorOf([&] { next.XQL("OBROTYT", std::vector<Condition>{NUMER.is(9)}); }),
+        testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank, "*" nor a zero byte)"));
 }
 
 TEST_F(OnDemand, AnIndexKeysEachRecordAsTheTableKeepsIt) {
@@ -491,8 +526,9 @@ TEST_F(OnDemand, ALargeFileIndexedInPartsFindsWhatOneReadingFinds) {
     overwrite(path, markAt(70'000), "#");
     EXPECT_THAT(errorOf([&] { table->lookup({table->columnOf("SYMBOL")}); }), stopsAsChanged);
     const auto next = db::openDbf(path, {});
-    EXPECT_THAT(errorOf([&] { next->lookup(number); }),
-                testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank nor "*")"));
+    EXPECT_THAT(
+        errorOf([&] { next->lookup(number); }),
+        testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank, "*" nor a zero byte)"));
 }
 
 /// Records held in memory and read as a file's are, noting the threads that read them.
