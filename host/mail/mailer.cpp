@@ -77,7 +77,7 @@ void Mailer::deliver(const MailMessage& message, std::string_view pdf) {
 
 void Mailer::store(const Outbox& outbox, const Text& name, const MimeMessage& mime) {
     const std::filesystem::path folder = options_.outputFolder / outbox.folder;
-    if (sweptOutboxes_.insert(folder).second) PendingFile::removeAbandoned(folder);
+    sweepOnce(sweptOutboxes_, folder);
     PendingFile file(folder);
     file.write(mime.bytes);
     // Messages of earlier runs may still be waiting there, so none is ever replaced.

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
+#include <sys/auxv.h>
 
 #include <array>
 #include <cstring>
@@ -17,12 +18,23 @@
 #include "host/modules/seal.h"
 #include "platform/error.h"
 
+/// The ELF header of the program or library that this is linked into, which the linker places before its first
+/// loaded section.
+extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
+
 namespace selvane::standin {
 namespace {
 
+/// Where /proc is not mounted, the path that the program was started by serves.
 std::filesystem::path programFolder() {
     std::error_code failure;
-    return std::filesystem::read_symlink("/proc/self/exe", failure).parent_path();
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
+    if (failure) {
+        const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+        if (started == nullptr) return {};
+        program = std::filesystem::absolute(started, failure);
+    }
+    return program.parent_path();
 }
 
 /// Of a module that is found but cannot be used, dlerror says why: a library that it needs is missing, or the file
@@ -41,30 +53,19 @@ std::optional<std::string> contentsOf(const std::filesystem::path& file) {
     return bytes;
 }
 
-template <class Header>
-std::optional<Header> headerAt(std::string_view bytes, std::uint64_t offset) {
-    if (offset > bytes.size() || bytes.size() - offset < sizeof(Header)) return std::nullopt;
-    Header header;
-    std::memcpy(&header, bytes.data() + offset, sizeof(Header));
-    return header;
-}
+using seal_detail::headerAt;
 
 bool lies(std::string_view bytes, std::uint64_t offset, std::uint64_t size) {
     return offset <= bytes.size() && size <= bytes.size() - offset;
 }
 
-/// The same class, byte order and machine as the running program: a module of another build of the system would
-/// be refused by dlopen anyway, but one of another machine says what is wrong.
+/// The same class, byte order and machine as this build: a module of another build of the system would be refused
+/// by dlopen anyway, but one of another machine says what is wrong.
 bool ofThisMachine(const ElfW(Ehdr) & header) {
-    static const std::optional<ElfW(Ehdr)> own = [] {
-        std::ifstream program("/proc/self/exe", std::ios::binary);
-        std::string start(sizeof(ElfW(Ehdr)), '\0');
-        program.read(start.data(), std::ssize(start));
-        return headerAt<ElfW(Ehdr)>(start, 0);
-    }();
-    return std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && own &&
-           header.e_ident[EI_CLASS] == own->e_ident[EI_CLASS] && header.e_ident[EI_DATA] == own->e_ident[EI_DATA] &&
-           header.e_machine == own->e_machine && header.e_type == ET_DYN;
+    const ElfW(Ehdr)& own = __ehdr_start;
+    return std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0 && header.e_ident[EI_CLASS] == own.e_ident[EI_CLASS] &&
+           header.e_ident[EI_DATA] == own.e_ident[EI_DATA] && header.e_machine == own.e_machine &&
+           header.e_type == ET_DYN;
 }
 
 bool segmentsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
@@ -95,8 +96,8 @@ bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
 
 /// A file cut short would make dlopen map pages that are not there, and the process die of SIGBUS; one overwritten
 /// would die in whatever code or table was hit. Its headers tell a file cut short or of another machine, and its
-/// seal one overwritten. A module that has been stripped since the build, as packaging does, has lost its seal and is
-/// checked by its headers alone; a seal that is there must be the file's.
+/// seal one overwritten. A module that has been stripped since the build, or has grown by a longer RUNPATH, no longer
+/// ends in its seal and is checked by its headers alone; a seal that is there must be the file's.
 bool isWhole(const std::filesystem::path& file) {
     const std::optional<std::string> bytes = contentsOf(file);
     if (!bytes) return false;

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <elf.h>
+#include <link.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// A module as the build leaves it ends in a seal: a mark, the CRC-32 and the length of all the bytes before it. The
-// loader adds nothing past the ends that the ELF headers name, so the seal is never loaded; it tells a file cut short
-// or overwritten anywhere, which would otherwise crash the process in dlopen or in the module's first call.
+// A module as the build leaves it ends in a seal: a mark, the CRC-32 of its sections, and the length of all the bytes
+// before it. The loader adds nothing past the ends that the ELF headers name, so the seal is never loaded; it tells a
+// file overwritten in what is loaded, which would otherwise crash the process in dlopen or in the module's first call.
+// Installing and packaging may set a module's RUNPATH anew (cmake's file(RPATH_CHANGE), patchelf --set-rpath), which
+// rewrites its dynamic section and the strings of that in place, or moves them to a new end when the path is longer:
+// the seal covers neither, and a module that has grown has its seal inside, no longer at the end, like one stripped.
 namespace selvane::standin {
 
 struct ModuleSeal {
@@ -21,22 +29,74 @@ struct ModuleSeal {
     std::uint64_t length = 0;
 };
 
-inline std::uint32_t crcOf(std::string_view bytes) {
-    uLong crc = crc32(0, nullptr, 0);
+namespace seal_detail {
+
+inline std::uint32_t crcOf(std::uint32_t crc, std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         const auto part = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, 1U << 30));
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), part);
+        crc = static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), part));
         at += part;
     }
-    return static_cast<std::uint32_t>(crc);
+    return crc;
 }
 
-/// The bytes to append to `module`.
-inline std::string sealFor(std::string_view module) {
+template <class Header>
+std::optional<Header> headerAt(std::string_view bytes, std::uint64_t offset) {
+    if (offset > bytes.size() || bytes.size() - offset < sizeof(Header)) return std::nullopt;
+    Header header;
+    std::memcpy(&header, bytes.data() + offset, sizeof(Header));
+    return header;
+}
+
+inline std::optional<std::string_view> bytesAt(std::string_view bytes, std::uint64_t offset, std::uint64_t size) {
+    if (offset > bytes.size() || size > bytes.size() - offset) return std::nullopt;
+    return bytes.substr(offset, size);
+}
+
+}  // namespace seal_detail
+
+/// The CRC-32 of the loaded sections of `module` but ".dynamic" and ".dynstr", each with its name, in the order of the
+/// names, so that one that has moved counts alike. Nothing when its section headers do not lie within it.
+inline std::optional<std::uint32_t> crcOfSections(std::string_view module) {
+    using namespace seal_detail;
+    const auto header = headerAt<ElfW(Ehdr)>(module, 0);
+    if (!header || header->e_shentsize != sizeof(ElfW(Shdr)) || header->e_shstrndx >= header->e_shnum) {
+        return std::nullopt;
+    }
+    std::vector<ElfW(Shdr)> sections;
+    for (std::size_t i = 0; i < header->e_shnum; ++i) {
+        const auto section = headerAt<ElfW(Shdr)>(module, header->e_shoff + i * sizeof(ElfW(Shdr)));
+        if (!section) return std::nullopt;
+        sections.push_back(*section);
+    }
+    const auto names = bytesAt(module, sections[header->e_shstrndx].sh_offset, sections[header->e_shstrndx].sh_size);
+    if (!names) return std::nullopt;
+    std::map<std::string_view, std::string_view> covered;
+    for (const ElfW(Shdr) & section : sections) {
+        if (section.sh_name >= names->size()) return std::nullopt;
+        const std::string_view name =
+            names->substr(section.sh_name, names->find('\0', section.sh_name) - section.sh_name);
+        if ((section.sh_flags & SHF_ALLOC) == 0 || section.sh_type == SHT_NOBITS || name == ".dynamic" ||
+            name == ".dynstr") {
+            continue;
+        }
+        const auto bytes = bytesAt(module, section.sh_offset, section.sh_size);
+        if (!bytes) return std::nullopt;
+        covered.emplace(name, *bytes);
+    }
+    std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));
+    for (const auto& [name, bytes] : covered) crc = crcOf(crcOf(crc, name), bytes);
+    return crc;
+}
+
+/// The bytes to append to `module`; nothing for a file without sections.
+inline std::optional<std::string> sealFor(std::string_view module) {
+    const std::optional<std::uint32_t> crc = crcOfSections(module);
+    if (!crc) return std::nullopt;
     ModuleSeal seal;
-    seal.crc = crcOf(module);
+    seal.crc = *crc;
     seal.length = module.size();
-    return {reinterpret_cast<const char*>(&seal), sizeof seal};
+    return std::string(reinterpret_cast<const char*>(&seal), sizeof seal);
 }
 
 /// Whether `file` ends in a seal's mark, whatever the seal says.
@@ -46,13 +106,13 @@ inline bool hasSeal(std::string_view file) {
                                              std::string_view(seal.mark.data(), seal.mark.size());
 }
 
-/// Whether `file` ends in the seal of all that it holds before it.
+/// Whether `file` ends in the seal of the module that it holds before it.
 inline bool isSealed(std::string_view file) {
     if (file.size() < sizeof(ModuleSeal)) return false;
     const std::string_view sealed = file.substr(0, file.size() - sizeof(ModuleSeal));
     ModuleSeal seal;
     std::memcpy(&seal, file.data() + sealed.size(), sizeof seal);
-    return seal.mark == ModuleSeal{}.mark && seal.length == sealed.size() && seal.crc == crcOf(sealed);
+    return seal.mark == ModuleSeal{}.mark && seal.length == sealed.size() && seal.crc == crcOfSections(sealed);
 }
 
 }  // namespace selvane::standin

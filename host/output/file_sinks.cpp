@@ -1,13 +1,11 @@
 #include "host/output/file_sinks.h"
 
-#include <deque>
 #include <optional>
 
 #include "host/output/dump.h"
 #include "host/output/pdf_writer.h"
 #include "host/output/pending_file.h"
 #include "host/output/raster_module.h"
-#include "platform/numbers.h"
 
 namespace selvane::standin {
 
@@ -73,18 +71,14 @@ public:
           painter_(newPainter([&fonts = owner.fonts_](Face face) -> const FontFace& { return fonts.face(face); })) {}
 
     void add(const Sheet& sheet) override {
-        PendingFile& file = files_.emplace_back(owner_.pendingFolder());
-        file.write(raster().pngOf(sheet, *painter_));
-        file.close();
+        if (!pages_) pages_.emplace(owner_.pendingFolder());
+        pages_->add(raster().pngOf(sheet, *painter_));
     }
 
     void finish() override {
-        if (files_.empty()) return;
-        // Every file has a number, so different stems can never give the same name.
-        const std::string stem = owner_.names_.claimStem(name_, ".png");
-        int number = 0;
-        for (PendingFile& file : files_) {
-            owner_.receipts_.written.push_back(file.publish(stem + '-' + STRZERO(++number, 3).utf8() + ".png"));
+        if (!pages_) return;
+        for (auto& page : pages_->publish(owner_.names_.claimStem(name_, ".png"), ".png")) {
+            owner_.receipts_.written.push_back(std::move(page));
         }
     }
 
@@ -92,13 +86,12 @@ private:
     FileSinks& owner_;
     Text name_;
     OwnedPainter painter_;
-    std::deque<PendingFile> files_;
+    std::optional<PendingPages> pages_;
 };
 
 /// The first file of the run clears away those that earlier runs, killed, could not remove.
 const std::filesystem::path& FileSinks::pendingFolder() {
-    if (!swept_) PendingFile::removeAbandoned(folder_);
-    swept_ = true;
+    sweepOnce(swept_, folder_);
     return folder_;
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/fonts/fonts.h"
 #include "host/output/file_names.h"
+#include "host/output/pending_file.h"
 #include "host/output/receipts.h"
 #include "host/page/output.h"
 
@@ -22,7 +23,7 @@ public:
 
     /// "NAME.pdf"
     std::unique_ptr<DocumentSink> pdf(const Text& name);
-    /// "NAME-001.png", "NAME-002.png", and so on.
+    /// "NAME.png/NAME-001.png", "NAME.png/NAME-002.png", and so on: a folder that replaces the earlier one whole.
     std::unique_ptr<DocumentSink> png(const Text& name);
     /// "NAME.dump"
     std::unique_ptr<DocumentSink> dump(const Text& name);
@@ -42,7 +43,7 @@ private:
     Receipts& receipts_;
     FileNames names_;
     Clock* clock_ = nullptr;
-    bool swept_ = false;
+    SweptFolders swept_;
 };
 
 }  // namespace selvane::standin

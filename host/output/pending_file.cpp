@@ -1,10 +1,16 @@
 #include "host/output/pending_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -36,78 +42,189 @@ std::string hiddenName() {
            std::to_string(std::random_device()()) + std::string(suffix);
 }
 
-/// The process that writes a hidden file of this machine, or 0 for any other file.
+/// The number after the last dash of `name`, which is cut off with it.
+std::optional<std::uint64_t> cutNumber(std::string_view& name) {
+    const std::size_t dash = name.rfind('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = name.substr(dash + 1);
+    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    name.remove_suffix(name.size() - dash);
+    return std::stoull(std::string(digits));
+}
+
+/// The process that writes a hidden file of the machine `host`, or 0 for any other file. The name is read from its
+/// end, where the numbers are, since a host name may hold dashes and digits: "vm-31337-4711-5" is of "vm-31337".
 pid_t writerOf(std::string_view name, std::string_view host) {
     if (!name.starts_with(prefix) || !name.ends_with(suffix)) return 0;
     name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-    if (!name.starts_with(host) || name.size() <= host.size() || name[host.size()] != '-') return 0;
-    name.remove_prefix(host.size() + 1);
-    const std::size_t dash = name.find('-');
-    if (dash == 0 || dash == std::string_view::npos) return 0;
-    pid_t pid = 0;
-    for (const char digit : name.substr(0, dash)) {
-        if (digit < '0' || digit > '9' || pid > 100'000'000) return 0;
-        pid = pid * 10 + (digit - '0');
+    const auto number = cutNumber(name);
+    const auto writer = cutNumber(name);
+    if (!number || !writer || *writer > std::numeric_limits<pid_t>::max() || name != host) return 0;
+    return static_cast<pid_t>(*writer);
+}
+
+/// A new hidden entry, open; -1 and errno when it cannot be made.
+int create(const fs::path& path, HiddenEntry::Kind kind) {
+    if (kind == HiddenEntry::Kind::File) return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (::mkdir(path.c_str(), 0777) != 0) return -1;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int reason = errno;
+        ::rmdir(path.c_str());
+        errno = reason;
     }
-    return pid;
+    return descriptor;
 }
 
-}  // namespace
-
-PendingFile::PendingFile(fs::path folder) : folder_(std::move(folder)) {
-    std::error_code failure;
-    if (!folder_.empty()) fs::create_directories(folder_, failure);
-    if (failure) cannotWrite(folder_, failure.value());
-    do {
-        hidden_ = folder_ / hiddenName();
-        descriptor_ = ::open(hidden_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    } while (descriptor_ < 0 && errno == EEXIST);
-    if (descriptor_ < 0) cannotWrite(folder_, errno);
+/// Locks `descriptor` for its writer, unless another process holds it already. On a file system without locks the
+/// entry stays unlocked, and no run takes it for abandoned.
+bool lockFor(int descriptor) {
+    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
-PendingFile::~PendingFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-    if (!hidden_.empty()) ::unlink(hidden_.c_str());
+/// Whether what `descriptor` has open has been removed since it was made: by a run that took its lock first.
+bool removed(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && status.st_nlink == 0;
 }
 
-void PendingFile::write(std::string_view bytes) {
+void removeEntry(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+/// Gives `hidden` the name `target`. Nothing or an empty folder is replaced by a rename, anything else is exchanged
+/// for it in one step and then removed under the hidden name. Where the file system cannot exchange, what has the
+/// name is first renamed aside: a reader may then find neither, but never a mixture.
+void replace(const fs::path& hidden, const fs::path& target) {
+    std::vector<fs::path> earlier{hidden};
+    for (int attempt = 0; ::rename(hidden.c_str(), target.c_str()) != 0; ++attempt) {
+        if ((errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR) || attempt == 100) cannotWrite(target, errno);
+        if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) break;
+        if (errno != EINVAL && errno != ENOSYS) cannotWrite(target, errno);
+        const fs::path& aside = earlier.emplace_back(target.parent_path() / hiddenName());
+        if (::rename(target.c_str(), aside.c_str()) != 0 && errno != ENOENT) cannotWrite(target, errno);
+    }
+    for (const fs::path& path : earlier) removeEntry(path);
+}
+
+void writeAll(int descriptor, std::string_view bytes, const fs::path& folder) {
     while (!bytes.empty()) {
-        const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) cannotWrite(folder_, errno);
+        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) cannotWrite(folder, errno);
         if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
     }
 }
 
+/// Closing may be the first to tell of a full disk, on a network file system.
+void closeWritten(int descriptor, const fs::path& folder) {
+    if (::close(descriptor) != 0) cannotWrite(folder, errno);
+}
+
+}  // namespace
+
+HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)) {
+    std::error_code failure;
+    if (!folder_.empty()) fs::create_directories(folder_, failure);
+    if (failure) cannotWrite(folder_, failure.value());
+    for (int attempt = 0; descriptor_ < 0; ++attempt) {
+        hidden_ = folder_ / hiddenName();
+        descriptor_ = create(hidden_, kind);
+        if (descriptor_ < 0 && errno == EEXIST) continue;
+        if (descriptor_ < 0) cannotWrite(folder_, errno);
+        // A run that came upon it before it was locked removes it: another name serves.
+        if (!lockFor(descriptor_) || removed(descriptor_)) {
+            ::close(std::exchange(descriptor_, -1));
+            if (attempt == 100) cannotWrite(folder_, EWOULDBLOCK);
+        }
+    }
+}
+
+HiddenEntry::~HiddenEntry() {
+    if (!hidden_.empty()) removeEntry(hidden_);
+    ::close(descriptor_);
+}
+
+PendingFile::PendingFile(fs::path folder) : entry_(std::move(folder), HiddenEntry::Kind::File) {
+    descriptor_ = ::fcntl(entry_.descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (descriptor_ < 0) cannotWrite(entry_.folder(), errno);
+}
+
+PendingFile::~PendingFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+void PendingFile::write(std::string_view bytes) {
+    writeAll(descriptor_, bytes, entry_.folder());
+}
+
 void PendingFile::close() {
-    // A network file system may report a full disk only now.
-    if (descriptor_ >= 0 && ::close(std::exchange(descriptor_, -1)) != 0) cannotWrite(folder_, errno);
+    if (descriptor_ >= 0) closeWritten(std::exchange(descriptor_, -1), entry_.folder());
 }
 
 fs::path PendingFile::publish(const std::string& name) {
     close();
-    fs::path target = folder_ / name;
-    if (::rename(hidden_.c_str(), target.c_str()) != 0) cannotWrite(target, errno);
-    hidden_.clear();
+    fs::path target = entry_.folder() / name;
+    if (::rename(entry_.path().c_str(), target.c_str()) != 0) cannotWrite(target, errno);
+    entry_.renamed();
     return target;
 }
 
 bool PendingFile::publishIfNew(const std::string& name) {
     close();
-    const fs::path target = folder_ / name;
-    if (::link(hidden_.c_str(), target.c_str()) == 0) return true;
+    const fs::path target = entry_.folder() / name;
+    if (::link(entry_.path().c_str(), target.c_str()) == 0) return true;
     if (errno != EEXIST) cannotWrite(target, errno);
     return false;
 }
 
-void PendingFile::removeAbandoned(const fs::path& folder) {
+PendingPages::PendingPages(fs::path folder) : entry_(std::move(folder), HiddenEntry::Kind::Folder) {}
+
+void PendingPages::add(std::string_view bytes) {
+    const std::string name = std::to_string(++pages_);
+    const int page = ::openat(entry_.descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (page < 0) cannotWrite(entry_.folder(), errno);
+    try {
+        writeAll(page, bytes, entry_.folder());
+    } catch (...) {
+        ::close(page);
+        throw;
+    }
+    closeWritten(page, entry_.folder());
+}
+
+std::vector<fs::path> PendingPages::publish(const std::string& stem, const std::string& extension) {
+    const fs::path target = entry_.folder() / (stem + extension);
+    std::vector<fs::path> pages;
+    for (int number = 1; number <= pages_; ++number) {
+        std::string digits = std::to_string(number);
+        if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+        const std::string name = stem + '-' + digits + extension;
+        const int folder = entry_.descriptor();
+        if (::renameat(folder, std::to_string(number).c_str(), folder, name.c_str()) != 0) cannotWrite(target, errno);
+        pages.push_back(target / name);
+    }
+    replace(entry_.path(), target);
+    entry_.renamed();
+    return pages;
+}
+
+void sweepOnce(SweptFolders& swept, const fs::path& folder) {
+    if (!swept.insert(folder).second) return;
     const std::string host = hostName();
     std::error_code failure;
     for (const auto& entry : fs::directory_iterator(folder, failure)) {
+        // The lock tells a writer that is alive in another process namespace, where its number is another
+        // process's or none; the number tells one that is alive on a file system without locks.
         const pid_t writer = writerOf(entry.path().filename().native(), host);
-        // Only a process that is gone is sure not to write on; one that another user runs is alive all the same.
-        if (writer > 0 && writer != getpid() && ::kill(writer, 0) != 0 && errno == ESRCH) {
-            ::unlink(entry.path().c_str());
-        }
+        const bool gone = writer > 0 && writer != getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+        if (!gone) continue;
+        const int descriptor = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) removeEntry(entry.path());
+        ::close(descriptor);
     }
 }
 

@@ -1,9 +1,38 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace selvane::standin {
+
+/// A hidden file or folder ".selvane-HOST-PID-NUMBER.part", made for one writer, who holds a lock on it until it has
+/// its real name or is removed: a run that finds it unlocked knows that its writer is gone. Destroying the object
+/// removes whatever still has the hidden name.
+class HiddenEntry {
+public:
+    enum class Kind { File, Folder };
+
+    /// Makes the folder if need be.
+    HiddenEntry(std::filesystem::path folder, Kind kind);
+    ~HiddenEntry();
+    HiddenEntry(const HiddenEntry&) = delete;
+    HiddenEntry& operator=(const HiddenEntry&) = delete;
+
+    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& path() const { return hidden_; }
+    /// Open on the entry, and holding its lock.
+    int descriptor() const { return descriptor_; }
+    /// What the hidden name holds now is not to be removed: it has been renamed.
+    void renamed() { hidden_.clear(); }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path hidden_;
+    int descriptor_ = -1;
+};
 
 /// A file that is written under a hidden name and gets its real one when it is whole. Until then, destroying the
 /// object removes it. Every failure is an Error that names the folder or the file.
@@ -16,20 +45,41 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     void write(std::string_view bytes);
-    /// Ends the writing early, for a file that has to wait for many others.
-    void close();
     /// Replaces whatever has that name in the folder. A link is replaced, not followed.
     std::filesystem::path publish(const std::string& name);
     /// False, and still pending, when the name is in use.
     bool publishIfNew(const std::string& name);
 
-    /// Removes the hidden files that processes of this machine left in the folder when they died.
-    static void removeAbandoned(const std::filesystem::path& folder);
+private:
+    void close();
+
+    HiddenEntry entry_;
+    int descriptor_ = -1;  ///< For writing; closed before the file is named, the lock staying with the entry.
+};
+
+/// The pages of one document, written into a hidden folder that gets its real name when the last page is whole. It
+/// then takes the place of the earlier folder of that name in one step, so that a reader finds all the pages of one
+/// run, never some of two.
+class PendingPages {
+public:
+    /// Makes the folder if need be.
+    explicit PendingPages(std::filesystem::path folder);
+
+    void add(std::string_view bytes);
+    /// Names the pages "STEM-001.png", "STEM-002.png" and so on in the order of adding, for the extension ".png",
+    /// and the folder "STEM.png", which replaces whatever had that name. The paths of the pages.
+    std::vector<std::filesystem::path> publish(const std::string& stem, const std::string& extension);
 
 private:
-    std::filesystem::path folder_;
-    std::filesystem::path hidden_;  ///< Empty once renamed.
-    int descriptor_ = -1;
+    HiddenEntry entry_;
+    int pages_ = 0;
 };
+
+/// The folders of a run that are clear of what killed runs left there.
+using SweptFolders = std::set<std::filesystem::path>;
+
+/// Before a run first writes into `folder`, removes the hidden files and folders that runs of this machine left there
+/// when they were killed: those whose lock can be taken, and whose process is gone.
+void sweepOnce(SweptFolders& swept, const std::filesystem::path& folder);
 
 }  // namespace selvane::standin

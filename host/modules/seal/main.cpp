@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "host/modules/seal.h"
 
@@ -21,8 +23,13 @@ int main(int argc, char** argv) {
         }
     }
     if (selvane::standin::isSealed(module)) return 0;
+    const std::optional<std::string> seal = selvane::standin::sealFor(module);
+    if (!seal) {
+        std::cerr << "selvane_seal: " << argv[1] << " has no section headers to seal\n";
+        return 1;
+    }
     std::ofstream out(argv[1], std::ios::binary | std::ios::app);
-    out << selvane::standin::sealFor(module);
+    out << *seal;
     out.close();
     if (!out) {
         std::cerr << "selvane_seal: cannot write " << argv[1] << "\n";

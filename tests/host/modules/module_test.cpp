@@ -1,6 +1,11 @@
 #include "host/modules/module.h"
 
+#include <elf.h>
 #include <gmock/gmock.h>
+#include <link.h>
+
+#include <cstring>
+#include <tuple>
 
 #include "host/mail/mail_module.h"
 #include "host/modules/seal.h"
@@ -13,6 +18,8 @@ namespace selvane::test {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -26,17 +33,36 @@ TEST(Modules, AMissingOneIsNamedWithTheFoldersLookedIn) {
                 ThrowsMessage<Error>(AllOf(HasSubstr("selvane_fax.so"), HasSubstr("/tests"))));
 }
 
-/// Loading a copy cut short died of SIGBUS, and one overwritten in the middle of SIGSEGV or SIGILL. A file sealed
-/// anew after the damage, or without a seal, is still refused when it is cut short of what its headers name, or is
-/// of another machine.
+/// Where the section `name` of a module lies in its file.
+std::pair<std::size_t, std::size_t> sectionOf(const std::string& module, std::string_view name) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, module.data(), sizeof header);
+    const auto section = [&](std::size_t index) {
+        ElfW(Shdr) section;
+        std::memcpy(&section, module.data() + header.e_shoff + index * sizeof section, sizeof section);
+        return section;
+    };
+    const ElfW(Shdr) names = section(header.e_shstrndx);
+    for (std::size_t i = 0; i < header.e_shnum; ++i) {
+        if (module.c_str() + names.sh_offset + section(i).sh_name == name)
+            return {section(i).sh_offset, section(i).sh_size};
+    }
+    throw std::runtime_error("no section " + std::string(name));
+}
+
+/// Loading a copy cut short died of SIGBUS, and one overwritten in its code of SIGSEGV or SIGILL. A file sealed anew
+/// after the damage, or without a seal, is still refused when it is cut short of what its headers name, or is of
+/// another machine.
 TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
     const TemporaryFolder folder;
     for (const std::string name : {"raster", "mail", "cups"}) {
         const std::string built =
             readFile(std::filesystem::path(SELVANE_COMMAND).parent_path() / ("selvane_" + name + ".so"));
+        const std::string seal = built.substr(built.size() - sizeof(standin::ModuleSeal));
+        const auto [text, textSize] = sectionOf(built, ".text");
         std::string flipped = built;
-        for (std::size_t i = flipped.size() / 2 - 2048; i < flipped.size() / 2 + 2048; ++i) flipped[i] ^= 0xFF;
-        const std::string unsealed = built.substr(0, built.size() - sizeof(standin::ModuleSeal));
+        for (std::size_t i = text + textSize / 2 - 2048; i < text + textSize / 2 + 2048; ++i) flipped[i] ^= 0xFF;
+        const std::string unsealed = built.substr(0, built.size() - seal.size());
         std::string otherMachine = unsealed;
         otherMachine[18] ^= 0x01;  // e_machine
         const std::string cut = unsealed.substr(0, 1000);
@@ -44,9 +70,9 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
                                             {"flipped", flipped},
                                             {"empty", std::string()},
                                             {"cut_unsealed", cut},
-                                            {"cut_and_sealed", cut + standin::sealFor(cut)},
+                                            {"cut_with_the_seal", cut + seal},
                                             {"other_machine_unsealed", otherMachine},
-                                            {"other_machine", otherMachine + standin::sealFor(otherMachine)}}) {
+                                            {"other_machine", otherMachine + *standin::sealFor(otherMachine)}}) {
             const std::filesystem::path copy = folder.write(damage + std::string("_") + name + ".so", bytes);
             EXPECT_THAT([&] { standin::moduleTableIn(copy, name); },
                         ThrowsMessage<Error>("the module " + copy.string() + " is damaged; reinstall"))
@@ -55,16 +81,35 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
     }
 }
 
-/// Stripping, as packaging does, drops the seal with the symbols: the copy is sound, and loads.
-TEST(Modules, AStrippedOneIsCheckedByItsHeadersAndLoads) {
+/// Packaging strips a module, which drops its seal with the symbols, and installing sets its RUNPATH anew in place, or
+/// moves it to a new end when the path is longer: each copy is sound, and loads.
+TEST(Modules, OneStrippedOrGivenAnotherRunpathLoads) {
     const TemporaryFolder folder;
     const std::filesystem::path built = std::filesystem::path(SELVANE_COMMAND).parent_path() / "selvane_cups.so";
-    const std::filesystem::path stripped = folder.path() / "stripped_cups.so";
-    ASSERT_EQ(runProgram({"strip", "--strip-unneeded", "-o", stripped, built}).status, 0);
-    ASSERT_FALSE(standin::hasSeal(readFile(stripped)));
-    const auto* table = static_cast<const standin::PrintQueueModule*>(standin::moduleTableIn(stripped, "cups"));
-    ASSERT_NE(table, nullptr);
-    EXPECT_NE(table->spool, nullptr);
+    const std::string runpath = outputOf({"patchelf", "--print-rpath", built});
+    const auto copy = [&](const std::string& name) {
+        std::filesystem::copy_file(built, folder / name);
+        return folder / name;
+    };
+    const std::string changeRunpath = "file(RPATH_CHANGE FILE ${module} OLD_RPATH " +
+                                      runpath.substr(0, runpath.size() - 1) + " NEW_RPATH /opt/selvane/lib)";
+    folder.write("change_runpath.cmake", changeRunpath);
+    const std::string longer = "/opt/" + std::string(runpath.size() + 100, 'x') + "/lib";
+    const std::vector<std::tuple<std::string, CommandLine, bool>> cases{
+        {"stripped", {"strip", "--strip-unneeded", copy("stripped")}, false},
+        {"cmake", {"cmake", "-Dmodule=" + copy("cmake").string(), "-P", folder / "change_runpath.cmake"}, true},
+        {"patchelf", {"patchelf", "--set-rpath", "/opt/selvane/lib", copy("patchelf")}, true},
+        {"patchelf_longer", {"patchelf", "--set-rpath", longer, copy("patchelf_longer")}, false},
+    };
+    for (const auto& [name, command, sealed] : cases) {
+        const ProcessResult changed = runProgram(command);
+        ASSERT_EQ(changed.status, 0) << name << changed.err;
+        EXPECT_EQ(standin::hasSeal(readFile(folder / name)), sealed) << name;
+        const auto* table =
+            static_cast<const standin::PrintQueueModule*>(standin::moduleTableIn(folder / name, "cups"));
+        ASSERT_NE(table, nullptr) << name;
+        EXPECT_NE(table->spool, nullptr) << name;
+    }
 }
 
 TEST(Modules, ADamagedOneBesideTheProgramEndsARunWithOneLine) {
@@ -80,6 +125,27 @@ TEST(Modules, ADamagedOneBesideTheProgramEndsARunWithOneLine) {
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err,
               "selvane: the module " + (folder / "selvane_raster.so").string() + " is damaged; reinstall\n");
+}
+
+/// Where /proc is not mounted, a module is looked for beside the program all the same, and is no less whole.
+TEST(Modules, AreFoundAndCheckedWithoutProc) {
+    if (runProgram({"unshare", "--mount", "--fork", "true"}).status != 0) GTEST_SKIP() << "needs a mount namespace";
+    const TemporaryFolder folder;
+    const std::filesystem::path built = std::filesystem::path(SELVANE_COMMAND).parent_path();
+    std::filesystem::create_directory(folder / "damaged");
+    std::filesystem::copy_file(SELVANE_COMMAND, folder / "damaged/selvane");
+    folder.write("damaged/selvane_raster.so", readFile(built / "selvane_raster.so").substr(0, 1000));
+    const auto withoutProc = [&](const std::filesystem::path& program) {
+        return runProgram({"unshare", "--mount", "--fork", "sh", "-c", "mount -t tmpfs none /proc && exec \"$@\"", "sh",
+                           program, "print", sourcePath("demo/jobs/invoice/vat_invoice.json"), "--to", "png", "--data",
+                           sourcePath("demo/company"), "--out", folder / "out"});
+    };
+    const ProcessResult sound = withoutProc(SELVANE_COMMAND);
+    EXPECT_EQ(sound.status, 0) << sound.err;
+    EXPECT_THAT(folder.files(), Contains(EndsWith("-001.png")));
+    const ProcessResult damaged = withoutProc(folder / "damaged/selvane");
+    EXPECT_EQ(damaged.err,
+              "selvane: the module " + (folder / "damaged/selvane_raster.so").string() + " is damaged; reinstall\n");
 }
 
 }  // namespace

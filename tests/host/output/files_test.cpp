@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +11,7 @@
 #include "host/output/dump.h"
 #include "platform/error.h"
 #include "support/handmade_sheets.h"
+#include "support/paths.h"
 #include "support/process.h"
 
 namespace selvane::test {
@@ -87,8 +91,9 @@ TEST(OutputFiles, TheFormatHoldsForAPdfRunTooAndAPrinterDoesNot) {
             print(output, "a", {sheetSaying("1"), sheetSaying("2")}, Destination::PdfFile);
         }
     }
-    EXPECT_THAT(folder.files(), UnorderedElementsAre("a.pdf", "a (2).pdf", "a.dump", "a (2).dump", "a-001.png",
-                                                     "a-002.png", "a (2)-001.png", "a (2)-002.png"));
+    EXPECT_THAT(folder.files(),
+                UnorderedElementsAre("a.pdf", "a (2).pdf", "a.dump", "a (2).dump", "a.png/a-001.png", "a.png/a-002.png",
+                                     "a (2).png/a (2)-001.png", "a (2).png/a (2)-002.png"));
 }
 
 TEST(OutputFiles, AnEmptyOrAbandonedDocumentLeavesNothing) {
@@ -142,7 +147,8 @@ pid_t goneProcess() {
 }
 
 /// A run killed at once leaves its hidden file; the next run in that folder removes it, but never the file of a run
-/// that is alive, nor one whose writer it cannot know: of another machine, or without the writer in its name.
+/// that is alive, nor one whose writer it cannot know: of another machine, or without the writer in its name. A host
+/// name may hold dashes and digits, and a writer that holds its file's lock is alive, whatever its number says.
 TEST(OutputFiles, ARunRemovesTheHiddenFilesOfDeadRunsOnly) {
     char host[256] = {};
     ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
@@ -151,16 +157,142 @@ TEST(OutputFiles, ARunRemovesTheHiddenFilesOfDeadRunsOnly) {
         return ".selvane-" + machine + '-' + std::to_string(writer) + "-17.part";
     };
     const std::string dead = hidden(host, goneProcess());
+    const std::string locked = hidden(host, goneProcess());
     const std::vector<std::string> kept{hidden(host, getppid()), hidden(std::string(host) + "x", goneProcess()),
-                                        ".selvane-" + std::to_string(goneProcess()) + ".part"};
+                                        hidden(host + ('-' + std::to_string(goneProcess())), getppid()),
+                                        ".selvane-" + std::to_string(goneProcess()) + ".part", locked};
     for (const std::string& name : kept) folder.write(name, "");
     folder.write(dead, "");
+    const int lock = open((folder / locked).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
     FileOutput output({.folder = folder.path(), .format = OutputFormat::Dump});
     print(output, "a", {sheetSaying("x")});
+    close(lock);
 
     std::vector<std::string> expected = kept;
     expected.push_back("a.dump");
     EXPECT_THAT(folder.files(), UnorderedElementsAreArray(expected));
+}
+
+/// A writer under a host name with dashes, or in another process namespace, keeps its hidden file while it writes:
+/// "vm-31337" is no process 31337 of "vm", and a writer's number means nothing in another namespace. The hidden file
+/// of a dead writer of the run's own host still goes.
+TEST(OutputFiles, ALiveWritersFileIsKeptUnderAnyHostNameAndProcessNamespace) {
+    if (runProgram({"unshare", "--uts", "--pid", "--fork", "true"}).status != 0) GTEST_SKIP() << "needs namespaces";
+    struct Case {
+        std::string sweeper;
+        bool ownNamespace;
+        bool deadRemoved;
+    };
+    for (const auto& [sweeper, ownNamespace, deadRemoved] : {Case{"vm", false, false}, Case{"vm-31337", true, true}}) {
+        const TemporaryFolder folder;
+        int ready[2] = {};
+        int go[2] = {};
+        ASSERT_EQ(pipe2(ready, O_CLOEXEC) | pipe2(go, O_CLOEXEC), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            if (unshare(CLONE_NEWUTS) != 0 || sethostname("vm-31337", 8) != 0) _exit(3);
+            FileOutput output({.folder = folder.path(), .format = OutputFormat::Dump});
+            const auto sink = output.open("live", Destination::Printer);
+            sink->add(sheetSaying("x"));
+            char byte = 0;
+            close(go[1]);
+            if (write(ready[1], &byte, 1) != 1 || read(go[0], &byte, 1) != 0) _exit(4);
+            try {
+                sink->finish();
+            } catch (const Error&) {
+                _exit(5);
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        close(go[0]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        const std::string dead = ".selvane-vm-31337-" + std::to_string(goneProcess()) + "-9.part";
+        folder.write(dead, "");
+
+        CommandLine sweep{"unshare", "--uts"};
+        if (ownNamespace) sweep.insert(sweep.end(), {"--pid", "--fork"});
+        sweep.insert(sweep.end(),
+                     {"sh", "-c", "hostname \"$0\" && exec \"$@\"", sweeper, commandPath(), "print",
+                      sourcePath("demo/jobs/invoice/vat_invoice.json"), "--to", "dump", "--out", folder.path()});
+        const ProcessResult swept = runProgram(sweep);
+        EXPECT_EQ(swept.status, 0) << swept.err;
+        const std::string live = ".selvane-vm-31337-" + std::to_string(writer) + '-';
+        EXPECT_THAT(folder.files(), Contains(StartsWith(live))) << sweeper;
+        EXPECT_EQ(std::filesystem::exists(folder / dead), !deadRemoved) << sweeper;
+
+        close(go[1]);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_EQ(status, 0) << sweeper;
+        EXPECT_TRUE(std::filesystem::exists(folder / "live.dump")) << sweeper;
+        close(ready[0]);
+    }
+}
+
+/// The pages of a PNG document are a folder that a later run replaces whole, however many pages either has, and
+/// whichever of two runs at once finishes last; a link in its place is replaced, not followed.
+TEST(OutputFiles, APngDocumentsPagesAreAllOfOneRun) {
+    const TemporaryFolder folder;
+    const auto pages = [](int count, const Text& run) {
+        std::vector<Sheet> sheets;
+        for (int page = 0; page < count; ++page) sheets.push_back(sheetSaying(run));
+        return sheets;
+    };
+    const auto run = [&](int count, const Text& text) {
+        FileOutput output({.folder = folder.path(), .format = OutputFormat::Png});
+        print(output, "a", pages(count, text));
+        return output.written();
+    };
+    const std::string shown = readFile(run(1, "second").front());
+    run(6, "first");
+    EXPECT_THAT(run(2, "second"), ElementsAre(folder / "a.png/a-001.png", folder / "a.png/a-002.png"));
+    EXPECT_THAT(folder.files(), ElementsAre("a.png/a-001.png", "a.png/a-002.png"));
+    EXPECT_EQ(readFile(folder / "a.png/a-002.png"), shown);
+
+    FileOutput early({.folder = folder.path(), .format = OutputFormat::Png});
+    FileOutput late({.folder = folder.path(), .format = OutputFormat::Png});
+    const auto earlyPages = early.open("a", Destination::Printer);
+    const auto latePages = late.open("a", Destination::Printer);
+    for (int page = 0; page < 5; ++page) earlyPages->add(sheetSaying("first"));
+    for (int page = 0; page < 3; ++page) latePages->add(sheetSaying("second"));
+    earlyPages->finish();
+    latePages->finish();
+    EXPECT_THAT(folder.files(), ElementsAre("a.png/a-001.png", "a.png/a-002.png", "a.png/a-003.png"));
+    EXPECT_EQ(readFile(folder / "a.png/a-003.png"), shown);
+
+    const TemporaryFolder elsewhere;
+    elsewhere.write("precious", "kept");
+    std::filesystem::remove_all(folder / "a.png");
+    std::filesystem::create_directory_symlink(elsewhere.path(), folder / "a.png");
+    run(1, "second");
+    EXPECT_THAT(folder.files(), ElementsAre("a.png/a-001.png"));
+    EXPECT_THAT(elsewhere.files(), ElementsAre("precious"));
+}
+
+/// A run killed among its pages leaves the earlier pages whole, and its own in a hidden folder that the next run
+/// removes.
+TEST(OutputFiles, APngRunKilledMidwayLeavesTheEarlierPages) {
+    const TemporaryFolder folder;
+    const auto pages = [&](int count, bool killed) {
+        FileOutput output({.folder = folder.path(), .format = OutputFormat::Png});
+        const auto sink = output.open("a", Destination::Printer);
+        for (int page = 0; page < count; ++page) sink->add(sheetSaying("x"));
+        if (killed) raise(SIGKILL);
+        sink->finish();
+    };
+    pages(4, false);
+    const pid_t child = fork();
+    if (child == 0) pages(3, true);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_THAT(folder.files(), AllOf(SizeIs(7), Contains(StartsWith(".selvane-")), Contains("a.png/a-004.png")));
+
+    pages(2, false);
+    EXPECT_THAT(folder.files(), ElementsAre("a.png/a-001.png", "a.png/a-002.png"));
 }
 
 TEST(OutputFiles, ACharacterJobIsUtf8WithFormFeeds) {
