@@ -58,10 +58,10 @@ TEST(DamagedFont, PrintsWhereAWholeCopyLiesInItsPlace) {
                readFile("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
     const TemporaryFolder folder;
     const ProcessResult run = runProgram(
-        {commandPath(), "print", sourcePath("demo/jobs/invoice/vat_invoice.json"), "--to", "png"},
+        {commandPath(), "print", sourcePath("demo/jobs/invoice/vat_invoice.json")},
         {.environment = {{"HOME", home.path()}, {"XDG_DATA_HOME", home / ".local/share"}}, .folder = folder.path()});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(folder.files(), testing::ElementsAre("out/Faktura FA-1-03-2026 - BUDREX-001.png"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(outputOf({"pdftotext", folder / "out/Faktura FA-1-03-2026 - BUDREX.pdf", "-"}), HasSubstr("BUDREX"));
 }
 
 }  // namespace
