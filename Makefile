@@ -53,7 +53,8 @@ coverage:
 		--html-details build/coverage/coverage.html --print-summary
 
 # The printouts against their yardsticks on generated data (bench/), optimised, in a build folder of their own;
-# each case runs ROUNDS times, taking turns with the others; ARGS go to Google Benchmark
+# each case runs ROUNDS times, taking turns with the others, and then once under strace and callgrind for its system
+# calls and instructions; ARGS go to Google Benchmark
 bench:
 	@tools/install-packages build bench
 	$(BENCH_BUILD)

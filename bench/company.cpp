@@ -37,6 +37,12 @@ void Company::generate(const std::string& table, std::size_t count, const Record
     writeDbf(tables / (table + ".dbf"), fields, count, fill);
 }
 
+Company Company::moveTo(const std::filesystem::path& to) const {
+    std::filesystem::remove_all(to);
+    std::filesystem::rename(folder_, to);
+    return {Existing{}, to};
+}
+
 std::filesystem::path Company::job(const std::string& name, const std::string& json) const {
     const std::filesystem::path path = folder_ / (name + ".json");
     std::ofstream(path) << json;

@@ -18,10 +18,16 @@ public:
     /// Writes a job file beside `company/` and returns its path.
     std::filesystem::path job(const std::string& name, const std::string& json) const;
 
+    /// Moves the whole folder to `to`, in place of whatever was there, and returns the company there.
+    Company moveTo(const std::filesystem::path& to) const;
+
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path data() const { return folder_ / "company"; }
 
 private:
+    struct Existing {};
+    Company(Existing, std::filesystem::path folder) : folder_(std::move(folder)) {}
+
     std::filesystem::path folder_;
 };
 

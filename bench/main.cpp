@@ -117,13 +117,13 @@ struct SystemCalls {
     std::size_t reads = 0;  ///< Of them, `read` and `pread64` and their vector forms.
 };
 
-/// strace's path, or empty where it is missing.
-std::filesystem::path straceProgram() {
+/// A program's path as PATH finds it, or empty where it is missing.
+std::filesystem::path programOnPath(const char* name) {
     const char* path = std::getenv("PATH");
     std::string_view folders = path != nullptr ? path : "/usr/bin:/bin";
     while (!folders.empty()) {
         const std::size_t colon = std::min(folders.find(':'), folders.size());
-        const std::filesystem::path candidate = std::filesystem::path(folders.substr(0, colon)) / "strace";
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(0, colon)) / name;
         if (access(candidate.c_str(), X_OK) == 0) return candidate;
         folders.remove_prefix(std::min(colon + 1, folders.size()));
     }
@@ -150,7 +150,7 @@ SystemCalls readSummary(const std::filesystem::path& file) {
 }
 
 std::optional<SystemCalls> countSystemCalls(const std::vector<std::string>& command) {
-    static const std::filesystem::path strace = straceProgram();
+    static const std::filesystem::path strace = programOnPath("strace");
     if (strace.empty()) return {};
     const std::filesystem::path summary =
         std::filesystem::temp_directory_path() / ("selvane-bench-" + std::to_string(getpid()) + ".calls");
@@ -162,6 +162,29 @@ std::optional<SystemCalls> countSystemCalls(const std::vector<std::string>& comm
     return calls;
 }
 
+/// The instructions that a program ran, counted by callgrind in one run of its own, its threads included: like the
+/// system calls, a count that does not move with the machine. Nothing where valgrind is missing.
+std::optional<double> countInstructions(const std::vector<std::string>& command) {
+    static const std::filesystem::path valgrind = programOnPath("valgrind");
+    if (valgrind.empty()) return {};
+    const std::filesystem::path counts =
+        std::filesystem::temp_directory_path() / ("selvane-bench-" + std::to_string(getpid()) + ".callgrind");
+    std::vector<std::string> counted{valgrind.string(), "--tool=callgrind", "--callgrind-out-file=" + counts.string(),
+                                     "--"};
+    counted.insert(counted.end(), command.begin(), command.end());
+    run(counted, false);
+    // The file's header sums up the whole run: "summary: 4261490578".
+    std::ifstream file(counts);
+    std::optional<double> instructions;
+    for (std::string line; !instructions && std::getline(file, line);) {
+        if (line.starts_with("summary: ")) instructions = std::stod(line.substr(9));
+    }
+    file.close();
+    std::filesystem::remove(counts);
+    if (!instructions) throw std::runtime_error("no summary in the instructions counted in " + counts.string());
+    return instructions;
+}
+
 /// One thing measured, and the best of its runs so far.
 struct Measure {
     std::vector<std::string> command;
@@ -171,6 +194,8 @@ struct Measure {
     double peakBytes = std::numeric_limits<double>::infinity();
     bool countsCalls = false;  ///< Whether its system calls are counted too, in a run of their own.
     std::optional<SystemCalls> calls;
+    bool countsInstructions = false;  ///< Whether its instructions are counted too, in a run of their own.
+    std::optional<double> instructions;
 
     Outcome measure() {
         const Outcome outcome = run(command, toldSeconds);
@@ -219,7 +244,8 @@ Measures prepare(const std::filesystem::path& root) {
             const Company company = writeCase(root / name, printout.generate, rows, printout.job);
             const std::filesystem::path job = company.folder() / "job.json";
             measures[name] = {.command = print(job, company.data(), company.folder() / "out"),
-                              .countsCalls = rows == 10'000};
+                              .countsCalls = rows == 10'000,
+                              .countsInstructions = rows == 10'000};
             if (rows != 10'000 || !printout.writtenAgain) continue;
             // The printout's own items, for the yardsticks to write again.
             const std::filesystem::path dumps = company.folder() / "dump";
@@ -231,7 +257,8 @@ Measures prepare(const std::filesystem::path& root) {
             }
         }
     }
-    measures["floor/10000"] = {.command = {SELVANE_FLOOR, "10000", (root / "floor.pdf").string()}};
+    measures["floor/10000"] = {.command = {SELVANE_FLOOR, "10000", (root / "floor.pdf").string()},
+                               .countsInstructions = true};
     measures["floor/40"] = {.command = {SELVANE_FLOOR, "40", (root / "floor-page.pdf").string()}, .runsPerRound = 5};
     const std::filesystem::path demo = std::filesystem::path(SELVANE_SOURCE_DIR) / "demo";
     measures["invoice/demo"] = {
@@ -248,7 +275,8 @@ Measures prepare(const std::filesystem::path& root) {
             .command = printing(company.folder() / "job.json"), .runsPerRound = 5, .countsCalls = lines == 200'000};
         for (const std::size_t invoices : {std::size_t{1}, invoicesFor(lines)}) {
             measures["batch/" + std::to_string(invoices) + suffix] = {
-                .command = printing(company.job("batch-" + std::to_string(invoices), batchJob(invoices)))};
+                .command = printing(company.job("batch-" + std::to_string(invoices), batchJob(invoices))),
+                .countsInstructions = true};
         }
     }
     return measures;
@@ -280,9 +308,11 @@ void registerAll(Measures& measures, int rounds) {
 }
 
 /// After the rounds, so that the slower traced runs take no turn among the timed ones.
-void countCalls(Measures& measures) {
+void countCallsAndInstructions(Measures& measures) {
     for (auto& [name, measure] : measures) {
-        if (measure.countsCalls && measure.measured()) measure.calls = countSystemCalls(measure.command);
+        if (!measure.measured()) continue;
+        if (measure.countsCalls) measure.calls = countSystemCalls(measure.command);
+        if (measure.countsInstructions) measure.instructions = countInstructions(measure.command);
     }
 }
 
@@ -302,20 +332,35 @@ Figure time(double seconds) {
     return {seconds, seconds < 1 ? fixed(seconds * 1000, 1) + " ms" : fixed(seconds, 2) + " s"};
 }
 
+constexpr Figure notCounted{std::numeric_limits<double>::quiet_NaN(), ""};
+
+Figure instructions(std::optional<double> count) {
+    if (!count) return notCounted;
+    return {*count, thousands(static_cast<std::size_t>(std::llround(*count / 1e6))) + " M"};
+}
+
 struct Row {
     std::string work;
     Figure measured;
     Figure against;
-    double atMost = 0;  ///< None where 0: the row only compares.
+    double atMost = 0;  ///< Of the ratio of the times; none where 0: the row only compares.
+    Figure measuredInstructions = notCounted;
+    Figure againstInstructions = notCounted;
 };
 
 void printTable(const std::vector<Row>& rows) {
-    std::cout << "\n| work | measured | ratio | must reach |\n|---|---|---|---|\n";
+    std::cout << "\n| work | measured | ratio | instructions | ratio | must reach |\n|---|---|---|---|---|---|\n";
     for (const Row& row : rows) {
         if (!std::isfinite(row.measured.value) || !std::isfinite(row.against.value)) continue;  // Left out by a filter.
         const double ratio = row.measured.value / row.against.value;
         std::cout << "| " << row.work << " | " << row.measured.shown << " / " << row.against.shown << " | "
                   << fixed(ratio, 2) << " × | ";
+        if (std::isfinite(row.measuredInstructions.value) && std::isfinite(row.againstInstructions.value)) {
+            std::cout << row.measuredInstructions.shown << " / " << row.againstInstructions.shown << " | "
+                      << fixed(row.measuredInstructions.value / row.againstInstructions.value, 3) << " × | ";
+        } else {
+            std::cout << " |  | ";
+        }
         if (row.atMost > 0) std::cout << "at most " << row.atMost << " ×" << (ratio <= row.atMost ? "" : " MISSED");
         std::cout << " |\n";
     }
@@ -346,22 +391,44 @@ void printCallsTable(const Measures& m) {
     if (!anyCounted) std::cout << "| (not counted: no strace, or the cases were left out by a filter) | | | |\n";
 }
 
+/// The instructions of every case that had them counted.
+void printInstructionsTable(const Measures& m) {
+    std::cout << "\n| instructions, whole process, threads included | counted |\n|---|---|\n";
+    bool anyCounted = false;
+    for (const auto& [name, measure] : m) {
+        if (!measure.instructions) continue;
+        anyCounted = true;
+        std::cout << "| " << name << " | " << instructions(measure.instructions).shown << " |\n";
+    }
+    if (!anyCounted) std::cout << "| (not counted: no valgrind, or the cases were left out by a filter) | |\n";
+}
+
 std::vector<Row> rowsOf(const Measures& m) {
     const auto t = [&](const std::string& name) { return time(m.at(name).seconds); };
+    const auto n = [&](const std::string& name) { return instructions(m.at(name).instructions); };
     const auto memory = [&](const std::string& name) {
         const double bytes = m.at(name).peakBytes;
         return Figure{bytes, fixed(bytes / (1 << 20), 1) + " MiB"};
     };
-    // The marginal time of one invoice: the whole batch less the batch of one, over the others.
-    const auto perInvoice = [&](std::size_t lines) {
+    // The marginal time and instructions of one invoice: the whole batch less the batch of one, over the others.
+    const auto batchesOf = [&](std::size_t lines) {
         const std::string suffix = "/lines:" + std::to_string(lines);
-        const std::size_t invoices = invoicesFor(lines);
-        return time((m.at("batch/" + std::to_string(invoices) + suffix).seconds - m.at("batch/1" + suffix).seconds) /
-                    static_cast<double>(invoices - 1));
+        return std::pair{m.at("batch/" + std::to_string(invoicesFor(lines)) + suffix), m.at("batch/1" + suffix)};
+    };
+    const auto perInvoice = [&](std::size_t lines) {
+        const auto [batch, one] = batchesOf(lines);
+        return time((batch.seconds - one.seconds) / static_cast<double>(invoicesFor(lines) - 1));
+    };
+    const auto instructionsPerInvoice = [&](std::size_t lines) {
+        const auto [batch, one] = batchesOf(lines);
+        if (!batch.instructions || !one.instructions) return notCounted;
+        return instructions((*batch.instructions - *one.instructions) / static_cast<double>(invoicesFor(lines) - 1));
     };
     std::vector<Row> rows{
-        {"statement of orders, 10,000 rows, whole process / the floor", t("orders/10000"), t("floor/10000"), 0.8},
-        {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 2.5},
+        {"statement of orders, 10,000 rows, whole process / the floor", t("orders/10000"), t("floor/10000"), 0.8,
+         n("orders/10000"), n("floor/10000")},
+        {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 2.5,
+         n("register/10000"), n("floor/10000")},
     };
     for (const char* name : {"orders", "register"}) {
         const std::string printout = std::string(name) + "/10000";
@@ -383,7 +450,8 @@ std::vector<Row> rowsOf(const Measures& m) {
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
     }
     rows.push_back({"batch of " + thousands(invoicesFor(200'000)) + " invoices, per invoice, 200,000 / 5,000 lines",
-                    perInvoice(200'000), perInvoice(5'000), 1});
+                    perInvoice(200'000), perInvoice(5'000), 1, instructionsPerInvoice(200'000),
+                    instructionsPerInvoice(5'000)});
     rows.push_back(
         {"one invoice (the demo's), whole process / the floor's one page", t("invoice/demo"), t("floor/40"), 3});
     rows.push_back({"one invoice, OBROTYT of 200,000 / 5,000 lines, whole process", t("invoice/lines:200000"),
@@ -408,9 +476,10 @@ int main(int argc, char** argv) {
         registerAll(measures, rounds);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
-        countCalls(measures);
+        countCallsAndInstructions(measures);
         printTable(rowsOf(measures));
         printCallsTable(measures);
+        printInstructionsTable(measures);
     } catch (const std::exception& error) {
         std::cerr << "selvane_bench: " << error.what() << '\n';
         std::filesystem::remove(messagesFile());

@@ -46,8 +46,15 @@ int monthOf(std::size_t i) {
     return static_cast<int>(1 + i % 12);
 }
 
+/// Numbered within their month, as `monthOf` spreads them, so that a million of them fit the six digits of NUMER.
 void writeKey(RecordWriter& row, const char* symbol, int month, std::size_t i) {
-    row.number("ROK", 2026).text("SYMBOL", symbol).number("MIESIAC", month).number("NUMER", static_cast<double>(i + 1));
+    row.number("ROK", 2026).text("SYMBOL", symbol).number("MIESIAC", month);
+    row.number("NUMER", static_cast<double>(1 + i / 12));
+}
+
+/// The book's entries are numbered in six digits: a millionth one starts again from 1.
+double entryNumber(std::size_t i) {
+    return static_cast<double>(1 + i % 999'999);
 }
 
 }  // namespace
@@ -86,7 +93,7 @@ void generateInvoices(Company& company, std::size_t count) {
 void generateTaxBook(Company& company, std::size_t count) {
     company.generate("KSIEGA", count, [](std::size_t i, RecordWriter& row) {
         const bool sale = i % 3 != 0;
-        row.number("NR", static_cast<double>(i + 1)).number("DZIEN", static_cast<double>(1 + i % 28));
+        row.number("NR", entryNumber(i)).number("DZIEN", static_cast<double>(1 + i % 28));
         row.date("DATA", dateIn(4, i)).text("NUMER_DOK", "FA/" + std::to_string(i + 1) + "/04/2026");
         row.text("NAZWA_SKR", customer(i)).text("OPIS", sale ? "Sprzedaż towarów" : "Zakup towarów handlowych");
         row.number("KSIEGA", sale ? 7 : 10).number("KWOTA", net(i));
@@ -121,10 +128,18 @@ void generateInvoiceLines(Company& company, std::size_t lines) {
 }
 
 Company writeCase(const std::filesystem::path& folder, Generator generate, std::size_t rows, const std::string& job) {
-    Company company(folder);
-    generate(company, rows);
-    company.job("job", job);
-    return company;
+    // Made beside its place and put there whole, so that a case that cannot be written leaves nothing behind.
+    const std::filesystem::path making = folder.parent_path() / ("." + folder.filename().string() + ".making");
+    try {
+        Company company(making);
+        generate(company, rows);
+        company.job("job", job);
+        return company.moveTo(folder);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove_all(making, ignored);
+        throw;
+    }
 }
 
 const char* const ordersJob = R"json({

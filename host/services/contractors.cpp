@@ -1,10 +1,12 @@
 #include "host/services/contractors.h"
 
-#include "host/services/backing_fields.h"
 #include "platform/guards.h"
 
 namespace selvane::standin::business {
 namespace {
+
+/// Of a firm with many contractors, those met last: enough for every one of a page's rows, little memory.
+constexpr std::size_t keptCards = 1000;
 
 /// One contractor's record, all empty for an unknown short name.
 class Lookup : Query, public Lenient {
@@ -13,6 +15,7 @@ public:
         : Query(host, table::KLIENT, {NAZWA_SKR.is(shortName)}), Lenient(static_cast<const Query&>(*this)) {}
 
     using Lenient::operator[];
+    using Query::ran;
 };
 
 Text nameOf(const Lenient& contractor, const Text& shortName, NameForm form) {
@@ -31,56 +34,88 @@ Text addressOf(const Lenient& contractor) {
 
 }  // namespace
 
+Contractors::Card Contractors::cardOf(const Lenient& contractor, const Text& shortName) {
+    Card card{.possiblyShortName = contractor[INCYDENT] ? nameOf(contractor, shortName, {}) : shortName.trimmed(),
+              .nameAndAddress = joinPresent({nameOf(contractor, shortName, {}), addressOf(contractor)}, ", "),
+              .address = addressOf(contractor),
+              .street = contractor[ADRES],
+              .town = townOf(contractor),
+              .taxNumber = contractor[NIP].blank() ? Text() : joinPresent({contractor[NIP_KOD], contractor[NIP]}, " "),
+              .taxCountry = contractor[NIP_KOD],
+              .taxNumberAlone = contractor[NIP],
+              .country = contractor[KRAJ],
+              .oneOff = contractor[INCYDENT],
+              .related = contractor[POWIAZANY]};
+    for (const bool full : {false, true}) {
+        for (const bool keepLineBreaks : {false, true}) {
+            const NameForm form{.full = full, .keepLineBreaks = keepLineBreaks};
+            card.names[nameIndex(form)] = nameOf(contractor, shortName, form);
+        }
+    }
+    return card;
+}
+
+const Contractors::Card& Contractors::card(const Text& shortName) {
+    Database::TableState state = database_.state(table::KLIENT);
+    if (state != state_) {
+        cards_.clear();
+        state_ = std::move(state);
+    }
+    if (const auto found = cards_.find(shortName.bytes()); found != cards_.end()) return found->second;
+    const Lookup contractor(host_, shortName);
+    // A query that could not run has found nothing about the table.
+    if (!contractor.ran()) return uncached_ = cardOf(contractor, shortName);
+    if (cards_.size() == keptCards) cards_.clear();
+    return cards_.emplace(shortName.bytes(), cardOf(contractor, shortName)).first->second;
+}
+
 Text Contractors::nazwa(const Text& shortName, NameForm form) {
-    return nameOf(Lookup(host_, shortName), shortName, form);
+    return card(shortName).names[nameIndex(form)];
 }
 
 // The short name of a one-off buyer is only a key, and would tell the reader nothing.
 Text Contractors::nazwaMozliwieKrotka(const Text& shortName) {
-    const Lookup contractor(host_, shortName);
-    return contractor[INCYDENT] ? nameOf(contractor, shortName, {}) : shortName.trimmed();
+    return card(shortName).possiblyShortName;
 }
 
 Text Contractors::nazwaIAdres(const Text& shortName) {
-    const Lookup contractor(host_, shortName);
-    return joinPresent({nameOf(contractor, shortName, {}), addressOf(contractor)}, ", ");
+    return card(shortName).nameAndAddress;
 }
 
 Text Contractors::adres(const Text& shortName) {
-    return addressOf(Lookup(host_, shortName));
+    return card(shortName).address;
 }
 
 Text Contractors::ulica(const Text& shortName) {
-    return Lookup(host_, shortName)[ADRES];
+    return card(shortName).street;
 }
 
 Text Contractors::kodIMiejscowosc(const Text& shortName) {
-    return townOf(Lookup(host_, shortName));
+    return card(shortName).town;
 }
 
 Text Contractors::nip(const Text& shortName) {
-    const Lookup contractor(host_, shortName);
-    return contractor[NIP].blank() ? Text() : joinPresent({contractor[NIP_KOD], contractor[NIP]}, " ");
+    return card(shortName).taxNumber;
 }
 
 Text Contractors::nipKod(const Text& shortName) {
-    return Lookup(host_, shortName)[NIP_KOD];
+    return card(shortName).taxCountry;
 }
 
 Text Contractors::nipBezKodu(const Text& shortName) {
-    return Lookup(host_, shortName)[NIP];
+    return card(shortName).taxNumberAlone;
 }
 
 bool Contractors::czyIncydentalny(const Text& shortName) {
-    return Lookup(host_, shortName)[INCYDENT];
+    return card(shortName).oneOff;
 }
 
 Text Contractors::kraj() {
-    return Lookup(host_, Lenient::currentIfAny(host_)[NAZWA_SKR])[KRAJ];
+    return card(Lenient::currentIfAny(host_)[NAZWA_SKR]).country;
 }
 
 bool Contractors::powiazany() {
-    return Lookup(host_, Lenient::currentIfAny(host_)[NAZWA_SKR])[POWIAZANY];
+    return card(Lenient::currentIfAny(host_)[NAZWA_SKR]).related;
 }
 
 ContractorData Contractors::odczytaj() {

@@ -24,7 +24,7 @@ struct Services::Members {
     Script& script;
     ServiceOptions options;
 
-    business::Contractors contractors{host};
+    business::Contractors contractors{host, *options.database};
     business::VatRates rates{host, *options.database};
     business::Documents documents{host, *options.database, rates};
     business::BookEntries entries{host, options.facts};

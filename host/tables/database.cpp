@@ -42,6 +42,11 @@ bool Database::hasTable(Name table) const {
     return catalog_->has(table);
 }
 
+Database::TableState Database::state(Name table) {
+    const std::shared_ptr<Table>& found = catalog_->get(table);
+    return {found, found->changes()};
+}
+
 bool Database::hasField(Name table, Name field) {
     return catalog_->get(table)->schema().find(field) != Schema::none;
 }

@@ -37,6 +37,15 @@ public:
     void append(Name table, const std::vector<Condition>& values);
 
     bool hasTable(Name table) const;
+    /// What was read from a table holds while its state stays the same: the state changes with every record that is
+    /// added or changes, and when the table is replaced. Throws Error for an unknown table.
+    struct TableState {
+        std::shared_ptr<const void> table;  ///< Held, so that a later table cannot take its place unnoticed
+        int changes = 0;
+
+        bool operator==(const TableState&) const = default;
+    };
+    TableState state(Name table);
     bool hasField(Name table, Name field);
 
     /// Opens and selects an area, on its first record. `ZAMKNIJZBIOR` closes it.

@@ -74,6 +74,8 @@ public:
     std::vector<int> matches(const ColumnList& columns, std::span<const Value> values);
     /// Goes up whenever an index that was handed out may have become stale.
     int revision() const { return revision_; }
+    /// Goes up with every record that is added or changes.
+    int changes() const { return changes_; }
 
     /// Throws an Error that names the table and, unless they are 0 and `Schema::none`, the record and the field.
     [[noreturn]] void fail(const std::string& reason, int record = 0, int column = Schema::none) const;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include "host/stand_in.h"
 #include "host/tables/database.h"
 #include "services_trial.h"
@@ -50,6 +53,60 @@ TEST(Contractors, LookupsLeaveTheCallersQueryAndDocumentAlone) {
     EXPECT_EQ(host.areas.SELECT(), document.number());
     EXPECT_EQ(document.position(), 2);
     EXPECT_EQ(trial.standIn().database().openQueries(), 0);
+}
+
+/// The areas that `work` opens, told by the next area's number: the number of a closed area is not used again.
+int areasOpenedBy(Trial& trial, const std::function<void()>& work) {
+    standin::Database& database = trial.standIn().database();
+    const auto nextArea = [&] {
+        const AreaNumber area = database.open(table::OBROTYD);
+        database.ZAMKNIJZBIOR();
+        return area;
+    };
+    const AreaNumber before = nextArea();
+    work();
+    return nextArea() - before - 1;
+}
+
+TEST(Contractors, EachIsLookedUpOnceWhileTheTableStaysTheSame) {
+    Trial trial(contractors);
+    Kontrahent& contractor = trial.host().KONTRAHENT;
+    const int firstLookups = areasOpenedBy(trial, [&] {
+        EXPECT_EQ(contractor.nazwa("ALFA"), "Alfa sp.j.");
+        EXPECT_EQ(contractor.nazwaIAdres("NIKT"), "NIKT");
+    });
+    EXPECT_EQ(firstLookups, 2);
+    const int lookupsAgain = areasOpenedBy(trial, [&] {
+        EXPECT_EQ(contractor.nazwa("ALFA", {.full = true}), "Alfa Spółka jawna");
+        EXPECT_EQ(contractor.nazwaIAdres("ALFA"), "Alfa sp.j., ul. Długa 1, 00-001 Łódź");
+        EXPECT_EQ(contractor.nip("ALFA"), "DE 123");
+        EXPECT_EQ(contractor.kodIMiejscowosc("ALFA"), "00-001 Łódź");
+        EXPECT_FALSE(contractor.czyIncydentalny("ALFA"));
+        EXPECT_EQ(contractor.nazwaIAdres("NIKT"), "NIKT");
+        EXPECT_EQ(contractor.nip("NIKT"), "");
+    });
+    EXPECT_EQ(lookupsAgain, 0);
+}
+
+TEST(Contractors, AChangeToTheTableIsSeen) {
+    Trial trial(contractors);
+    Host& host = trial.host();
+    standin::Database& database = trial.standIn().database();
+    ASSERT_EQ(host.KONTRAHENT.nazwa("ALFA", {.full = true}), "Alfa Spółka jawna");
+    ASSERT_EQ(host.KONTRAHENT.nazwaIAdres("BETA"), "BETA");
+    {
+        const Query alfa(host, table::KLIENT, {NAZWA_SKR.is("ALFA")});
+        const RecordLock lock(alfa);
+        ASSERT_TRUE(lock);
+        lock.write(NAZWA_PEL, "Alfa#Spółka komandytowa");
+    }
+    EXPECT_EQ(host.KONTRAHENT.nazwa("ALFA", {.full = true}), "Alfa Spółka komandytowa");
+    database.append(table::KLIENT, {NAZWA_SKR.is("BETA"), NAZWA_PEL.is("Beta#S.A."), MIASTO.is("Opole")});
+    EXPECT_EQ(host.KONTRAHENT.nazwaIAdres("BETA"), "Beta S.A., Opole");
+    database.addTable(table::KLIENT, nlohmann::json::parse(R"({"fields": {"NAZWA_SKR": "C8", "NAZWA_PEL": "C60"},
+                                                               "rows": [{"NAZWA_SKR": "ALFA", "NAZWA_PEL": "Alfa S.A."}]})"));
+    EXPECT_EQ(host.KONTRAHENT.nazwa("ALFA", {.full = true}), "Alfa S.A.");
+    EXPECT_EQ(host.KONTRAHENT.nazwaIAdres("BETA"), "BETA");
 }
 
 TEST(Contractors, ATableMayLackTheFieldsThatItHasNoUseFor) {
