@@ -64,8 +64,8 @@ constexpr std::string_view mustBeDrawn =
 
 /// The character as it is printed: a control character is a blank.
 std::string quoted(char byte) {
-    return '"' +
-           Text::fromBytes(std::string(1, static_cast<char>(printedCharacter(byte) == U' ' ? ' ' : byte))).utf8() + '"';
+    const char shown = printedCharacter(byte) == U' ' ? ' ' : byte;
+    return '"' + Text::fromBytes(std::string(1, shown)).utf8() + '"';
 }
 
 /// The advances in the units of the file, each checked against the widest that the face names, so that no text is
