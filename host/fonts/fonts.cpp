@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "host/fonts/font_tables.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
@@ -65,12 +68,31 @@ FontFace::Box boxOf(FT_Face file, unsigned glyph) {
             .top = static_cast<double>(metrics.horiBearingY) / em};
 }
 
+/// What every printout relies on: a glyph for each digit and each letter of the Polish alphabet, and for Q, V and X,
+/// which names and codes hold.
+constexpr std::string_view mustBeDrawn =
+    "0123456789AĄBCĆDEĘFGHIJKLŁMNŃOÓPQRSŚTUVWXYZŹŻaąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+
+/// The character as it is printed: a control character is a blank.
+std::string quoted(char byte) {
+    const char shown = printedCharacter(byte) == U' ' ? ' ' : byte;
+    return '"' + Text::fromBytes(std::string(1, shown)).utf8() + '"';
+}
+
+/// The advances in the units of the file, each checked against the widest that the face names, so that no text is
+/// piled up at the left edge nor runs off the page.
 void readTables(FT_Face file, FontFace& face) {
+    const auto widest = static_cast<FT_Fixed>(file->max_advance_width);
     for (std::size_t byte = 0; byte < face.glyphs.size(); ++byte) {
         face.glyphs[byte] = FT_Get_Char_Index(file, printedCharacter(static_cast<char>(byte)));
         FT_Fixed advance = 0;
         if (FT_Get_Advance(file, face.glyphs[byte], FT_LOAD_NO_SCALE, &advance) != 0) {
-            throw Error("the face " + face.name + " of the font file " + face.path + " is damaged");
+            throw Error("its hmtx table has no advance for " + quoted(static_cast<char>(byte)));
+        }
+        if (advance < 0 || advance > widest) {
+            throw Error("its hmtx table gives " + quoted(static_cast<char>(byte)) + " an advance of " +
+                        std::to_string(advance) + " units, beyond the widest of " + std::to_string(widest) +
+                        " that its hhea table names");
         }
         face.advances[byte] = static_cast<double>(advance) / file->units_per_EM;
         const FontFace::Box box = boxOf(file, face.glyphs[byte]);
@@ -80,6 +102,14 @@ void readTables(FT_Face file, FontFace& face) {
                       .bottom = std::min(face.reach.bottom, box.bottom),
                       .right = std::max(face.reach.right, box.right - face.advances[byte]),
                       .top = std::max(face.reach.top, box.top)};
+    }
+    const Text drawn(mustBeDrawn.data());
+    for (const char byte : drawn.bytes()) {
+        if (face.glyph(byte) == 0) {
+            throw Error("it has no glyph for " + quoted(byte) + " among the " + std::to_string(file->num_glyphs) +
+                        " that its maxp table names");
+        }
+        if (face.advance(byte) == 0) throw Error("its hmtx table gives " + quoted(byte) + " no advance");
     }
 }
 
@@ -91,22 +121,53 @@ FreeType startFreeType() {
     return FreeType(library);
 }
 
-/// Null when the file cannot be read or holds no scalable font. The face goes with its library.
-FT_Face openFace(FT_Library library, const std::string& path) {
-    FT_Face file = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &file) != 0) return nullptr;
-    if (FT_IS_SCALABLE(file)) return file;
-    FT_Done_Face(file);
-    return nullptr;
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) throw Error("font " + path + ": cannot be read");
+    return bytes;
 }
 
+/// A font file read, checked and opened: the face goes with its library, and both with the bytes.
+class FaceFile {
+public:
+    explicit FaceFile(std::string path) : path_(std::move(path)), bytes_(readBytes(path_)) {
+        whenDamaged([&] {
+            checkFontTables(bytes_);
+            const auto* data = reinterpret_cast<const FT_Byte*>(bytes_.data());
+            if (FT_New_Memory_Face(library_.get(), data, static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0 ||
+                !FT_IS_SCALABLE(face_)) {
+                throw Error("FreeType cannot read it");
+            }
+        });
+    }
+
+    FT_Face face() const { return face_; }
+
+    FontFace read(std::string name) const {
+        FontFace face{.path = path_, .name = std::move(name)};
+        whenDamaged([&] { readTables(face_, face); });
+        return face;
+    }
+
+private:
+    template <class Check>
+    void whenDamaged(const Check& check) const {
+        try {
+            check();
+        } catch (const Error& error) {
+            throw Error("font " + path_ + ": damaged: " + error.what());
+        }
+    }
+
+    std::string path_;
+    std::string bytes_;
+    FreeType library_ = startFreeType();
+    FT_Face face_ = nullptr;
+};
+
 FontFace load(const std::string& path, const std::string& name) {
-    const FreeType library = startFreeType();
-    const FT_Face file = openFace(library.get(), path);
-    if (file == nullptr) throw Error("the font file " + path + " cannot be read");
-    FontFace face{.path = path, .name = name};
-    readTables(file, face);
-    return face;
+    return FaceFile(path).read(name);
 }
 
 std::string withoutBlanks(std::string name) {
@@ -175,15 +236,15 @@ bool fontconfigReadsOnlyTheSystemsFolder() {
 /// set-up. Empty when the file is not there or names another face, which Fontconfig is then left to find.
 std::optional<FontFace> debianFace(const std::string& family, const char* style) {
     const std::string path = debianPath(family, style);
-    const FreeType library = startFreeType();
-    const FT_Face file = openFace(library.get(), path);
-    if (file == nullptr || file->family_name == nullptr || file->style_name == nullptr || family != file->family_name ||
-        std::string_view(style) != file->style_name) {
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) return std::nullopt;
+    const FaceFile file(path);
+    const FT_Face face = file.face();
+    if (face->family_name == nullptr || face->style_name == nullptr || family != face->family_name ||
+        std::string_view(style) != face->style_name) {
         return std::nullopt;
     }
-    FontFace face{.path = path, .name = family + " " + style};
-    readTables(file, face);
-    return face;
+    return file.read(family + " " + style);
 }
 
 }  // namespace

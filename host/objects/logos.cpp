@@ -56,8 +56,23 @@ struct PngHeader {
     int interlace = 0;
     bool interlaced = false;
     bool transparency = false;  ///< A tRNS chunk.
+    bool palette = false;       ///< A PLTE chunk before the image data.
     std::string rows;           ///< The IDAT chunks, one after the other.
 };
+
+/// A chunk whose type starts with a capital cannot be skipped: a reader that does not know it refuses the file.
+bool isCritical(std::string_view type) {
+    return (static_cast<unsigned char>(type[0]) & 0x20U) == 0;
+}
+
+/// Of 1 to 256 colours of three bytes each, before the image data.
+void checkPalette(const PngHeader& header, std::uint32_t length, const std::filesystem::path& file) {
+    if (!header.rows.empty()) fail(file, "damaged: its PLTE chunk comes after its image data");
+    constexpr std::uint32_t mostColours = 256;
+    if (length == 0 || length % 3 != 0 || length > 3 * mostColours) {
+        fail(file, "damaged: its PLTE chunk holds " + std::to_string(length) + " bytes, not 1 to 256 colours of 3");
+    }
+}
 
 /// Checks every chunk's length and checksum, so that a cut or damaged file is named here and not half painted.
 PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) {
@@ -83,12 +98,20 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
             header.filter = static_cast<unsigned char>(data[11]);
             header.interlace = static_cast<unsigned char>(data[12]);
             header.interlaced = header.interlace != 0;
+        } else if (type == "IHDR") {
+            fail(file, "damaged: it has a second IHDR chunk");
+        } else if (type == "PLTE") {
+            checkPalette(header, length, file);
+            header.palette = true;
         } else if (type == "IDAT") {
             header.rows += data;
         } else if (type == "tRNS") {
             header.transparency = true;
         } else if (type == "IEND") {
             ended = true;
+        } else if (isCritical(type)) {
+            fail(file,
+                 "damaged: it has a chunk " + excerpt(std::string(type)) + " that a reader must know, and none does");
         }
         at += 12 + length;
     }
@@ -133,6 +156,7 @@ void checkMethods(const PngHeader& header, const std::filesystem::path& file) {
         fail(file, "damaged: its header names colour type " + std::to_string(header.colourType) + " at " +
                        std::to_string(header.bitDepth) + " bits");
     }
+    if (header.colourType == 3 && !header.palette) fail(file, "damaged: it has no PLTE chunk before its image data");
 }
 
 /// Rows of one length: the whole image, or one pass of an interlaced one. Each row starts with its filter type.

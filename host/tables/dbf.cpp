@@ -365,7 +365,7 @@ public:
 
     Text memo(std::string_view cell) const override {
         const std::size_t block = memoBlock(cell);
-        if (!memos_.file) memos_.file.emplace(readFile(*memos_.path), memos_.format);
+        if (!memos_.file) memos_.file.emplace(*memos_.path, memos_.format);
         std::string text = memos_.file->textAt(block).bytes();
         recode(text.data(), text.size());
         return Text::fromBytes(std::move(text));

@@ -1,59 +1,136 @@
 #include "host/tables/memo_file.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "host/tables/storage.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
 namespace {
 
 constexpr std::size_t standardBlockSize = 512;
+/// Every program writes a header of this size before the first block of texts, whatever its blocks' size.
+constexpr std::size_t headerSize = 512;
 constexpr std::size_t textHeaderSize = 8;
 constexpr std::string_view countedTextMark{"\xFF\xFF\x08\x00", 4};
 constexpr char endMark = '\x1A';
 constexpr std::size_t lastFptBlockType = 2;
+/// Texts that are asked for again are kept up to this much, and read again beyond it.
+constexpr std::size_t mostKeptBytes = 4 << 20;
+/// A text that runs up to an end mark is looked for in steps that grow up to this size.
+constexpr std::size_t largestStep = 64 << 10;
 
 }  // namespace
 
+MemoFile::MemoFile(const std::filesystem::path& path, Format format) : path_(path), format_(format) {
+    try {
+        file_ = std::make_unique<DataFile>(path, DataFile::Access::Read);
+    } catch (const Error& error) {
+        throw Error(path.string() + ": " + error.what());
+    }
+    readHeader();
+}
+
 MemoFile::MemoFile(FileBytes file, Format format)
-    : file_(std::move(file)), format_(format), blockSize_(blockSizeInHeader()) {
+    : path_(std::move(file.path)), held_(std::move(file.bytes)), format_(format) {
+    readHeader();
+}
+
+void MemoFile::readHeader() {
+    try {
+        size_ = file_ ? file_->size() : held_.size();
+    } catch (const Error& error) {
+        throw Error(path_.string() + ": " + error.what());
+    }
+    if (format_ == Format::Fpt) {
+        blockSize_ = bigEndian(slice(6, 2));
+    } else {
+        const std::size_t size = format_ == Format::CountedDbt ? littleEndian(slice(20, 2)) : 0;
+        blockSize_ = size != 0 ? size : standardBlockSize;
+    }
     if (blockSize_ == 0) damaged("its blocks have no size");
 }
 
-std::size_t MemoFile::blockSizeInHeader() const {
-    if (format_ == Format::Fpt) return bigEndian(slice(6, 2));
-    const std::size_t size = format_ == Format::CountedDbt ? littleEndian(slice(20, 2)) : 0;
-    return size != 0 ? size : standardBlockSize;
+void MemoFile::reload() {
+    read_.clear();
+    keptBytes_ = 0;
+    readHeader();
 }
 
 Text MemoFile::textAt(std::size_t block) const {
     if (block == 0) return {};
-    if (block > file_.bytes.size() / blockSize_) damaged("it has no block " + std::to_string(block));
-    return Text::fromBytes(std::string(storedText(block * blockSize_)));
+    // Another program may have added the text since the file was opened.
+    if (block > size_ / blockSize_ && file_) size_ = file_->size();
+    if (block > size_ / blockSize_) damaged("it has no block " + std::to_string(block));
+    if (block * blockSize_ < headerSize) damaged("its block " + std::to_string(block) + " lies within its header");
+    const auto known = read_.find(block);
+    if (known != read_.end() && known->second.text) return Text::fromBytes(*known->second.text);
+
+    std::string text = storedText(block * blockSize_);
+    const std::size_t sum = std::hash<std::string>{}(text);
+    if (known != read_.end()) {
+        if (known->second.sum != sum) {
+            throw TableChanged("its memo file " + path_.filename().string() +
+                               " changed while it was printed; print again");
+        }
+        return Text::fromBytes(std::move(text));
+    }
+    Read& given = read_[block];
+    given.sum = sum;
+    if (keptBytes_ + text.size() <= mostKeptBytes) {
+        keptBytes_ += text.size();
+        given.text = text;
+    }
+    return Text::fromBytes(std::move(text));
 }
 
-std::string_view MemoFile::storedText(std::size_t start) const {
+std::string MemoFile::storedText(std::size_t start) const {
     if (format_ == Format::Fpt) {
-        if (start < standardBlockSize || bigEndian(slice(start, 4)) > lastFptBlockType) damaged("no text starts there");
-        return slice(start + textHeaderSize, bigEndian(slice(start + 4, 4)));
+        const std::string head = slice(start, textHeaderSize);
+        if (bigEndian(std::string_view(head).substr(0, 4)) > lastFptBlockType) damaged("no text starts there");
+        return slice(start + textHeaderSize, bigEndian(std::string_view(head).substr(4, 4)));
     }
-    const std::string_view rest = std::string_view(file_.bytes).substr(start);
-    if (rest.starts_with(countedTextMark)) {
-        const std::size_t length = littleEndian(slice(start + 4, 4));
+    const std::string head = bytesAt(start, textHeaderSize);
+    if (head.starts_with(countedTextMark)) {
+        if (head.size() < textHeaderSize) damaged("it is cut short");
+        const std::size_t length = littleEndian(std::string_view(head).substr(4, 4));
         if (length < textHeaderSize) damaged("a text has an impossible length");
         return slice(start + textHeaderSize, length - textHeaderSize);
     }
-    const std::size_t end = rest.find(endMark);
-    if (end == std::string_view::npos) damaged("a text has no end");
-    return rest.substr(0, end);
+    return markedText(start);
 }
 
-std::string_view MemoFile::slice(std::size_t offset, std::size_t count) const {
-    const std::string_view bytes = file_.bytes;
-    if (offset > bytes.size() || count > bytes.size() - offset) damaged("it is cut short");
-    return bytes.substr(offset, count);
+/// Read in steps, the first of them no longer than most texts, so that a short text costs one small read.
+std::string MemoFile::markedText(std::size_t start) const {
+    std::string text;
+    for (std::size_t step = standardBlockSize;; step = std::min(2 * step, largestStep)) {
+        const std::string bytes = bytesAt(start + text.size(), step);
+        const std::size_t end = bytes.find(endMark);
+        if (end != std::string::npos) return text.append(bytes, 0, end);
+        if (bytes.size() < step) damaged("a text has no end");
+        text += bytes;
+    }
+}
+
+std::string MemoFile::bytesAt(std::size_t offset, std::size_t count) const {
+    if (!file_) return offset < held_.size() ? held_.substr(offset, count) : std::string();
+    try {
+        return file_->read(offset, count);
+    } catch (const Error& error) {
+        throw Error(path_.string() + ": " + error.what());
+    }
+}
+
+std::string MemoFile::slice(std::size_t offset, std::size_t count) const {
+    if (offset > size_ || count > size_ - offset) damaged("it is cut short");
+    std::string bytes = bytesAt(offset, count);
+    if (bytes.size() != count) damaged("it is cut short");
+    return bytes;
 }
 
 void MemoFile::damaged(const std::string& reason) const {
-    throw Error("the memo file " + file_.path.string() + " is damaged: " + reason);
+    throw Error("the memo file " + path_.string() + " is damaged: " + reason);
 }
 
 }  // namespace selvane::standin::db

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
 #include "host/tables/file.h"
 #include "platform/text.h"
 
 namespace selvane::standin::db {
 
-/// The texts of a DBF table's memo fields, each starting at a numbered block of a file of their own.
-/// The calls throw an Error that names the file when it is damaged.
+/// The texts of a DBF table's memo fields, each starting at a numbered block of a file of their own. A text is read
+/// when it is asked for, from where it lies, so that a large file costs no more than the texts that a job reads.
+/// The calls throw an Error that names the file when it is damaged, and a TableChanged when a text that was read
+/// before now reads otherwise.
 class MemoFile {
 public:
     enum class Format {
@@ -15,22 +21,40 @@ public:
         Fpt,         ///< Likewise, with big-endian numbers.
     };
 
+    /// Opens the file; only its header is read.
+    MemoFile(const std::filesystem::path& path, Format format);
+    /// The same over bytes in memory.
     MemoFile(FileBytes file, Format format);
 
     /// Block 0 stands for no text.
     Text textAt(std::size_t block) const;
-    /// Reads the file again, for the texts that others have added.
-    void reload() { *this = MemoFile(readFile(file_.path), format_); }
+    /// Takes the file as it is now, for the texts that others have added or changed since.
+    void reload();
 
 private:
-    std::size_t blockSizeInHeader() const;
-    std::string_view slice(std::size_t offset, std::size_t count) const;
-    std::string_view storedText(std::size_t start) const;
+    /// What became of a text that was read.
+    struct Read {
+        std::size_t sum = 0;
+        std::optional<std::string> text;  ///< When it is kept
+    };
+
+    void readHeader();
+    /// Fewer bytes where the file ends.
+    std::string bytesAt(std::size_t offset, std::size_t count) const;
+    /// Exactly `count` bytes.
+    std::string slice(std::size_t offset, std::size_t count) const;
+    std::string storedText(std::size_t start) const;
+    std::string markedText(std::size_t start) const;
     [[noreturn]] void damaged(const std::string& reason) const;
 
-    FileBytes file_;
+    std::filesystem::path path_;
+    std::string held_;                ///< The whole file, when it is not read from disk
+    std::unique_ptr<DataFile> file_;  ///< The file, when it is
     Format format_;
-    std::size_t blockSize_;
+    mutable std::size_t size_ = 0;  ///< As it was last seen
+    std::size_t blockSize_ = 0;
+    mutable std::unordered_map<std::size_t, Read> read_;  ///< By block
+    mutable std::size_t keptBytes_ = 0;
 };
 
 }  // namespace selvane::standin::db

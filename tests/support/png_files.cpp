@@ -25,6 +25,12 @@ int samplesOf(int colourType) {
 
 }  // namespace
 
+std::string pngChunk(const std::string& type, const std::string& data) {
+    std::string chunk;
+    appendChunk(chunk, type, data);
+    return chunk;
+}
+
 std::string blackRows(const PngLayout& layout) {
     const std::uint64_t bits = static_cast<std::uint64_t>(samplesOf(layout.colourType)) * layout.bitDepth;
     const auto rows = [&](std::uint32_t columns, std::uint32_t count) {

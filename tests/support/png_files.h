@@ -23,6 +23,9 @@ std::string blackRows(const PngLayout& layout);
 /// zlib's stream of `bytes`.
 std::string deflated(const std::string& bytes);
 
+/// A chunk of a PNG file: its length, its type and data, and their checksum.
+std::string pngChunk(const std::string& type, const std::string& data);
+
 /// A PNG file of an IHDR chunk of `layout`, one IDAT chunk of `imageData` as it is given, and IEND; each chunk with
 /// its right checksum, so that only what the test spoils is wrong.
 std::string pngFile(const PngLayout& layout, const std::string& imageData);

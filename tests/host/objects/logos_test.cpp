@@ -86,7 +86,21 @@ TEST_F(LogosTest, RefusesImageDataThatAReaderCouldNotShowAsTheHeaderSays) {
     std::string unknownFilter = rows;
     unknownFilter[2 * 41] = 5;
     const PngLayout interlaced{.width = 30, .height = 20, .bitDepth = 16, .colourType = 6, .interlace = 1};
+    // Chunks that a reader refuses, after the header or before the end.
+    const PngLayout palette{.width = 40, .height = 240, .colourType = 3};
+    const auto withChunk = [&](const PngLayout& layout, const std::string& chunk, bool atEnd = false) {
+        std::string bytes = pngFile(layout, deflated(rows));
+        return bytes.insert(atEnd ? bytes.size() - 12 : 8 + 25, chunk);
+    };
     const std::vector<SpoiledPng> cases{
+        {"two_headers", withChunk(grey, pngFile(grey, "").substr(8, 25)), "damaged: it has a second IHDR chunk"},
+        {"no_palette", pngFile(palette, deflated(rows)), "damaged: it has no PLTE chunk before its image data"},
+        {"palette_after_data", withChunk(palette, pngChunk("PLTE", std::string(6, '\0')), true),
+         "damaged: its PLTE chunk comes after its image data"},
+        {"palette_length", withChunk(palette, pngChunk("PLTE", std::string(4, '\0'))),
+         "damaged: its PLTE chunk holds 4 bytes, not 1 to 256 colours of 3"},
+        {"critical_chunk", withChunk(grey, pngChunk("ABCD", "")),
+         "damaged: it has a chunk ABCD that a reader must know, and none does"},
         {"not_zlib", pngFile(grey, "not a zlib stream at all"), "damaged: its image data cannot be inflated"},
         {"ten_rows", pngFile(grey, deflated(rows.substr(0, 10 * 41))),
          "cut short: its image data hold 10 of the 240 rows that its header names"},
@@ -123,6 +137,15 @@ TEST_F(LogosTest, TakesWholeImageDataOfEveryDepthAndInterlacing) {
             EXPECT_EQ(logos.drukujRozmiar(surface(), {}, {layout.width * 10.0, 1000}).height, layout.height * 10.0);
         });
     }
+}
+
+TEST_F(LogosTest, TakesAPaletteImageWithItsPalette) {
+    const PngLayout layout{.width = 8, .height = 2, .bitDepth = 2, .colourType = 3};
+    std::string bytes = pngFile(layout, deflated(blackRows(layout)));
+    bytes.insert(8 + 25, pngChunk("PLTE", std::string(12, '\0')));  // four colours, all black
+    Logos logos(trial.standIn().printerLibrary(), {.top = folder.write("palette.png", bytes)});
+    trial.draw([&] { logos.drukuj(surface(), {100, 2000}, {80, 20}); });
+    EXPECT_THAT(trial.page().sheet().images.at(0).bitmap->argb(), testing::Each(0xFF000000));
 }
 
 TEST_F(LogosTest, RefusesALogoLargerThanAPageCouldShowNamingItsSize) {

@@ -96,5 +96,22 @@ TEST_F(JsonTables, UnusableFilesAreNamed) {
     EXPECT_THAT(errorOf([&] { database.addFolder(folder / "absent"); }), HasSubstr("absent: cannot read"));
 }
 
+TEST_F(JsonTables, AFileThatGivesAKeyTwiceIsRefused) {
+    // Each row is an object of its own, in which its fields may come again.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"([{"NAZWA": "a", "CENA": 1}, {"NAZWA": "b", "CENA": 2, "NAZWA": "c"}])", "NAZWA"},
+        {R"({"fields": {"NAZWA": "C10", "NAZWA": "C20"}, "rows": []})", "NAZWA"},
+        {R"({"rows": [], "rows": [{"NAZWA": "a"}]})", "rows"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) folder.write("T" + std::to_string(i) + ".json", cases[i].first);
+    database.addFolder(folder.path());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto file = folder / ("T" + std::to_string(i) + ".json");
+        EXPECT_THAT(
+            errorOf([&] { database.open("T" + std::to_string(i)); }),
+            testing::EndsWith(file.string() + ": the key \"" + cases[i].second + "\" is given twice in one object"));
+    }
+}
+
 }  // namespace
 }  // namespace selvane::standin

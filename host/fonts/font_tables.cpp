@@ -1,0 +1,110 @@
+#include "host/fonts/font_tables.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/error.h"
+
+namespace selvane::standin {
+namespace {
+
+/// Big-endian, as every number of a font file is; zero beyond the end, which the callers have ruled out.
+std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        value = value << 8U | (at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0U);
+    }
+    return value;
+}
+
+[[noreturn]] void damaged(const std::string& reason) {
+    throw Error(reason);
+}
+
+using Tables = std::map<std::string, std::string_view, std::less<>>;
+
+/// The offset of the table directory: a collection names where that of each of its faces starts.
+std::size_t directoryOf(std::string_view file) {
+    if (file.size() < 12) damaged("it is cut short within its header");
+    const std::string_view kind = file.substr(0, 4);
+    if (kind != "ttcf") {
+        if (kind != std::string_view("\0\1\0\0", 4) && kind != "true" && kind != "OTTO") {
+            damaged("it is not a TrueType or OpenType font");
+        }
+        return 0;
+    }
+    if (number(file, 8, 4) == 0) damaged("it is a collection of no faces");
+    if (file.size() < 16) damaged("it is cut short within its header");
+    const std::size_t first = number(file, 12, 4);
+    if (first > file.size() - 12) damaged("its first face starts beyond the end of the file");
+    return first;
+}
+
+Tables tablesOf(std::string_view file) {
+    constexpr std::size_t recordSize = 16;
+    const std::size_t directory = directoryOf(file);
+    const std::size_t count = number(file, directory + 4, 2);
+    if (count > (file.size() - directory - 12) / recordSize) damaged("it is cut short within its table directory");
+    Tables tables;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = directory + 12 + i * recordSize;
+        const std::string tag(file.substr(record, 4));
+        const std::size_t offset = number(file, record + 8, 4);
+        const std::size_t length = number(file, record + 12, 4);
+        if (offset > file.size() || length > file.size() - offset) {
+            damaged("its " + tag + " table runs past the end of the file, which is cut short or damaged");
+        }
+        tables.emplace(tag, file.substr(offset, length));
+    }
+    return tables;
+}
+
+std::string_view table(const Tables& tables, std::string_view tag, std::size_t leastLength) {
+    const auto found = tables.find(tag);
+    if (found == tables.end()) damaged("it has no " + std::string(tag) + " table");
+    if (found->second.size() < leastLength) {
+        damaged("its " + std::string(tag) + " table holds " + std::to_string(found->second.size()) +
+                " bytes, too few for its header");
+    }
+    return found->second;
+}
+
+std::string bytesWhere(std::size_t held, std::size_t named, const std::string& namers) {
+    return "holds " + std::to_string(held) + " bytes where its " + namers + " name " + std::to_string(named);
+}
+
+}  // namespace
+
+void checkFontTables(std::string_view file) {
+    const Tables tables = tablesOf(file);
+    const std::string_view head = table(tables, "head", 54);
+    const std::string_view horizontalHeader = table(tables, "hhea", 36);
+    const std::string_view maximums = table(tables, "maxp", 6);
+    table(tables, "cmap", 4);
+
+    constexpr std::uint32_t fewestUnits = 16;
+    constexpr std::uint32_t mostUnits = 16384;
+    const std::uint32_t units = number(head, 18, 2);
+    if (units < fewestUnits || units > mostUnits)
+        damaged("its head table names " + std::to_string(units) + " units to the em");
+    const std::size_t glyphs = number(maximums, 4, 2);
+    if (glyphs == 0) damaged("its maxp table names no glyphs");
+    const std::size_t metrics = number(horizontalHeader, 34, 2);
+    if (metrics == 0) damaged("its hhea table names no horizontal metrics");
+
+    const std::size_t metricsLength = 4 * metrics + 2 * (glyphs > metrics ? glyphs - metrics : 0);
+    const std::string_view horizontalMetrics = table(tables, "hmtx", 0);
+    if (horizontalMetrics.size() < metricsLength) {
+        damaged("its hmtx table " + bytesWhere(horizontalMetrics.size(), metricsLength, "hhea and maxp tables"));
+    }
+    if (tables.contains("CFF ") || tables.contains("CFF2")) return;
+    table(tables, "glyf", 0);
+    const std::size_t locationLength = (glyphs + 1) * (number(head, 50, 2) == 0 ? 2 : 4);
+    const std::string_view locations = table(tables, "loca", 0);
+    if (locations.size() < locationLength) {
+        damaged("its loca table " + bytesWhere(locations.size(), locationLength, "head and maxp tables"));
+    }
+}
+
+}  // namespace selvane::standin

@@ -1,0 +1,168 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "database_fixture.h"
+#include "dbf_writer.h"
+#include "host/tables/dbf.h"
+#include "support/paths.h"
+
+namespace selvane::standin {
+namespace {
+
+using namespace std::string_literals;
+using test::DbfField;
+
+constexpr std::uint64_t eightGigabytes = 8ULL << 30;
+
+/// A dBase III table of one memo field, whose records point to the blocks given.
+std::string tableOfMemos(const std::vector<std::string>& blocks, char kind = '\x83') {
+    std::vector<std::string> records;
+    for (const std::string& block : blocks) records.push_back(std::string(10 - block.size(), ' ') + block);
+    std::string table = test::dbfFile({{"UWAGI", 'M', 10}}, records);
+    table[0] = kind;
+    return table;
+}
+
+/// Writes `bytes` at `offset` of a file that is made as long as `size`, holding nothing else: the rest takes no room.
+void writeSparse(const std::filesystem::path& file, std::uint64_t size,
+                 const std::vector<std::pair<std::uint64_t, std::string>>& parts) {
+    std::ofstream(file, std::ios::binary).put('\0');
+    std::filesystem::resize_file(file, size);
+    const int descriptor = ::open(file.c_str(), O_WRONLY);
+    for (const auto& [offset, bytes] : parts) {
+        ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)), std::ssize(bytes));
+    }
+    ::close(descriptor);
+}
+
+/// What this process has read from files so far, as the kernel counts it.
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:") return value;
+    }
+    throw std::runtime_error("/proc/self/io has no rchar");
+}
+
+class Memos : public DatabaseFixture {};
+
+TEST_F(Memos, AreReadWhereTheyLieAndNoMore) {
+    const std::uint64_t lastBlock = eightGigabytes / 512 - 1;
+    folder.write("uwagi.dbf", tableOfMemos({"1", std::to_string(lastBlock)}));
+    writeSparse(folder / "uwagi.dbt", eightGigabytes,
+                {{0, test::littleEndian(lastBlock + 1, 4)},
+                 {512, "Uwaga do zamowienia\x1A\x1A"},
+                 {lastBlock * 512, "ostatni\x1A"}});
+    const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.dbt"});
+    const std::uint64_t before = bytesReadSoFar();
+    EXPECT_EQ(table->get(2, 0), "ostatni");
+    EXPECT_EQ(table->get(1, 0), "Uwaga do zamowienia");
+    EXPECT_EQ(table->get(2, 0), "ostatni");
+    EXPECT_LT(bytesReadSoFar() - before, 64U << 10);
+}
+
+/// Changes bytes of a file in place, as another program would.
+void overwrite(const std::filesystem::path& file, std::size_t offset, const std::string& bytes) {
+    std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+    stream.seekp(static_cast<std::streamoff>(offset));
+    stream.write(bytes.data(), std::ssize(bytes));
+}
+
+TEST_F(Memos, AreOfOneStateHoweverOftenAJobReadsThem) {
+    constexpr std::size_t large = 5 << 20;  // more than a job keeps of the texts that it reads
+    folder.write("uwagi.dbf", tableOfMemos({"1", "2"}));
+    const auto memos = folder.write(
+        "uwagi.dbt", std::string(512, '\0') + "krotki" + std::string(506, '\x1A') + std::string(large, 'x') + '\x1A');
+    const auto table = db::openDbf(folder / "uwagi.dbf", {memos});
+    EXPECT_EQ(table->get(1, 0), "krotki");
+    EXPECT_EQ(table->get(2, 0).text().size(), large);
+
+    overwrite(memos, 512, "dlugi!");
+    overwrite(memos, 1024, "y");
+    EXPECT_EQ(table->get(1, 0), "krotki") << "as it was first read";
+    EXPECT_THAT(errorOf([&] { table->get(2, 0); }),
+                HasSubstr("uwagi.dbf: its memo file uwagi.dbt changed while it was printed; print again"));
+}
+
+/// The sample company with its orders in a DBF file, whose memos are in a file of `size` bytes.
+void orderWithMemos(const std::filesystem::path& company, std::uint64_t size) {
+    std::filesystem::copy(test::sourcePath("demo/company"), company, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(company / "tables/ZAMOWD.json");
+    // Each field of the sample's orders, with the value of order ZO/1/03/2026.
+    const std::vector<std::pair<DbfField, std::string>> cells{{{"ROK", 'N', 4}, "2026"},
+                                                              {{"SYMBOL", 'C', 3}, "ZO"},
+                                                              {{"MIESIAC", 'N', 2}, "3"},
+                                                              {{"NUMER", 'N', 6}, "1"},
+                                                              {{"NAZWA_SKR", 'C', 20}, "OSIEDLE"},
+                                                              {{"DATA_DOK", 'D', 8}, "20260302"},
+                                                              {{"TERMIN", 'D', 8}, "20260401"},
+                                                              {{"ZAPLATA", 'C', 30}, "przelew"},
+                                                              {{"WALUTA", 'C', 3}, ""},
+                                                              {{"TYP_FAKT", 'N', 2}, "0"},
+                                                              {{"CENA_BRT", 'L', 1}, "F"},
+                                                              {{"ZREALIZ", 'L', 1}, "F"},
+                                                              {{"WARTOSC_D", 'N', 16, 2}, "20400.00"},
+                                                              {{"WARTOSC_F", 'N', 16, 2}, "22032.00"},
+                                                              {{"UWAGI", 'M', 10}, "1"},
+                                                              {{"TRANSPORT", 'C', 40}, "transport sprzedawcy"},
+                                                              {{"NR_ZAM_K", 'C', 40}, "SM/7/2026"},
+                                                              {{"ZAREZERW", 'L', 1}, "F"}};
+    std::vector<DbfField> fields;
+    std::string record;
+    for (const auto& [field, value] : cells) {
+        fields.push_back(field);
+        const std::string padding(static_cast<std::size_t>(field.width) - value.size(), ' ');
+        record += field.type == 'N' || field.type == 'M' ? padding + value : value + padding;
+    }
+    std::string table = test::dbfFile(fields, {record});
+    table[0] = '\x83';
+    std::ofstream(company / "tables/ZAMOWD.dbf", std::ios::binary) << table;
+    writeSparse(company / "tables/ZAMOWD.dbt", size,
+                {{0, test::littleEndian(2, 4)}, {512, "Uwaga do zamowienia\x1A\x1A"}});
+}
+
+/// The largest that the command's memory grew to, in kilobytes, and what the PDF says.
+std::pair<long, std::string> printOrder(const std::filesystem::path& company) {
+    const std::string measured =
+        test::outputOf({"/usr/bin/python3", "-c",
+                        "import resource, subprocess, sys\n"
+                        "subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL)\n"
+                        "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)",
+                        test::commandPath(), "print", test::sourcePath("demo/jobs/warehousedocuments/order.json"),
+                        "--data", company, "--out", company / "out"});
+    const std::string text = test::outputOf({"pdftotext", company / "out/Zamówienie ZO-1-03-2026.pdf", "-"});
+    return {std::stol(measured), text};
+}
+
+TEST_F(Memos, OfALargeFileCostAnOrderNoMoreMemoryThanThoseOfASmallOne) {
+    orderWithMemos(folder / "small", 8 << 10);
+    orderWithMemos(folder / "large", eightGigabytes);
+    const auto [small, smallText] = printOrder(folder / "small");
+    const auto [large, largeText] = printOrder(folder / "large");
+    EXPECT_THAT(smallText, HasSubstr("Uwaga do zamowienia"));
+    EXPECT_EQ(largeText, smallText);
+    EXPECT_LE(large, small * 3 / 2) << small << " kB with a memo file of 8 kB";
+}
+
+TEST_F(Memos, ACountedTextNeverStartsWithinTheHeader) {
+    // dBase IV writes blocks of 512 bytes or a multiple; the header fills the first 512 bytes whatever the size.
+    std::string header(512, '\0');
+    header.replace(20, 2, "\x01\x00"s);
+    const std::string text = "\xFF\xFF\x08\0\x0B\0\0\0a\x1Az"s;
+    const auto memoOf = [&](const std::string& block) {
+        return errorOf([&] {
+            const auto table =
+                db::parseDbf({"T.dbf", tableOfMemos({block}, '\x8B')}, db::FileBytes{"T.dbt", header + text});
+            EXPECT_EQ(table->get(1, 0), "a\x1Az");
+        });
+    };
+    EXPECT_EQ(memoOf("512"), "no error");
+    EXPECT_THAT(memoOf("3"), HasSubstr("T.dbt is damaged: its block 3 lies within its header"));
+}
+
+}  // namespace
+}  // namespace selvane::standin
