@@ -129,6 +129,9 @@ TEST(Modules, ADamagedOneBesideTheProgramEndsARunWithOneLine) {
 
 /// Where /proc is not mounted, a module is looked for beside the program all the same, and is no less whole.
 TEST(Modules, AreFoundAndCheckedWithoutProc) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reads /proc";
+#endif
     if (runProgram({"unshare", "--mount", "--fork", "true"}).status != 0) GTEST_SKIP() << "needs a mount namespace";
     const TemporaryFolder folder;
     const std::filesystem::path built = std::filesystem::path(SELVANE_COMMAND).parent_path();

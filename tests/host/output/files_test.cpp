@@ -272,6 +272,23 @@ TEST(OutputFiles, APngDocumentsPagesAreAllOfOneRun) {
     EXPECT_THAT(elsewhere.files(), ElementsAre("precious"));
 }
 
+/// Where the file system cannot exchange two folders in one step, as over NFS, the earlier pages are renamed aside
+/// first, and go all the same.
+TEST(OutputFiles, APngDocumentReplacesItsPagesWhereFoldersCannotBeExchanged) {
+    const TemporaryFolder folder;
+    const CommandLine print{commandPath(), "print",      sourcePath("demo/jobs/statements/orders.json"), "--to", "png",
+                            "--out",       folder.path()};
+    ASSERT_EQ(runProgram(print).status, 0);
+    const std::string pages = "Zestawienie zamówień.png";
+    folder.write(pages + "/stale", "");
+    CommandLine unexchangeable{"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=renameat2:error=EINVAL"};
+    unexchangeable.insert(unexchangeable.end(), print.begin(), print.end());
+    // The leak checker of a sanitized build cannot work under a tracer.
+    const ProcessResult result = runProgram(unexchangeable, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_THAT(folder.files(), ElementsAre(pages + "/Zestawienie zamówień-001.png"));
+}
+
 /// A run killed among its pages leaves the earlier pages whole, and its own in a hidden folder that the next run
 /// removes.
 TEST(OutputFiles, APngRunKilledMidwayLeavesTheEarlierPages) {
