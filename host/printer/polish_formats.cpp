@@ -34,7 +34,11 @@ Text PolishFormats::ZLOTYMPP(double number, int decimals) {
 
 Text PolishFormats::DTOCDRUK(Date date) {
     const auto unlessEmpty = [date](int part) { return date.empty() ? std::nullopt : std::optional(part); };
-    std::string picture = setup_.dateFormat.lower().bytes();
+    if (setup_.dateFormat != keptFormat_) {
+        keptFormat_ = setup_.dateFormat;
+        keptPicture_ = keptFormat_.lower().bytes();
+    }
+    std::string picture = keptPicture_;
     fillIn(picture, 'd', unlessEmpty(date.day()));
     fillIn(picture, 'm', unlessEmpty(date.month()));
     fillIn(picture, 'y', unlessEmpty(date.year()));

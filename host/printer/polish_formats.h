@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "host/session/script.h"
 #include "platform/host.h"
@@ -29,6 +30,9 @@ private:
     const PrinterSetup& setup_;
     /// Zero with each number of decimals: the cells of a list show it more often than any other amount.
     std::array<Text, mostDecimals + 1> zeros_;
+    /// The date format as last read, and in small letters: a list prints a date or two on every row.
+    Text keptFormat_;
+    std::string keptPicture_;
 };
 
 }  // namespace selvane::standin::lumbrant
