@@ -336,6 +336,8 @@ constexpr Figure notCounted{std::numeric_limits<double>::quiet_NaN(), ""};
 
 Figure instructions(std::optional<double> count) {
     if (!count) return notCounted;
+    // A marginal invoice takes a few million, whose tenths tell.
+    if (*count < 100e6) return {*count, fixed(*count / 1e6, 2) + " M"};
     return {*count, thousands(static_cast<std::size_t>(std::llround(*count / 1e6))) + " M"};
 }
 

@@ -1,11 +1,11 @@
 #include "host/printer/polish_formats.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace selvane::standin::lumbrant {
 namespace {
-
-constexpr int mostDecimals = 9;
 
 /// Writes the last digits of a number over the first run of a letter.
 void fillIn(std::string& picture, char letter, std::optional<int> number) {
@@ -20,13 +20,25 @@ void fillIn(std::string& picture, char letter, std::optional<int> number) {
 
 }  // namespace
 
+PolishFormats::PolishFormats(Host& host, const PrinterSetup& setup) : host_(host), setup_(setup) {
+    for (int decimals = 0; decimals <= mostDecimals; ++decimals) {
+        zeros_[static_cast<std::size_t>(decimals)] = groupedText(0, decimals, ',');
+    }
+}
+
 Text PolishFormats::ZLOTYMPP(double number, int decimals) {
-    return groupedText(number, std::clamp(decimals, 0, mostDecimals), ',');
+    decimals = std::clamp(decimals, 0, mostDecimals);
+    if (std::bit_cast<std::uint64_t>(number) == 0) return zeros_[static_cast<std::size_t>(decimals)];
+    return groupedText(number, decimals, ',');
 }
 
 Text PolishFormats::DTOCDRUK(Date date) {
     const auto unlessEmpty = [date](int part) { return date.empty() ? std::nullopt : std::optional(part); };
-    std::string picture = setup_.dateFormat.lower().bytes();
+    if (setup_.dateFormat != keptFormat_) {
+        keptFormat_ = setup_.dateFormat;
+        keptPicture_ = keptFormat_.lower().bytes();
+    }
+    std::string picture = keptPicture_;
     fillIn(picture, 'd', unlessEmpty(date.day()));
     fillIn(picture, 'm', unlessEmpty(date.month()));
     fillIn(picture, 'y', unlessEmpty(date.year()));

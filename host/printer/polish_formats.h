@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "host/session/script.h"
 #include "platform/host.h"
 
@@ -7,7 +10,7 @@ namespace selvane::standin::lumbrant {
 
 class PolishFormats : public Formats {
 public:
-    PolishFormats(Host& host, const PrinterSetup& setup) : host_(host), setup_(setup) {}
+    PolishFormats(Host& host, const PrinterSetup& setup);
 
     Text ZLOTY(double amount) override { return ZLOTYMPP(amount, 2); }
     Text ZLOTYMPP(double number, int decimals) override;
@@ -20,8 +23,16 @@ public:
     Text DTOCDRUK(Date date) override;
 
 private:
+    /// The most decimals that a number is printed with.
+    static constexpr int mostDecimals = 9;
+
     Host& host_;
     const PrinterSetup& setup_;
+    /// Zero with each number of decimals: the cells of a list show it more often than any other amount.
+    std::array<Text, mostDecimals + 1> zeros_;
+    /// The date format as last read, and in small letters: a list prints a date or two on every row.
+    Text keptFormat_;
+    std::string keptPicture_;
 };
 
 }  // namespace selvane::standin::lumbrant

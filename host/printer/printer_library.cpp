@@ -10,7 +10,7 @@ namespace selvane::standin {
 
 struct PrinterLibrary::Parts {
     Parts(Host& host, VariableStore& variables, Script& script, const PrinterSetup& setup, Output& output)
-        : printer(host, script, setup, output, log),
+        : printer(host, variables, script, setup, output, log),
           surfaces(fonts),
           drawing(host, variables, printer, *fonts),
           headers(host),

@@ -27,6 +27,12 @@ bool isCounting(PrintMode mode) {
 
 }  // namespace
 
+ScriptedPrinter::ScriptedPrinter(Host& host, VariableStore& variables, Script& script, const PrinterSetup& setup,
+                                 Output& output, PrinterLog& log)
+    : host_(host), variables_(variables), script_(script), setup_(setup), output_(output), log_(log) {
+    variables.watch(DrukarkaPisz.name);
+}
+
 // Choosing the output
 
 void ScriptedPrinter::ZRESETUJDOWYBORUDRUKARKI() {
@@ -281,8 +287,15 @@ Document& ScriptedPrinter::openDocument(Surface& surface) {
 
 Document* ScriptedPrinter::documentToDrawOn(Surface& surface) {
     Document& document = openDocument(surface);
-    const bool reachesPaper = document.delivery() != Delivery::None && host_.variables.get(DrukarkaPisz.name).isTrue();
-    return reachesPaper ? &document : nullptr;
+    return document.delivery() != Delivery::None && writes() ? &document : nullptr;
+}
+
+bool ScriptedPrinter::writes() {
+    if (!writes_ || writesReadAfter_ != variables_.watchedSets()) {
+        writes_ = host_.variables.get(DrukarkaPisz.name).isTrue();
+        writesReadAfter_ = variables_.watchedSets();
+    }
+    return *writes_;
 }
 
 }  // namespace selvane::standin::lumbrant

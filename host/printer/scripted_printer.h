@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "host/printer/document.h"
 #include "host/printer/printer_library.h"
+#include "host/session/variable_store.h"
 
 namespace selvane::standin::lumbrant {
 
@@ -13,8 +15,9 @@ namespace selvane::standin::lumbrant {
 /// that would lose a page on a real printer fails here.
 class ScriptedPrinter : public Printer {
 public:
-    ScriptedPrinter(Host& host, Script& script, const PrinterSetup& setup, Output& output, PrinterLog& log)
-        : host_(host), script_(script), setup_(setup), output_(output), log_(log) {}
+    /// `variables` must be those of `host`.
+    ScriptedPrinter(Host& host, VariableStore& variables, Script& script, const PrinterSetup& setup, Output& output,
+                    PrinterLog& log);
 
     void ZRESETUJDOWYBORUDRUKARKI() override;
     void DRUKARKAUSTALORIENTACJEPREFEROWANA(Orientation orientation) override;
@@ -82,8 +85,13 @@ private:
     void restoreRunTotal();
     void endPass();
     void endDocument();
+    /// `DrukarkaPisz`. Every item drawn asks for it, so it is read again only after a watched variable is set.
+    bool writes();
 
     Host& host_;
+    const VariableStore& variables_;
+    std::optional<bool> writes_;
+    std::uint64_t writesReadAfter_ = 0;  ///< The count of the watched sets when `writes_` was read.
     Script& script_;
     const PrinterSetup& setup_;
     Output& output_;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -109,9 +110,17 @@ std::optional<double> plainNumber(std::string_view cell) {
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view cell) {
-    const std::size_t first = cell.find_first_not_of(' ');
+    // Most amounts of most records are blank, and most of the others plain.
+    std::size_t first = 0;
+    constexpr std::uint64_t eightBlanks = 0x2020202020202020;
+    for (std::uint64_t eight = 0; first + 8 <= cell.size(); first += 8) {
+        std::memcpy(&eight, cell.data() + first, 8);
+        if (eight != eightBlanks) break;
+    }
+    first = cell.find_first_not_of(' ', first);
     if (first == std::string_view::npos) return 0;
     cell = cell.substr(first, cell.find_last_not_of(' ') + 1 - first);
+    if (const auto plain = plainNumber(cell)) return *plain == 0 ? 0 : *plain;
     if (cell == ".") return 0;
     if (cell.starts_with('+')) cell.remove_prefix(1);
 

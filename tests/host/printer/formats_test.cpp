@@ -16,6 +16,10 @@ TEST_F(NumberFormats, RoundAndGroup) {
     EXPECT_EQ(host.ZLOTYILOSC(2.5), "3");
     EXPECT_EQ(host.formats.ZLOTYILOSCMP(2.5), "2,500");
     EXPECT_EQ(host.formats.ZLOTYILOSCP(0.00125), "0,0013");
+    EXPECT_EQ(host.ZLOTY(0), "0,00");
+    EXPECT_EQ(host.ZLOTYCENA(0), "0,0000");
+    EXPECT_EQ(host.ZLOTYILOSC(-0.0), "0");
+    EXPECT_EQ(host.formats.ZLOTYMPP(0, 12), "0,000000000");
 }
 
 TEST_F(NumberFormats, DatesFollowTheSetting) {

@@ -190,6 +190,23 @@ TEST_F(Dbf, DamageIsNeverReadAsData) {
     EXPECT_THAT(errorOf([&] { open(); }), HasSubstr("obrotyd.dbf: its memo file (.dbt or .fpt) is missing"));
 }
 
+TEST_F(Dbf, ANumberIsTheValueThatItsDigitsSpell) {
+    write();
+    const std::string table = test::readFile(file);
+    const std::string memos = test::readFile(folder / "obrotyd.dbt");
+    const std::vector<std::pair<std::string, double>> cases{
+        {"          ", 0},          {"     -0.00", 0},     {"         .", 0},
+        {"      1.05", 1.05},       {"    +12.50", 12.5},  {"-1234.5   ", -1234.5},
+        {"1234567.89", 1234567.89}, {"     2.675", 2.675}, {"       1e3", 1000}};
+    for (const auto& [cell, number] : cases) {
+        const auto parsed =
+            db::parseDbf({"T.dbf", patched(table, startOf(1) + priceOffset, cell)}, db::FileBytes{"T.dbt", memos});
+        const Value read = parsed->get(1, parsed->columnOf("CENA"));
+        EXPECT_EQ(read.number(), number) << cell;
+        EXPECT_EQ(std::signbit(read.number()), std::signbit(number)) << cell;
+    }
+}
+
 TEST_F(Dbf, AnUpdateChangesItsFieldsAndNoOtherByte) {
     write();
     const std::string before = test::readFile(file);
