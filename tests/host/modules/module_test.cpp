@@ -146,9 +146,14 @@ TEST(Modules, AreFoundAndCheckedWithoutProc) {
     const ProcessResult sound = withoutProc(SELVANE_COMMAND);
     EXPECT_EQ(sound.status, 0) << sound.err;
     EXPECT_THAT(folder.files(), Contains(EndsWith("-001.png")));
-    const ProcessResult damaged = withoutProc(folder / "damaged/selvane");
-    EXPECT_EQ(damaged.err,
-              "selvane: the module " + (folder / "damaged/selvane_raster.so").string() + " is damaged; reinstall\n");
+    // Started by a link, the program looks beside itself, not beside the link.
+    std::filesystem::create_directory(folder / "linked");
+    std::filesystem::create_symlink("../damaged/selvane", folder / "linked/selvane");
+    for (const char* program : {"damaged/selvane", "linked/selvane"}) {
+        EXPECT_EQ(withoutProc(folder / program).err,
+                  "selvane: the module " + (folder / "damaged/selvane_raster.so").string() + " is damaged; reinstall\n")
+            << program;
+    }
 }
 
 }  // namespace
