@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <new>
 #include <sstream>
 
 #include "exports/exports.h"
@@ -72,6 +73,16 @@ ExitStatus conclude(JobRun& run, const Value& result, const FileOutput& output, 
     return refused || unsent || isErrorText(kind, result) ? Refused : Success;
 }
 
+/// Runs a step of a job, and says which when memory runs out there: "std::bad_alloc" alone tells the user nothing.
+template <class Step>
+auto stepOfJob(const std::string& doing, Step step) {
+    try {
+        return step();
+    } catch (const std::bad_alloc&) {
+        throw Error("ran out of memory while " + doing);
+    }
+}
+
 bool matches(const DemoJob& job, const std::string& filter) {
     return filter.empty() || filter == job.family || filter == job.name || filter == job.label();
 }
@@ -124,15 +135,16 @@ ExitStatus listEntryPoints(Console console) {
 
 ExitStatus printJob(const PrintRequest& request, Console console) {
     const std::filesystem::path data = request.data.empty() ? findDemoFolder() / "company" : request.data;
-    const Job job = Job::ofCompany(data).with(Job::load(request.job));
+    const Job job = stepOfJob("reading the job " + excerpt(request.job.string()),
+                              [&] { return Job::ofCompany(data).with(Job::load(request.job)); });
     FileOutput output(outputFor(job, request, console));
-    JobRun run(job, data, output, &console.err);
+    JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
     output.dateBy(run.standIn().clock());
     Value result;
     {
         // What went out before an error has still gone out.
         const Finally list([&] { listDeliveries(output, console); });
-        result = run.run();
+        result = stepOfJob("running " + excerpt(job["call"].stringOr("the job")), [&] { return run.run(); });
     }
     return conclude(run, result, output, console);
 }
@@ -157,7 +169,10 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
 void report(const std::exception& error, std::ostream& err) {
     // The standard library words a failure after the system call that failed, which the reader never made.
     const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
-    const std::string line = failure ? failure->path1().string() + ": " + failure->code().message() : error.what();
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    const std::string line = failure  ? failure->path1().string() + ": " + failure->code().message()
+                             : memory ? std::string("ran out of memory")
+                                      : error.what();
     err << "selvane: " << excerpt(line, longestErrorLine) << '\n';
 }
 

@@ -23,7 +23,11 @@ CLI::App* addPrint(CLI::App& app, PrintRequest& request) {
     print->add_option("job", request.job, "The job file")->required()->type_name("JOB.json");
     print->add_option("--data", request.data, "A folder of DBF files (default: the sample company)")->type_name("DIR");
     addOutputOptions(*print, request.out, request.format);
-    print->add_option("--printer", request.printer, "Print on this CUPS printer")->type_name("NAME");
+    // Without a name the run would be taken for one without a printer, and write a file instead.
+    const auto named = [](const std::string& name) { return name.empty() ? "expected the name of a printer" : ""; };
+    print->add_option("--printer", request.printer, "Print on this CUPS printer")
+        ->type_name("NAME")
+        ->check(CLI::Validator(named, ""));
     return print;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "host/session/excerpt.h"
 
@@ -94,25 +95,42 @@ void merge(json& base, const json& patch) {
     }
 }
 
-json loadFile(const fs::path& file, int bases);
+/// The files of a job and of its bases so far, the job's own first.
+using Chain = std::vector<fs::path>;
 
-json resolve(std::string_view text, const fs::path& folder, int bases) {
+json loadFile(const fs::path& file, Chain chain);
+
+json resolve(std::string_view text, const fs::path& folder, Chain chain) {
     json job = parseJson(text);
     checkKeys(job);
     anchorFileNames(job, folder);
-    const std::string baseName = Node(job, "")["base"].stringOr("");
+    const std::string baseName = Node(job, "")["base"].nameOr("");
     if (baseName.empty()) return job;
     job.erase("base");
-    json base = loadFile(folder / baseName, bases + 1);
+    json base = loadFile(folder / baseName, std::move(chain));
     merge(base, job);
     return base;
 }
 
-json loadFile(const fs::path& file, int bases) {
-    if (bases > mostBases) throw Error("the bases form a circle");
+/// A file that is already in the chain would take itself as its base for ever.
+void lengthen(Chain& chain, const fs::path& file) {
+    std::error_code failure;
+    fs::path same = fs::weakly_canonical(fs::absolute(file), failure);
+    if (failure) same = fs::absolute(file).lexically_normal();
+    for (const fs::path& earlier : chain) {
+        if (earlier == same) throw Error("the bases form a circle");
+    }
+    if (chain.size() > mostBases) {
+        throw Error("the chain of bases is too long: a job may have at most " + std::to_string(mostBases) + " bases");
+    }
+    chain.push_back(same);
+}
+
+json loadFile(const fs::path& file, Chain chain) {
+    lengthen(chain, file);
     const std::string text = readBytes(file);
     try {
-        return resolve(text, fs::absolute(file).parent_path(), bases);
+        return resolve(text, fs::absolute(file).parent_path(), std::move(chain));
     } catch (const Error& error) {
         const std::string message = error.what();
         const std::string name = excerpt(file.filename().string()) + ": ";
@@ -136,11 +154,11 @@ std::string whyUnreadable(fs::file_type type, std::error_code failure) {
 Job::Job(json json) : json_(std::make_shared<const nlohmann::json>(std::move(json))) {}
 
 Job Job::load(const fs::path& file) {
-    return Job(loadFile(file, 0));
+    return Job(loadFile(file, {}));
 }
 
 Job Job::parse(std::string_view json, const fs::path& folder) {
-    return Job(resolve(json, folder, 0));
+    return Job(resolve(json, folder, {}));
 }
 
 Job Job::ofCompany(const fs::path& dataFolder) {

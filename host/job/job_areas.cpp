@@ -116,9 +116,9 @@ std::string optionsOf(const Node& form) {
 }  // namespace
 
 AreaNumber JobAreas::open(const Node& form) {
-    if (!form.is(Kind::Object)) return form.blaming([this, table = form.string()] { return open(table); });
+    if (!form.is(Kind::Object)) return form.blaming([this, table = form.name()] { return open(table); });
     form.allowOnly({"$area", "order", "where", "record"});
-    const std::string table = form["$area"].string();
+    const std::string table = form["$area"].name();
     if (const AreaNumber known = find(table, optionsOf(form))) return known;
 
     const AreaOptions view = readView(form, database_, table);

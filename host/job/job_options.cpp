@@ -33,7 +33,8 @@ WindowAnswer readWindowAnswer(const Node& window) {
 }
 
 std::optional<Text> readLanguage(const Node& language) {
-    return language ? std::optional(language.text()) : std::nullopt;
+    // A language names the file of its dictionary.
+    return language ? std::optional(Text::fromUtf8(language.name())) : std::nullopt;
 }
 
 Script readScript(const Job& job) {
@@ -65,10 +66,11 @@ PrinterSetup readPrinter(const Node& printer) {
 
 SmtpServer readServer(const Node& smtp) {
     smtp.allowOnly({"host", "port", "security", "caFile", "user", "passwordVariable", "timeoutSeconds"});
-    SmtpServer server{.host = smtp["host"].string(),
-                      .caFile = smtp["caFile"].stringOr(""),
-                      .user = smtp["user"].stringOr(""),
-                      .passwordVariable = smtp["passwordVariable"].stringOr("")};
+    // The user goes into a line of the conversation with the server, as a header would.
+    SmtpServer server{.host = smtp["host"].name(),
+                      .caFile = smtp["caFile"].nameOr(""),
+                      .user = smtp["user"] ? smtp["user"].headerLine() : "",
+                      .passwordVariable = smtp["passwordVariable"].nameOr("")};
     server.port = smtp["port"].integerOr(server.port);
     if (const Node timeout = smtp["timeoutSeconds"]) {
         if (timeout.integer() < 1 || timeout.integer() > 3600) timeout.reject("expected 1 to 3600 seconds");
@@ -84,7 +86,7 @@ SmtpServer readServer(const Node& smtp) {
 std::optional<MailAccount> readAccount(const Node& mail) {
     mail.allowOnly({"address", "name", "signature", "smtp", "outcomes"});
     if (!mail["address"]) return std::nullopt;
-    MailAccount account{mail["address"].text(), mail["name"].textOr(""), mail["signature"].textOr("")};
+    MailAccount account{mail["address"].headerText(), mail["name"].headerTextOr(""), mail["signature"].textOr("")};
     if (mail["smtp"]) account.delivery = readServer(mail["smtp"]);
     return account;
 }
@@ -105,10 +107,11 @@ StandInOptions standInOptions(const Job& job) {
     StandInOptions options;
     options.script = readScript(job);
     options.printer = readPrinter(job["printer"]);
-    options.topLogo = job["logos"]["top"].stringOr("");
-    options.bottomLogo = job["logos"]["bottom"].stringOr("");
+    options.topLogo = job["logos"]["top"].nameOr("");
+    options.bottomLogo = job["logos"]["bottom"].nameOr("");
     if (const auto account = readAccount(job["mail"])) options.facts.mailSignature = account->signature;
-    if (const Node facts = job["company"]) facts.blaming([&] { options.facts.read(facts.json()); });
+    // The facts name their own places, beginning with "company".
+    if (const Node facts = job["company"]) options.facts.read(facts.json());
     return options;
 }
 

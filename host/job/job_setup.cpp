@@ -49,14 +49,20 @@ void appendRows(Database& database, Name table, const Node& rows) {
     }
 }
 
+/// A table is a file of the data folder, whose name a NUL would cut short.
+const std::string& tableName(const std::string& key, const Node& at) {
+    if (key.find('\0') != std::string::npos) at.reject("the table's name holds a NUL character");
+    return key;
+}
+
 void setTables(Database& database, const Job& job) {
     for (const auto& [table, definition] : job["tables"].members()) {
-        if (definition) database.addTable(table, definition.json());
+        if (definition) database.addTable(tableName(table, definition), definition.json());
     }
-    for (const auto& [table, rows] : job["append"].members()) appendRows(database, table, rows);
+    for (const auto& [table, rows] : job["append"].members()) appendRows(database, tableName(table, rows), rows);
     for (const Node& table : job["failingQueries"].elements()) {
-        if (!database.hasTable(table.string())) table.reject("unknown table");
-        database.failQueries(table.string());
+        if (!database.hasTable(table.name())) table.reject("unknown table");
+        database.failQueries(table.name());
     }
 }
 

@@ -60,7 +60,7 @@ Value JobValues::readForm(const Node& form) {
     const Node content = form[name];
     if (name == "$date") return content.date();
     if (name == "$text") return content.text();
-    if (name == "$file") return content.blaming([file = content.string()] { return Text::fromBytes(readBytes(file)); });
+    if (name == "$file") return content.blaming([file = content.name()] { return Text::fromBytes(readBytes(file)); });
     if (name == "$new" && content.string() == "ZAMIENZMIENNE") return host_.core.newReplacer();
     content.reject(name == "$new" ? "unknown class" : "unknown form");
 }
@@ -102,7 +102,7 @@ PlainObject::Method JobValues::liveField(const Node& form) {
         return [this, field, area = areas_.open(form["of"])](auto) { return host_.areas.FIELDGET(area, field); };
     }
     // Looked up late: the member that opens the table with its options may not have been read yet.
-    return [this, field, table = form["of"].string()](auto) { return host_.areas.FIELDGET(areas_.open(table), field); };
+    return [this, field, table = form["of"].name()](auto) { return host_.areas.FIELDGET(areas_.open(table), field); };
 }
 
 PlainObject::Method JobValues::answersByArgument(const Node& form) {

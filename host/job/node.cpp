@@ -84,6 +84,23 @@ Text Node::text() const {
     return blaming([utf8 = string()] { return Text::fromUtf8(utf8); });
 }
 
+std::string Node::name() const {
+    std::string written = string();
+    if (written.find('\0') != std::string::npos) reject("holds a NUL character, which would cut the name short");
+    return written;
+}
+
+std::string Node::headerLine() const {
+    std::string written = name();
+    if (written.find_first_of("\r\n") != std::string::npos) reject("holds a line break, which would end the line");
+    return written;
+}
+
+Text Node::headerText() const {
+    headerLine();
+    return text();
+}
+
 Date Node::date() const {
     if (!json_->is_string()) reject("expected a date such as 2026-03-05");
     const std::string written = string();

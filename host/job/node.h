@@ -36,6 +36,11 @@ public:
     /// UTF-8, as it is written.
     std::string string() const;
     Text text() const;
+    /// A text that becomes a file name, a host name or another name that the system is given, which a NUL would cut.
+    std::string name() const;
+    /// A text that becomes part of a line of a mail header or of the talk with a server, which a line break would end.
+    std::string headerLine() const;
+    Text headerText() const;
     /// "" is the empty date.
     Date date() const;
     /// Anything but an array or an object.
@@ -47,6 +52,8 @@ public:
     int integerOr(int fallback) const { return *this ? integer() : fallback; }
     std::string stringOr(std::string fallback) const { return *this ? string() : std::move(fallback); }
     Text textOr(Text fallback) const { return *this ? text() : std::move(fallback); }
+    std::string nameOr(std::string fallback) const { return *this ? name() : std::move(fallback); }
+    Text headerTextOr(Text fallback) const { return *this ? headerText() : std::move(fallback); }
 
     template <class T>
     T oneOf(std::initializer_list<std::pair<const char*, T>> choices) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 #include "exports/families.h"
 #include "platform/name.h"
@@ -48,6 +49,8 @@ Value call(Host& host, Name name, std::span<Value> arguments) {
         return entry.function(host, arguments);
     } catch (const Error& error) {
         throw Error(entry.name.str() + ": " + error.what());
+    } catch (const std::bad_alloc&) {
+        throw Error(entry.name.str() + ": ran out of memory");
     }
 }
 
@@ -57,6 +60,8 @@ bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments) {
         return entry.opensOwnJobs && entry.opensOwnJobs(host, arguments);
     } catch (const Error& error) {
         throw Error(entry.name.str() + ": " + error.what());
+    } catch (const std::bad_alloc&) {
+        throw Error(entry.name.str() + ": ran out of memory");
     }
 }
 
@@ -66,6 +71,8 @@ Text documentName(Host& host, Name name) {
         return entry.documentName ? entry.documentName(host) : Text::fromUtf8(entry.name.spelling());
     } catch (const Error& error) {
         throw Error(entry.name.str() + ": " + error.what());
+    } catch (const std::bad_alloc&) {
+        throw Error(entry.name.str() + ": ran out of memory");
     }
 }
 

@@ -44,7 +44,8 @@ const EntryPoint& entryPoint(Name name);
 
 /// Calls an entry point. A nil or missing argument takes its default, and one that is passed by reference is changed
 /// in `arguments`. Where a block takes the drawing surface, nil stands for `PrzestrzenDruku`.
-/// An Error leaves the host as it was, and its message begins with the entry point's name.
+/// An Error leaves the host as it was, and its message begins with the entry point's name; running out of memory is
+/// such an Error too.
 /// A returned object or an open window keeps a reference to `host`.
 Value call(Host& host, Name name, std::span<Value> arguments = {});
 

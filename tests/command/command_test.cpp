@@ -278,11 +278,13 @@ TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
         {selvane({"prnt", "x"}), "selvane: \"prnt\" is no command; the commands are list, print and demo\n"},
         {print(orders(), {"--data", file}), "selvane: " + file + " is not a folder\n"},
         {print(orders(), {"--data", "nowhere"}), "selvane: there is no data folder nowhere\n"},
+        {print(orders(), {"--printer", ""}), "selvane: --printer: expected the name of a printer\n"},
     };
     for (const auto& [result, line] : cases) {
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.err, line);
     }
+    EXPECT_THAT(folder.files(), IsEmpty());
 }
 
 TEST_F(Command, NeedsForAJobAFewTimesItsSize) {
@@ -300,6 +302,18 @@ TEST_F(Command, NeedsForAJobAFewTimesItsSize) {
         EXPECT_THAT(result.err,
                     AllOf(StartsWith("selvane: "), HasSubstr("kkk…kkk"), HasSubstr(": unknown "), EndsWith("\n")));
     }
+}
+
+TEST_F(Command, SaysWhatItWasDoingWhenMemoryRanOut) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more memory than the limit allows";
+#endif
+    const std::string job =
+        inputs.write("job.json", R"({"call": "DRUKSLOWNIE", "description": ")" + std::string(200'000'000, 'd') + "\"}");
+    const ProcessResult result =
+        runProgram({"prlimit", "--data=120000000", commandPath(), "print", job}, {.folder = folder.path()});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "selvane: ran out of memory while reading the job " + job + "\n");
 }
 
 TEST_F(Command, RefusesADamagedLogoWithTheSameLineForAPdfAndAPicture) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/invoice_names.h"
+#include "common/missing_document.h"
 #include "invoice/composer/composer.h"
 #include "invoice/runs/mail.h"
 #include "platform/guards.h"
@@ -100,7 +101,7 @@ void DRUKUJMFAKTURETERAZ(Host& host, const InvoiceRun& run) {
 
 void DRUKUJMFAKTUREKONKRETNADOPDF(Host& host, const Value& file, const DocumentKey& key) {
     withDocument(host, key, [&](const Area& document) {
-        if (document.atEnd()) return;
+        if (!foundDocument(document, table::OBROTYD, key)) return;
         const Finally forget([&] { host.set(WymusWydrukDoPlikuPDF, Value()); });
         host.set(WymusWydrukDoPlikuPDF, file);
         DRUKUJMFAKTURETERAZ(host, unattendedRun(document, OutputMode::Pdf));

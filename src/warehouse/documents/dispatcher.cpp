@@ -1,10 +1,12 @@
-#include "platform/guards.h"
+#include "common/missing_document.h"
 #include "warehouse/documents/documents.h"
 
 namespace selvane {
 
 void DRUKUJMDOKUMENT(Host& host) {
-    const Text symbol = Area::selected(host)[SYMBOL].trimmed();
+    const Area document = Area::selected(host);
+    if (!standsOnDocument(document, table::OBROTYD)) return;
+    const Text symbol = document[SYMBOL].trimmed();
     if (symbol == "PR") return DRUKUJMPR(host);
     if (symbol == "PZ" || symbol == "RR") return DRUKUJMPZ(host, DocumentForm::Plain);
     if (symbol == "KPZ" || symbol == "KRR") return DRUKUJMPZ(host, DocumentForm::Correction);
@@ -19,6 +21,7 @@ void DRUKUJMDOKUMENT(Host& host) {
 
 void DRUKUJMDOKUMENTKONKRETNY(Host& host, const DocumentKey& key) {
     const Query document(host, table::OBROTYD, byKey(key));
+    if (!foundDocument(document, table::OBROTYD, key)) return;
     if (document.found()) DRUKUJMDOKUMENT(host);
 }
 

@@ -193,6 +193,67 @@ TEST(Job, OverridesItsBaseAndFindsFilesBesideEach) {
                 ThrowsMessage<Error>(testing::StrEq("circle.json: the bases form a circle")));
 }
 
+TEST(Job, TellsAChainOfBasesTooLongFromACircle) {
+    const TemporaryFolder folder;
+    const auto chain = [&](int bases) {
+        for (int base = 1; base <= bases; ++base) {
+            const std::string next = base < bases ? R"({"base": "b)" + std::to_string(base + 1) + R"(.json"})" : "{}";
+            folder.write("b" + std::to_string(base) + ".json", next);
+        }
+        return folder.write("job.json", R"({"base": "b1.json"})");
+    };
+    EXPECT_NO_THROW(Job::load(chain(16)));
+    EXPECT_THAT([&] { Job::load(chain(17)); },
+                ThrowsMessage<Error>(HasSubstr("the chain of bases is too long: a job may have at most 16 bases")));
+
+    folder.write("b2.json", R"({"base": "./b1.json"})");
+    EXPECT_THAT([&] { Job::load(folder / "b1.json"); },
+                ThrowsMessage<Error>(testing::StrEq("b1.json: b2.json: the bases form a circle")));
+}
+
+TEST(Job, RefusesANameThatANulWouldCutOrAHeaderThatALineBreakWouldEnd) {
+    const char* const cut = ": holds a NUL character, which would cut the name short";
+    const char* const broken = ": holds a line break, which would end the line";
+    const std::vector<std::pair<std::string, std::string>> jobs{
+        {R"({"args": [{"$file": "receipt.xml\u0000.jpg"}]})", std::string("args[1].$file") + cut},
+        {R"({"logos": {"top": "logo.png\u0000.jpg"}})", std::string("logos.top") + cut},
+        {R"({"logos": {"bottom": "a\u0000"}})", std::string("logos.bottom") + cut},
+        {R"({"languages": ["angielski\u0000x"]})", std::string("languages[1]") + cut},
+        {R"({"select": "KLIENT\u0000x"})", std::string("select") + cut},
+        {R"({"select": {"$area": "KLIENT\u0000x"}})", std::string("select.$area") + cut},
+        {R"({"args": [{"a": {"$field": "NAZWA_SKR", "of": "KLIENT\u0000x"}}]})", std::string("args[1].a.of") + cut},
+        {R"({"failingQueries": ["KLIENT\u0000x"]})", std::string("failingQueries[1]") + cut},
+        {R"({"tables": {"T\u0000x": []}})", "the table's name holds a NUL character"},
+        {R"({"append": {"KLIENT\u0000x": [{"NAZWA_SKR": "A"}]}})", "the table's name holds a NUL character"},
+    };
+    for (const auto& [job, message] : jobs) {
+        EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
+                    ThrowsMessage<Error>(HasSubstr(message)))
+            << job;
+    }
+
+    EXPECT_THAT([] { Job::parse(R"({"base": "vat_invoice.json\u0000IGNORED"})", "/jobs"); },
+                ThrowsMessage<Error>(testing::StrEq(std::string("base") + cut)));
+    const std::vector<std::pair<std::string, std::string>> mail{
+        {R"({"smtp": {"host": "127.0.0.1\u0000evil.example"}})", std::string("mail.smtp.host") + cut},
+        {R"({"smtp": {"host": "h", "caFile": "ca.pem\u0000"}})", std::string("mail.smtp.caFile") + cut},
+        {R"({"smtp": {"host": "h", "passwordVariable": "P\u0000Q"}})", std::string("mail.smtp.passwordVariable") + cut},
+        {R"({"smtp": {"host": "h", "user": "u\r\nQUIT"}})", std::string("mail.smtp.user") + broken},
+        {R"({"name": "Biuro\nBcc: x@y.example"})", std::string("mail.name") + broken},
+        {R"({"name": "Biuro\u0000"})", std::string("mail.name") + cut},
+        {R"({"address": "a@b.example\r\nBcc: x@y.example"})", std::string("mail.address") + broken},
+    };
+    for (const auto& [account, message] : mail) {
+        EXPECT_THAT(
+            [&] {
+                standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example"}})", "/jobs")
+                                           .with(Job::parse(R"({"mail": )" + account + "}", "/jobs")));
+            },
+            ThrowsMessage<Error>(testing::StrEq(message)))
+            << account;
+    }
+}
+
 TEST(Job, WrapsABlockInAPrintRunWithFreshArgumentsInEachPass) {
     Trial trial(
         R"({"call": "DRUKUJSTOPKA", "page": "landscape", "args": [null, [0, 1000], 900, 40, "Stopka", 0, 50]})");
@@ -257,6 +318,8 @@ TEST(Job, NamesEachMistake) {
                     ThrowsMessage<Error>(HasSubstr(message)))
             << job.substr(0, 80);
     }
+    EXPECT_THAT([] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", R"({"company": 5})").run(); },
+                ThrowsMessage<Error>(testing::StrEq("company: expected an object")));
 }
 
 }  // namespace

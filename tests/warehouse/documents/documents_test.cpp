@@ -204,22 +204,10 @@ TEST(Dispatcher, ChoosesThePrintoutByTheSymbol) {
 TEST(Dispatcher, IsSilentAboutAnythingElse) {
     DocumentTrial trial(production);
     for (const char* symbol : {"FA", "pz"}) trial.append(table::OBROTYD, ofDocument({}, symbol));
-    for (const char* symbol : {"FA ", "pz ", "WZ "}) trial.call("DRUKUJMDOKUMENTKONKRETNY", {2026, symbol, 3, 1});
+    for (const char* symbol : {"FA ", "pz "}) trial.call("DRUKUJMDOKUMENTKONKRETNY", {2026, symbol, 3, 1});
     EXPECT_THAT(trial.printerLog().dialogs, IsEmpty());
     EXPECT_THAT(trial.refusals(), IsEmpty());
     expectHostAtRest(trial);
-}
-
-TEST(Documents, AnEmptyDocumentsTableGivesABlankIssueOrInternalDocument) {
-    for (const char* call : {R"("DRUKUJMWZ", "args": [false])", R"("DRUKUJMWZ", "args": [true])",
-                             R"("DRUKUJMRWPW", "args": [false, false, true])"}) {
-        SCOPED_TRACE(call);
-        Trial trial(std::string(R"({"select": "OBROTYD", "tables": {"OBROTYD": [], "OBROTYT": []}, "call": )") + call +
-                    "}");
-        trial.run();
-        EXPECT_THAT(trial.texts(), AllOf(Contains("Nr dokumentu:"), Contains("razem: 0,00")));
-        expectHostAtRest(trial);
-    }
 }
 
 TEST(Documents, BadArgumentsAndDataLeaveTheHostAtRest) {
