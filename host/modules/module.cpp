@@ -25,14 +25,14 @@ extern "C" const ElfW(Ehdr) __ehdr_start __attribute__((visibility("hidden")));
 namespace selvane::standin {
 namespace {
 
-/// Where /proc is not mounted, the path that the program was started by serves.
+/// Where /proc is not mounted, the path that the program was started by serves, its links followed as /proc would.
 std::filesystem::path programFolder() {
     std::error_code failure;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
     if (failure) {
         const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
         if (started == nullptr) return {};
-        program = std::filesystem::absolute(started, failure);
+        program = std::filesystem::canonical(started, failure);
     }
     return program.parent_path();
 }

@@ -14,12 +14,13 @@
 #include <string_view>
 #include <vector>
 
-// A module as the build leaves it ends in a seal: a mark, the CRC-32 of its sections, and the length of all the bytes
-// before it. The loader adds nothing past the ends that the ELF headers name, so the seal is never loaded; it tells a
-// file overwritten in what is loaded, which would otherwise crash the process in dlopen or in the module's first call.
-// Installing and packaging may set a module's RUNPATH anew (cmake's file(RPATH_CHANGE), patchelf --set-rpath), which
-// rewrites its dynamic section and the strings of that in place, or moves them to a new end when the path is longer:
-// the seal covers neither, and a module that has grown has its seal inside, no longer at the end, like one stripped.
+// A module as the build leaves it ends in a seal: a mark, the CRC-32 of its headers and sections, and the length of all
+// the bytes before it. The loader adds nothing past the ends that the ELF headers name, so the seal is never loaded; it
+// tells a file overwritten in what is loaded, which would otherwise crash the process in dlopen or in the module's
+// first call. Installing and packaging may set a module's RUNPATH anew (cmake's file(RPATH_CHANGE), patchelf
+// --set-rpath), which rewrites its dynamic section and the strings of that in place, or moves them to a new end when
+// the path is longer: the seal covers neither, and a module that has grown has its seal inside, no longer at the end,
+// like one stripped.
 namespace selvane::standin {
 
 struct ModuleSeal {
@@ -55,14 +56,17 @@ inline std::optional<std::string_view> bytesAt(std::string_view bytes, std::uint
 
 }  // namespace seal_detail
 
-/// The CRC-32 of the loaded sections of `module` but ".dynamic" and ".dynstr", each with its name, in the order of the
-/// names, so that one that has moved counts alike. Nothing when its section headers do not lie within it.
-inline std::optional<std::uint32_t> crcOfSections(std::string_view module) {
+/// The CRC-32 of the ELF header and the program headers of `module`, which the loader reads first, and of its loaded
+/// sections but ".dynamic" and ".dynstr", each with its name, in the order of the names, so that one that has moved
+/// counts alike. Nothing when its headers do not lie within it.
+inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
     using namespace seal_detail;
     const auto header = headerAt<ElfW(Ehdr)>(module, 0);
     if (!header || header->e_shentsize != sizeof(ElfW(Shdr)) || header->e_shstrndx >= header->e_shnum) {
         return std::nullopt;
     }
+    const auto programHeaders = bytesAt(module, header->e_phoff, std::uint64_t{header->e_phnum} * header->e_phentsize);
+    if (!programHeaders) return std::nullopt;
     std::vector<ElfW(Shdr)> sections;
     for (std::size_t i = 0; i < header->e_shnum; ++i) {
         const auto section = headerAt<ElfW(Shdr)>(module, header->e_shoff + i * sizeof(ElfW(Shdr)));
@@ -84,14 +88,15 @@ inline std::optional<std::uint32_t> crcOfSections(std::string_view module) {
         if (!bytes) return std::nullopt;
         covered.emplace(name, *bytes);
     }
-    std::uint32_t crc = static_cast<std::uint32_t>(crc32(0, nullptr, 0));
+    std::uint32_t crc = crcOf(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), module.substr(0, sizeof(ElfW(Ehdr))));
+    crc = crcOf(crc, *programHeaders);
     for (const auto& [name, bytes] : covered) crc = crcOf(crcOf(crc, name), bytes);
     return crc;
 }
 
 /// The bytes to append to `module`; nothing for a file without sections.
 inline std::optional<std::string> sealFor(std::string_view module) {
-    const std::optional<std::uint32_t> crc = crcOfSections(module);
+    const std::optional<std::uint32_t> crc = crcOfLoaded(module);
     if (!crc) return std::nullopt;
     ModuleSeal seal;
     seal.crc = *crc;
@@ -112,7 +117,7 @@ inline bool isSealed(std::string_view file) {
     const std::string_view sealed = file.substr(0, file.size() - sizeof(ModuleSeal));
     ModuleSeal seal;
     std::memcpy(&seal, file.data() + sealed.size(), sizeof seal);
-    return seal.mark == ModuleSeal{}.mark && seal.length == sealed.size() && seal.crc == crcOfSections(sealed);
+    return seal.mark == ModuleSeal{}.mark && seal.length == sealed.size() && seal.crc == crcOfLoaded(sealed);
 }
 
 }  // namespace selvane::standin

@@ -50,9 +50,9 @@ std::pair<std::size_t, std::size_t> sectionOf(const std::string& module, std::st
     throw std::runtime_error("no section " + std::string(name));
 }
 
-/// Loading a copy cut short died of SIGBUS, and one overwritten in its code of SIGSEGV or SIGILL. A file sealed anew
-/// after the damage, or without a seal, is still refused when it is cut short of what its headers name, or is of
-/// another machine.
+/// Loading a copy cut short died of SIGBUS, and one overwritten in its code or its program headers of SIGSEGV or
+/// SIGILL. A file sealed anew after the damage, or without a seal, is still refused when it is cut short of what its
+/// headers name, or is of another machine.
 TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
     const TemporaryFolder folder;
     for (const std::string name : {"raster", "mail", "cups"}) {
@@ -66,8 +66,22 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
         std::string otherMachine = unsealed;
         otherMachine[18] ^= 0x01;  // e_machine
         const std::string cut = unsealed.substr(0, 1000);
+        // The code's pages mapped without leave to run: the module's first call would die of SIGSEGV.
+        std::string notExecutable = built;
+        ElfW(Ehdr) header;
+        std::memcpy(&header, built.data(), sizeof header);
+        for (std::size_t at = header.e_phoff; at < header.e_phoff + header.e_phnum * sizeof(ElfW(Phdr));
+             at += sizeof(ElfW(Phdr))) {
+            ElfW(Phdr) segment;
+            std::memcpy(&segment, built.data() + at, sizeof segment);
+            if (segment.p_type != PT_LOAD || (segment.p_flags & PF_X) == 0) continue;
+            segment.p_flags &= ~PF_X;
+            std::memcpy(notExecutable.data() + at, &segment, sizeof segment);
+        }
+        ASSERT_NE(notExecutable, built);
         for (const auto& [damage, bytes] : {std::pair{"cut", built.substr(0, 1000)},
                                             {"flipped", flipped},
+                                            {"not_executable", notExecutable},
                                             {"empty", std::string()},
                                             {"cut_unsealed", cut},
                                             {"cut_with_the_seal", cut + seal},
@@ -146,9 +160,14 @@ TEST(Modules, AreFoundAndCheckedWithoutProc) {
     const ProcessResult sound = withoutProc(SELVANE_COMMAND);
     EXPECT_EQ(sound.status, 0) << sound.err;
     EXPECT_THAT(folder.files(), Contains(EndsWith("-001.png")));
-    const ProcessResult damaged = withoutProc(folder / "damaged/selvane");
-    EXPECT_EQ(damaged.err,
-              "selvane: the module " + (folder / "damaged/selvane_raster.so").string() + " is damaged; reinstall\n");
+    // Started by a link, the program looks beside itself, not beside the link.
+    std::filesystem::create_directory(folder / "linked");
+    std::filesystem::create_symlink("../damaged/selvane", folder / "linked/selvane");
+    for (const char* program : {"damaged/selvane", "linked/selvane"}) {
+        EXPECT_EQ(withoutProc(folder / program).err,
+                  "selvane: the module " + (folder / "damaged/selvane_raster.so").string() + " is damaged; reinstall\n")
+            << program;
+    }
 }
 
 }  // namespace
