@@ -55,7 +55,7 @@ class Session(SMTP):
         self.fault = fault
 
     def connection_made(self, transport):
-#A connection upgraded by STARTTLS is made again, and is still the one.
+        # A connection upgraded by STARTTLS is made again, and is still the one.
         if self._original_transport is None:
             print("connected", flush=True)
         super().connection_made(transport)
@@ -96,8 +96,9 @@ async def serve(options):
     handler = Handler(options)
 
     def session():
-        return Session(handler, fault=options.fault, hostname="localhost", tls_context=tls if options.tls == "starttls" else None,
-                    authenticator=authenticate, auth_required=bool(options.login))
+        return Session(handler, fault=options.fault, hostname="localhost",
+                       tls_context=tls if options.tls == "starttls" else None, authenticator=authenticate,
+                       auth_required=bool(options.login))
 
     server = await asyncio.get_running_loop().create_server(
         session, "127.0.0.1", 0, ssl=tls if options.tls == "implicit" else None)
@@ -112,7 +113,7 @@ def read(options):
         raise SystemExit(f"a malformed message: {faults}")
     (attachment,) = message.iter_attachments()
     options.attachment.write_bytes(attachment.get_content())
-#What a client that knows only the older way of naming an attachment takes its name to be.
+    # What a client that knows only the older way of naming an attachment takes its name to be.
     name = attachment.get_param("name", header="content-type")
     print(json.dumps({
         "headers": [[name, str(value)] for name, value in message.items()],
