@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #if defined(__x86_64__)
 #include <nmmintrin.h>
@@ -139,55 +139,85 @@ std::uint32_t sumOf(std::string_view bytes) {
 
 /// A small sum of each block of records as it was first read, so that reading it again shows whether another
 /// program has changed a record of it meanwhile: a printout never mixes two states of a table. A sum for each block
-/// rather than each record keeps the memory of a walk the same however many records it reads. Safe from several
-/// threads at once.
+/// rather than each record keeps the memory of a walk the same however many records it reads. A block of which the
+/// job has used only some records, each read alone, is summed over those alone, so that another program's change to
+/// a record that the job never used does not stop it. Safe from several threads at once.
 class Fingerprints {
 public:
-    /// Throws Error when a record of `block`, the records of the block of index `index`, has changed since the
-    /// block was read.
-    void note(std::size_t index, std::string_view block, std::size_t recordSize) {
-        std::uint64_t sum = 0;
-        for (std::size_t at = 0; at < block.size(); at += recordSize) {
-            sum += weighed(at / recordSize, block.substr(at, recordSize));
+    /// Throws Error when a record of `block`, the records of the block of index `index`, that the job has used has
+    /// changed since it was read. A block that is read `whole` is taken as used whole; one that is not, only as
+    /// `use` says.
+    void note(std::size_t index, std::string_view block, std::size_t recordSize, bool whole) {
+        const std::uint64_t all = whole ? blockSum(block, recordSize, {}) : 0;
+        const std::lock_guard guard(mutex_);
+        Seen& seen = seenOf(index);
+        if (seen.read) {
+            const std::uint64_t now = !seen.used.empty() ? blockSum(block, recordSize, seen.used)
+                                      : whole            ? all
+                                                         : blockSum(block, recordSize, {});
+            if (now != seen.sum) throw TableChanged("changed while it was printed; print again");
+            if (seen.used.empty()) return;
         }
-        std::uint64_t seen = 0;
-        const std::uint64_t now = sum | readMark;
-        if (!slotOf(index).compare_exchange_strong(seen, now, std::memory_order_relaxed) && seen != now) {
-            throw TableChanged("changed while it was printed; print again");
+        seen.read = true;
+        if (whole) {
+            seen.used.clear();
+            seen.sum = all;
+        } else if (seen.used.empty()) {
+            seen.used.assign(block.size() / recordSize, false);
         }
+    }
+
+    /// The record at `place` in block `index`, as its last reading holds it, is used from now on.
+    void use(std::size_t index, std::size_t place, std::string_view record) {
+        const std::lock_guard guard(mutex_);
+        Seen& seen = seenOf(index);
+        if (seen.used.empty() || seen.used[place]) return;
+        seen.used[place] = true;
+        seen.sum += weighed(place, record);
     }
 
     /// What the job itself writes to the record at `place` in block `index` is no change; what another program wrote
     /// before it is.
     void rewrite(std::size_t index, std::size_t place, std::string_view before, std::string_view after) {
-        Slot& slot = slotOf(index);
-        const std::uint64_t change = weighed(place, after) - weighed(place, before);
-        for (std::uint64_t seen = slot.load(std::memory_order_relaxed); seen != 0;) {
-            if (slot.compare_exchange_weak(seen, (seen + change) | readMark, std::memory_order_relaxed)) break;
-        }
+        const std::lock_guard guard(mutex_);
+        Seen& seen = seenOf(index);
+        if (!seen.read || (!seen.used.empty() && !seen.used[place])) return;
+        seen.sum += weighed(place, after) - weighed(place, before);
     }
 
 private:
     static constexpr std::size_t perPage = 4096;
-    /// Set in every sum, so that 0 is a block not yet read.
-    static constexpr std::uint64_t readMark = std::uint64_t{1} << 63;
-    using Slot = std::atomic<std::uint64_t>;
+
+    struct Seen {
+        std::uint64_t sum = 0;
+        bool read = false;
+        std::vector<bool> used;  ///< The records summed, of a block read alone; empty for all of them
+    };
 
     /// A record's sum by its place in the block, so that records that trade places change the block's sum too.
     static std::uint64_t weighed(std::size_t place, std::string_view record) {
         return sumOf(record) * (2 * std::uint64_t{place} + 1);
     }
 
-    /// The pages of slots are made as blocks are first read, so that a huge file costs only what is read of it.
-    Slot& slotOf(std::size_t index) {
-        const std::lock_guard guard(mutex_);
+    /// The sum of the records of `block` at the places in `used`, or of all of them.
+    static std::uint64_t blockSum(std::string_view block, std::size_t recordSize, const std::vector<bool>& used) {
+        std::uint64_t sum = 0;
+        for (std::size_t at = 0; at < block.size(); at += recordSize) {
+            const std::size_t place = at / recordSize;
+            if (used.empty() || used[place]) sum += weighed(place, block.substr(at, recordSize));
+        }
+        return sum;
+    }
+
+    /// The pages are made as blocks are first read, so that a huge file costs only what is read of it.
+    Seen& seenOf(std::size_t index) {
         auto& page = pages_[index / perPage];
-        if (!page) page = std::make_unique<Slot[]>(perPage);
+        if (!page) page = std::make_unique<Seen[]>(perPage);
         return page[index % perPage];
     }
 
     std::mutex mutex_;
-    std::unordered_map<std::size_t, std::unique_ptr<Slot[]>> pages_;
+    std::unordered_map<std::size_t, std::unique_ptr<Seen[]>> pages_;
 };
 
 /// The records of a file on disk, read a block at a time. A walk through the file in turn reads into a few buffers
@@ -220,7 +250,10 @@ public:
             current_ = find(first);
             if (current_ == nullptr) current_ = &load(first, isInTurn(previous, index));
         }
-        return std::string_view(current_->bytes).substr((index - first) * recordSize_, recordSize_);
+        const std::string_view bytes =
+            std::string_view(current_->bytes).substr((index - first) * recordSize_, recordSize_);
+        if (current_ == &alone_) fingerprints_.use(index / perBlock_, index - first, bytes);
+        return bytes;
     }
 
     bool isRebuilt() const { return hasOtherLayout(file_->read(0, header_.size()), header_); }
@@ -269,41 +302,43 @@ private:
         }
         // The header is read again after as many such blocks as a block holds records: after each, it would double
         // the system calls of a walk that misses nearly every record.
-        return load(alone_, first, ++readAlone_ % perBlock_ == 0);
+        return load(alone_, first, ++readAlone_ % perBlock_ == 0, false);
     }
 
-    const Block& load(Block& block, std::size_t first, bool withHeader) {
+    const Block& load(Block& block, std::size_t first, bool withHeader, bool whole = true) {
         ++loads_;
         block.first = std::string::npos;
         block.bytes.resize(std::min(perBlock_, recordCount_ - first) * recordSize_);
-        read(first, block.bytes, withHeader);
+        read(first, block.bytes, withHeader, whole);
         block.first = first;
         return block;
     }
 
     /// Whole blocks are read straight into `into`; a block of which it takes only some records is read whole beside.
-    void read(std::size_t first, std::span<char> into, bool withHeader) const {
+    void read(std::size_t first, std::span<char> into, bool withHeader, bool whole = true) const {
         const std::size_t end = first + into.size() / recordSize_;
         const auto place = [&](std::size_t index) { return into.subspan((index - first) * recordSize_); };
         const std::size_t wholeFrom =
             first % perBlock_ == 0 ? first : std::min((first / perBlock_ + 1) * perBlock_, end);
         const std::size_t wholeTo = end == recordCount_ ? end : std::max(wholeFrom, end / perBlock_ * perBlock_);
         if (first < wholeFrom) readPart(first, wholeFrom, place(first));
-        if (wholeFrom < wholeTo) readWhole(wholeFrom, place(wholeFrom).first((wholeTo - wholeFrom) * recordSize_));
+        if (wholeFrom < wholeTo) {
+            readWhole(wholeFrom, place(wholeFrom).first((wholeTo - wholeFrom) * recordSize_), whole);
+        }
         if (wholeTo < end) readPart(wholeTo, end, place(wholeTo));
         // Read after the records, so that records read from a file rebuilt meanwhile are not used for long.
         if (withHeader && isRebuilt()) throw Error("the file has been rebuilt since it was read");
     }
 
     /// Reads whole blocks from the one whose first record has index `first`, the last one perhaps the file's last.
-    void readWhole(std::size_t first, std::span<char> into) const {
+    void readWhole(std::size_t first, std::span<char> into, bool whole = true) const {
         if (file_->readInto(header_.size() + first * recordSize_, into) != into.size()) {
             throw Error("the file has been cut short since it was opened");
         }
         const std::size_t blockSize = perBlock_ * recordSize_;
         for (std::size_t at = 0; at < into.size(); at += blockSize) {
             const std::string_view block(into.data() + at, std::min(blockSize, into.size() - at));
-            fingerprints_.note((first + at / recordSize_) / perBlock_, block, recordSize_);
+            fingerprints_.note((first + at / recordSize_) / perBlock_, block, recordSize_, whole);
         }
     }
 

@@ -237,6 +237,32 @@ TEST_F(OnDemand, APrintoutNeverMixesTwoStatesOfATable) {
     EXPECT_THAT(errorOf([&] { walk(area); }), stopsAsChanged);
 }
 
+TEST_F(OnDemand, AChangeToARecordThatTheJobNeverUsedDoesNotStopIt) {
+    // More blocks than are kept, so that the last ones met out of turn are read alone, each time they are met.
+    constexpr int perBlock = (16 << 10) / 101;
+    const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
+    database.addFolder(folder.path());
+    const AreaNumber area = database.open("OBROTYT", {.order = 0});
+    for (int block = 0; block < 850; ++block) {
+        database.DBGOTO(area, block * perBlock + 1);
+        EXPECT_EQ(get(area, "NUMER"), 1);
+    }
+    const int used = 880 * perBlock + 1;
+    const auto readAgain = [&] {
+        database.DBGOTO(area, 870 * perBlock + 1);
+        EXPECT_EQ(get(area, "NUMER"), 1);
+        database.DBGOTO(area, used);
+        return get(area, "NAZWA").text().trimmedRight();
+    };
+    EXPECT_EQ(readAgain(), "");
+    // Another program changes the next record of its block, which the job has not used, and then the one it has.
+    overwrite(file, markAt(used + 1) + 7, "zmiana");
+    EXPECT_EQ(readAgain(), "");
+    EXPECT_EQ(readAgain(), "");
+    overwrite(file, markAt(used) + 7, "zmiana");
+    EXPECT_THAT(errorOf([&] { readAgain(); }), stopsAsChanged);
+}
+
 TEST_F(OnDemand, AWriteBeyondTheLimitOfFileSizesIsAnErrorAndChangesNothing) {
     // As `ulimit -f 8` leaves it, and the command, which is not to be killed by the signal of such a write.
     const auto file = writeLines(faAndWz());
