@@ -92,6 +92,12 @@ std::optional<std::filesystem::path> memoFileOf(std::string_view table,
     return std::nullopt;
 }
 
+/// The header that a file holds `now` differs from the one that it was `opened` with in more than the count and the
+/// date of its records.
+bool hasOtherLayout(std::string_view now, std::string_view opened) {
+    return now.size() != opened.size() || now.substr(DbfHeader::layoutFrom) != opened.substr(DbfHeader::layoutFrom);
+}
+
 /// A sum of `bytes` that a change of any few of them alters, by multiplying: for processors without the instruction
 /// below.
 std::uint32_t mixedSum(std::string_view bytes) {
@@ -108,9 +114,9 @@ std::uint32_t mixedSum(std::string_view bytes) {
 }
 
 #if defined(__x86_64__)
-/// CRC-32C by the processor's own instruction, which any change of up to 32 bits in a row alters. It takes an eighth
-/// of the instructions of the sum above, and every record that a job reads is summed, the whole file on a
-/// read-through or an index.
+/// CRC-32C by the processor's own instruction, which any change of up to 32 bits in a row alters. It takes about three
+/// fifths of the instructions of the sum above (96 against 158 for a record of 101 bytes, 25 against 31 for one of
+/// 2), and every record that a job reads is summed, the whole file on a read-through or an index.
 __attribute__((target("sse4.2"))) std::uint32_t crcSum(std::string_view bytes) {
     std::uint64_t sum = 0xFFFFFFFF;
     std::size_t at = 0;
@@ -131,48 +137,53 @@ std::uint32_t sumOf(std::string_view bytes) {
     return mixedSum(bytes);
 }
 
-/// A small sum of each record's bytes as they were first read, so that reading them again shows whether another
-/// program has changed the record meanwhile: a printout never mixes two states of a table. Safe from several threads
-/// at once.
+/// A small sum of each block of records as it was first read, so that reading it again shows whether another
+/// program has changed a record of it meanwhile: a printout never mixes two states of a table. A sum for each block
+/// rather than each record keeps the memory of a walk the same however many records it reads. Safe from several
+/// threads at once.
 class Fingerprints {
 public:
-    /// Throws Error when a record of `records`, the first of which has index `first`, has changed since it was read.
-    void note(std::size_t first, std::string_view records, std::size_t recordSize) {
-        Slot* page = nullptr;
-        for (std::size_t at = 0; at < records.size(); at += recordSize) {
-            const std::size_t index = first + at / recordSize;
-            if (page == nullptr || index % perPage == 0) page = pageOf(index);
-            std::uint32_t seen = 0;
-            const std::uint32_t now = of(records.substr(at, recordSize));
-            if (!page[index % perPage].compare_exchange_strong(seen, now, std::memory_order_relaxed) && seen != now) {
-                throw TableChanged("changed while it was printed; print again");
-            }
+    /// Throws Error when a record of `block`, the records of the block of index `index`, has changed since the
+    /// block was read.
+    void note(std::size_t index, std::string_view block, std::size_t recordSize) {
+        std::uint64_t sum = 0;
+        for (std::size_t at = 0; at < block.size(); at += recordSize) {
+            sum += weighed(at / recordSize, block.substr(at, recordSize));
+        }
+        std::uint64_t seen = 0;
+        const std::uint64_t now = sum | readMark;
+        if (!slotOf(index).compare_exchange_strong(seen, now, std::memory_order_relaxed) && seen != now) {
+            throw TableChanged("changed while it was printed; print again");
         }
     }
 
-    /// What the job itself writes to a record is no change; what another program wrote before it is.
-    void rewrite(std::size_t index, std::string_view before, std::string_view after) {
-        std::uint32_t seen = of(before);
-        pageOf(index)[index % perPage].compare_exchange_strong(seen, of(after), std::memory_order_relaxed);
+    /// What the job itself writes to the record at `place` in block `index` is no change; what another program wrote
+    /// before it is.
+    void rewrite(std::size_t index, std::size_t place, std::string_view before, std::string_view after) {
+        Slot& slot = slotOf(index);
+        const std::uint64_t change = weighed(place, after) - weighed(place, before);
+        for (std::uint64_t seen = slot.load(std::memory_order_relaxed); seen != 0;) {
+            if (slot.compare_exchange_weak(seen, (seen + change) | readMark, std::memory_order_relaxed)) break;
+        }
     }
 
 private:
     static constexpr std::size_t perPage = 4096;
-    using Slot = std::atomic<std::uint32_t>;
+    /// Set in every sum, so that 0 is a block not yet read.
+    static constexpr std::uint64_t readMark = std::uint64_t{1} << 63;
+    using Slot = std::atomic<std::uint64_t>;
 
-    /// Never 0, which is a record not yet read.
-    static std::uint32_t of(std::string_view bytes) {
-        const std::uint32_t sum = sumOf(bytes);
-        return sum == 0 ? 1 : sum;
+    /// A record's sum by its place in the block, so that records that trade places change the block's sum too.
+    static std::uint64_t weighed(std::size_t place, std::string_view record) {
+        return sumOf(record) * (2 * std::uint64_t{place} + 1);
     }
 
-    /// The slots of the records around `index`. The pages are made as records are first read, so that a huge file
-    /// costs only what is read of it.
-    Slot* pageOf(std::size_t index) {
+    /// The pages of slots are made as blocks are first read, so that a huge file costs only what is read of it.
+    Slot& slotOf(std::size_t index) {
         const std::lock_guard guard(mutex_);
         auto& page = pages_[index / perPage];
         if (!page) page = std::make_unique<Slot[]>(perPage);
-        return page.get();
+        return page[index % perPage];
     }
 
     std::mutex mutex_;
@@ -182,8 +193,9 @@ private:
 /// The records of a file on disk, read a block at a time. A walk through the file in turn reads into a few buffers
 /// that are used again, so that the memory stays the same however much of the file it reads. A walk in an order that
 /// comes upon the records out of turn keeps the blocks that it reads, up to a limit, since it comes back to them;
-/// beyond it, each record that it misses is read alone. A file cut under a running job gives a short read, which is
-/// an error: no record is ever taken from bytes that the file no longer holds.
+/// beyond it, the block of each record that it misses is read into one place of its own. Every reading is of whole
+/// blocks, which a fingerprint each compares with what they held before. A file cut under a running job gives a short
+/// read, which is an error: no record is ever taken from bytes that the file no longer holds.
 class RecordBlocks {
 public:
     RecordBlocks(std::unique_ptr<DataFile> file, std::string header, std::size_t recordSize, std::size_t recordCount)
@@ -195,6 +207,7 @@ public:
 
     const DataFile& file() const { return *file_; }
     const std::string& header() const { return header_; }
+    std::size_t perBlock() const { return perBlock_; }
     /// Goes up whenever bytes that `record` gave may have been overwritten.
     std::size_t loads() const { return loads_; }
 
@@ -204,36 +217,20 @@ public:
         const std::size_t first = index / perBlock_ * perBlock_;
         const std::size_t previous = std::exchange(previous_, index);
         if (current_ == nullptr || current_->first != first) {
-            if (index == alone_.first) return alone_.bytes;
             current_ = find(first);
-            if (current_ == nullptr) {
-                if (isInTurn(previous, index) || keptBytes_ >= keptLimit) {
-                    // Read in turn, the records that follow are in the block; out of turn, most are not.
-                    if (!isInTurn(previous, index)) return readAlone(index);
-                    current_ = &load(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
-                } else {
-                    current_ = &load(kept_[first], first);
-                    keptBytes_ += current_->bytes.size();
-                }
-            }
+            if (current_ == nullptr) current_ = &load(first, isInTurn(previous, index));
         }
         return std::string_view(current_->bytes).substr((index - first) * recordSize_, recordSize_);
     }
 
-    /// The header that the file holds now differs from the one that it was opened with in more than the count and
-    /// the date of its records.
-    bool isRebuilt() const {
-        const std::string now = file_->read(0, header_.size());
-        return now.size() != header_.size() ||
-               now.compare(DbfHeader::layoutFrom, std::string::npos, header_, DbfHeader::layoutFrom) != 0;
-    }
+    bool isRebuilt() const { return hasOtherLayout(file_->read(0, header_.size()), header_); }
 
     /// Fills `into` with the records from the one of index `first`, counted from 0. Safe from several threads at once.
     void read(std::size_t first, std::span<char> into) const { read(first, into, true); }
 
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) {
-        fingerprints_.rewrite(index, before, after);
+        fingerprints_.rewrite(index / perBlock_, index % perBlock_, before, after);
     }
 
 private:
@@ -257,39 +254,65 @@ private:
         for (const Block& block : ring_) {
             if (block.first == first) return &block;
         }
+        if (alone_.first == first) return &alone_;
         const auto kept = kept_.find(first);
         return kept != kept_.end() && kept->second.first == first ? &kept->second : nullptr;
     }
 
-    const Block& load(Block& block, std::size_t first) {
+    /// Read in turn, the records that follow are in the block; out of turn, most are not, but the walk comes back.
+    const Block& load(std::size_t first, bool inTurn) {
+        if (inTurn) return load(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first, true);
+        if (keptBytes_ < keptLimit) {
+            const Block& kept = load(kept_[first], first, true);
+            keptBytes_ += kept.bytes.size();
+            return kept;
+        }
+        // The header is read again after as many such blocks as a block holds records: after each, it would double
+        // the system calls of a walk that misses nearly every record.
+        return load(alone_, first, ++readAlone_ % perBlock_ == 0);
+    }
+
+    const Block& load(Block& block, std::size_t first, bool withHeader) {
         ++loads_;
         block.first = std::string::npos;
-        const std::size_t count = std::min(perBlock_, recordCount_ - first) * recordSize_;
-        block.bytes.resize(count);
-        read(first, block.bytes);
+        block.bytes.resize(std::min(perBlock_, recordCount_ - first) * recordSize_);
+        read(first, block.bytes, withHeader);
         block.first = first;
         return block;
     }
 
+    /// Whole blocks are read straight into `into`; a block of which it takes only some records is read whole beside.
     void read(std::size_t first, std::span<char> into, bool withHeader) const {
+        const std::size_t end = first + into.size() / recordSize_;
+        const auto place = [&](std::size_t index) { return into.subspan((index - first) * recordSize_); };
+        const std::size_t wholeFrom =
+            first % perBlock_ == 0 ? first : std::min((first / perBlock_ + 1) * perBlock_, end);
+        const std::size_t wholeTo = end == recordCount_ ? end : std::max(wholeFrom, end / perBlock_ * perBlock_);
+        if (first < wholeFrom) readPart(first, wholeFrom, place(first));
+        if (wholeFrom < wholeTo) readWhole(wholeFrom, place(wholeFrom).first((wholeTo - wholeFrom) * recordSize_));
+        if (wholeTo < end) readPart(wholeTo, end, place(wholeTo));
+        // Read after the records, so that records read from a file rebuilt meanwhile are not used for long.
+        if (withHeader && isRebuilt()) throw Error("the file has been rebuilt since it was read");
+    }
+
+    /// Reads whole blocks from the one whose first record has index `first`, the last one perhaps the file's last.
+    void readWhole(std::size_t first, std::span<char> into) const {
         if (file_->readInto(header_.size() + first * recordSize_, into) != into.size()) {
             throw Error("the file has been cut short since it was opened");
         }
-        // Read after the records, so that records read from a file rebuilt meanwhile are not used for long.
-        if (withHeader && isRebuilt()) throw Error("the file has been rebuilt since it was read");
-        fingerprints_.note(first, std::string_view(into.data(), into.size()), recordSize_);
+        const std::size_t blockSize = perBlock_ * recordSize_;
+        for (std::size_t at = 0; at < into.size(); at += blockSize) {
+            const std::string_view block(into.data() + at, std::min(blockSize, into.size() - at));
+            fingerprints_.note((first + at / recordSize_) / perBlock_, block, recordSize_);
+        }
     }
 
-    std::string_view readAlone(std::size_t index) {
-        ++loads_;
-        alone_.first = std::string::npos;
-        alone_.bytes.resize(recordSize_);
-        // The header is read again after as many records read alone as a block holds, as a walk in turn reads it:
-        // after each, it would double the reading of a walk that misses nearly every record.
-        const bool withHeader = ++readAlone_ % perBlock_ == 0;
-        read(index, alone_.bytes, withHeader);
-        alone_.first = index;
-        return alone_.bytes;
+    /// The records from `first` to `end`, which lie within one block.
+    void readPart(std::size_t first, std::size_t end, std::span<char> into) const {
+        const std::size_t blockFirst = first / perBlock_ * perBlock_;
+        std::string block(std::min(perBlock_, recordCount_ - blockFirst) * recordSize_, '\0');
+        readWhole(blockFirst, block);
+        std::memcpy(into.data(), block.data() + (first - blockFirst) * recordSize_, (end - first) * recordSize_);
     }
 
     std::unique_ptr<DataFile> file_;
@@ -301,8 +324,8 @@ private:
     std::size_t next_ = 0;  ///< The place in the ring to be read into next
     std::unordered_map<std::size_t, Block> kept_;
     std::size_t keptBytes_ = 0;
-    Block alone_;                ///< The last record read alone
-    std::size_t readAlone_ = 0;  ///< How many records have been read alone
+    Block alone_;                ///< The last block read out of turn beyond the limit of those kept
+    std::size_t readAlone_ = 0;  ///< How many blocks have been read into it
     const Block* current_ = nullptr;
     std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
     std::size_t loads_ = 0;
@@ -374,6 +397,7 @@ public:
     }
 
     bool readsStored() const override { return blocks_.has_value(); }
+    int storedRun() const override { return blocks_ ? static_cast<int>(blocks_->perBlock()) : 1; }
 
     int readStored(int first, std::span<char> into) const override {
         const std::size_t index = static_cast<std::size_t>(first - 1);
@@ -469,11 +493,6 @@ private:
         }
     }
 
-    bool isRebuilt(std::string_view header) const {
-        return header.size() != header_.size() ||
-               header.substr(DbfHeader::layoutFrom) != std::string_view(header_).substr(DbfHeader::layoutFrom);
-    }
-
     void recode(char* bytes, std::size_t count) const {
         if (recoding_.toHost(bytes, count) || noticedLacking_) return;
         noticedLacking_ = true;
@@ -494,7 +513,8 @@ private:
 
     void bringUpToDate(int record, std::string& bytes) {
         std::string stored = file_->read(offsetOf(record), recordSize_);
-        if (stored.size() != recordSize_ || file_->isUnlinked() || isRebuilt(file_->read(0, header_.size()))) {
+        if (stored.size() != recordSize_ || file_->isUnlinked() ||
+            hasOtherLayout(file_->read(0, header_.size()), header_)) {
             throw Error("the file has been rebuilt since it was read");
         }
         lockedStored_[record] = stored;

@@ -105,17 +105,21 @@ std::span<const int> Lookup::matches(const Table& table, const std::string& key)
     std::vector<int> found;
     for (const Keyed& part : parts_) part.appendMatches(key, found);
     if (found.empty()) return {};
-    if (orderColumns_.empty()) {
-        std::ranges::sort(found);
-    } else {
-        // Equal keys by their place in the file.
-        std::vector<std::pair<std::string, int>> keyed;
-        keyed.reserve(found.size());
-        for (const int record : found) keyed.emplace_back(table.keyOfRecord(record, orderColumns_), record);
-        std::ranges::sort(keyed);
-        std::ranges::transform(keyed, found.begin(), &std::pair<std::string, int>::second);
-    }
+    putInOrder(table, orderColumns_, found);
     return ordered_[key] = std::move(found);
+}
+
+void putInOrder(const Table& table, const ColumnList& columns, std::vector<int>& records) {
+    if (columns.empty()) {
+        std::ranges::sort(records);
+        return;
+    }
+    // Equal keys by their place in the file.
+    std::vector<std::pair<std::string, int>> keyed;
+    keyed.reserve(records.size());
+    for (const int record : records) keyed.emplace_back(table.keyOfRecord(record, columns), record);
+    std::ranges::sort(keyed);
+    std::ranges::transform(keyed, records.begin(), &std::pair<std::string, int>::second);
 }
 
 std::optional<std::string> soughtKey(const Table& table, const ColumnList& columns, const Value& sought) {

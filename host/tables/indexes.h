@@ -95,6 +95,9 @@ private:
         ordered_;  ///< The matches of the keys asked for, in the order
 };
 
+/// Puts records in the order of `columns`: equal ones, and all where there are no columns, as they lie in the file.
+void putInOrder(const Table& table, const ColumnList& columns, std::vector<int>& records);
+
 /// What the keys of an order start with when they match the argument of `DBSEEK`; nothing when none can.
 /// A text stands for the stored texts of the fields run together, any other value for the first field.
 std::optional<std::string> soughtKey(const Table& table, const ColumnList& columns, const Value& sought);

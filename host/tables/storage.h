@@ -59,6 +59,9 @@ public:
     /// one; returns how many were read. Safe to call from several threads at once, so that a large table can be read
     /// through in parts.
     virtual int readStored(int /*first*/, std::span<char> /*into*/) const { return 0; }
+    /// How many records `readStored` reads together: a reading that begins and ends at multiples of it, counted from
+    /// the first record, or at the last record, reads no more than it is asked for.
+    virtual int storedRun() const { return 1; }
     /// Throws Error when the file can no longer be trusted to hold the records that were opened; before a lock, also
     /// when another file has taken its name, since a write must reach the file that others read.
     virtual void check(bool /*toLock*/) const {}

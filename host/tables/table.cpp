@@ -4,6 +4,7 @@
 #include <future>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #include "host/session/excerpt.h"
@@ -370,10 +371,13 @@ template <class Each>
 void Table::forEachStored(int first, int last, Each each) const {
     constexpr std::size_t readBytes = std::size_t{128} << 10;
     const std::size_t recordSize = schema_.recordSize();
-    std::vector<char> buffer(std::max<std::size_t>(1, readBytes / recordSize) * recordSize);
+    const auto run = static_cast<std::size_t>(storage_->storedRun());
+    const std::size_t perRead = std::max<std::size_t>(1, readBytes / recordSize / run) * run;
+    std::vector<char> buffer(perRead * recordSize);
     for (int record = first; record <= last;) {
-        const auto wanted =
-            std::min<std::size_t>(buffer.size() / recordSize, static_cast<std::size_t>(last - record) + 1);
+        // Each reading ends where the storage's runs do.
+        const std::size_t toEndOfRun = perRead - static_cast<std::size_t>(record - 1) % perRead;
+        const auto wanted = std::min<std::size_t>(toEndOfRun, static_cast<std::size_t>(last - record) + 1);
         const int count = storage_->readStored(record, std::span(buffer).first(wanted * recordSize));
         if (count <= 0) throw Error("the records could not be read");
         for (int i = 0; i < count; ++i, ++record) {
@@ -402,28 +406,18 @@ std::optional<std::vector<int>> Table::readThroughInParts(std::span<const Probe>
     if (!inStorage_ || !storage_->readsStored()) return std::nullopt;
     const std::vector<std::pair<int, int>> bounds = partsOf();
     if (bounds.size() < 2) return std::nullopt;
-    std::vector<std::future<Judged>> judged;
     std::vector<int> found;
-    try {
-        for (const auto& [first, last] : bounds) {
-            judged.push_back(
-                std::async(std::launch::async, [this, probes, first, last] { return judgePart(first, last, probes); }));
+    const auto judge = [this, probes](int first, int last) { return judgePart(first, last, probes); };
+    const bool done = inParts(bounds, judge, [&](const Judged& got) {
+        const auto from = static_cast<std::ptrdiff_t>(found.size());
+        found.insert(found.end(), got.matches.begin(), got.matches.end());
+        const auto middle = static_cast<std::ptrdiff_t>(found.size());
+        for (const int record : got.asked) {
+            if (holdsAll(record, probes)) found.push_back(record);
         }
-        for (auto& part : judged) {
-            const Judged got = part.get();
-            const auto from = static_cast<std::ptrdiff_t>(found.size());
-            found.insert(found.end(), got.matches.begin(), got.matches.end());
-            const auto middle = static_cast<std::ptrdiff_t>(found.size());
-            for (const int record : got.asked) {
-                if (holdsAll(record, probes)) found.push_back(record);
-            }
-            std::inplace_merge(found.begin() + from, found.begin() + middle, found.end());
-        }
-    } catch (const Error&) {
-        return std::nullopt;  // read through again in turn, which tells where the file fails as a single reading does
-    } catch (const std::system_error&) {
-        return std::nullopt;  // no threads to be had
-    }
+        std::inplace_merge(found.begin() + from, found.begin() + middle, found.end());
+    });
+    if (!done) return std::nullopt;
     return found;
 }
 
@@ -437,12 +431,7 @@ std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const V
     for (Probe& probe : probes) probe.storedAlike = inStorage_ && storage_->keepsAsStored(probe.cell);
     std::optional<std::vector<int>> inParts = readThroughInParts(probes);
     std::vector<int> found = inParts ? std::move(*inParts) : readThroughInTurn(probes);
-    const ColumnList first = orderColumns(1);
-    if (first.empty()) return found;
-    std::vector<std::pair<std::string, int>> keyed;
-    for (const int record : found) keyed.emplace_back(keyOfRecord(record, first), record);
-    std::ranges::sort(keyed);
-    std::ranges::transform(keyed, found.begin(), &std::pair<std::string, int>::second);
+    putInOrder(*this, orderColumns(1), found);
     return found;
 }
 
@@ -490,10 +479,12 @@ std::vector<std::pair<int, int>> Table::partsOf() const {
     const std::size_t bytes = static_cast<std::size_t>(size_) * schema_.recordSize();
     const std::size_t parts = std::max<std::size_t>(
         1, std::min({bytes / bytesPerPart, mostParts, static_cast<std::size_t>(std::thread::hardware_concurrency())}));
+    // Parts meet where the storage's runs do, so that no run is read by two.
+    const auto run = static_cast<std::size_t>(storage_->storedRun());
     std::vector<std::pair<int, int>> bounds;
     for (std::size_t part = 0; part < parts; ++part) {
         const auto bound = [&](std::size_t at) {
-            return static_cast<int>(static_cast<std::size_t>(size_) * at / parts);
+            return at == parts ? size_ : static_cast<int>(static_cast<std::size_t>(size_) * at / parts / run * run);
         };
         bounds.emplace_back(bound(part) + 1, bound(part + 1));
     }
@@ -515,30 +506,36 @@ std::optional<std::vector<Lookup::Keyed>> Table::keyInParts(const ColumnList& co
             asked.add(key, record);
         }
     };
-    try {
-        if (bounds.size() == 1) {
-            KeyedPart part = keyPart(bounds.front().first, bounds.front().second, columns);
-            parts.push_back(std::move(part.keyed));
-            keyAsKept(part.asked);
-        } else {
-            std::vector<std::future<KeyedPart>> keyed;
-            for (const auto& [first, last] : bounds) {
-                keyed.push_back(std::async(std::launch::async,
-                                           [this, &columns, first, last] { return keyPart(first, last, columns); }));
-            }
-            for (auto& part : keyed) {
-                KeyedPart got = part.get();
-                parts.push_back(std::move(got.keyed));
-                keyAsKept(got.asked);
-            }
-        }
-    } catch (const Error&) {
-        return std::nullopt;
-    } catch (const std::system_error&) {
-        return std::nullopt;  // no threads to be had
-    }
+    const auto keyed = [this, &columns](int first, int last) { return keyPart(first, last, columns); };
+    const bool done = inParts(bounds, keyed, [&](KeyedPart got) {
+        parts.push_back(std::move(got.keyed));
+        keyAsKept(got.asked);
+    });
+    if (!done) return std::nullopt;
     parts.push_back(std::move(asked));
     return parts;
+}
+
+template <class Work, class Take>
+bool Table::inParts(const std::vector<std::pair<int, int>>& bounds, Work work, Take take) const {
+    // A part that fails leaves the table to be read again in turn, which tells where the file fails as a single
+    // reading does.
+    try {
+        if (bounds.size() == 1) {
+            take(work(bounds.front().first, bounds.front().second));
+            return true;
+        }
+        std::vector<std::future<std::invoke_result_t<Work, int, int>>> results;
+        for (const auto& [first, last] : bounds) {
+            results.push_back(std::async(std::launch::async, [&work, first, last] { return work(first, last); }));
+        }
+        for (auto& result : results) take(result.get());
+    } catch (const Error&) {
+        return false;
+    } catch (const std::system_error&) {
+        return false;  // no threads to be had
+    }
+    return true;
 }
 
 }  // namespace selvane::standin::db

@@ -118,6 +118,10 @@ private:
     std::optional<std::vector<Lookup::Keyed>> keyInParts(const ColumnList& columns) const;
     /// The first and last records of parts of the file for as many threads to read; one part where the file is small.
     std::vector<std::pair<int, int>> partsOf() const;
+    /// Gives `take` what `work` makes of each part, in their order, each part on a thread of its own where there are
+    /// several. False where a part fails or no threads can be had.
+    template <class Work, class Take>
+    bool inParts(const std::vector<std::pair<int, int>>& bounds, Work work, Take take) const;
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);

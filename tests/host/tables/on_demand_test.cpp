@@ -2,9 +2,11 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstddef>
 #include <fstream>
 #include <mutex>
@@ -235,6 +237,28 @@ TEST_F(OnDemand, APrintoutNeverMixesTwoStatesOfATable) {
     EXPECT_THAT(errorOf([&] { walk(area); }), stopsAsChanged);
 }
 
+TEST_F(OnDemand, AWriteBeyondTheLimitOfFileSizesIsAnErrorAndChangesNothing) {
+    // As `ulimit -f 8` leaves it, and the command, which is not to be killed by the signal of such a write.
+    const auto file = writeLines(faAndWz());
+    database.addFolder(folder.path());
+    const AreaNumber area = database.open("OBROTYT", {.order = 0});
+    database.DBGOTO(area, 1000);
+    ASSERT_TRUE(database.RECLOCK(area));
+    const std::string before = test::readFile(file);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit small{8192, limits.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string error = errorOf([&] { database.FIELDPUT(area, "NAZWA", Text("wysłano")); });
+    setrlimit(RLIMIT_FSIZE, &limits);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(error,
+                testing::EndsWith("obrotyt.dbf, record 1000, field NAZWA: cannot write to the file: File too large"));
+    EXPECT_EQ(test::readFile(file), before);
+    database.RECUNLOCK(area);
+}
+
 TEST_F(OnDemand, ARecordIsReadAgainWhenItsBlockHasBeenUsedForAnother) {
     // 2,000 lines, more than the blocks kept hold, in Windows-1250; only the second one's name is recoded in memory.
     std::vector<std::string> records;
@@ -278,6 +302,36 @@ TEST_F(OnDemand, AHugeTableCostsOnlyWhatIsRead) {
     EXPECT_THAT(errorOf([&] { database.DBSKIP(area, -1); }),
                 HasSubstr("record 2147483644: damaged: its mark and its fields are all zero bytes"));
     EXPECT_LT(residentKilobytes() - before, 16 * 1024);
+}
+
+TEST_F(OnDemand, ReadingManyRecordsCostsNoMoreMemoryThanReadingAFew) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep memory of their own for each thread and each block freed";
+#endif
+    // 8,000,000 records of two bytes, read through in parts by a query and then walked in part: what is kept to find
+    // changes made meanwhile must not grow with the records read (4 bytes each would be 32 MB).
+    constexpr std::size_t records = 8'000'000;
+    {
+        std::string file = test::dbfFile({{"ZNAK", 'C', 1}}, {});
+        file.pop_back();
+        file.replace(4, 4, test::littleEndian(records, 4));
+        std::ofstream out(folder / "wiele.dbf", std::ios::binary);
+        out << file;
+        const std::string chunk = [] {
+            std::string bytes;
+            for (int i = 0; i < 100'000; ++i) bytes += " a";
+            return bytes;
+        }();
+        for (std::size_t written = 0; written < records; written += 100'000) out << chunk;
+    }
+    database.addFolder(folder.path());
+    const AreaNumber area = database.open("WIELE", {.order = 0});
+    database.DBSKIP(area, 1000);
+    const long before = residentKilobytes();
+    EXPECT_THAT(walk(query("WIELE", {Condition{"ZNAK", Text("b")}})), IsEmpty());
+    for (int i = 0; i < 200'000; ++i) database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "ZNAK"), "a");
+    EXPECT_LT(residentKilobytes() - before, 4 * 1024);
 }
 
 TEST_F(OnDemand, ARecordWithAnotherMarkOrOfZerosAloneIsDamage) {
