@@ -1,5 +1,7 @@
 #include "host/stand_in.h"
 
+#include <set>
+
 #include "host/objects/logos.h"
 #include "host/objects/printer_objects.h"
 #include "host/objects/transfer_forms.h"
@@ -68,9 +70,14 @@ struct StandIn::Parts {
 };
 
 StandIn::StandIn(StandInOptions options, Output& output) : parts_(std::make_unique<Parts>(std::move(options), output)) {
-    parts_->database.setNotices([this](const Text& notice) { parts_->messages.POWIADOMIENIE(notice); });
+    // A record that another program holds is met by the hand-over of a batch and again by its sending: the user is
+    // told once.
+    parts_->database.setNotices([this, told = std::set<std::string>()](const Text& notice) mutable {
+        if (told.insert(notice.bytes()).second) parts_->messages.POWIADOMIENIE(notice);
+    });
     parts_->database.setRefusedLocks(
         [this](AreaNumber area, const std::string& why) { parts_->printer.lockRefused(area, why); });
+    parts_->database.setReleasedLocks([this] { parts_->printer.lockReleased(); });
     if (!parts_->options.dataFolder.empty()) openDataFolder(*this, parts_->options.dataFolder);
 }
 

@@ -16,6 +16,15 @@
 namespace selvane::standin {
 namespace {
 
+std::string reasonOf(const std::exception& error) {
+    // The standard library words a failure after the system call that failed, which the reader never made.
+    const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
+    return failure  ? failure->path1().string() + ": " + failure->code().message()
+           : memory ? std::string("ran out of memory")
+                    : error.what();
+}
+
 std::string withoutLineBreaks(std::string text) {
     std::replace_if(
         text.begin(), text.end(), [](unsigned char c) { return c < ' '; }, ' ');
@@ -49,17 +58,31 @@ bool isErrorText(EntryKind kind, const Value& result) {
            !result.isEmpty();
 }
 
-/// "2 of 3 messages sent; 1 not sent (FA/5/03/2026: the reason)". False when every message went.
-bool summariseMail(const Receipts& receipts, Console console) {
+/// "2 of 3 messages sent; 1 not sent (FA/5/03/2026: the reason)", and the messages sent whose documents were not
+/// marked so: "FA/9/03/2026 was delivered, but its mark could not be written (the reason); mark it before sending
+/// again". Nothing when every message went and was marked, unless the run ended with an error, which is `failure`.
+bool summariseMail(const Receipts& receipts, Console console, const std::string& failure = {}) {
     const std::vector<std::string>& unsent = receipts.messagesNotSent;
-    if (unsent.empty()) return false;
-    constexpr std::size_t named = 3;
-    std::string reasons;
-    for (std::size_t at = 0; at < std::min(unsent.size(), named); ++at) reasons += (at > 0 ? "; " : "") + unsent[at];
-    if (unsent.size() > named) reasons += "; and " + std::to_string(unsent.size() - named) + " more";
+    const std::vector<std::string>& unmarked = receipts.sentButNotMarked;
+    const bool mailed = receipts.messagesSent > 0 || !unsent.empty();
+    if (unsent.empty() && unmarked.empty() && (failure.empty() || !mailed)) return false;
     const std::size_t all = unsent.size() + static_cast<std::size_t>(receipts.messagesSent);
-    console.err << receipts.messagesSent << " of " << all << (all == 1 ? " message" : " messages") << " sent; "
-                << unsent.size() << " not sent (" << excerpt(reasons, longestErrorLine) << ")\n";
+    console.err << receipts.messagesSent << " of " << all << (all == 1 ? " message" : " messages") << " sent";
+    if (!unsent.empty()) {
+        constexpr std::size_t named = 3;
+        std::string reasons;
+        for (std::size_t at = 0; at < std::min(unsent.size(), named); ++at) {
+            reasons += (at > 0 ? "; " : "") + unsent[at];
+        }
+        if (unsent.size() > named) reasons += "; and " + std::to_string(unsent.size() - named) + " more";
+        console.err << "; " << unsent.size() << " not sent (" << excerpt(reasons, longestErrorLine) << ")";
+    }
+    // Unmarked, it would be sent again by the next run that sends what is to be sent: each is named, however many.
+    for (const std::string& document : unmarked) {
+        console.err << "; " << document << " was delivered, but its mark could not be written ("
+                    << excerpt(failure, longestErrorLine) << "); mark it before sending again";
+    }
+    console.err << '\n';
     return true;
 }
 
@@ -141,10 +164,17 @@ ExitStatus printJob(const PrintRequest& request, Console console) {
     JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
     output.dateBy(run.standIn().clock());
     Value result;
-    {
+    try {
         // What went out before an error has still gone out.
         const Finally list([&] { listDeliveries(output, console); });
         result = stepOfJob("running " + excerpt(job["call"].stringOr("the job")), [&] { return run.run(); });
+    } catch (const std::exception& error) {
+        // A run that mailed ends with what it sent, and what it could not mark, whatever stopped it.
+        const Receipts& receipts = output.receipts();
+        if (receipts.messagesSent == 0 && receipts.messagesNotSent.empty()) throw;
+        report(error, console.err);
+        summariseMail(receipts, console, reasonOf(error));
+        return Failed;
     }
     return conclude(run, result, output, console);
 }
@@ -167,13 +197,7 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
 }
 
 void report(const std::exception& error, std::ostream& err) {
-    // The standard library words a failure after the system call that failed, which the reader never made.
-    const auto* failure = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
-    const bool memory = dynamic_cast<const std::bad_alloc*>(&error) != nullptr;
-    const std::string line = failure  ? failure->path1().string() + ": " + failure->code().message()
-                             : memory ? std::string("ran out of memory")
-                                      : error.what();
-    err << "selvane: " << excerpt(line, longestErrorLine) << '\n';
+    err << "selvane: " << excerpt(reasonOf(error), longestErrorLine) << '\n';
 }
 
 }  // namespace selvane::standin

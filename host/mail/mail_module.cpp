@@ -6,7 +6,7 @@
 namespace selvane::standin {
 
 SELVANE_MODULE_ENTRY const MailModule* selvane_module_mail() {
-    static constexpr MailModule table{.composeMime = composeMime, .sendBySmtp = sendBySmtp};
+    static constexpr MailModule table{.composeMime = composeMime, .openSmtp = openSmtp};
     return &table;
 }
 

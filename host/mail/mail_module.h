@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "host/mail/mail_account.h"
@@ -11,7 +12,7 @@ namespace selvane::standin {
 /// The functions of the module "mail", which alone brings in GMime and libcurl.
 struct MailModule {
     MimeMessage (*composeMime)(const MailAccount& account, const MailMessage& message, std::string_view pdf);
-    std::optional<SmtpFailure> (*sendBySmtp)(const SmtpServer& server, const MimeMessage& message);
+    std::unique_ptr<SmtpSession> (*openSmtp)(const SmtpServer& server);
 };
 
 }  // namespace selvane::standin

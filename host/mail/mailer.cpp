@@ -59,6 +59,10 @@ void Mailer::notSent(const MessageLabel& label, const std::string& reason) {
     options_.diagnostics << receipts_.messagesNotSent.back() << "; not sent\n";
 }
 
+void Mailer::notMarked(const MessageLabel& label) {
+    receipts_.sentButNotMarked.push_back(nameOf(label));
+}
+
 void Mailer::fail(const MessageLabel& label, const Text& address, const std::string& reason) {
     receipts_.messagesNotSent.push_back(nameOf(label) + ": " + reason);
     options_.diagnostics << nameOf(label) << ": mail to " << address << " not sent: " << reason << '\n';
@@ -88,12 +92,14 @@ void Mailer::store(const Outbox& outbox, const Text& name, const MimeMessage& mi
     receipts_.written.push_back(folder / fileName);
 }
 
-// A server that has let the time run out once is not waited for again: a batch would wait as long for every message.
+// A server that has let the time run out once, refused the login or failed TLS is not tried again: a batch would wait
+// as long for every message, and a provider locks an account after a few wrong passwords.
 void Mailer::sendBySmtp(const SmtpServer& server, const MimeMessage& mime) {
-    if (silence_) throw Error(*silence_ + ", earlier in this run: not tried again");
-    const std::optional<SmtpFailure> failure = mail().sendBySmtp(server, mime);
+    if (givenUp_) throw Error(*givenUp_ + ", earlier in this run: not tried again");
+    if (!smtp_) smtp_ = mail().openSmtp(server);
+    const std::optional<SmtpFailure> failure = smtp_->send(mime);
     if (!failure) return;
-    if (failure->unanswered) silence_ = failure->reason;
+    if (failure->repeats) givenUp_ = failure->reason;
     throw Error(failure->reason);
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
     SENDMAILREZULTATWYSYLKI send(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
     /// Counts and tells a message that does not go, for a reason found before it was sent.
     void notSent(const MessageLabel& label, const std::string& reason);
+    /// Counts a message that was sent, but whose document's mail state could not be marked so.
+    void notMarked(const MessageLabel& label);
 
 private:
     SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
@@ -49,8 +52,10 @@ private:
     /// Outboxes whose hidden files of killed runs this run has removed, before it first wrote there.
     std::set<std::filesystem::path> sweptOutboxes_;
     const MailModule* mail_ = nullptr;
-    /// Why the server is not tried again: it has once left a message unanswered for the whole time allowed.
-    std::optional<std::string> silence_;
+    /// Made by the first message that goes by SMTP, and ended with the run.
+    std::unique_ptr<SmtpSession> smtp_;
+    /// Why the server is not tried again: a failure that every message after it would meet.
+    std::optional<std::string> givenUp_;
 };
 
 }  // namespace selvane::standin

@@ -80,10 +80,26 @@ Text displayName(const Text& written) {
     return Text::fromBytes(unquoted);
 }
 
-/// "jan@example.org", "<jan@example.org>", or "Jan Gęś <jan@example.org>".
+/// Where the address begins: at the first angle bracket outside the quotes of a name, which may hold one.
+std::size_t openingOf(const std::string& written) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < written.size(); ++at) {
+        const char c = written[at];
+        if (quoted && c == '\\') {
+            ++at;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '<' && !quoted) {
+            return at;
+        }
+    }
+    return Text::npos;
+}
+
+/// "jan@example.org", "<jan@example.org>", "Jan Gęś <jan@example.org>", or "\"Jan <Biuro>\" <jan@example.org>".
 Recipient recipientOf(const Text& entry) {
     const Text written = oneLine(entry);
-    const std::size_t opening = written.find("<");
+    const std::size_t opening = openingOf(written.bytes());
     if (opening == Text::npos) return {.address = plainAddress(written)};
     if (!written.endsWith(">")) throw notAnAddress(entry);
     return {.name = displayName(written.left(opening)),

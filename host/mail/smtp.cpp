@@ -1,6 +1,7 @@
 #include "host/mail/smtp.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <array>
 #include <cstdlib>
@@ -67,8 +68,8 @@ int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size
     if (type != CURLINFO_HEADER_OUT) return 0;
     const std::string_view line(data, size);
     auto& noted = *static_cast<Conversation*>(conversation);
-    // Not QUIT, which follows a refusal.
-    for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA"}) {
+    // Not QUIT, which follows a refusal and is never one.
+    for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA", "RSET"}) {
         if (!line.starts_with(verb)) continue;
         noted = {.verb = verb};
         const std::size_t opening = line.find('<');
@@ -92,26 +93,55 @@ std::string refusedThing(const Conversation& conversation) {
     if (verb == "MAIL") return "the sender " + conversation.argument;
     if (verb == "RCPT") return "the recipient " + conversation.argument;
     if (verb == "DATA") return "the message";
-    if (verb == "STARTTLS") return "STARTTLS";
+    if (verb == "STARTTLS" || verb == "RSET") return verb;
     return "the connection";
 }
 
-/// One connection, for one message.
-class Delivery {
+std::size_t discardReply(char* /*reply*/, std::size_t size, std::size_t count, void* /*unused*/) {
+    return size * count;
+}
+
+/// Failures that the next message would meet again, and wait for as long.
+bool repeats(CURLcode result) {
+    switch (result) {
+        case CURLE_OPERATION_TIMEDOUT:
+        case CURLE_LOGIN_DENIED:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_CACERT_BADFILE: return true;
+        default: return false;
+    }
+}
+
+/// libcurl keeps the connection of its handle open from one transfer to the next, and logs in only on a new one.
+class Session : public SmtpSession {
 public:
-    Delivery(const SmtpServer& server, const MimeMessage& message)
-        : server_(server), url_(urlOf(server)), recipients_(listOf(message.recipients)), unsent_(message.bytes) {
+    explicit Session(const SmtpServer& server) : server_(server), url_(urlOf(server)) {
         reachServer();
         if (server.security != SmtpSecurity::None) requireVerifiedTls();
         if (!server.user.empty()) logIn();
-        offerMessageFrom(message.sender);
     }
 
-    std::optional<SmtpFailure> perform() {
-        const CURLcode result = curl_easy_perform(curl_.get());
-        if (result == CURLE_OK) return std::nullopt;
-        return SmtpFailure{.reason = oneLine(Text::fromUtf8Lossy(reason(result))).utf8(),
-                           .unanswered = result == CURLE_OPERATION_TIMEDOUT};
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() override { quit(); }
+
+    std::optional<SmtpFailure> send(const MimeMessage& message) override {
+        if (connected()) {
+            if (auto failure = command("RSET")) return failure;
+        }
+        const AddressList recipients = listOf(message.recipients);
+        std::string_view unsent = message.bytes;
+        set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+        set(CURLOPT_MAIL_FROM, message.sender.c_str());
+        set(CURLOPT_MAIL_RCPT, recipients.get());
+        set(CURLOPT_UPLOAD, 1L);
+        set(CURLOPT_READDATA, &unsent);
+        std::optional<SmtpFailure> failure = perform();
+        set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
+        set(CURLOPT_READDATA, static_cast<void*>(nullptr));
+        return failure;
     }
 
 private:
@@ -137,6 +167,9 @@ private:
         set(CURLOPT_DEBUGFUNCTION, noteCommand);
         set(CURLOPT_DEBUGDATA, &conversation_);
         set(CURLOPT_VERBOSE, 1L);
+        set(CURLOPT_READFUNCTION, readMessage);
+        // The reply to RSET and QUIT, which libcurl would otherwise print.
+        set(CURLOPT_WRITEFUNCTION, discardReply);
     }
 
     void requireVerifiedTls() {
@@ -156,12 +189,42 @@ private:
         set(CURLOPT_PASSWORD, passwordOf(server_));
     }
 
-    void offerMessageFrom(const std::string& sender) {
-        set(CURLOPT_MAIL_FROM, sender.c_str());
-        set(CURLOPT_MAIL_RCPT, recipients_.get());
-        set(CURLOPT_UPLOAD, 1L);
-        set(CURLOPT_READFUNCTION, readMessage);
-        set(CURLOPT_READDATA, &unsent_);
+    /// Whether the connection of the last transfer is still open. After a failure libcurl has closed it.
+    bool connected() const {
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        return curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD;
+    }
+
+    /// A command without a message, on the open connection.
+    std::optional<SmtpFailure> command(const char* verb) {
+        set(CURLOPT_UPLOAD, 0L);
+        set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
+        set(CURLOPT_CUSTOMREQUEST, verb);
+        return perform();
+    }
+
+    std::optional<SmtpFailure> perform() {
+        conversation_ = {};
+        failure_.front() = '\0';
+        const CURLcode result = curl_easy_perform(curl_.get());
+        if (result == CURLE_OK) return std::nullopt;
+        return SmtpFailure{.reason = oneLine(Text::fromUtf8Lossy(reason(result))).utf8(), .repeats = repeats(result)};
+    }
+
+    /// Whatever the server answers, or fails to, changes nothing that the run has done.
+    void quit() noexcept {
+        if (!connected()) return;
+        constexpr long quitMilliseconds = 1500;
+        try {
+            set(CURLOPT_TIMEOUT_MS, quitMilliseconds);
+            command("QUIT");
+        } catch (const Error&) {
+        }
+        // libcurl says QUIT once more when it closes a connection, and waits for that reply as long as for any other.
+        curl_socket_t socket = CURL_SOCKET_BAD;
+        if (curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD) {
+            ::shutdown(socket, SHUT_RDWR);
+        }
     }
 
     std::string reason(CURLcode result) const {
@@ -182,8 +245,6 @@ private:
 
     const SmtpServer& server_;
     Url url_;
-    AddressList recipients_;
-    std::string_view unsent_;
     std::array<char, CURL_ERROR_SIZE> failure_{};
     Conversation conversation_;
     Owned<CURL, curl_easy_cleanup> curl_{curl_easy_init()};  ///< Last: it uses the others until it has said goodbye.
@@ -191,8 +252,8 @@ private:
 
 }  // namespace
 
-std::optional<SmtpFailure> sendBySmtp(const SmtpServer& server, const MimeMessage& message) {
-    return Delivery(server, message).perform();
+std::unique_ptr<SmtpSession> openSmtp(const SmtpServer& server) {
+    return std::make_unique<Session>(server);
 }
 
 }  // namespace selvane::standin

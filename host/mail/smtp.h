@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,23 @@ namespace selvane::standin {
 /// Why a message did not go.
 struct SmtpFailure {
     std::string reason;
-    bool unanswered = false;  ///< The server did not answer in time, and will hardly do so for the next message.
+    /// The next message would fail the same way, and cost as much: the server did not answer in time, refused the
+    /// login, or could not be reached over TLS.
+    bool repeats = false;
 };
 
-/// Nothing when the server has taken the message for all its recipients. Throws Error when the settings are unusable.
-std::optional<SmtpFailure> sendBySmtp(const SmtpServer& server, const MimeMessage& message);
+/// One connection to a server, and one login, for the messages of a run. Ended with QUIT, which is waited for a
+/// moment only: by then the server has taken every message that it is going to.
+class SmtpSession {
+public:
+    virtual ~SmtpSession() = default;
+
+    /// Nothing when the server has taken the message for all its recipients: its 250 to the end of the message. A
+    /// message after the first on the same connection is preceded by RSET.
+    virtual std::optional<SmtpFailure> send(const MimeMessage& message) = 0;
+};
+
+/// Connects with the first message. Throws Error when the settings are unusable.
+std::unique_ptr<SmtpSession> openSmtp(const SmtpServer& server);
 
 }  // namespace selvane::standin

@@ -32,9 +32,13 @@ private:
 struct Queue {
     std::string name;
     Receipts& receipts;
+    std::ostream& diagnostics;
 
     void print(const PrintJob& job) const {
-        receipts.dispatched.push_back("printer " + name + ", job " + std::to_string(spool(name, job)));
+        const SpooledJob spooled = spool(name, job);
+        receipts.dispatched.push_back("printer " + name + ", job " + std::to_string(spooled.number));
+        if (spooled.waits)
+            diagnostics << "printer " << name << " is stopped; the job waits until the queue is started\n";
     }
 };
 
@@ -86,11 +90,15 @@ Text continuousText(const TextPages& pages, const Text& lineEnd) {
     return all;
 }
 
+std::ostream& diagnosticsOf(const OutputOptions& options) {
+    return options.diagnostics != nullptr ? *options.diagnostics : std::cerr;
+}
+
 MailerOptions mailerOptions(const OutputOptions& options) {
     return {.account = options.mailAccount,
             .outputFolder = options.folder,
             .outcomes = options.mailOutcomes,
-            .diagnostics = options.diagnostics != nullptr ? *options.diagnostics : std::cerr};
+            .diagnostics = diagnosticsOf(options)};
 }
 
 }  // namespace
@@ -98,7 +106,9 @@ MailerOptions mailerOptions(const OutputOptions& options) {
 struct FileOutput::Parts {
     explicit Parts(const OutputOptions& options)
         : format(options.format), files(options.folder, fonts, receipts), mailer(mailerOptions(options), receipts) {
-        if (!options.printerName.empty()) queue.emplace(Queue{options.printerName, receipts});
+        if (!options.printerName.empty()) {
+            queue.emplace(Queue{options.printerName, receipts, diagnosticsOf(options)});
+        }
     }
 
     OutputFormat format;
@@ -157,6 +167,10 @@ const std::vector<std::string>& FileOutput::dispatched() const {
 
 void FileOutput::notSent(const MessageLabel& label, const std::string& reason) {
     parts_->mailer.notSent(label, reason);
+}
+
+void FileOutput::notMarked(const MessageLabel& label) {
+    parts_->mailer.notMarked(label);
 }
 
 const Receipts& FileOutput::receipts() const {

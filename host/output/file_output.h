@@ -38,6 +38,7 @@ public:
     std::unique_ptr<MailSink> openMail(const Text& name) override;
     void printText(const Text& name, const TextPages& pages) override;
     void notSent(const MessageLabel& label, const std::string& reason) override;
+    void notMarked(const MessageLabel& label) override;
 
     /// Every PDF opened from now on carries the clock's date as its date of creation; without a clock, none has
     /// a date, and a run's files depend on nothing but what it printed.

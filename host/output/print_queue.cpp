@@ -6,7 +6,7 @@
 namespace selvane::standin {
 
 // CUPS is loaded only by a run that prints: a run that writes files has no use for it and all that it brings.
-int spool(const std::string& queue, const PrintJob& job) {
+SpooledJob spool(const std::string& queue, const PrintJob& job) {
     return module<PrintQueueModule>("cups").spool(queue, job);
 }
 

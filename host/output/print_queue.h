@@ -22,7 +22,13 @@ struct PrintJob {
     std::optional<Size> paper;
 };
 
-/// Hands the job to a queue of the user's CUPS server, and gives its number. Throws Error when it is not taken whole.
-int spool(const std::string& queue, const PrintJob& job);
+struct SpooledJob {
+    int number = 0;
+    /// The queue is stopped: it takes jobs, and holds them until it is started again.
+    bool waits = false;
+};
+
+/// Hands the job to a queue of the user's CUPS server. Throws Error when it is not taken whole.
+SpooledJob spool(const std::string& queue, const PrintJob& job);
 
 }  // namespace selvane::standin

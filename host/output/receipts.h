@@ -13,6 +13,8 @@ struct Receipts {
     int messagesSent = 0;
     /// "FA/5/03/2026: the reason" for each message that was not sent.
     std::vector<std::string> messagesNotSent;
+    /// "FA/9/03/2026" for each message sent whose document's mail state could not be marked so.
+    std::vector<std::string> sentButNotMarked;
 };
 
 }  // namespace selvane::standin

@@ -53,6 +53,8 @@ public:
     /// A message that is not sent, for a reason that the mail side does not see, is counted with those that fail
     /// there. An output that sends no mail has nothing to count.
     virtual void notSent(const MessageLabel& /*label*/, const std::string& /*reason*/) {}
+    /// A message that went out, but whose document's mail state could not be marked so.
+    virtual void notMarked(const MessageLabel& /*label*/) {}
 };
 
 }  // namespace selvane::standin

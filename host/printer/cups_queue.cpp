@@ -112,7 +112,17 @@ std::string refusalOf(http_t* server, const std::string& queue) {
     return "there is no such printer; there are " + names;
 }
 
-int spoolOnCups(const std::string& queue, const PrintJob& job) {
+/// A stopped queue, of printer-state 5, takes jobs all the same.
+bool isStopped(http_t* server, const std::string& queue) {
+    cups_dest_t* destination = cupsGetNamedDest(server, queue.c_str(), nullptr);
+    if (destination == nullptr) return false;
+    const char* state = cupsGetOption("printer-state", destination->num_options, destination->options);
+    const bool stopped = state != nullptr && std::string_view(state) == "5";
+    cupsFreeDests(1, destination);
+    return stopped;
+}
+
+SpooledJob spoolOnCups(const std::string& queue, const PrintJob& job) {
     const Connection connection = connectFor(queue);
     http_t* server = connection.get();
     const std::string title = NVL(oneLine(job.title), "Selvane").left(longestTitle).utf8();
@@ -123,7 +133,9 @@ int spoolOnCups(const std::string& queue, const PrintJob& job) {
     const bool sent = cupsStartDocument(server, queue.c_str(), number, title.c_str(), format, /*last_document=*/1) ==
                           HTTP_STATUS_CONTINUE &&
                       cupsWriteRequestData(server, job.bytes.data(), job.bytes.size()) == HTTP_STATUS_CONTINUE;
-    if (cupsFinishDocument(server, queue.c_str()) < IPP_STATUS_REDIRECTION_OTHER_SITE && sent) return number;
+    if (cupsFinishDocument(server, queue.c_str()) < IPP_STATUS_REDIRECTION_OTHER_SITE && sent) {
+        return {.number = number, .waits = isStopped(server, queue)};
+    }
 
     const std::string reason = lastReason();
     cupsCancelJob2(server, queue.c_str(), number, /*purge=*/0);

@@ -8,7 +8,7 @@ namespace selvane::standin {
 
 /// The functions of the module "cups", which alone brings in libcups.
 struct PrintQueueModule {
-    int (*spool)(const std::string& queue, const PrintJob& job);
+    SpooledJob (*spool)(const std::string& queue, const PrintJob& job);
 };
 
 }  // namespace selvane::standin

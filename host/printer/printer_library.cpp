@@ -37,6 +37,10 @@ void PrinterLibrary::lockRefused(AreaNumber area, const std::string& why) {
     parts_->printer.lockRefused(area, why);
 }
 
+void PrinterLibrary::lockReleased() {
+    parts_->printer.lockReleased();
+}
+
 Printer& PrinterLibrary::printer() {
     return parts_->printer;
 }

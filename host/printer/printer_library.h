@@ -49,6 +49,9 @@ public:
 
     /// The host could not lock the record of the area, for the reason that `why` gives.
     void lockRefused(AreaNumber area, const std::string& why);
+    /// The host has given a record lock back. A message that went out under it, given back as an error unwinds the run,
+    /// is one whose mark was not written.
+    void lockReleased();
 
 private:
     struct Parts;

@@ -1,6 +1,7 @@
 #include "host/printer/scripted_printer.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "host/printer/drawing_surfaces.h"
@@ -161,7 +162,14 @@ void ScriptedPrinter::endDocument() {
     MailMessage message = signedMessage();
     message.fileName = NVL(message.fileName, document->name());
     host_.set(nDrukPDFRezultatWyslania, std::nullopt);
-    host_.set(nDrukPDFRezultatWyslania, document->send(message, labelOf(*document)));
+    const MessageLabel label = labelOf(*document);
+    const SENDMAILREZULTATWYSYLKI result = document->send(message, label);
+    host_.set(nDrukPDFRezultatWyslania, result);
+    awaitingMark_.reset();
+    if (result == SENDMAILREZULTATWYSYLKI::Wyslany) {
+        awaitingMark_ = label;
+        exceptionsAtDelivery_ = std::uncaught_exceptions();
+    }
 }
 
 /// While a document is sent its record is the current one, and names it better than the document's name does.
@@ -178,6 +186,14 @@ void ScriptedPrinter::lockRefused(AreaNumber area, const std::string& why) {
     const Record locked(host_, area);
     const Text number = locked.has(FAKTURA) ? locked[FAKTURA].trimmed() : Text();
     output_.notSent({.document = NVL(number, run_.name)}, "its record is " + why);
+}
+
+// A message is marked while the record lock under which it went out is held: a lock given back as an error unwinds
+// the run was given back before the mark was written.
+void ScriptedPrinter::lockReleased() {
+    if (!awaitingMark_) return;
+    if (std::uncaught_exceptions() > exceptionsAtDelivery_) output_.notMarked(*awaitingMark_);
+    awaitingMark_.reset();
 }
 
 /// The letters to contractors leave the signature's placeholder to the mail side.

@@ -37,6 +37,8 @@ public:
     void DRUKWYSLIJ(const MailMessage& message) override { run_.message = message; }
     /// See `PrinterLibrary::lockRefused`.
     void lockRefused(AreaNumber area, const std::string& why);
+    /// See `PrinterLibrary::lockReleased`.
+    void lockReleased();
 
     void DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) override;
     void DRUKARKANOWASTRONA() override;
@@ -88,6 +90,9 @@ private:
     Run run_;
     bool jobOpen_ = false;
     std::unique_ptr<Document> document_;
+    /// The message that went out last, until the lock under which it went is given back, and so its mark written.
+    std::optional<MessageLabel> awaitingMark_;
+    int exceptionsAtDelivery_ = 0;
 };
 
 }  // namespace selvane::standin::lumbrant

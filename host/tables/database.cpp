@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "host/tables/catalog.h"
+#include "host/tables/mail_state_lock.h"
 #include "host/tables/work_area.h"
 #include "platform/error.h"
+#include "platform/fields.h"
 
 namespace selvane::standin {
 
@@ -28,6 +30,10 @@ void Database::setNotices(std::function<void(const Text&)> notices) {
 
 void Database::setRefusedLocks(std::function<void(AreaNumber area, const std::string& why)> refused) {
     refusedLocks_ = std::move(refused);
+}
+
+void Database::setReleasedLocks(std::function<void()> released) {
+    releasedLocks_ = std::move(released);
 }
 
 void Database::addTable(Name table, const nlohmann::json& definition) {
@@ -223,21 +229,35 @@ void Database::ZAMKNIJZBIOR() {
 
 bool Database::RECLOCK(AreaNumber area) {
     db::WorkArea& locked = cursor(area);
+    holdMailStates(locked.table());
     if (locked.lock()) return true;
     if (!refusedLocks_) return false;
     const db::Table& table = locked.table();
     if (!table.isLive(locked.record())) {
         refusedLocks_(area, "past the end of its table");
     } else {
+        // The system names the holder of a lock of a process, which other programs take, but not of a lock of an open
+        // file, which runs of this program take.
         const std::optional<int> holder = table.lockHolder(locked.record());
-        refusedLocks_(area, "locked by another program" +
-                                (holder ? " (process " + std::to_string(*holder) + ")" : std::string()));
+        refusedLocks_(area, holder ? "locked by another program (process " + std::to_string(*holder) + ")"
+                                   : "locked by another run of selvane");
     }
     return false;
 }
 
+// A run locks a record of such a table to change its mail state, of which `SM_INFO` is the second half: a table
+// without it would be left with the first half changed.
+void Database::holdMailStates(const Table& table) {
+    if (table.schema().find(SENDMAIL.name) == Schema::none) return;
+    table.columnOf(SM_INFO.name);
+    const std::filesystem::path* file = table.file();
+    if (file == nullptr || mailStates_.contains(*file)) return;
+    mailStates_.emplace(*file, std::make_unique<db::MailStateLock>(*file));
+}
+
 void Database::RECUNLOCK(AreaNumber area) {
     cursor(area).unlock();
+    if (releasedLocks_) releasedLocks_();
 }
 
 }  // namespace selvane::standin

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -13,6 +14,8 @@ namespace selvane::standin {
 
 namespace db {
 class Catalog;
+class MailStateLock;
+class Table;
 class WorkArea;
 }  // namespace db
 
@@ -28,9 +31,11 @@ public:
     void addFolder(const std::filesystem::path& folder);
     /// Where the tables read from then on tell what cannot be read as it should, such as a code page.
     void setNotices(std::function<void(const Text&)> notices);
-    /// Is told of each record lock that `RECLOCK` could not have, and why: "locked by another program" and the process
-    /// that holds it where the system says, or "past the end of its table".
+    /// Is told of each record lock that `RECLOCK` could not have, and why: "locked by another program (process 1234)",
+    /// "locked by another run of selvane", or "past the end of its table".
     void setRefusedLocks(std::function<void(AreaNumber area, const std::string& why)> refused);
+    /// Is told of each record lock that `RECUNLOCK` gives back.
+    void setReleasedLocks(std::function<void()> released);
     /// Replaces the table of that name. Without "fields" it takes those of a folder's table, so add folders first.
     void addTable(Name table, const nlohmann::json& definition);
     /// Adds a record to a table in memory: `append(table::KLIENT, {NAZWA_SKR.is("ALFA")})`.
@@ -87,6 +92,9 @@ public:
     void XQLCLOSE() override;
     void OTWORZZBIOR(Name table, int order) override;
     void ZAMKNIJZBIOR() override;
+    /// A record of a table that holds mail states is locked only under the table's mail state lock, which is then kept
+    /// until the database closes (`db::MailStateLock`); throws Error when another run holds it, or the table lacks
+    /// `SM_INFO`.
     bool RECLOCK(AreaNumber area) override;
     void RECUNLOCK(AreaNumber area) override;
 
@@ -105,12 +113,15 @@ private:
     db::WorkArea& cursor(AreaNumber area);
     OpenQuery& latestQuery();
     void close(AreaNumber area);
+    void holdMailStates(const db::Table& table);
 
     std::unique_ptr<db::Catalog> catalog_;
     std::function<void(AreaNumber, const std::string&)> refusedLocks_;
+    std::function<void()> releasedLocks_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
     std::vector<std::string> failingTables_;
+    std::map<std::filesystem::path, std::unique_ptr<db::MailStateLock>> mailStates_;
     AreaNumber selected_ = 0;
     AreaNumber lastOpened_ = 0;
 };

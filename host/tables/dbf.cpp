@@ -454,6 +454,8 @@ public:
         return file_ ? file_->lockHolder(offsetOf(record), recordSize_) : std::nullopt;
     }
 
+    const std::filesystem::path* file() const override { return &path_; }
+
     void write(int record, std::size_t offset, std::string_view bytes) override {
         check(false);  // bytes written beyond the end of a cut file would make it longer again, zeros before them
         const std::string inFile = recoding_.toFile(bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -42,6 +43,8 @@ public:
     virtual void unlock(int record) noexcept = 0;
     /// The process that holds a record's lock, where the system tells.
     virtual std::optional<int> lockHolder(int /*record*/) const { return {}; }
+    /// The file that other programs share; null for a table in memory.
+    virtual const std::filesystem::path* file() const { return nullptr; }
     /// Changes some bytes of a locked record.
     virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
     virtual bool canGrow() const = 0;

@@ -49,6 +49,8 @@ public:
     bool lock(int record);
     void unlock(int record) noexcept;
     std::optional<int> lockHolder(int record) const { return storage_->lockHolder(record); }
+    /// The file that other programs share; null for a table in memory.
+    const std::filesystem::path* file() const { return storage_->file(); }
     /// The caller holds the record's lock.
     void put(int record, int column, const Value& value);
 

@@ -66,6 +66,7 @@ public:
     std::string err() const { return readFile(streams_ / "err"); }
     /// Throws, with all that the program said, when it ends first or half a minute passes.
     void waitUntil(const std::function<bool()>& ready);
+    pid_t pid() const { return id_; }
     /// Waits for it to end by itself, and gives its status.
     int wait();
     /// Kills it at once, as a power cut would, and gives its status.

@@ -29,6 +29,8 @@ const char* faultName(SmtpFault fault) {
         case SmtpFault::Drop: return "drop";
         case SmtpFault::Stall: return "stall";
         case SmtpFault::StallAfterOne: return "stall-after-one";
+        case SmtpFault::Slow: return "slow";
+        case SmtpFault::SilentQuit: return "silent-quit";
         case SmtpFault::None: break;
     }
     return "";
@@ -38,7 +40,7 @@ CommandLine prepareServer(const SmtpServerOptions& options, const TemporaryFolde
                           const TemporaryFolder& mailbox) {
     CommandLine command{python, sourcePath(script), "serve", mailbox.path()};
     command.insert(command.end(), {"--login", options.login, "--fault", faultName(options.fault)});
-    command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient});
+    command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient, "--freeze", options.freeze});
     if (options.security == SmtpSecurity::None) return command;
 
     makeCertificate(keys, "ca", {});
@@ -84,12 +86,11 @@ bool TestSmtpServer::stalled() const {
     return process_.out().find("\nstalled\n") != std::string::npos;
 }
 
-int TestSmtpServer::connections() const {
+int TestSmtpServer::count(const std::string& event) const {
     int count = 0;
     const std::string out = process_.out();
-    for (std::size_t at = out.find("\nconnected\n"); at != std::string::npos; at = out.find("\nconnected\n", at + 1)) {
-        ++count;
-    }
+    const std::string line = "\n" + event + "\n";
+    for (std::size_t at = out.find(line); at != std::string::npos; at = out.find(line, at + 1)) ++count;
     return count;
 }
 

@@ -28,9 +28,10 @@ struct ReceivedMail {
 /// Reads an .eml file. Throws when it is malformed, or has not exactly one attachment.
 ReceivedMail readMail(const std::filesystem::path& file);
 
-/// What the server does when a message has arrived; `StallAfterOne` takes the first message in and stalls after it.
-/// `Silent` takes connections in and never answers: no greeting, and neither TLS nor a login.
-enum class SmtpFault { None, Refuse, TooLarge, Drop, Stall, StallAfterOne, Silent };
+/// What the server does when a message has arrived; `StallAfterOne` takes the first message in and stalls after it,
+/// `Slow` takes each in after 0.3 s. `Silent` takes connections in and never answers: no greeting, and neither TLS nor
+/// a login. `SilentQuit` never answers QUIT.
+enum class SmtpFault { None, Refuse, TooLarge, Drop, Stall, StallAfterOne, Slow, Silent, SilentQuit };
 
 struct SmtpServerOptions {
     standin::SmtpSecurity security = standin::SmtpSecurity::None;
@@ -38,6 +39,8 @@ struct SmtpServerOptions {
     std::string login;  ///< "user:password" when one is required, which takes STARTTLS.
     SmtpFault fault = SmtpFault::None;
     std::string unknownRecipient;
+    /// A file that the server makes immutable, as only root may, before it answers the second message.
+    std::filesystem::path freeze;
 };
 
 /// aiosmtpd on a free port of the loopback interface, with a certificate from a throw-away authority.
@@ -51,10 +54,17 @@ public:
     std::vector<ReceivedMail> received() const;
     /// Whether a message has arrived that it keeps waiting for its answer.
     bool stalled() const;
-    /// Of a `Silent` server.
-    int connections() const;
+    int connections() const { return count("connected"); }
+    /// As many as `received` gives, without reading them.
+    int accepted() const { return count("received"); }
+    /// Attempts, whether the password was right or not.
+    int logins() const { return count("login"); }
+    int resets() const { return count("reset"); }
+    int quits() const { return count("quit"); }
 
 private:
+    int count(const std::string& event) const;
+
     TemporaryFolder keys_;
     TemporaryFolder mailbox_;
     BackgroundProcess process_;

@@ -8,6 +8,7 @@ import email.policy
 import json
 import pathlib
 import ssl
+import subprocess
 
 from aiosmtpd.smtp import SMTP, AuthResult
 
@@ -31,6 +32,10 @@ class Handler:
         if self.options.fault == "drop":
             server.transport.abort()
             return "250 Never heard"
+        if self.options.freeze and self.count == 1:
+            subprocess.run(["chattr", "+i", self.options.freeze], check=True)
+        if self.options.fault == "slow":
+            await asyncio.sleep(0.3)
         if self.options.fault == "stall" or (self.options.fault == "stall-after-one" and self.count == 1):
             print("stalled", flush=True)
             await asyncio.Future()
@@ -38,7 +43,32 @@ class Handler:
         trace = [f"Return-Path: <{envelope.mail_from}>"] + [f"Delivered-To: {to}" for to in envelope.rcpt_tos]
         message = "".join(line + "\r\n" for line in trace).encode() + envelope.original_content
         (self.options.folder / f"{self.count:06}.eml").write_bytes(message)
+        print("received", flush=True)
         return "250 OK"
+
+
+class Session(SMTP):
+    """Says when a connection comes in, and what ends a message or the connection."""
+
+    def __init__(self, *args, fault, **options):
+        super().__init__(*args, **options)
+        self.fault = fault
+
+    def connection_made(self, transport):
+#A connection upgraded by STARTTLS is made again, and is still the one.
+        if self._original_transport is None:
+            print("connected", flush=True)
+        super().connection_made(transport)
+
+    async def smtp_RSET(self, arg):
+        print("reset", flush=True)
+        await super().smtp_RSET(arg)
+
+    async def smtp_QUIT(self, arg):
+        print("quit", flush=True)
+        if self.fault == "silent-quit":
+            await asyncio.Future()
+        await super().smtp_QUIT(arg)
 
 
 class Silent(asyncio.Protocol):
@@ -60,12 +90,13 @@ async def serve(options):
         tls.load_cert_chain(options.certificate, options.key)
 
     def authenticate(server, session, envelope, mechanism, given):
+        print("login", flush=True)
         return AuthResult(success=f"{given.login.decode()}:{given.password.decode()}" == options.login, handled=False)
 
     handler = Handler(options)
 
     def session():
-        return SMTP(handler, hostname="localhost", tls_context=tls if options.tls == "starttls" else None,
+        return Session(handler, fault=options.fault, hostname="localhost", tls_context=tls if options.tls == "starttls" else None,
                     authenticator=authenticate, auth_required=bool(options.login))
 
     server = await asyncio.get_running_loop().create_server(
@@ -81,7 +112,7 @@ def read(options):
         raise SystemExit(f"a malformed message: {faults}")
     (attachment,) = message.iter_attachments()
     options.attachment.write_bytes(attachment.get_content())
-    # What a client that knows only the older way of naming an attachment takes its name to be.
+#What a client that knows only the older way of naming an attachment takes its name to be.
     name = attachment.get_param("name", header="content-type")
     print(json.dumps({
         "headers": [[name, str(value)] for name, value in message.items()],
@@ -100,7 +131,7 @@ def main():
     server = commands.add_parser("serve", help="print the port, then store each message in the folder")
     server.set_defaults(run=lambda options: asyncio.run(serve(options)))
     server.add_argument("folder", type=pathlib.Path)
-    for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient"):
+    for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient", "--freeze"):
         server.add_argument(option)
 
     reader = commands.add_parser("read", help="print a message as JSON, and save its attachment")

@@ -29,9 +29,11 @@ void compose(Host& host, CountedItem& item, InvoiceComposition composition) {
 /// One pass over the invoices, in a job of its own.
 class BatchPass {
 public:
-    BatchPass(Host& host, const Batch& batch)
+    /// `named`: the run has a name, which its first document on a printer then bears.
+    BatchPass(Host& host, const Batch& batch, bool named)
         : host_(host),
           batch_(batch),
+          named_(named),
           // PDF may also have been chosen in the printer dialog.
           oneToADocument_(isPdfOrMail(batch.mode) || host[lDrukPDF]),
           limit_(oneToADocument_ ? 1 : host[DrukarkaMaksEgzemplarzyNaRaz]) {}
@@ -42,10 +44,12 @@ private:
     bool printInvoice(CountedItem& item, bool lastOfBatch);
     void startDocument(const BatchItem& item, const Buyer& buyer);
     Area mailRecordOf(const BatchItem& item, const Area& invoice) const;
+    Text printNameOf(const BatchItem& item) const;
     bool send(const SendingLock& sending);
 
     Host& host_;
     const Batch& batch_;
+    bool named_;
     bool oneToADocument_;
     int limit_;
     Paper paper_;
@@ -57,9 +61,10 @@ Paper BatchPass::print(std::vector<CountedItem>& items) {
     if (!batch_.showsPdf) host_.set(lDrukPDFPokazujPDF, false);
     paper_ = setUpInvoicePaper(host_);
     openJob(host_, paper_);
-    // A printer's first document has no name of its own.
+    // A printer's first document is opened before its first invoice: it has the run's name, or is named after that
+    // invoice as every later one is.
     documentOpen_ = !oneToADocument_;
-    if (documentOpen_) openDocument(host_);
+    if (documentOpen_) openDocument(host_, named_ || items.empty() ? Text() : printNameOf(items.front()));
 
     for (CountedItem& item : items) {
         if (!printInvoice(item, &item == &items.back())) break;
@@ -93,10 +98,14 @@ Area BatchPass::mailRecordOf(const BatchItem& item, const Area& invoice) const {
     return batch_.mailRecord ? batch_.mailRecord(item) : invoice;
 }
 
+Text BatchPass::printNameOf(const BatchItem& item) const {
+    return STWORZNAZWEDRUKUFAKTURY(host_, item.key, item.contractor);
+}
+
 void BatchPass::startDocument(const BatchItem& item, const Buyer& buyer) {
     if (documentOpen_) host_.printer.DRUKARKAKONIEC(*host_[PrzestrzenDruku]);
     setInvoiceMessage(host_, buyer, batch_.mailedNumber);
-    openDocument(host_, STWORZNAZWEDRUKUFAKTURY(host_, item.key, item.contractor));
+    openDocument(host_, printNameOf(item));
     documentOpen_ = true;
     invoicesInDocument_ = 0;
 }
@@ -124,7 +133,7 @@ bool prepareBatchOutput(Host& host, OutputMode mode) {
 void printBatch(Host& host, const Batch& batch, const RunOptions& options) {
     const ScopedSetting oneJob(host, DrukujFaktureCalaOdRazu, true);
     std::vector<CountedItem> items = existing(host, batch.items);
-    runPasses(host, options, [&] { return BatchPass(host, batch).print(items); });
+    runPasses(host, options, [&] { return BatchPass(host, batch, !options.name.empty()).print(items); });
 }
 
 void refuseEmptyBatch(Host& host) {

@@ -75,6 +75,7 @@ TEST_F(Mail, EachRecipientHasANameOfItsOwnOrNone) {
         {"jan@example.org; Ewa Gęś <ewa@example.org>", "jan@example.org, Ewa Gęś <ewa@example.org>"},
         {R"("Kowalczyk, Jan" <jan@example.org>, ewa@example.org)",
          R"("Kowalczyk, Jan" <jan@example.org>, ewa@example.org)"},
+        {R"("Jan <Biuro>" <jan@example.org>)", R"("Jan <Biuro>" <jan@example.org>)"},
     };
     for (const auto& [address, to] : cases) {
         message.address = Text::fromUtf8(address);
@@ -268,6 +269,71 @@ TEST_F(Mail, AServerIsWaitedForAsLongAsTheSettingsSayForEachReplyAndOnceInARun) 
             EXPECT_EQ(server.connections(), 1);
         }
     }
+}
+
+TEST_F(Mail, TheMessagesOfARunShareOneConnectionAndOneLogin) {
+    setenv("SELVANE_TEST_PASSWORD", "sezam", 1);
+    for (const auto security : {SmtpSecurity::None, SmtpSecurity::StartTls}) {
+        const bool login = security != SmtpSecurity::None;
+        const TestSmtpServer server({.security = security, .login = login ? "biuro:sezam" : ""});
+        SmtpServer settings = server.settings();
+        if (login) {
+            settings.user = "biuro";
+            settings.passwordVariable = "SELVANE_TEST_PASSWORD";
+        }
+        {
+            FileOutput output(options(settings));
+            for (int message = 0; message < 3; ++message) EXPECT_EQ(mail(output, this->message), Wyslany);
+        }
+        EXPECT_THAT(server.received(), SizeIs(3)) << diagnostics.str();
+        EXPECT_EQ(server.connections(), 1);
+        EXPECT_EQ(server.resets(), 2);
+        EXPECT_EQ(server.logins(), login ? 1 : 0);
+        EXPECT_EQ(server.quits(), 1);
+    }
+    unsetenv("SELVANE_TEST_PASSWORD");
+}
+
+TEST_F(Mail, ARefusedLoginOrTlsIsNotTriedAgainInTheRun) {
+    setenv("SELVANE_TEST_PASSWORD", "mistyped", 1);
+    const TestSmtpServer guarded({.security = SmtpSecurity::StartTls, .login = "biuro:sezam"});
+    SmtpServer wrongPassword = guarded.settings();
+    wrongPassword.user = "biuro";
+    wrongPassword.passwordVariable = "SELVANE_TEST_PASSWORD";
+    const TestSmtpServer impostor({.security = SmtpSecurity::StartTls, .certifiedName = "DNS:example.net"});
+    const std::vector<std::tuple<SmtpServer, const TestSmtpServer*, std::string>> cases{
+        {wrongPassword, &guarded, "the server refused the login: 535 5.7.8 Authentication credentials invalid"},
+        {impostor.settings(), &impostor,
+         "127.0.0.1:" + std::to_string(impostor.settings().port) + ": [^\n]*certificate[^\n]*"},
+    };
+    for (const auto& [settings, server, reason] : cases) {
+        diagnostics.str("");
+        FileOutput output(options(settings));
+        for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(mail(output, message), Blad);
+        const std::string line = "FA/1/03/2026: mail to jan@example.org not sent: " + reason;
+        EXPECT_THAT(diagnostics.str(), MatchesRegex(line + "\n" + line + ", earlier in this run: not tried again\n" +
+                                                    line + ", earlier in this run: not tried again\n"));
+        EXPECT_EQ(server->connections(), 1);
+        EXPECT_EQ(server->logins(), server == &guarded ? 1 : 0);
+        EXPECT_THAT(server->received(), IsEmpty());
+    }
+    unsetenv("SELVANE_TEST_PASSWORD");
+}
+
+// The server has taken every message by the time that the run says goodbye.
+TEST_F(Mail, AServerThatNeverAnswersQuitKeepsTheRunAMomentOnly) {
+    const TestSmtpServer server({.fault = SmtpFault::SilentQuit});
+    SmtpServer patient = server.settings();
+    patient.timeout = std::chrono::seconds(5);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        FileOutput output(options(patient));
+        for (int message = 0; message < 5; ++message) EXPECT_EQ(mail(output, this->message), Wyslany);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, patient.timeout);
+    EXPECT_THAT(server.received(), SizeIs(5));
+    EXPECT_EQ(server.quits(), 1);
+    EXPECT_EQ(diagnostics.str(), "");
 }
 
 }  // namespace

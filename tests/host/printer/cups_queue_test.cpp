@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "platform/error.h"
 #include "support/cups_server.h"
 #include "support/handmade_sheets.h"
@@ -50,6 +52,22 @@ TEST(CupsQueue, APrinterThatDoesNotExistIsSaidToBeMissingWithThoseThatDo) {
                 ThrowsMessage<Error>("cannot print on \"NieMaTakiej\": there is no such printer, nor any other, at " +
                                      cups.address()));
     EXPECT_THAT(cups.jobs(), IsEmpty());
+}
+
+TEST(CupsQueue, AStoppedPrinterTakesTheJobAndTheRunSaysThatItWaits) {
+    const TestCupsServer cups;
+    std::ostringstream diagnostics;
+    FileOutput output({.printerName = TestCupsServer::queue, .diagnostics = &diagnostics});
+    outputOf({"/usr/sbin/cupsdisable", "-h", cups.address(), TestCupsServer::queue});
+    print(output, "Faktura FA-1-03-2026 - BUDREX", {sheetSaying("x")});
+    EXPECT_THAT(output.dispatched(), ElementsAre("printer Biuro, job 1"));
+    EXPECT_EQ(diagnostics.str(), "printer Biuro is stopped; the job waits until the queue is started\n");
+    EXPECT_EQ(cups.attributesOf(1).at("job-name"), "Faktura FA-1-03-2026 - BUDREX");
+
+    outputOf({"/usr/sbin/cupsenable", "-h", cups.address(), TestCupsServer::queue});
+    diagnostics.str("");
+    print(output, "Faktura FA-1-03-2026 - BUDREX", {sheetSaying("x")});
+    EXPECT_EQ(diagnostics.str(), "");
 }
 
 }  // namespace

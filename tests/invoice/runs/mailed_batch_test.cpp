@@ -2,6 +2,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <set>
+
 #include "support/paths.h"
 #include "support/smtp_server.h"
 
@@ -188,7 +190,10 @@ TEST(MailedBatch, LetsNoNameAddAHeaderAndSendsNothingThatItCannotMark) {
 
     const MailedRun run = mailBudrex(data, server);
     EXPECT_EQ(run.result.status, 1) << run.result.err;
-    EXPECT_THAT(run.result.err, HasSubstr("OBROTYD.dbf, " + otherUser.out()));
+    // Met by the hand-over and again by the sending, the lock is told once.
+    const std::string notice = "OBROTYD.dbf, " + otherUser.out();
+    EXPECT_THAT(run.result.err, HasSubstr(notice));
+    EXPECT_EQ(run.result.err.find(notice), run.result.err.rfind(notice));
     EXPECT_THAT(run.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
     EXPECT_THAT(run.result.err, HasSubstr("\nFA/1/03/2026: " + lockedBy(otherUser) + "; not sent\n"));
     EXPECT_THAT(run.result.err,
@@ -305,6 +310,98 @@ TEST(MailedInvoice, ThatTheServerRefusesEndsTheRunWithItsReason) {
     EXPECT_THAT(run.result.err, EndsWith("\n0 of 1 message sent; 1 not sent (FA/1/03/2026: the server refused the "
                                          "login: 535 5.7.8 Authentication credentials invalid)\n"));
     EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
+}
+
+/// Adds the invoices FA/1/04/2026 to FA/N/04/2026, each a copy of FA/1/03/2026 to BUDREX.
+constexpr const char* addAprilInvoices = R"py(
+import dbf, sys
+folder, count = sys.argv[1], int(sys.argv[2])
+def copy(name, change):
+    table = dbf.Table(f"{folder}/{name}.dbf")
+    table.open(dbf.READ_WRITE)
+    model = [{f: row[f] for f in table.field_names} for row in table
+             if row.symbol.strip() == "FA" and row.miesiac == 3 and row.numer == 1]
+    for number in range(1, count + 1):
+        for row in model:
+            table.append({**row, "miesiac": 4, "numer": number, **change(number)})
+    table.close()
+copy("OBROTYD", lambda number: {"faktura": f"FA/{number}/04/2026"})
+copy("OBROTYT", lambda number: {})
+)py";
+
+std::string aprilJob(const standin::SmtpServer& server, const std::string& /*moreSmtp*/) {
+    return R"({"call": "DRUKUJFAKTURWIELETERAZ", "today": "2026-04-30",
+      "args": [{"WorkSpace": {"$area": "OBROTYD", "where": {"SYMBOL": "FA", "MIESIAC": 4}}, "zaznaczony": true},
+               1, false, "Anna Jaworska", 5],
+      "variables": {"cFakturaMailTemat": "%faktura%", "cFakturaMailTresc": "W załączeniu %faktura%."},
+      "mail": {"address": "biuro@jawornik.example", "smtp": {"security": "none", "host": ")" +
+           server.host + R"(", "port": )" + std::to_string(server.port) + "}}}";
+}
+
+CommandLine mailCommand(JobMaker job, const TemporaryFolder& data, const TemporaryFolder& work,
+                        const TestSmtpServer& server) {
+    return {commandPath(), "print",     work.write("job.json", job(server.settings(), "")), "--data", data.path(),
+            "--out",       work / "out"};
+}
+
+TEST(MailedBatch, OfTwoRunsAtOnceTheSecondChangesAndSendsNothing) {
+    const TemporaryFolder data;
+    const TemporaryFolder work;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "20"});
+    const TestSmtpServer server({.fault = SmtpFault::Slow});
+
+    BackgroundProcess first(mailCommand(aprilJob, data, work, server));
+    first.waitUntil([&] { return server.accepted() > 0; });
+    const TemporaryFolder otherWork;
+    const ProcessResult second = runProgram(mailCommand(aprilJob, data, otherWork, server));
+    EXPECT_EQ(second.status, 2) << second.err;
+    EXPECT_THAT(second.err, HasSubstr("OBROTYD.dbf: another run is sending mail from this table (process " +
+                                      std::to_string(first.pid()) + "); try again when it ends\n"));
+    EXPECT_EQ(first.wait(), 0) << first.err();
+
+    std::set<std::string> subjects;
+    for (const ReceivedMail& mail : server.received()) subjects.insert(mail.headers.at("Subject"));
+    EXPECT_EQ(server.accepted(), 20);
+    EXPECT_THAT(subjects, SizeIs(20));
+    const std::string states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+    for (int number = 1; number <= 20; ++number) {
+        EXPECT_THAT(states, HasSubstr("FA/" + std::to_string(number) + "/04/2026|2|30-04-2026 12:00:00\n"));
+    }
+}
+
+TEST(MailedInvoice, IsMarkedSentOnceTheServerHasTakenItWhateverBecomesOfQuit) {
+    const TemporaryFolder data;
+    const TemporaryFolder work;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = SmtpFault::SilentQuit});
+
+    BackgroundProcess run(mailCommand(invoiceJob, data, work, server));
+    run.waitUntil([&] { return server.quits() > 0; });
+    EXPECT_EQ(run.killAtOnce(), 128 + SIGKILL);
+    EXPECT_EQ(server.accepted(), 1);
+    EXPECT_THAT(outputOf({python, "-c", readStates, data / "OBROTYD.dbf"}),
+                HasSubstr("FA/1/03/2026|2|31-03-2026 12:00:00\n"));
+}
+
+TEST(MailedBatch, NamesAnInvoiceThatWentOutButCouldNotBeMarked) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make a file immutable";
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .freeze = data / "OBROTYD.dbf"});
+
+    const MailedRun run = mailBudrex(data, server);
+    outputOf({"chattr", "-i", data / "OBROTYD.dbf"});
+    EXPECT_EQ(run.result.status, 2) << run.result.err;
+    EXPECT_EQ(server.accepted(), 2);
+    const std::string failure = "DRUKUJFAKTURWIELETERAZ: " + (data / "OBROTYD.dbf").string() +
+                                ", record 10, field SENDMAIL: cannot write to the file: Operation not permitted";
+    EXPECT_EQ(run.result.err, "selvane: " + failure +
+                                  "\n2 of 2 messages sent; FA/1/03/2026 was delivered, but its mark could not be "
+                                  "written (" +
+                                  failure + "); mark it before sending again\n");
+    EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|2|31-03-2026 12:00:00\n"));
+    EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|1|\n"));
 }
 
 }  // namespace

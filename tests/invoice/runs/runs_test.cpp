@@ -139,7 +139,8 @@ TEST(MarkedInvoices, ShareDocumentsUpToTheLimitEachOnItsOwnPages) {
     Trial trial(R"({"variables": {"DrukarkaMaksEgzemplarzyNaRaz": 3, "DrukujFaktureCalaOdRazu": false}})");
     printMarked(trial, {goodsReceived, toGmina, receipt, proForma, {"FZ", 3, 1}}, printerMode, 2);
     // The receipt has one copy.
-    EXPECT_THAT(documentsOf(trial), ElementsAre("Wydruk: 5", StartsWith("Faktura FZ FZ-1-03-2026 - OSIEDLE")));
+    EXPECT_THAT(documentsOf(trial),
+                ElementsAre("Faktura FA-5-03-2026 - GMINA: 5", StartsWith("Faktura FZ FZ-1-03-2026 - OSIEDLE")));
     EXPECT_FALSE(trial.host()[DrukujFaktureCalaOdRazu]);
     expectSoundPages(trial);
 }

@@ -1,0 +1,72 @@
+#include <unistd.h>
+
+#include "database_fixture.h"
+#include "dbf_writer.h"
+
+namespace selvane::standin {
+namespace {
+
+using test::DbfField;
+
+const std::vector<DbfField> mailFields{{"FAKTURA", 'C', 12}, {"SENDMAIL", 'N', 1}, {"SM_INFO", 'C', 20}};
+
+/// A database over a folder whose table `T` has two records, on the first.
+struct TableRun {
+    explicit TableRun(const test::TemporaryFolder& folder) {
+        database.addFolder(folder.path());
+        area = database.open("T");
+    }
+
+    Database database;
+    AreaNumber area = 0;
+};
+
+class MailStateLock : public DatabaseFixture {
+protected:
+    void write(const std::vector<DbfField>& fields) {
+        std::string record;
+        for (const DbfField& field : fields) record += std::string(static_cast<std::size_t>(field.width), ' ');
+        folder.write("T.dbf", test::dbfFile(fields, {record, record}));
+    }
+};
+
+TEST_F(MailStateLock, IsHeldFromTheFirstRecordLockUntilTheRunEndsAndShutsOutEveryOtherRun) {
+    write(mailFields);
+    const std::string held = (folder / "T.dbf").string() + ": another run is sending mail from this table (process " +
+                             std::to_string(getpid()) + "); try again when it ends";
+    {
+        TableRun first(folder);
+        ASSERT_TRUE(first.database.RECLOCK(first.area));
+        first.database.RECUNLOCK(first.area);
+        // Of the same process, and with no record locked.
+        TableRun second(folder);
+        EXPECT_EQ(errorOf([&] { second.database.RECLOCK(second.area); }), held);
+        EXPECT_EQ(second.database.heldLocks(), 0);
+        EXPECT_TRUE(first.database.RECLOCK(first.area));
+    }
+    TableRun later(folder);
+    EXPECT_TRUE(later.database.RECLOCK(later.area));
+}
+
+TEST_F(MailStateLock, IsTakenOnlyForATableThatHoldsWholeMailStates) {
+    write({{"NAZWA", 'C', 12}});
+    TableRun first(folder);
+    TableRun second(folder);
+    EXPECT_TRUE(first.database.RECLOCK(first.area));
+    second.database.DBGOTO(second.area, 2);
+    EXPECT_TRUE(second.database.RECLOCK(second.area));
+    // The system does not name the run that holds the first record.
+    std::string why;
+    second.database.setRefusedLocks([&](AreaNumber /*area*/, const std::string& reason) { why = reason; });
+    second.database.DBGOTO(second.area, 1);
+    EXPECT_FALSE(second.database.RECLOCK(second.area));
+    EXPECT_EQ(why, "locked by another run of selvane");
+
+    write({{"FAKTURA", 'C', 12}, {"SENDMAIL", 'N', 1}});
+    TableRun halfState(folder);
+    EXPECT_EQ(errorOf([&] { halfState.database.RECLOCK(halfState.area); }),
+              (folder / "T.dbf").string() + ": there is no field SM_INFO");
+}
+
+}  // namespace
+}  // namespace selvane::standin
