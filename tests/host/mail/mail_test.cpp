@@ -324,7 +324,7 @@ TEST_F(Mail, ARefusedLoginOrTlsIsNotTriedAgainInTheRun) {
 TEST_F(Mail, AServerThatNeverAnswersQuitKeepsTheRunAMomentOnly) {
     const TestSmtpServer server({.fault = SmtpFault::SilentQuit});
     SmtpServer patient = server.settings();
-    patient.timeout = std::chrono::seconds(5);
+    patient.timeout = std::chrono::seconds(8);
     const auto start = std::chrono::steady_clock::now();
     {
         FileOutput output(options(patient));
