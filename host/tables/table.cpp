@@ -371,13 +371,12 @@ template <class Each>
 void Table::forEachStored(int first, int last, Each each) const {
     constexpr std::size_t readBytes = std::size_t{128} << 10;
     const std::size_t recordSize = schema_.recordSize();
+    // Whole runs of the storage, so that a part that starts where a run does reads each run once.
     const auto run = static_cast<std::size_t>(storage_->storedRun());
-    const std::size_t perRead = std::max<std::size_t>(1, readBytes / recordSize / run) * run;
+    const std::size_t perRead = std::max<std::size_t>(1, (readBytes / recordSize + run - 1) / run) * run;
     std::vector<char> buffer(perRead * recordSize);
     for (int record = first; record <= last;) {
-        // Each reading ends where the storage's runs do.
-        const std::size_t toEndOfRun = perRead - static_cast<std::size_t>(record - 1) % perRead;
-        const auto wanted = std::min<std::size_t>(toEndOfRun, static_cast<std::size_t>(last - record) + 1);
+        const auto wanted = std::min<std::size_t>(perRead, static_cast<std::size_t>(last - record) + 1);
         const int count = storage_->readStored(record, std::span(buffer).first(wanted * recordSize));
         if (count <= 0) throw Error("the records could not be read");
         for (int i = 0; i < count; ++i, ++record) {
