@@ -84,5 +84,8 @@ check-format:
 	@tools/install-packages format
 	@clang-format-16 --dry-run --Werror $(SOURCES)
 
+# The build folders, and those folders of out/ that `selvane demo` made for its samples: whatever else is there, such
+# as what `selvane print` wrote, stays
 clean:
-	rm -rf build out
+	rm -rf build
+	tools/remove-samples out

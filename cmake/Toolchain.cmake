@@ -9,8 +9,15 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+add_compile_options(-Wall -Wextra -Wpedantic)
+# The project's own builds (the presets dev, sanitize, coverage and fuzz, and CI) stop at a warning; one made with
+# another compiler or other flags, a packager's, only shows it.
+option(SELVANE_WERROR "Turn warnings into errors" OFF)
+if(SELVANE_WERROR)
+  add_compile_options(-Werror)
+endif()
 # Option structs are initialised by the few members that matter, so leaving members out is no mistake here.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wno-missing-field-initializers)
 # A fused multiply-add rounds differently, and an amount must not depend on the processor.
 add_compile_options(-ffp-contract=off -fno-semantic-interposition)
 

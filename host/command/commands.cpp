@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iomanip>
 #include <new>
+#include <optional>
 #include <sstream>
 
 #include "exports/exports.h"
 #include "host/command/demo_folder.h"
+#include "host/command/progress_line.h"
 #include "host/job/job_options.h"
 #include "host/job/job_run.h"
 #include "host/session/excerpt.h"
@@ -133,11 +135,12 @@ void makeSampleFolder(const std::filesystem::path& folder) {
     }
 }
 
+/// A sample's output is the same on a terminal as in a file: it shows no progress.
 bool printDemoJob(const DemoJob& job, const PrintRequest& request, Console console) {
     try {
         makeSampleFolder(request.out);
         const bool refusal = Job::load(job.file)["expect"]["refusal"].logicalOr(false);
-        return printJob(request, console) == (refusal ? Refused : Success);
+        return printJob(request, {console.out, console.err}) == (refusal ? Refused : Success);
     } catch (const std::exception& error) {
         report(error, console.err);
         return false;
@@ -156,17 +159,25 @@ ExitStatus listEntryPoints(Console console) {
     return Success;
 }
 
-ExitStatus printJob(const PrintRequest& request, Console console) {
+ExitStatus printJob(const PrintRequest& request, Console terminal) {
+    std::optional<ProgressLine> progress;
+    if (terminal.terminalColumns > 0) progress.emplace(terminal.err, terminal.terminalColumns);
+    const Console console{terminal.out, progress ? progress->others() : terminal.err};
+
     const std::filesystem::path data = request.data.empty() ? findDemoFolder() / "company" : request.data;
     const Job job = stepOfJob("reading the job " + excerpt(request.job.string()),
                               [&] { return Job::ofCompany(data).with(Job::load(request.job)); });
     FileOutput output(outputFor(job, request, console));
     JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
     output.dateBy(run.standIn().clock());
+    if (progress) run.standIn().printerSetup().onPage = [&](const PageProgress& page) { progress->show(page); };
     Value result;
     try {
         // What went out before an error has still gone out.
-        const Finally list([&] { listDeliveries(output, console); });
+        const Finally list([&] {
+            if (progress) progress->clear();
+            listDeliveries(output, console);
+        });
         result = stepOfJob("running " + excerpt(job["call"].stringOr("the job")), [&] { return run.run(); });
     } catch (const std::exception& error) {
         // A run that mailed ends with what it sent, and what it could not mark, whatever stopped it.
@@ -186,12 +197,20 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
     if (jobs.empty()) throw Error("no sample job matches \"" + excerpt(request.filter) + "\"");
 
     std::size_t started = 0;
+    std::size_t failures = 0;
     std::string failed;
     for (const DemoJob& job : jobs) {
         console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
         const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
-        if (!printDemoJob(job, print, console)) failed += " " + job.label();
+        if (printDemoJob(job, print, console)) continue;
+        ++failures;
+        failed += " " + job.label();
     }
+    // "271 samples in out/: 271 printed", the last line of a run that may be long.
+    console.out << jobs.size() << (jobs.size() == 1 ? " sample in " : " samples in ") << (request.out / "").string()
+                << ": " << jobs.size() - failures << " printed";
+    if (failures > 0) console.out << ", " << failures << " failed";
+    console.out << '\n';
     if (!failed.empty()) throw Error("these jobs failed:" + failed);
     return Success;
 }

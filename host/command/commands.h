@@ -14,6 +14,8 @@ enum ExitStatus { Success = 0, Refused = 1, Failed = 2 };
 struct Console {
     std::ostream& out;
     std::ostream& err;
+    /// `err` is a terminal this wide: there a long printout shows how far it has got. 0 for none.
+    int terminalColumns = 0;
 };
 
 struct PrintRequest {

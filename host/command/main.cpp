@@ -1,4 +1,7 @@
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
+
 #include <csignal>
 #include <iostream>
 
@@ -21,20 +24,38 @@ void addOutputOptions(CLI::App& command, std::filesystem::path& out, OutputForma
 CLI::App* addPrint(CLI::App& app, PrintRequest& request) {
     CLI::App* print = app.add_subcommand("print", "Run one job file (see docs/jobs.md)");
     print->add_option("job", request.job, "The job file")->required()->type_name("JOB.json");
-    print->add_option("--data", request.data, "A folder of DBF files (default: the sample company)")->type_name("DIR");
+    print->add_option("--data", request.data, "A folder of DBF or JSON tables (default: the sample company)")
+        ->type_name("DIR");
     addOutputOptions(*print, request.out, request.format);
     // Without a name the run would be taken for one without a printer, and write a file instead.
     const auto named = [](const std::string& name) { return name.empty() ? "expected the name of a printer" : ""; };
     print->add_option("--printer", request.printer, "Print on this CUPS printer")
         ->type_name("NAME")
         ->check(CLI::Validator(named, ""));
+    // A second job file is named in a line of our own, rather than as an argument that was not expected.
+    print->allow_extras();
     return print;
+}
+
+void requireOneJob(const CLI::App& print) {
+    const std::vector<std::string> extras = print.remaining();
+    if (extras.empty()) return;
+    if (extras.front().starts_with('-')) throw Error("print has no option " + excerpt(extras.front()) + "; see --help");
+    throw Error("print takes one job file, and " + excerpt(extras.front()) +
+                " is another: print each in a run of its own");
 }
 
 void addDemo(CLI::App& app, DemoRequest& request) {
     CLI::App* demo = app.add_subcommand("demo", "Print the samples afresh into DIR/<family>/<job>/");
     demo->add_option("filter", request.filter, "Only this family, job or family/job");
     addOutputOptions(*demo, request.out, request.format);
+}
+
+/// The width of the terminal on `descriptor`, and 0 when it is none.
+int terminalColumns(int descriptor) {
+    if (!isatty(descriptor)) return 0;
+    winsize size{};
+    return ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 80;
 }
 
 /// A first word that names no command would otherwise be read as a stray argument, and reported as one.
@@ -53,6 +74,9 @@ void requireKnownCommand(const CLI::App& app, int argc, char** argv) {
 int run(int argc, char** argv) {
     CLI::App app("Prints the documents and registers of an accounting and warehouse application.", "selvane");
     app.set_version_flag("--version", "selvane " SELVANE_VERSION);
+    app.footer(
+        "Exit status: 0 on success or a cancel; 1 when the printout refuses or returns a complaint,\n"
+        "or a message was not sent; 2 on an error.");
     PrintRequest printRequest;
     DemoRequest demoRequest;
     const CLI::App* list = app.add_subcommand("list", "List the entry points: name, kind, description");
@@ -67,8 +91,9 @@ int run(int argc, char** argv) {
     }
     if (app.get_subcommands().empty()) throw Error("expected list, print or demo; see --help");
 
-    const Console console{std::cout, std::cerr};
+    const Console console{std::cout, std::cerr, terminalColumns(STDERR_FILENO)};
     if (list->parsed()) return listEntryPoints(console);
+    if (print->parsed()) requireOneJob(*print);
     return print->parsed() ? printJob(printRequest, console) : printDemo(demoRequest, console);
 }
 

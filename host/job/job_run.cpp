@@ -33,7 +33,8 @@ const EntryPoint& entryPointOf(const Node& call) {
     const std::string name = call.string();
     const auto all = entryPoints();
     const auto found = std::ranges::find(all, Name(name), &EntryPoint::name);
-    if (found == all.end()) call.reject("there is no entry point " + excerpt(name));
+    if (found == all.end())
+        call.reject("there is no entry point " + excerpt(name) + " (`selvane list` names them all)");
     return *found;
 }
 

@@ -78,6 +78,7 @@ void ScriptedPrinter::ZROBPODGLAD(Surface& /*surface*/, const Paper& /*paper*/) 
         run_.countedHighest = run_.highestPage;
         run_.givenTotal = run_.highestPage;
         run_.countedStretches = run_.stretches;
+        run_.countedPages = run_.pagesBegun;
     }
     endPass();
     if (mode == PrintMode::Preview) ++log_.previews;
@@ -225,6 +226,13 @@ void ScriptedPrinter::beginPage(int pageNumber, bool opensDocument) {
     if (startsAgain || opensDocument) giveStretchTotal();
     applyPageSelection(host_, pageNumber);
     document_->turnSheet(pageNumber, {host_[DrukarkaPapierX], host_[DrukarkaPapierY]});
+    ++run_.pagesBegun;
+    if (setup_.onPage) {
+        setup_.onPage({.run = document_->name(),
+                       .page = run_.pagesBegun,
+                       .total = run_.countedPages,
+                       .counting = isCounting(host_[DrukarkaTrybDrukowania])});
+    }
 }
 
 /// Copies in one job, or documents that number their pages anew, each show the total that the counting pass found for
@@ -248,6 +256,7 @@ void ScriptedPrinter::endPass() {
     run_.highestPage = 0;
     run_.stretches.clear();
     run_.lastLabel.reset();
+    run_.pagesBegun = 0;
 }
 
 void ScriptedPrinter::DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) {

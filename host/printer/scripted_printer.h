@@ -66,6 +66,8 @@ private:
         std::vector<int> countedStretches;
         int countedHighest = 0;
         std::optional<int> lastLabel;  ///< Of the pass under way.
+        int pagesBegun = 0;            ///< In the pass under way.
+        int countedPages = 0;          ///< In the last counting pass.
         /// The total last given by this library. Any other value of `StronaMaks` is the printout's own, and stays.
         std::optional<int> givenTotal;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,12 +36,23 @@ struct Script {
     bool outputReady = true;  ///< False: PDF and mail output and the character printer refuse to start.
 };
 
+/// How far a pass has got: the `page`th sheet of this pass, of the `total` that the last counting pass found (0
+/// while there was none). A counting pass writes nothing, but takes its time too.
+struct PageProgress {
+    Text run;
+    int page = 0;
+    int total = 0;
+    bool counting = false;
+};
+
 /// The paper in the printer, and how the printer library is set up.
 struct PrinterSetup {
     Size paper{2100, 2970};  ///< In portrait, in 0.1 mm.
     bool splitWidePages = false;
     std::optional<Orientation> orientation;  ///< Overrides the one that the printout prefers.
     Text dateFormat = "dd-mm-yyyy";          ///< Of `DTOCDRUK`.
+    /// Told of every page that a pass begins; empty for no one.
+    std::function<void(const PageProgress&)> onPage;
 };
 
 template <class T>

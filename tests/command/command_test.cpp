@@ -45,6 +45,7 @@ protected:
 TEST_F(Command, DescribesItself) {
     EXPECT_THAT(outputOf({commandPath(), "--version"}), StartsWith("selvane "));
     EXPECT_THAT(outputOf({commandPath(), "print", "--help"}), HasSubstr("--data"));
+    EXPECT_THAT(outputOf({commandPath(), "--help"}), HasSubstr("Exit status: 0 on success or a cancel; 1 when"));
     EXPECT_THAT(outputOf({commandPath(), "list"}), ContainsRegex("\nDRUKSLOWNIE +helper +An amount in words\n"));
 }
 
@@ -97,6 +98,7 @@ TEST_F(Command, PrintsTheChosenSamples) {
     const ProcessResult result = selvane({"demo", "statements/orders", "--to", "dump", "--out", "samples"});
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.out, StartsWith("[1/1] statements/orders\n"));
+    EXPECT_THAT(result.out, EndsWith("\n1 sample in samples/: 1 printed\n"));
     ASSERT_THAT(folder.files(),
                 ElementsAre("samples/statements/orders/.selvane-sample", StartsWith("samples/statements/orders/")));
     EXPECT_THAT(readFile(folder / folder.files()[1]), HasSubstr("31-03-2026"));
@@ -116,9 +118,72 @@ TEST_F(Command, LeavesAFolderOfTheUsersOwnAsItIs) {
     folder.write("mine/invoiceruns/one_invoice_mail/notes.txt", "kept");
     const ProcessResult result = selvane({"demo", "invoiceruns/one_invoice_mail", "--to", "dump", "--out", "mine"});
     EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.out, EndsWith("\n1 sample in mine/: 0 printed, 1 failed\n"));
     EXPECT_THAT(result.err, StartsWith("selvane: mine/invoiceruns/one_invoice_mail holds what the demo did not print "
                                        "there: move that away, or print the samples elsewhere with --out\n"));
     EXPECT_THAT(folder.files(), ElementsAre("mine/invoiceruns/one_invoice_mail/notes.txt", "mine/letter.txt"));
+}
+
+/// A run with its standard error on a terminal, and its standard output in a pipe: what each received.
+ProcessResult onTerminal(const CommandLine& command, const std::filesystem::path& folder) {
+    // The terminal is read while the program runs, since a full one would stop it.
+    const char* const script = R"(
+import os, pty, subprocess, sys, threading
+master, terminal = pty.openpty()
+child = subprocess.Popen(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=terminal)
+os.close(terminal)
+shown = []
+def read():
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:
+            return
+        if not chunk:
+            return
+        shown.append(chunk)
+reader = threading.Thread(target=read)
+reader.start()
+piped = child.stdout.read()
+status = child.wait()
+reader.join()
+sys.stdout.buffer.write(piped)
+sys.stderr.buffer.write(b"".join(shown))
+sys.exit(status))";
+    CommandLine line{"/usr/bin/python3", "-c", script};
+    line.insert(line.end(), command.begin(), command.end());
+    return runProgram(line, {.folder = folder});
+}
+
+TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
+    std::string rows;
+    for (int number = 1; number <= 4000; ++number) {
+        rows += std::string(number > 1 ? ", " : "") + R"({"REJESTR": 1, "MIES_VAT": 3, "NUMER_DOK": "FA/)" +
+                std::to_string(number) + R"(/03/2026", "DATA": "2026-03-16", "NAZWA_SKR": "BUDREX", "NETTO22": 100})";
+    }
+    const std::string job = inputs.write("job.json", R"({"base": ")" + sourcePath("demo/jobs/vat/sales_register.json") +
+                                                         R"(", "tables": {"REJVAT": [)" + rows + "]}}");
+    const CommandLine command{commandPath(), "print", job, "--to", "dump"};
+
+    const ProcessResult shown = onTerminal(command, folder.path());
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    const std::string dump = readFile(folder / "out/Rejestr sprzedaży VAT - Marzec 2026.dump");
+    int pages = 0;
+    for (std::size_t at = dump.find(" sheet "); at != std::string::npos; at = dump.find(" sheet ", at + 1)) ++pages;
+    ASSERT_GT(pages, 20);
+    const std::string name = "Rejestr sprzedaży VAT - Marzec 2026";
+    // The question comes first, on a line of its own, and the progress line is rewritten in place and cleared.
+    EXPECT_THAT(shown.err, StartsWith("question: "));
+    EXPECT_THAT(shown.err, HasSubstr("\r" + name + ": counting the pages, "));
+    EXPECT_THAT(shown.err, ContainsRegex("\r" + name + ": page [0-9]+ of " + std::to_string(pages) + "\x1b\\[K"));
+    EXPECT_THAT(shown.err, EndsWith("\x1b[K\r\x1b[K"));
+    EXPECT_EQ(shown.out, "out/" + name + ".dump\n");
+
+    const ProcessResult piped = runProgram(command, {.folder = folder.path()});
+    ASSERT_EQ(piped.status, 0);
+    EXPECT_THAT(piped.err, StartsWith("question: "));
+    EXPECT_THAT(piped.err, Not(HasSubstr("\r")));
+    EXPECT_THAT(piped.err, Not(HasSubstr("page")));
 }
 
 /// The shared objects that a run loaded, as the dynamic loader reports them.
@@ -261,6 +326,9 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         {print(R"({"call": ")" + std::string(1 << 20, 'K') + R"("})"), "KKK…KKK"},
         {print(R"({"call": ")" + std::string(1 << 20, 'q')), "missing closing quote"},
         {selvane({"demo", "no\xFFsuch"}), R"("no\xFFsuch")"},
+        {selvane({"print", "a.json", "b.json"}), "print takes one job file, and b.json is another"},
+        {selvane({"print", "a.json", "--bogus"}), "print has no option --bogus"},
+        {print(R"({"call": "DRUKUJNIC"})"), "there is no entry point DRUKUJNIC (`selvane list` names them all)"},
     };
     for (const auto& [result, culprit] : cases) {
         SCOPED_TRACE(culprit);

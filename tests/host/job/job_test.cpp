@@ -144,13 +144,14 @@ TEST(Job, QuotesTheInputShortAndVisible) {
         while (count-- > 0) written += R"(\u0000)";
         return written;
     };
+    const std::string listed = " (`selvane list` names them all)";
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({")" + huge + R"(": 1})", cut + ": unknown key"},
-        {R"({"call": ")" + huge + R"("})", "call: there is no entry point " + cut},
-        {R"({"call": "USUNDZIWNEZNAKI\u0000X"})", R"(call: there is no entry point USUNDZIWNEZNAKI\u0000X)"},
+        {R"({"call": ")" + huge + R"("})", "call: there is no entry point " + cut + listed},
+        {R"({"call": "USUNDZIWNEZNAKI\u0000X"})", R"(call: there is no entry point USUNDZIWNEZNAKI\u0000X)" + listed},
         {R"({"call": "A\tB\u001b[0m\u007f\u0085\u2028Z"})",
-         R"(call: there is no entry point A\u0009B\u001b[0m\u007f\u0085\u2028Z)"},
-        {R"({"call": ")" + nuls(1000) + R"("})", "call: there is no entry point " + nuls(8) + "…" + nuls(5)},
+         R"(call: there is no entry point A\u0009B\u001b[0m\u007f\u0085\u2028Z)" + listed},
+        {R"({"call": ")" + nuls(1000) + R"("})", "call: there is no entry point " + nuls(8) + "…" + nuls(5) + listed},
         {R"({"append": {"T": [{")" + huge + R"(": 1}]}})", "append.T[1]." + cut + ": unknown field"},
         {R"({"settings": {"NIE\u0000MA": 1}})", R"(settings: no assignable member NIE\u0000MA)"},
         // Messages sent to a library class: the class names the message and the library's objects quote it, both cut.

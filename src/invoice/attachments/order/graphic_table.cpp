@@ -76,7 +76,10 @@ void Builder::addGoodsColumns() {
           1, 2);
     for (const CodeColumn& code : codeColumns(host, "CN/PKWiU")) {
         const auto cell = [&host, code](const Line& line, int) { return code.cell(host, line); };
-        alone({{.title = code.title, .width = 200}, cell}, itemLine);
+        // Made apart: GCC 12 at -O3 takes a head with a copied title, braced in place, for one that may be
+        // destroyed before it is made.
+        TableColumn head{.title = code.title, .width = 200};
+        alone({std::move(head), cell}, itemLine);
     }
     const TableColumn quantity{.title = "Ilość",
                                .width = 150,
