@@ -38,6 +38,14 @@ const EntryPoint& entryPointOf(const Node& call) {
     return *found;
 }
 
+/// A value that the entry point does not take would be dropped without a word.
+void requireFewEnough(const EntryPoint& entry, std::size_t given) {
+    if (!entry.mostArguments || given <= static_cast<std::size_t>(*entry.mostArguments)) return;
+    const int most = *entry.mostArguments;
+    throw Error(entry.name.str() + " takes " + std::to_string(most) + (most == 1 ? " argument" : " arguments") +
+                "; the job gives " + std::to_string(given));
+}
+
 }  // namespace
 
 JobRun::JobRun(Job job, const std::filesystem::path& dataFolder, Output& output, std::ostream* messages)
@@ -85,6 +93,7 @@ Value JobRun::run() {
 Value JobRun::callOnce() {
     // Read anew for every pass, since a call may change what it takes by reference.
     Value::Array arguments = values_.readAll(job_["args"]);
+    requireFewEnough(entryPointOf(job_["call"]), arguments.size());
     return sendMessages(call(standIn_.host(), job_["call"].string(), arguments));
 }
 

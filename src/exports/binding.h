@@ -90,6 +90,24 @@ struct Slot<Parameter, Canvas> : Given<Canvas> {
     Slot(Arguments& arguments, int& taken) : Given{arguments.canvas(++taken)} {}
 };
 
+/// How many positional values a parameter takes; unset for `Arguments&`, which takes them all.
+template <class Parameter, class T = std::remove_cvref_t<Parameter>>
+constexpr std::optional<int> positionsOf() {
+    if constexpr (std::is_same_v<T, Arguments>) return std::nullopt;
+    return std::is_same_v<T, Host> ? 0 : 1;
+}
+
+template <class... Parameters>
+constexpr std::optional<int> positionsOf(List<Parameters...> /*parameters*/) {
+    constexpr std::optional<int> each[] = {positionsOf<Parameters>()..., 0};
+    int all = 0;
+    for (const std::optional<int> taken : each) {
+        if (!taken) return std::nullopt;
+        all += *taken;
+    }
+    return all;
+}
+
 /// Reads the parameters from left to right, calls `function`, and hands its result, or nil, to `finish`.
 template <class... Parameters>
 auto invoke(const auto& function, List<Parameters...> /*parameters*/, Arguments& arguments, const auto& finish) {
@@ -124,7 +142,12 @@ std::function<Value(Host&, std::span<Value>)> bind(Function function, Value::Arr
 template <EntryKind kind>
 inline constexpr auto entryOfKind =
     [](Name name, auto function, std::string_view description, Value::Array defaults = {}) {
-        return EntryPoint{name, kind, description, detail::bind(function, std::move(defaults))};
+        using Parameters = typename detail::Signature<decltype(function)>::All;
+        return EntryPoint{.name = name,
+                          .kind = kind,
+                          .description = description,
+                          .function = detail::bind(function, std::move(defaults)),
+                          .mostArguments = detail::positionsOf(Parameters())};
     };
 
 /// `printout("DRUKUJMWZ", DRUKUJMWZ, "Goods issue note")`, and the other kinds alike.
@@ -132,6 +155,12 @@ inline constexpr auto printout = entryOfKind<EntryKind::Printout>;
 inline constexpr auto window = entryOfKind<EntryKind::Window>;
 inline constexpr auto block = entryOfKind<EntryKind::Block>;
 inline constexpr auto helper = entryOfKind<EntryKind::Helper>;
+
+/// For an entry point that reads its values by position itself: the most that it takes.
+inline EntryPoint taking(int most, EntryPoint entry) {
+    entry.mostArguments = most;
+    return entry;
+}
 
 using Entries = std::vector<EntryPoint>;
 

@@ -250,7 +250,11 @@ Entries commonEntries() {
 
         helper("PODZIELHASHEMNALINIE", PODZIELHASHEMNALINIE, "Turns each # into a line break"),
         helper("PELNANAZWAPOJAZDU", PELNANAZWAPOJAZDU, "A vehicle's full name"),
-        helper("POJEMNOSCPOJAZDU", POJEMNOSCPOJAZDU, "A vehicle's engine capacity"),
+        // Some callers give a second value, which it ignores.
+        helper(
+            "POJEMNOSCPOJAZDU",
+            [](Host& host, const Text& number, const Value& /*ignored*/) { return POJEMNOSCPOJAZDU(host, number); },
+            "A vehicle's engine capacity"),
         helper("SWWTOWARU", SWWTOWARU, "A goods item's classification code", {nil, nil, ""}),
         helper("EANTOWARU", EANTOWARU, "A goods item's EAN-13 code"),
         helper("FIRMAIKONTRAHENTUZUPELNIJDOMAILA", mailPlaceholders,

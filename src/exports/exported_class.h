@@ -91,8 +91,11 @@ public:
     }
 
     EntryPoint entry(std::string_view description) const {
-        return {table_->name, EntryKind::Class, description,
-                [table = table_](Host& host, std::span<Value>) { return newClassObject(host, table); }};
+        return {.name = table_->name,
+                .kind = EntryKind::Class,
+                .description = description,
+                .function = [table = table_](Host& host, std::span<Value>) { return newClassObject(host, table); },
+                .mostArguments = 0};
     }
 
     /// For instances that other entry points return or take.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,9 @@ struct EntryPoint {
     /// For a block that prints one document: the name that its caller gives the print run, and so the title of the
     /// job and of its PDF. Unset: the entry point's name.
     std::function<Text(Host&)> documentName;
+    /// The most positional values that it takes; a call may give fewer. Unset where it reads them by position
+    /// itself, and takes any number.
+    std::optional<int> mostArguments;
 };
 
 /// "printout", "window", "block", "helper" or "class".

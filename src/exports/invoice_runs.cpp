@@ -98,11 +98,13 @@ void envelopes(Host& host, const Input& marks, const Input& contractors) {
 Entries invoiceRunEntries() {
     return {
         window("DRUKUJMFAKTURE", currentWindow, "The options for printing or mailing the current invoice"),
-        window("DRUKUJMFAKTUREKONKRETNA", windowByKey, "The options for printing or mailing an invoice, by its key"),
+        taking(7, window("DRUKUJMFAKTUREKONKRETNA", windowByKey,
+                         "The options for printing or mailing an invoice, by its key")),
         printout("DRUKUJMFAKTURE_DRUKUJ", currentAction, "The current invoice, as its window's fields say",
                  {OutputMode::Printer}),
-        printout("DRUKUJMFAKTURETERAZ", printCurrent, "The current invoice: printed, saved, mailed or fiscalised"),
-        printout("DRUKUJMFAKTUREKONKRETNADOPDF", pdfByKey, "An invoice, by its key, as a PDF file"),
+        taking(7, printout("DRUKUJMFAKTURETERAZ", printCurrent,
+                           "The current invoice: printed, saved, mailed or fiscalised")),
+        taking(5, printout("DRUKUJMFAKTUREKONKRETNADOPDF", pdfByKey, "An invoice, by its key, as a PDF file")),
 
         window("DRUKUJFAKTURWIELE", markedWindow, "The options for printing or mailing the marked invoices"),
         printout("DRUKUJFAKTURWIELE_DRUKUJ", markedAction, "The marked invoices, as their window's fields say",

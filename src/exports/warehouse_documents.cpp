@@ -43,12 +43,14 @@ Entries warehouseDocumentEntries() {
         printout("DRUKUJMRWPW", internalDocument, "Internal issue or receipt, transfer, or opening balance"),
         printout("DRUKUJMPR", DRUKUJMPR, "Production document"),
         printout("DRUKUJMDOKUMENT", DRUKUJMDOKUMENT, "The current warehouse document, whatever its kind"),
-        printout("DRUKUJMDOKUMENTKONKRETNY", ofKey<DRUKUJMDOKUMENTKONKRETNY>, "A warehouse document by its key"),
+        taking(4, printout("DRUKUJMDOKUMENTKONKRETNY", ofKey<DRUKUJMDOKUMENTKONKRETNY>,
+                           "A warehouse document by its key")),
         printout("DRUKUJMZAPLATY", DRUKUJMZAPLATY, "Payments of the current document"),
-        printout("DRUKUJMZAMOWIENIE", ofKey<DRUKUJMZAMOWIENIE>, "Order to a supplier or from a customer"),
-        printout("DRUKUJMOFERTE", ofKey<DRUKUJMOFERTE>, "Offer"),
-        printout("DRUKUJMKPW_", voucher, "Cash voucher (KP or KW) of a document's payment"),
-        window("DRUKUJMKPW", voucherWindow, "Asks for the number of copies and prints a document's cash voucher"),
+        taking(4, printout("DRUKUJMZAMOWIENIE", ofKey<DRUKUJMZAMOWIENIE>, "Order to a supplier or from a customer")),
+        taking(4, printout("DRUKUJMOFERTE", ofKey<DRUKUJMOFERTE>, "Offer")),
+        taking(6, printout("DRUKUJMKPW_", voucher, "Cash voucher (KP or KW) of a document's payment")),
+        taking(6, window("DRUKUJMKPW", voucherWindow,
+                         "Asks for the number of copies and prints a document's cash voucher")),
     };
 }
 

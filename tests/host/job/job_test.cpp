@@ -255,6 +255,25 @@ TEST(Job, RefusesANameThatANulWouldCutOrAHeaderThatALineBreakWouldEnd) {
     }
 }
 
+TEST(Job, GivesNoMoreArgumentsThanTheEntryPointTakes) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {R"({"call": "USUNDZIWNEZNAKI", "args": ["a", 2, 3, 4, 5, 6]})",
+         "USUNDZIWNEZNAKI takes 1 argument; the job gives 6"},
+        {R"({"call": "DRUKMAGAZYNU", "args": [null]})", "DRUKMAGAZYNU takes 0 arguments; the job gives 1"},
+        {R"({"call": "POJEMNOSCPOJAZDU", "args": ["PK 1", 2, 3]})",
+         "POJEMNOSCPOJAZDU takes 2 arguments; the job gives 3"},
+        {R"({"call": "DRUKUJMZAMOWIENIE", "args": [2026, "ZO ", 3, 1, 1]})",
+         "DRUKUJMZAMOWIENIE takes 4 arguments; the job gives 5"},
+    };
+    for (const auto& [job, message] : refused) {
+        EXPECT_THAT([&] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
+    }
+    // Fewer take their defaults; a hook takes anything; and a second value of the capacity is ignored.
+    EXPECT_EQ(Trial(R"({"call": "SWWTOWARU", "args": ["A", "1"]})").run(), Value(Text()));
+    EXPECT_NO_THROW(Trial(R"({"call": "PODPISZDRUKMAGAZYNU", "args": [1, 2, 3, 4, 5, 6, 7]})").run());
+    EXPECT_EQ(Trial(R"({"call": "POJEMNOSCPOJAZDU", "args": ["?", 2]})").run(), Value(Text()));
+}
+
 TEST(Job, WrapsABlockInAPrintRunWithFreshArgumentsInEachPass) {
     Trial trial(
         R"({"call": "DRUKUJSTOPKA", "page": "landscape", "args": [null, [0, 1000], 900, 40, "Stopka", 0, 50]})");
