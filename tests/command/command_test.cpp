@@ -172,9 +172,9 @@ TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
     for (std::size_t at = dump.find(" sheet "); at != std::string::npos; at = dump.find(" sheet ", at + 1)) ++pages;
     ASSERT_GT(pages, 20);
     const std::string name = "Rejestr sprzedaży VAT - Marzec 2026";
-    // The question comes first, on a line of its own, and the progress line is rewritten in place and cleared.
+    // The question comes first, on a line of its own, and the progress line is rewritten in place and cleared. Whether
+    // the counting pass lasts long enough to be shown depends on the machine; drawing 191 pages takes several seconds.
     EXPECT_THAT(shown.err, StartsWith("question: "));
-    EXPECT_THAT(shown.err, HasSubstr("\r" + name + ": counting the pages, "));
     EXPECT_THAT(shown.err, ContainsRegex("\r" + name + ": page [0-9]+ of " + std::to_string(pages) + "\x1b\\[K"));
     EXPECT_THAT(shown.err, EndsWith("\x1b[K\r\x1b[K"));
     EXPECT_EQ(shown.out, "out/" + name + ".dump\n");
