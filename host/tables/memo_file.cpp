@@ -61,8 +61,8 @@ void MemoFile::reload() {
 Text MemoFile::textAt(std::size_t block) const {
     if (block == 0) return {};
     // Another program may have added the text since the file was opened.
-    if (block > size_ / blockSize_ && file_) size_ = file_->size();
-    if (block > size_ / blockSize_) damaged("it has no block " + std::to_string(block));
+    if (block * blockSize_ >= size_ && file_) size_ = file_->size();
+    if (block * blockSize_ >= size_) damaged("it has no block " + std::to_string(block));
     if (block * blockSize_ < headerSize) damaged("its block " + std::to_string(block) + " lies within its header");
     const auto known = read_.find(block);
     if (known != read_.end() && known->second.text) return Text::fromBytes(*known->second.text);

@@ -88,6 +88,24 @@ TEST_F(Memos, AreOfOneStateHoweverOftenAJobReadsThem) {
                 HasSubstr("uwagi.dbf: its memo file uwagi.dbt changed while it was printed; print again"));
 }
 
+TEST_F(Memos, AddedByAnotherProgramSinceTheFileWasOpenedAreRead) {
+    // dBase IV counts each text's bytes, in blocks of 512 here; the file ends where a block ends, so the next text
+    // starts just past its end as the job first saw it.
+    folder.write("uwagi.dbf", tableOfMemos({"1", "2"}, '\x8B'));
+    std::string header(512, '\0');
+    header.replace(20, 2, "\x00\x02"s);
+    const auto counted = [](const std::string& text) {
+        return "\xFF\xFF\x08\0"s + test::littleEndian(text.size() + 8, 4) + text;
+    };
+    std::string first = counted("pierwszy");
+    first.resize(512, '\0');
+    const auto memos = folder.write("uwagi.dbt", header + first);
+    const auto table = db::openDbf(folder / "uwagi.dbf", {memos});
+    EXPECT_EQ(table->get(1, 0), "pierwszy");
+    std::ofstream(memos, std::ios::binary | std::ios::app) << counted("drugi");
+    EXPECT_EQ(table->get(2, 0), "drugi");
+}
+
 /// The sample company with its orders in a DBF file, whose memos are in a file of `size` bytes.
 void orderWithMemos(const std::filesystem::path& company, std::uint64_t size) {
     std::filesystem::copy(test::sourcePath("demo/company"), company, std::filesystem::copy_options::recursive);
