@@ -52,12 +52,6 @@ void MemoFile::readHeader() {
     if (blockSize_ == 0) damaged("its blocks have no size");
 }
 
-void MemoFile::reload() {
-    read_.clear();
-    keptBytes_ = 0;
-    readHeader();
-}
-
 Text MemoFile::textAt(std::size_t block) const {
     if (block == 0) return {};
     // Another program may have added the text since the file was opened.

@@ -28,8 +28,6 @@ public:
 
     /// Block 0 stands for no text.
     Text textAt(std::size_t block) const;
-    /// Takes the file as it is now, for the texts that others have added or changed since.
-    void reload();
 
 private:
     /// What became of a text that was read.
