@@ -110,8 +110,9 @@ std::string MemoFile::countedText(std::size_t block, std::size_t length) const {
 std::string MemoFile::markedText(std::size_t block) const {
     const std::size_t start = block * blockSize_;
     std::size_t length = 0;
+    std::string bytes;
     for (std::size_t step = standardBlockSize;; step = std::min(2 * step, largestStep)) {
-        std::string bytes = bytesAt(start + length, step);
+        readInto(bytes, start + length, step);
         const std::size_t end = bytes.find(endMark);
         if (end != std::string::npos && length == 0) return bytes.erase(end);
         if (end != std::string::npos) {
@@ -130,9 +131,19 @@ std::string MemoFile::markedText(std::size_t block) const {
 }
 
 std::string MemoFile::bytesAt(std::size_t offset, std::size_t count) const {
-    if (!file_) return offset < held_.size() ? held_.substr(offset, count) : std::string();
+    std::string bytes;
+    readInto(bytes, offset, count);
+    return bytes;
+}
+
+void MemoFile::readInto(std::string& bytes, std::size_t offset, std::size_t count) const {
+    bytes.resize(count);
+    if (!file_) {
+        bytes.resize(offset < held_.size() ? held_.copy(bytes.data(), count, offset) : 0);
+        return;
+    }
     try {
-        return file_->read(offset, count);
+        bytes.resize(file_->readInto(offset, bytes));
     } catch (const Error& error) {
         throw Error(path_.string() + ": " + error.what());
     }

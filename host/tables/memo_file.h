@@ -39,6 +39,8 @@ private:
     void readHeader();
     /// Fewer bytes where the file ends.
     std::string bytesAt(std::size_t offset, std::size_t count) const;
+    /// The same into `bytes`, whose memory a search uses again.
+    void readInto(std::string& bytes, std::size_t offset, std::size_t count) const;
     /// Whether the file reaches so far.
     bool holds(std::size_t offset, std::size_t count) const;
     /// Exactly `count` bytes.
