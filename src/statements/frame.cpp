@@ -14,6 +14,11 @@ namespace selvane::statements {
 namespace {
 
 const CriteriaLayout criteriaLayout{.labelWidth = 1700, .valueX = 1000, .valueWidth = 1100, .gapAfter = 50};
+// Made once: the sums are also measured for many of the rows, and the answers stand in two columns of every row.
+const Text pageSumLabel = "Podsumowanie strony";
+const Text totalLabel = "Razem";
+const Text yesText = "Tak";
+const Text noText = "Nie";
 
 /// Its digits, with a minus for a negative number and as many zeros after it as make `width` characters.
 void appendWhole(std::string& text, int number, int width = 0) {
@@ -28,9 +33,9 @@ void appendWhole(std::string& text, int number, int width = 0) {
 void printSums(Page& page, const Statement& statement, const ListState& list) {
     if (!statement.sums) return;
     if (list.more || page.number > 1) {
-        statement.grid.printSumRow(page, *statement.sums, "Podsumowanie strony", list.sums.page);
+        statement.grid.printSumRow(page, *statement.sums, pageSumLabel, list.sums.page);
     }
-    statement.grid.printSumRow(page, *statement.sums, "Razem", list.sums.total());
+    statement.grid.printSumRow(page, *statement.sums, totalLabel, list.sums.total());
 }
 
 void printRows(Page& page, const Area& documents, const Statement& statement) {
@@ -91,7 +96,7 @@ Text postingState(const Record& document) {
 }
 
 Cell yesOrNo(bool yes, double value) {
-    return yes ? Cell("Tak", value) : Cell("Nie");
+    return yes ? Cell(yesText, value) : Cell(noText);
 }
 
 }  // namespace selvane::statements
