@@ -55,7 +55,8 @@ void Grid::printCaptions(Page& page) const {
 Row Grid::row(const Canvas& canvas, std::vector<Cell> cells) const {
     if (cells.size() != columns.size()) throw Error("a row does not have one cell for each column");
 
-    Row row{.height = rowHeight > 0 ? rowHeight : textHeight};
+    Row row{.height = rowHeight > 0 ? rowHeight : textHeight,
+            .amounts = ColumnAmounts(static_cast<std::size_t>(std::ranges::count_if(columns, &Column::summed)))};
     std::size_t sum = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         row.height = std::max(row.height, cellHeight(canvas, *this, columns[i], cells[i]));
