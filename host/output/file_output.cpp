@@ -21,7 +21,11 @@ public:
     }
 
     /// Empty when there was no sheet.
-    std::string finish() { return hasSheets_ ? std::move(bytes_) + pdf_.finish() : ""; }
+    std::string finish() {
+        if (!hasSheets_) return {};
+        pdf_.finish([this](std::string_view piece) { bytes_ += piece; });
+        return std::move(bytes_);
+    }
 
 private:
     PdfWriter pdf_;

@@ -42,7 +42,7 @@ public:
 
     void finish() override {
         if (!file_.started()) return;
-        file_.write(pdf_.finish());
+        pdf_.finish([this](std::string_view piece) { file_.write(piece); });
         file_.publish();
     }
 

@@ -89,17 +89,20 @@ void Objects::begin(std::string& out, int number) {
 }
 
 void Objects::place(int number, std::uint64_t offset) {
+    if (offset > farthestPlace)
+        throw Error("cannot make the PDF: it would be larger than its table of objects can count");
     const auto index = static_cast<std::size_t>(number - 1);
-    if (wideOffsets_.empty() && offset > std::numeric_limits<std::uint32_t>::max()) {
+    if (!wide_ && offset > std::numeric_limits<std::uint32_t>::max()) {
         wideOffsets_.assign(offsets_.begin(), offsets_.end());
         std::vector<std::uint32_t>().swap(offsets_);
+        wide_ = true;
     }
-    if (wideOffsets_.empty()) {
-        if (index >= offsets_.size()) offsets_.resize(last_);
-        offsets_[index] = static_cast<std::uint32_t>(offset);
-    } else {
+    if (wide_) {
         if (index >= wideOffsets_.size()) wideOffsets_.resize(last_);
         wideOffsets_[index] = offset;
+    } else {
+        if (index >= offsets_.size()) offsets_.resize(last_);
+        offsets_[index] = static_cast<std::uint32_t>(offset);
     }
 }
 
@@ -148,14 +151,21 @@ void Objects::deflatedStream(std::string& out, int number, std::string_view defl
     end(out);
 }
 
-void Objects::appendTable(std::string& out, int root, int info) const {
+void Objects::handOut(std::string& out, const Write& write) {
+    write(out);
+    handedOut_ += out.size();
+    out.clear();
+}
+
+void Objects::writeTable(std::string& out, int root, int info, const Write& write) {
     const std::uint64_t start = handedOut_ + out.size();
     out += "xref\n0 ";
     appendInteger(out, last_ + 1);
     out += "\n0000000000 65535 f \n";
-    const std::size_t count = wideOffsets_.empty() ? offsets_.size() : wideOffsets_.size();
+    const std::size_t count = wide_ ? wideOffsets_.size() : offsets_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t offset = wideOffsets_.empty() ? offsets_[i] : wideOffsets_[i];
+        if (out.size() >= pieceBytes) handOut(out, write);
+        const std::uint64_t offset = wide_ ? wideOffsets_[i] : offsets_[i];
         char entry[21];
         std::string_view digits(entry, std::to_chars(entry, std::end(entry), offset).ptr);
         out.append(10 - digits.size(), '0');
@@ -171,6 +181,7 @@ void Objects::appendTable(std::string& out, int root, int info) const {
     out += " 0 R >>\nstartxref\n";
     appendInteger(out, static_cast<std::int64_t>(start));
     out += "\n%%EOF\n";
+    handOut(out, write);
 }
 
 }  // namespace selvane::standin::pdf

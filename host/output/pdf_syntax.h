@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,15 +99,26 @@ public:
     Deflater& deflater() { return deflater_; }
     /// So many bytes have left, those that were in `out` at the last `begin`.
     void handOut(std::uint64_t bytes) { handedOut_ += bytes; }
-    void appendTable(std::string& out, int root, int info) const;
+    /// Takes bytes of the file that have to leave, in its order.
+    using Write = std::function<void(std::string_view)>;
+    /// Hands out what `out` holds, and then the table and the trailer, a piece of about `pieceBytes` at a time, so
+    /// that the table of a long document never stands whole in memory. `out` is left empty.
+    void writeTable(std::string& out, int root, int info, const Write& write);
+
+    static constexpr std::size_t pieceBytes = std::size_t{16} << 10;
+    /// A place in the table has ten digits: a file that would hold an object beyond them cannot be made.
+    static constexpr std::uint64_t farthestPlace = 9'999'999'999;
 
 private:
     void place(int number, std::uint64_t offset);
+    void handOut(std::string& out, const Write& write);
 
     int last_ = pageTree;
-    /// Four bytes an object while the file is smaller than 4 GiB, as nearly every one is, and eight after that.
+    /// Four bytes an object while the file is smaller than 4 GiB, as nearly every one is, and eight after that, up to
+    /// the farthest place that the table can give.
     std::vector<std::uint32_t> offsets_;
     std::vector<std::uint64_t> wideOffsets_;
+    bool wide_ = false;
     std::uint64_t handedOut_ = 0;
     std::string deflated_;
     Deflater deflater_{Deflater::contentLevel};

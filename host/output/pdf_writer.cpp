@@ -121,18 +121,16 @@ void PdfWriter::appendReferences(const std::vector<int>& objects) {
     }
 }
 
-std::string PdfWriter::finish() {
+void PdfWriter::finish(const pdf::Objects::Write& write) {
     if (waiting_) writePage(*waiting_);
     waiting_.reset();
     worker_.reset();
     if (!group_.pages.empty()) writeGroup();
     fonts_.write(piece_, objects_);
-    writeEnd();
-    objects_.handOut(piece_.size());
-    return std::move(piece_);
+    writeEnd(write);
 }
 
-void PdfWriter::writeEnd() {
+void PdfWriter::writeEnd(const pdf::Objects::Write& write) {
     objects_.begin(piece_, pdf::Objects::pageTree);
     piece_ += "<< /Type /Pages /Kids [";
     appendReferences(top_);
@@ -156,7 +154,7 @@ void PdfWriter::writeEnd() {
     if (!created_.empty()) piece_ += " /CreationDate (" + created_ + ')';
     piece_ += " >>";
     objects_.end(piece_);
-    objects_.appendTable(piece_, catalog, info);
+    objects_.writeTable(piece_, catalog, info, write);
 }
 
 std::string pdfDate(Clock& clock) {

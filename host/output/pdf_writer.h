@@ -26,7 +26,8 @@ public:
 
     /// What may be written so far: up to the sheet before this one.
     [[nodiscard]] std::string add(const Sheet& sheet);
-    [[nodiscard]] std::string finish();
+    /// Hands the rest of the file to `write` in pieces, so that the table of a long document is never held whole.
+    void finish(const pdf::Objects::Write& write);
 
 private:
     /// A page whose numbers are taken and whose objects wait to be written.
@@ -54,7 +55,7 @@ private:
     int parentOfNext();
     void writeGroup();
     void appendReferences(const std::vector<int>& objects);
-    void writeEnd();
+    void writeEnd(const pdf::Objects::Write& write);
     std::string takePiece();
 
     Text title_;

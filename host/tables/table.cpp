@@ -113,6 +113,7 @@ void Table::append(std::span<const Condition> values) {
     ++changes_;
     orders_.clear();
     lookups_.clear();
+    narrowed_.clear();
     ++revision_;
 }
 
@@ -162,12 +163,17 @@ void Table::dropIndexesOn(int column) {
     const auto hasColumn = [column](const ColumnList& list) { return std::ranges::count(list, column) > 0; };
     const auto isStale = [&](const auto& entry) { return hasColumn(entry.first); };
     std::size_t dropped = std::erase_if(orders_, isStale);
-    if (hasColumn(orderColumns(1))) {
+    const bool ofOrder = hasColumn(orderColumns(1));
+    if (ofOrder) {
         // Their matches stand in the first order, and so do those that areas fetched from them.
         dropped += std::exchange(lookups_, {}).size();
     } else {
         dropped += std::erase_if(lookups_, isStale);
     }
+    // A narrowed index counts once areas have matches from it.
+    const auto staleNarrowed = [&](const Narrowed& narrowed) { return ofOrder || hasColumn(narrowed.columns); };
+    dropped += std::ranges::count_if(narrowed_, [&](const Narrowed& n) { return n.lookup && staleNarrowed(n); });
+    std::erase_if(narrowed_, staleNarrowed);
     if (dropped > 0) ++revision_;
 }
 
@@ -245,6 +251,10 @@ std::vector<int> Table::matches(const ColumnList& columns, std::span<const Value
         std::erase_if(lastReads_, [this](const Found& found) { return found.changes != changes_; });
         const auto same = [&](const Found& found) { return found.columns == columns && found.key == key; };
         if (const auto found = std::ranges::find_if(lastReads_, same); found != lastReads_.end()) return found->found;
+        if (const auto narrowed = narrowedLookup(columns, values)) {
+            const auto found = narrowed->matches(*this, key);
+            return {found.begin(), found.end()};
+        }
         if (++readsThrough_[columns] <= readsBeforeIndex) {
             if (lastReads_.size() == keptReads) lastReads_.erase(lastReads_.begin());
             lastReads_.push_back({columns, key, changes_, readThrough(columns, values)});
@@ -253,6 +263,33 @@ std::vector<int> Table::matches(const ColumnList& columns, std::span<const Value
     }
     const auto found = lookup(columns)->matches(*this, key);
     return {found.begin(), found.end()};
+}
+
+std::string Table::leadingKey(const ColumnList& columns, std::span<const Value> values) const {
+    std::string key;
+    for (std::size_t i = 0; i + 1 < columns.size(); ++i) key += keyOfValue(columns[i], values[i]);
+    return key;
+}
+
+std::shared_ptr<const Lookup> Table::narrowedLookup(const ColumnList& columns, std::span<const Value> values) {
+    std::erase_if(narrowed_, [this](const Narrowed& narrowed) { return narrowed.changes != changes_; });
+    const auto found = std::ranges::find(narrowed_, columns, &Narrowed::columns);
+    if (found == narrowed_.end() || found->key != leadingKey(columns, values)) return nullptr;
+    if (!found->lookup) {
+        // Read again in the file's order, each block's records checked against what the reading through found.
+        Lookup::Keyed keyed;
+        std::string key;
+        for (const int record : found->records) {
+            if (!isLive(record)) continue;
+            keyOfRecord(record, columns, key);
+            keyed.add(key, record);
+        }
+        std::vector<Lookup::Keyed> parts;
+        parts.push_back(std::move(keyed));
+        found->lookup = std::make_shared<const Lookup>(std::move(parts), orderColumns(1));
+        std::vector<int>().swap(found->records);
+    }
+    return found->lookup;
 }
 
 namespace {
@@ -354,17 +391,53 @@ bool Table::holdsAll(int record, std::span<const Probe> probes) const {
     });
 }
 
-std::vector<int> Table::readThroughInTurn(std::span<const Probe> probes) const {
-    std::vector<int> found;
-    for (int record = 1; record <= size_; ++record) {
-        Verdict verdict = Verdict::Ask;
-        if (inStorage_ && !adopted_.contains(record)) {
-            const std::string_view bytes = at(record, Schema::none, [&] { return storage_->stored(record); });
-            verdict = bytes.front() == deletionMark ? Verdict::No : judgeStored(record, bytes, probes);
-        }
-        if (verdict == Verdict::Yes || (verdict == Verdict::Ask && holdsAll(record, probes))) found.push_back(record);
+namespace {
+
+/// The records of the leading probes are kept while they are few, and given up beyond.
+void keepLeading(std::vector<int>& leading, bool& fewLeading, int record, std::size_t most) {
+    if (fewLeading) leading.push_back(record);
+    if (!fewLeading || leading.size() <= most) return;
+    fewLeading = false;
+    std::vector<int>().swap(leading);
+}
+
+}  // namespace
+
+void Table::judgeAsKept(int record, const Probes& probes, Read& read) const {
+    if (!read.fewLeading) {
+        if (holdsAll(record, probes.all)) read.found.push_back(record);
+        return;
     }
-    return found;
+    if (!holdsAll(record, probes.leading)) return;
+    keepLeading(read.leading, read.fewLeading, record, probes.most);
+    if (holdsAll(record, probes.rest)) read.found.push_back(record);
+}
+
+Table::Read Table::readThroughInTurn(const Probes& probes) const {
+    Read read;
+    for (int record = 1; record <= size_; ++record) {
+        if (!inStorage_ || adopted_.contains(record)) {
+            judgeAsKept(record, probes, read);
+            continue;
+        }
+        const std::string_view bytes = at(record, Schema::none, [&] { return storage_->stored(record); });
+        if (bytes.front() == deletionMark) continue;
+        Verdict verdict = Verdict::Ask;
+        if (read.fewLeading) {
+            verdict = judgeStored(record, bytes, probes.leading);
+            if (verdict == Verdict::No) continue;
+            if (verdict == Verdict::Yes) verdict = judgeStored(record, bytes, probes.rest);
+            if (verdict != Verdict::Ask) keepLeading(read.leading, read.fewLeading, record, probes.most);
+        } else {
+            verdict = judgeStored(record, bytes, probes.all);
+        }
+        if (verdict == Verdict::Ask) {
+            judgeAsKept(record, probes, read);
+        } else if (verdict == Verdict::Yes) {
+            read.found.push_back(record);
+        }
+    }
+    return read;
 }
 
 template <class Each>
@@ -385,53 +458,89 @@ void Table::forEachStored(int first, int last, Each each) const {
     }
 }
 
-Table::Judged Table::judgePart(int first, int last, std::span<const Probe> probes) const {
+Table::Judged Table::judgePart(int first, int last, const Probes& probes) const {
     Judged judged;
     forEachStored(first, last, [&](int record, std::string_view bytes) {
         // A record changed in memory is judged as the table keeps it, by the thread that asked.
         if (adopted_.contains(record)) {
             judged.asked.push_back(record);
-        } else if (bytes.front() != deletionMark) {
-            const Verdict verdict = judgeStored(record, bytes, probes);
-            if (verdict != Verdict::No) (verdict == Verdict::Yes ? judged.matches : judged.asked).push_back(record);
+            return;
         }
+        if (bytes.front() == deletionMark) return;
+        Verdict verdict = Verdict::Ask;
+        if (judged.fewLeading) {
+            verdict = judgeStored(record, bytes, probes.leading);
+            if (verdict == Verdict::No) return;
+            if (verdict == Verdict::Yes) verdict = judgeStored(record, bytes, probes.rest);
+            if (verdict != Verdict::Ask) keepLeading(judged.leading, judged.fewLeading, record, probes.most);
+        } else {
+            verdict = judgeStored(record, bytes, probes.all);
+        }
+        if (verdict != Verdict::No) (verdict == Verdict::Yes ? judged.matches : judged.asked).push_back(record);
     });
     return judged;
 }
 
-std::optional<std::vector<int>> Table::readThroughInParts(std::span<const Probe> probes) const {
+std::optional<Table::Read> Table::readThroughInParts(const Probes& probes) const {
     // Most of the time of reading a large file through goes into bringing its bytes from the system, which a few
     // threads do side by side, each with a part of its own.
     if (!inStorage_ || !storage_->readsStored()) return std::nullopt;
     const std::vector<std::pair<int, int>> bounds = partsOf();
     if (bounds.size() < 2) return std::nullopt;
-    std::vector<int> found;
-    const auto judge = [this, probes](int first, int last) { return judgePart(first, last, probes); };
+    Read read;
+    const auto judge = [this, &probes](int first, int last) { return judgePart(first, last, probes); };
+    // Records judged as the table keeps them go among the others in the file's order.
+    const auto add = [](std::vector<int>& into, const std::vector<int>& judged, const std::vector<int>& asked) {
+        const auto from = static_cast<std::ptrdiff_t>(into.size());
+        into.insert(into.end(), judged.begin(), judged.end());
+        const auto middle = static_cast<std::ptrdiff_t>(into.size());
+        into.insert(into.end(), asked.begin(), asked.end());
+        std::inplace_merge(into.begin() + from, into.begin() + middle, into.end());
+    };
     const bool done = inParts(bounds, judge, [&](const Judged& got) {
-        const auto from = static_cast<std::ptrdiff_t>(found.size());
-        found.insert(found.end(), got.matches.begin(), got.matches.end());
-        const auto middle = static_cast<std::ptrdiff_t>(found.size());
-        for (const int record : got.asked) {
-            if (holdsAll(record, probes)) found.push_back(record);
-        }
-        std::inplace_merge(found.begin() + from, found.begin() + middle, found.end());
+        // The records asked for are judged as the table keeps them, in a reading of their own.
+        Read asked{.fewLeading = read.fewLeading && got.fewLeading};
+        for (const int record : got.asked) judgeAsKept(record, probes, asked);
+        add(read.found, got.matches, asked.found);
+        read.fewLeading = asked.fewLeading;
+        if (read.fewLeading) add(read.leading, got.leading, asked.leading);
+        if (read.leading.size() > probes.most) read.fewLeading = false;
+        if (!read.fewLeading) std::vector<int>().swap(read.leading);
     });
     if (!done) return std::nullopt;
-    return found;
+    return read;
 }
 
 std::vector<int> Table::readThrough(const ColumnList& columns, std::span<const Value> values) {
+    // Of a large stored table, the records of the leading values are kept where they are at most so many.
+    constexpr int shareOfLeading = 16;
     check();
     // Keys run from the general to the particular, a year before a number, so the last field tells most records apart.
     std::vector<Probe> probes;
     for (std::size_t i = columns.size(); i-- > 0;) probes.push_back(probeFor(columns[i], values[i]));
+    // The records of all but the last field are kept where they narrow a large stored table down.
+    const bool narrows = inStorage_ && columns.size() > 1;
+    std::vector<Probe> leading(probes.begin() + (narrows ? 1 : 0), probes.end());
     // A text is told apart by comparing its bytes alone, so most records fail on it at once.
     std::ranges::stable_partition(probes, &Probe::text);
-    for (Probe& probe : probes) probe.storedAlike = inStorage_ && storage_->keepsAsStored(probe.cell);
-    std::optional<std::vector<int>> inParts = readThroughInParts(probes);
-    std::vector<int> found = inParts ? std::move(*inParts) : readThroughInTurn(probes);
-    putInOrder(*this, orderColumns(1), found);
-    return found;
+    std::ranges::stable_partition(leading, &Probe::text);
+    for (auto* some : {&probes, &leading}) {
+        for (Probe& probe : *some) probe.storedAlike = inStorage_ && storage_->keepsAsStored(probe.cell);
+    }
+    Probe last = narrows ? probeFor(columns.back(), values.back()) : Probe();
+    last.storedAlike = narrows && storage_->keepsAsStored(last.cell);
+    const Probes judged{.all = probes,
+                        .leading = leading,
+                        .rest = narrows ? std::span(&last, 1) : std::span<const Probe>(),
+                        .most = narrows ? static_cast<std::size_t>(size_ / shareOfLeading) : 0};
+    std::optional<Read> inParts = readThroughInParts(judged);
+    Read read = inParts ? std::move(*inParts) : readThroughInTurn(judged);
+    if (narrows && read.fewLeading) {
+        std::erase_if(narrowed_, [&](const Narrowed& narrowed) { return narrowed.columns == columns; });
+        narrowed_.push_back({columns, leadingKey(columns, values), changes_, std::move(read.leading), nullptr});
+    }
+    putInOrder(*this, orderColumns(1), read.found);
+    return std::move(read.found);
 }
 
 Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) const {

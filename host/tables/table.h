@@ -96,19 +96,42 @@ private:
     /// The record as the table keeps it is live and matches.
     bool holdsAll(int record, std::span<const Probe> probes) const;
     std::vector<int> readThrough(const ColumnList& columns, std::span<const Value> values);
-    std::vector<int> readThroughInTurn(std::span<const Probe> probes) const;
+    /// What a reading through finds: the matches, and those of the leading probes alone while they are few.
+    struct Read {
+        std::vector<int> found;
+        std::vector<int> leading;
+        bool fewLeading = true;
+    };
+    /// The probes of a question as a reading through judges them: the leading ones and then the rest while the
+    /// records of the leading ones are kept, and all at once, in the order that rules records out soonest, after.
+    struct Probes {
+        std::span<const Probe> all;
+        std::span<const Probe> leading;
+        std::span<const Probe> rest;
+        std::size_t most = 0;  ///< Of the records of the leading ones that are kept
+    };
+    /// Of a record that only the table can judge.
+    void judgeAsKept(int record, const Probes& probes, Read& read) const;
+    Read readThroughInTurn(const Probes& probes) const;
     /// Nothing where the table is too small to be worth it, or where a part fails.
-    std::optional<std::vector<int>> readThroughInParts(std::span<const Probe> probes) const;
-    /// The records from `first` to `last` that their stored bytes do not rule out, in their order.
+    std::optional<Read> readThroughInParts(const Probes& probes) const;
+    /// The records from `first` to `last` that their stored bytes do not rule out, in their order: the matches, and
+    /// while they are few, those of the leading probes.
     struct Judged {
         std::vector<int> matches;
+        std::vector<int> leading;
+        bool fewLeading = true;
         std::vector<int> asked;  ///< To be judged as the table keeps them
     };
     /// Reads the records from `first` to `last` from their file a run at a time, and gives each with its bytes as
     /// stored to `each`.
     template <class Each>
     void forEachStored(int first, int last, Each each) const;
-    Judged judgePart(int first, int last, std::span<const Probe> probes) const;
+    Judged judgePart(int first, int last, const Probes& probes) const;
+    /// The index of the records that a reading through found for all but the last of `columns`, where the leading
+    /// `values` are those that it was asked for and nothing has changed since; null otherwise.
+    std::shared_ptr<const Lookup> narrowedLookup(const ColumnList& columns, std::span<const Value> values);
+    std::string leadingKey(const ColumnList& columns, std::span<const Value> values) const;
     /// The live records from `first` to `last` by the keys of their stored bytes, and those to be keyed as the table
     /// keeps them.
     struct KeyedPart {
@@ -150,7 +173,19 @@ private:
         std::vector<int> found;
     };
     std::vector<Found> lastReads_;  ///< The matches of the last questions that were answered by reading through
-    int changes_ = 0;               ///< Goes up with every record that is added or changes in memory
+    /// Of a question on several columns that was answered by reading through, the live records whose leading
+    /// columns, all but the last, hold its values, where they are few: the questions that differ from it in the last
+    /// column alone, as the lines of one document after another do, are answered by an index of these records alone
+    /// rather than by reading the whole file again.
+    struct Narrowed {
+        ColumnList columns;
+        std::string key;  ///< Of the leading values
+        int changes = 0;
+        std::vector<int> records;
+        std::shared_ptr<const Lookup> lookup;  ///< Built when the second question comes
+    };
+    std::vector<Narrowed> narrowed_;
+    int changes_ = 0;  ///< Goes up with every record that is added or changes in memory
     int revision_ = 0;
 };
 

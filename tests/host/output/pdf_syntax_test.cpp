@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "host/output/pdf_content.h"
 #include "host/output/pdf_syntax.h"
+#include "platform/error.h"
 #include "platform/text.h"
 
 namespace selvane::test {
@@ -51,10 +54,71 @@ TEST(PdfSyntax, TheTableGivesEveryObjectsPlaceBelowAndBeyondFourGibibytes) {
     objects.begin(out, late);
     objects.end(out);
     out.clear();
-    objects.appendTable(out, early, late);
-    EXPECT_EQ(out,
+    std::string table;
+    objects.writeTable(out, early, late, [&](std::string_view piece) { table += piece; });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(table,
               "xref\n0 4\n0000000000 65535 f \n0000000025 00000 n \n5368709120 00000 n \n0000000009 00000 n \n"
               "trailer\n<< /Size 4 /Root 3 0 R /Info 2 0 R >>\nstartxref\n5368709120\n%%EOF\n");
+}
+
+/// The table of a long document leaves a piece at a time, and the pieces make it whole.
+TEST(PdfSyntax, TheTableOfManyObjectsLeavesInPieces) {
+    Objects objects;
+    std::string out = "%PDF-1.7\n";
+    constexpr int count = 3000;
+    for (int number = Objects::pageTree; number <= count; ++number) {
+        if (number > Objects::pageTree) objects.reserve();
+        objects.begin(out, number);
+        objects.end(out);
+    }
+    const std::string body = out;
+    std::vector<std::string> pieces;
+    objects.writeTable(out, 1, 2, [&](std::string_view piece) { pieces.emplace_back(piece); });
+    ASSERT_GE(pieces.size(), 3U) << "a table of " << count << " places is " << count * 20 << " bytes";
+    // The first holds what was not yet handed out, and the table's start.
+    std::string file = pieces.front();
+    for (const std::string& piece : std::span(pieces).subspan(1)) {
+        EXPECT_LE(piece.size(), Objects::pieceBytes + 20);
+        file += piece;
+    }
+    std::string expected = "xref\n0 " + std::to_string(count + 1) + "\n0000000000 65535 f \n";
+    std::size_t place = 9;
+    for (int number = 1; number <= count; ++number) {
+        const std::string digits = std::to_string(place);
+        expected += std::string(10 - digits.size(), '0') + digits + " 00000 n \n";
+        place += std::to_string(number).size() + std::string_view(" 0 obj\n\nendobj\n").size();
+    }
+    expected += "trailer\n<< /Size " + std::to_string(count + 1) + " /Root 1 0 R /Info 2 0 R >>\nstartxref\n" +
+                std::to_string(place) + "\n%%EOF\n";
+    EXPECT_TRUE(file == body + expected) << "the pieces make the objects and their table";
+}
+
+/// Each place in the table has ten digits: an object that would start beyond them stops the file rather than
+/// leave a table that no reader can follow.
+TEST(PdfSyntax, NoObjectStartsBeyondWhatTheTableCounts) {
+    // The header, an object after it, and one that starts at the farthest place.
+    const auto upToTheLimit = [](Objects& objects, std::string& out) {
+        out = "%PDF-1.7\n";
+        objects.begin(out, Objects::pageTree);
+        objects.end(out);
+        objects.handOut(Objects::farthestPlace);
+        out.clear();
+        objects.begin(out, objects.reserve());
+        objects.end(out);
+    };
+    {
+        Objects objects;
+        std::string out;
+        upToTheLimit(objects, out);
+        std::string table;
+        objects.writeTable(out, 1, 1, [&](std::string_view piece) { table += piece; });
+        EXPECT_THAT(table, testing::HasSubstr("\n0000000009 00000 n \n9999999999 00000 n \ntrailer"));
+    }
+    Objects objects;
+    std::string out;
+    upToTheLimit(objects, out);
+    EXPECT_THROW(objects.begin(out, objects.reserve()), Error);
 }
 
 TEST(PdfSyntax, ATitleIsUtf16WithItsMark) {

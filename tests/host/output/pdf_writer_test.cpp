@@ -32,7 +32,8 @@ std::string written(Fonts& fonts, const std::vector<Sheet>& sheets) {
     PdfWriter pdf(fonts, "Lista", "D:20260331120000");
     std::string bytes;
     for (const Sheet& sheet : sheets) bytes += pdf.add(sheet);
-    return bytes + pdf.finish();
+    pdf.finish([&](std::string_view piece) { bytes += piece; });
+    return bytes;
 }
 
 /// The threads of this process, as the kernel lists them.
@@ -113,7 +114,9 @@ TEST(PdfWriter, ItsThreadEndsWithTheDocument) {
         for (const Sheet& sheet : std::span(sheets).subspan(1)) EXPECT_THAT(pdf->add(sheet), HasSubstr(" obj\n"));
         EXPECT_EQ(threads(), before + 1);
         if (finished) {
-            EXPECT_THAT(pdf->finish(), EndsWith("%%EOF\n"));
+            std::string end;
+            pdf->finish([&](std::string_view piece) { end += piece; });
+            EXPECT_THAT(end, EndsWith("%%EOF\n"));
             EXPECT_EQ(threads(), before);
         }
         pdf.reset();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -204,6 +205,49 @@ TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
             << record;
         EXPECT_THAT(errorOf([&] { walkAll(table); }), stopsAsChanged) << record;
     }
+}
+
+/// The lines of one invoice at the start of the file and those of 19 more further on, among warehouse issues: a batch
+/// asks for one invoice's lines after another.
+std::vector<std::string> invoicesAmongIssues() {
+    std::vector<std::string> records;
+    for (int i = 1; i <= 3200; ++i) {
+        const bool invoice = i <= 5 || (i > 1000 && i <= 1095);
+        const int document = i <= 5 ? 1 : invoice ? 2 + (i - 1001) / 5 : 1 + i % 500;
+        const std::string digits = std::to_string(document);
+        records.push_back(line(invoice ? "FA" : "WZ", std::string(3 - digits.size(), ' ') + digits));
+    }
+    return records;
+}
+
+TEST_F(OnDemand, TheLinesOfOneDocumentAfterAnotherAreThoseOfTheTableAsTheJobHasIt) {
+    writeLines(invoicesAmongIssues());
+    database.addFolder(folder.path());
+    const auto lines = [&](int document) { return walk(query("OBROTYT", {SYMBOL.is("FA"), NUMER.is(document)})); };
+    EXPECT_THAT(lines(1), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(lines(2), ElementsAre(1001, 1002, 1003, 1004, 1005));
+    EXPECT_THAT(lines(20), ElementsAre(1091, 1092, 1093, 1094, 1095));
+    // The job's own write moves a line to another invoice.
+    const AreaNumber area = database.open("OBROTYT", {.order = 0});
+    database.DBGOTO(area, 1006);
+    ASSERT_TRUE(database.RECLOCK(area));
+    database.FIELDPUT(area, "NUMER", 2);
+    database.RECUNLOCK(area);
+    EXPECT_THAT(lines(2), ElementsAre(1001, 1002, 1003, 1004, 1005, 1006));
+    EXPECT_THAT(lines(3), ElementsAre(1007, 1008, 1009, 1010));
+    EXPECT_THAT(lines(4), ElementsAre(1011, 1012, 1013, 1014, 1015));
+}
+
+TEST_F(OnDemand, ALineOfAnotherInvoiceChangedByAnotherProgramStopsTheJob) {
+    const auto file = writeLines(invoicesAmongIssues());
+    const auto table = db::openDbf(file, {});
+    const db::ColumnList key{table->columnOf("SYMBOL"), table->columnOf("NUMER")};
+    const auto linesOf = [&](int document) {
+        return table->matches(key, std::vector<Value>{Text("FA"), static_cast<double>(document)});
+    };
+    EXPECT_THAT(linesOf(1), ElementsAre(1, 2, 3, 4, 5));
+    overwrite(file, markAt(1050) + 4, "  9");
+    EXPECT_THAT(errorOf([&] { linesOf(2); }), stopsAsChanged);
 }
 
 TEST_F(OnDemand, APrintoutNeverMixesTwoStatesOfATable) {
@@ -632,6 +676,7 @@ public:
         const std::size_t from = static_cast<std::size_t>(first - 1) * size_;
         const std::size_t count = std::min(into.size(), records_.size() - from) / size_;
         std::copy_n(records_.begin() + static_cast<std::ptrdiff_t>(from), count * size_, into.begin());
+        readStoredRecords += count;
         const std::lock_guard guard(noted);
         readers.insert(std::this_thread::get_id());
         return static_cast<int>(count);
@@ -640,6 +685,7 @@ public:
     mutable std::mutex noted;
     mutable std::set<std::thread::id> readers;
     mutable std::atomic<int> readOne = 0;
+    mutable std::atomic<std::size_t> readStoredRecords = 0;
 
 private:
     std::string records_;
@@ -695,6 +741,47 @@ TEST(ReadingThrough, AnIndexOfALargeTableIsBuiltInPartsBySeveralThreads) {
     EXPECT_THAT(std::vector<int>(found.begin(), found.end()), testing::ElementsAreArray(expected));
     EXPECT_GT(noted.readers.size(), 1U);
     EXPECT_EQ(noted.readOne.load(), 0);
+}
+
+/// The lines of 100 invoices among 39,500 of warehouse issues, 40,000 records of 501 bytes, five lines a document:
+/// a batch asks for the lines of one invoice after another.
+TEST(ReadingThrough, TheLinesOfOneDocumentAfterAnotherAreFoundWithoutReadingTheFileAgain) {
+    constexpr int count = 40'000;
+    constexpr int invoiceLines = 500;
+    std::string records;
+    for (int record = 1; record <= count; ++record) {
+        const int document = 1 + (record - 1) / 5 % 100;
+        char cells[16];
+        std::snprintf(cells, sizeof cells, " %s%3d", record <= invoiceLines ? "FA" : "WZ", document);
+        records += cells + std::string(495, ' ');
+    }
+    auto owned = std::make_unique<NotedStorage>(std::move(records), 501);
+    const NotedStorage& noted = *owned;
+    db::Table table("noted",
+                    db::Schema({{.name = "SYMBOL", .width = 2},
+                                {.name = "NUMER", .type = db::ColumnType::Number, .width = 3},
+                                {.name = "NAZWA", .width = 495}}),
+                    db::Table::InStorage{count}, std::move(owned));
+    const db::ColumnList symbolAndNumber{0, 1};
+    const auto linesOf = [&](const char* symbol, int document) {
+        return table.matches(symbolAndNumber, std::vector<Value>{Text(symbol), static_cast<double>(document)});
+    };
+    for (int document = 1; document <= 100; ++document) {
+        const int first = 1 + (document - 1) * 5;
+        EXPECT_THAT(linesOf("FA", document), ElementsAre(first, first + 1, first + 2, first + 3, first + 4))
+            << document;
+    }
+    EXPECT_EQ(noted.readStoredRecords.load(), std::size_t{count}) << "read through once";
+    EXPECT_LE(noted.readOne.load(), 2 * invoiceLines) << "the invoices' lines were read again, and no others";
+
+    // The lines of a warehouse issue, which are too many to keep, are found as before.
+    std::vector<int> issue;
+    for (int record = invoiceLines + 1; record <= count; ++record) {
+        if ((record - 1) / 5 % 100 == 6) issue.push_back(record);
+    }
+    EXPECT_THAT(linesOf("WZ", 7), testing::ElementsAreArray(issue));
+    EXPECT_THAT(linesOf("WZ", 8), testing::SizeIs(issue.size()));
+    EXPECT_THAT(linesOf("FA", 3), ElementsAre(11, 12, 13, 14, 15));
 }
 
 TEST(NumberKeys, AreThoseOfTheValuesThatTheCellsSpell) {
