@@ -41,8 +41,9 @@ Value Value::arrayOf(Array elements) {
 
 template <Value::Kind wanted>
 const auto& Value::get() const {
-    if (!is(wanted)) throw Error("expected " + describe(wanted) + ", got " + describe(kind()));
-    return std::get<static_cast<std::size_t>(wanted)>(held_);
+    const auto* held = std::get_if<static_cast<std::size_t>(wanted)>(&held_);
+    if (held == nullptr) throw Error("expected " + describe(wanted) + ", got " + describe(kind()));
+    return *held;
 }
 
 bool Value::logical() const {

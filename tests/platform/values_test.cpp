@@ -122,5 +122,24 @@ TEST(Input, NamesTheValueThatIsWrong) {
                 ThrowsMessage<Error>(StrEq("Filtr[2][1]: expected a date, got a number")));
 }
 
+TEST(Input, ReadsAFieldOfItsKindAndNamesOneThatIsNot) {
+    EXPECT_EQ(Input::read<double>(-12.5, "NETTO22"), -12.5);
+    EXPECT_EQ(Input::read<int>(-7.9, "EWIDENCJA"), -7);
+    EXPECT_EQ(Input::read<Text>("Ala ", "NAZWA"), "Ala ");
+    EXPECT_EQ(Input::read<Date>(Date(2026, 3, 1), "DATA"), Date(2026, 3, 1));
+    EXPECT_TRUE(Input::read<bool>(true, "FP"));
+    EXPECT_THAT([] { Input::read<double>("12", "NETTO22"); },
+                ThrowsMessage<Error>(StrEq("NETTO22: expected a number, got a text")));
+    EXPECT_THAT([] { Input::read<double>(std::nan(""), "NETTO22"); },
+                ThrowsMessage<Error>(StrEq("NETTO22: the number is not finite")));
+    EXPECT_THAT([] { Input::read<int>(3e9, "NUMER"); }, ThrowsMessage<Error>(StrEq("NUMER: the number is too large")));
+    EXPECT_THAT([] { Input::read<int>(-INFINITY, "NUMER"); },
+                ThrowsMessage<Error>(StrEq("NUMER: the number is not finite")));
+    EXPECT_THAT([] { Input::read<Date>(Value(), "DATA"); },
+                ThrowsMessage<Error>(StrEq("DATA: expected a date, got nil")));
+    EXPECT_THAT([] { Input::read<bool>(1, "FP"); },
+                ThrowsMessage<Error>(StrEq("FP: expected a logical, got a number")));
+}
+
 }  // namespace
 }  // namespace selvane
