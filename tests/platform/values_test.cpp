@@ -106,6 +106,31 @@ TEST(Numbers, HaveExactlyTheirDecimalsAtAnySize) {
     }
 }
 
+TEST(Numbers, RoundToEveryNumberOfDecimals) {
+    const struct {
+        double number;
+        int decimals;
+        double rounded;
+    } cases[] = {
+        {2.5, 0, 3},        {-2.5, 0, -3},        {1234.4999, 0, 1234}, {0.125, 2, 0.13},     {-0.125, 2, -0.13},
+        {-0.004, 2, 0},     {1.0005, 3, 1.001},   {-1.0005, 3, -1.001}, {0.12345, 4, 0.1235}, {2.0000005, 6, 2.000001},
+        {0.5e-9, 9, 1e-9},  {0.5e-15, 15, 1e-15}, {0.5e-15, 16, 1e-15},  // beyond the most decimals as at the most
+        {1234.5, -1, 1235},                                              // below none as at none
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZAOKRAGLIJ(c.number, c.decimals), c.rounded) << c.number << " " << c.decimals;
+}
+
+TEST(Date, IsShownAsDayMonthAndYearOfFourDigits) {
+    const struct {
+        Date date;
+        const char* shown;
+    } cases[] = {
+        {Date(2026, 3, 15), "15-03-2026"}, {Date(2024, 2, 29), "29-02-2024"},  {Date(1, 1, 1), "01-01-0001"},
+        {Date(999, 10, 9), "09-10-0999"},  {Date(9999, 12, 31), "31-12-9999"}, {Date(), "  -  -    "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DTOC(c.date), c.shown) << c.shown;
+}
+
 TEST(Date, CountsDaysAndKnowsTheEmptyDate) {
     EXPECT_EQ(Date(2024, 3, 1) - Date(2024, 2, 1), 29);
     EXPECT_EQ(DTOC(OSTATNIDZIENMIESIACA(2026, 0)), "31-12-2025");
