@@ -28,6 +28,22 @@ TEST(Text, HoldsOneByteACharacter) {
     EXPECT_THAT(Text("#a##").split("#"), ElementsAre("", "a", "", ""));
 }
 
+TEST(Text, LosesTheBlanksAtItsEndAndNothingElse) {
+    const std::string padding(17, ' ');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {padding, ""},
+        {"a" + padding, "a"},
+        {" a b" + padding.substr(0, 8), " a b"},
+        {"abcdefgh" + padding.substr(0, 9), "abcdefgh"},
+        {"abcdefghijklmnop", "abcdefghijklmnop"},
+        {"x\t" + padding.substr(0, 3), "x\t"},
+    };
+    for (const auto& [text, trimmed] : cases) {
+        EXPECT_EQ(Text::fromBytes(text).trimmedRight().bytes(), trimmed) << "[" << text << "]";
+    }
+}
+
 TEST(Text, RefusesWhatTheCodePageCannotHold) {
     for (const char* bad : {"5 €", "\xC5", "\x82", "\xE0\x85\x82", "😀"}) EXPECT_THROW(Text{bad}, Error) << bad;
     EXPECT_EQ(Text::fromUtf8Lossy("5 € 😀 zł\xC5"), "5 ? ? zł?");
