@@ -39,27 +39,8 @@ Value Value::arrayOf(Array elements) {
     return value;
 }
 
-template <Value::Kind wanted>
-const auto& Value::get() const {
-    const auto* held = std::get_if<static_cast<std::size_t>(wanted)>(&held_);
-    if (held == nullptr) throw Error("expected " + describe(wanted) + ", got " + describe(kind()));
-    return *held;
-}
-
-bool Value::logical() const {
-    return get<Kind::Logical>();
-}
-
-double Value::number() const {
-    return get<Kind::Number>();
-}
-
-const Text& Value::text() const {
-    return get<Kind::Text>();
-}
-
-Date Value::date() const {
-    return get<Kind::Date>();
+void Value::refuse(Kind wanted) const {
+    throw Error("expected " + describe(wanted) + ", got " + describe(kind()));
 }
 
 Value::Array& Value::array() const {
