@@ -59,14 +59,20 @@ const Contractors::Card& Contractors::card(const Text& shortName) {
     Database::TableState state = database_.state(table::KLIENT);
     if (state != state_) {
         cards_.clear();
+        lastAsked_ = nullptr;
         state_ = std::move(state);
     }
-    if (const auto found = cards_.find(shortName.bytes()); found != cards_.end()) return found->second;
+    if (lastAsked_ != nullptr && lastAsked_->first == shortName.bytes()) return lastAsked_->second;
+    if (const auto found = cards_.find(shortName.bytes()); found != cards_.end()) {
+        lastAsked_ = &*found;
+        return found->second;
+    }
     const Lookup contractor(host_, shortName);
     // A query that could not run has found nothing about the table.
     if (!contractor.ran()) return uncached_ = cardOf(contractor, shortName);
     if (cards_.size() == keptCards) cards_.clear();
-    return cards_.emplace(shortName.bytes(), cardOf(contractor, shortName)).first->second;
+    lastAsked_ = &*cards_.emplace(shortName.bytes(), cardOf(contractor, shortName)).first;
+    return lastAsked_->second;
 }
 
 Text Contractors::nazwa(const Text& shortName, NameForm form) {

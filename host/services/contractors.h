@@ -58,6 +58,8 @@ private:
     Database& database_;
     Database::TableState state_;
     std::unordered_map<std::string, Card> cards_;  ///< By the short name as asked for
+    /// The one of `cards_` asked for last, which the next questions of a row are mostly about; null after a clear.
+    const std::pair<const std::string, Card>* lastAsked_ = nullptr;
     Card uncached_;
 };
 

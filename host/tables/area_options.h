@@ -24,7 +24,7 @@ public:
 
     template <class T>
     T operator[](const Field<T>& field) const {
-        return Input(get(field.name), field.name.str()).as<T>();
+        return Input::read<T>(get(field.name), field.name);
     }
 
 private:

@@ -132,8 +132,11 @@ std::optional<double> parseNumber(std::string_view cell) {
 }
 
 std::optional<Date> parseDate(std::string_view cell) {
-    if (holdsOnly(cell, " 0")) return Date();
-    if (cell.size() != 8 || !holdsOnly(cell, "0123456789")) return std::nullopt;
+    // A character at a time: every entry has dates, and the cells are short.
+    if (std::ranges::all_of(cell, [](char c) { return c == ' ' || c == '0'; })) return Date();
+    if (cell.size() != 8 || !std::ranges::all_of(cell, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
     return Date::ifValid(digitsValue(cell.substr(0, 4)), digitsValue(cell.substr(4, 2)), digitsValue(cell.substr(6)));
 }
 

@@ -67,10 +67,8 @@ void Table::check(bool toLock) const {
     at(0, Schema::none, [&] { storage_->check(toLock); });
 }
 
-int Table::columnOf(Name field) const {
-    const int column = schema_.find(field);
-    if (column == Schema::none) fail("there is no field " + excerpt(field.str()));
-    return column;
+void Table::failForField(Name field) const {
+    fail("there is no field " + excerpt(field.str()));
 }
 
 ColumnList Table::columnsOf(const std::vector<std::string>& fields) const {

@@ -30,7 +30,11 @@ public:
 
     const Schema& schema() const { return schema_; }
     /// Throws Error for an unknown field.
-    int columnOf(Name field) const;
+    int columnOf(Name field) const {
+        const int column = schema_.find(field);
+        if (column == Schema::none) failForField(field);
+        return column;
+    }
     ColumnList columnsOf(const std::vector<std::string>& fields) const;
 
     int size() const { return size_; }
@@ -84,6 +88,7 @@ public:
 
 private:
     std::size_t offsetOf(int record) const { return static_cast<std::size_t>(record - 1) * schema_.recordSize(); }
+    [[noreturn]] void failForField(Name field) const;
     /// Good until the next call.
     std::string_view bytesOf(int record) const;
     struct Probe;

@@ -19,7 +19,7 @@ public:
     template <class T>
     T operator[](const Field<T>& field) const {
         if (area_ == 0) return T();
-        return Input(areas().FIELDGET(area_, field.name), field.name.str()).as<T>();
+        return Input::read<T>(areas().FIELDGET(area_, field.name), field.name);
     }
 
     template <class T>

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "platform/error.h"
-#include "platform/numbers.h"
 
 namespace selvane {
 namespace {
@@ -47,8 +46,17 @@ int Date::day() const {
 }
 
 Text DTOC(Date date) {
-    if (date.empty()) return "  -  -    ";
-    return STRZERO(date.day(), 2) + "-" + STRZERO(date.month(), 2) + "-" + STRZERO(date.year(), 4);
+    std::string shown = "  -  -    ";
+    if (date.empty()) return Text::fromBytes(std::move(shown));
+    const std::chrono::year_month_day calendar = calendarDay(date.serial_);
+    // Every day has a year of four digits: two for the day, two for the month and four for the year, zero-padded.
+    const auto writeDigits = [&shown](std::size_t end, unsigned value, std::size_t count) {
+        for (; count > 0; --count, value /= 10) shown[--end] = static_cast<char>('0' + value % 10);
+    };
+    writeDigits(2, static_cast<unsigned>(calendar.day()), 2);
+    writeDigits(5, static_cast<unsigned>(calendar.month()), 2);
+    writeDigits(10, static_cast<unsigned>(static_cast<int>(calendar.year())), 4);
+    return Text::fromBytes(std::move(shown));
 }
 
 Date PIERWSZYDZIENMIESIACA(int year, int month) {

@@ -36,6 +36,8 @@ public:
     friend constexpr std::strong_ordering operator<=>(Date, Date) = default;
 
 private:
+    friend Text DTOC(Date date);
+
     int serial_ = 0;  // the Julian day number
 };
 

@@ -25,7 +25,7 @@ struct Host : Runtime, Application, Lumbrant, Morvik, Tasvel, Gendrith, Vosmira 
         if constexpr (std::is_same_v<T, bool>) {
             return get(variable.name, variable.owner).isTrue();
         } else {
-            return Input(get(variable.name, variable.owner), variable.name.str()).as<T>();
+            return Input::read<T>(get(variable.name, variable.owner), variable.name);
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,11 @@ public:
     /// Throws an Error that names this input.
     [[noreturn]] void reject(const std::string& reason) const;
 
+    /// As `Input(value, origin).as<T>()`, but a value that is already a sound T, as a stored field nearly always is,
+    /// is taken without spelling out where it came from.
+    template <class T>
+    static T read(Value value, Name origin);
+
 private:
     const Value& expect(Value::Kind kind) const;
 
@@ -106,6 +113,25 @@ inline T Input::as() const {
     } else {
         return T::read(*this);
     }
+}
+
+template <class T>
+inline T Input::read(Value value, Name origin) {
+    if constexpr (std::is_same_v<T, double> || std::is_same_v<T, int> || std::is_enum_v<T>) {
+        const double number = value.is(Value::Kind::Number) ? value.number() : std::numeric_limits<double>::quiet_NaN();
+        if constexpr (std::is_same_v<T, double>) {
+            if (std::isfinite(number)) return number;
+        } else if (std::abs(number) < std::numeric_limits<int>::max()) {
+            return static_cast<T>(static_cast<int>(number));
+        }
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (value.is(Value::Kind::Logical)) return value.logical();
+    } else if constexpr (std::is_same_v<T, Text>) {
+        if (value.is(Value::Kind::Text)) return value.text();
+    } else if constexpr (std::is_same_v<T, Date>) {
+        if (value.is(Value::Kind::Date)) return value.date();
+    }
+    return Input(std::move(value), origin.str()).as<T>();
 }
 
 /// The way back: whatever `Input::as` reads, and a struct that offers `Value toValue() const`.

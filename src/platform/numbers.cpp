@@ -12,10 +12,11 @@ namespace {
 
 constexpr int mostDecimals = 15;
 
+/// 10 to the power of 0 to `mostDecimals`, each exact in a double; below 0 it is 1, above the most it is the most.
 double powerOfTen(int exponent) {
-    double power = 1;
-    for (int i = 0; i < std::min(exponent, mostDecimals); ++i) power *= 10;
-    return power;
+    static constexpr std::array<double, mostDecimals + 1> powers{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return powers[static_cast<std::size_t>(std::clamp(exponent, 0, mostDecimals))];
 }
 
 std::size_t missing(int width, const Text& text) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ostream>
 
@@ -128,8 +130,15 @@ Text Text::trimmedLeft() const {
 }
 
 Text Text::trimmedRight() const {
-    const auto last = bytes_.find_last_not_of(' ');
-    return last == npos ? Text() : left(last + 1);
+    // A stored text is padded with blanks, often many: they are passed eight at a time.
+    constexpr std::uint64_t eightBlanks = 0x2020202020202020;
+    std::size_t end = bytes_.size();
+    for (std::uint64_t eight = 0; end >= sizeof eight; end -= sizeof eight) {
+        std::memcpy(&eight, bytes_.data() + end - sizeof eight, sizeof eight);
+        if (eight != eightBlanks) break;
+    }
+    while (end > 0 && bytes_[end - 1] == ' ') --end;
+    return left(end);
 }
 
 Text Text::upper() const {

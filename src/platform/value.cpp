@@ -39,26 +39,8 @@ Value Value::arrayOf(Array elements) {
     return value;
 }
 
-template <Value::Kind wanted>
-const auto& Value::get() const {
-    if (!is(wanted)) throw Error("expected " + describe(wanted) + ", got " + describe(kind()));
-    return std::get<static_cast<std::size_t>(wanted)>(held_);
-}
-
-bool Value::logical() const {
-    return get<Kind::Logical>();
-}
-
-double Value::number() const {
-    return get<Kind::Number>();
-}
-
-const Text& Value::text() const {
-    return get<Kind::Text>();
-}
-
-Date Value::date() const {
-    return get<Kind::Date>();
+void Value::refuse(Kind wanted) const {
+    throw Error("expected " + describe(wanted) + ", got " + describe(kind()));
 }
 
 Value::Array& Value::array() const {

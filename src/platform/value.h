@@ -74,10 +74,29 @@ public:
 
 private:
     template <Kind wanted>
-    const auto& get() const;
+    const auto& get() const {
+        const auto* held = std::get_if<static_cast<std::size_t>(wanted)>(&held_);
+        if (held == nullptr) refuse(wanted);
+        return *held;
+    }
+    [[noreturn]] void refuse(Kind wanted) const;
 
     std::variant<std::monostate, bool, double, Text, Date, std::shared_ptr<Array>, std::shared_ptr<Object>> held_;
 };
+
+// Inline, for the fields of every record are read through them.
+inline bool Value::logical() const {
+    return get<Kind::Logical>();
+}
+inline double Value::number() const {
+    return get<Kind::Number>();
+}
+inline const Text& Value::text() const {
+    return get<Kind::Text>();
+}
+inline Date Value::date() const {
+    return get<Kind::Date>();
+}
 
 bool operator==(const Value& a, const Value& b);
 

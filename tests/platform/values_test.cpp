@@ -28,6 +28,22 @@ TEST(Text, HoldsOneByteACharacter) {
     EXPECT_THAT(Text("#a##").split("#"), ElementsAre("", "a", "", ""));
 }
 
+TEST(Text, LosesTheBlanksAtItsEndAndNothingElse) {
+    const std::string padding(17, ' ');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {padding, ""},
+        {"a" + padding, "a"},
+        {" a b" + padding.substr(0, 8), " a b"},
+        {"abcdefgh" + padding.substr(0, 9), "abcdefgh"},
+        {"abcdefghijklmnop", "abcdefghijklmnop"},
+        {"x\t" + padding.substr(0, 3), "x\t"},
+    };
+    for (const auto& [text, trimmed] : cases) {
+        EXPECT_EQ(Text::fromBytes(text).trimmedRight().bytes(), trimmed) << "[" << text << "]";
+    }
+}
+
 TEST(Text, RefusesWhatTheCodePageCannotHold) {
     for (const char* bad : {"5 €", "\xC5", "\x82", "\xE0\x85\x82", "😀"}) EXPECT_THROW(Text{bad}, Error) << bad;
     EXPECT_EQ(Text::fromUtf8Lossy("5 € 😀 zł\xC5"), "5 ? ? zł?");
@@ -106,6 +122,31 @@ TEST(Numbers, HaveExactlyTheirDecimalsAtAnySize) {
     }
 }
 
+TEST(Numbers, RoundToEveryNumberOfDecimals) {
+    const struct {
+        double number;
+        int decimals;
+        double rounded;
+    } cases[] = {
+        {2.5, 0, 3},        {-2.5, 0, -3},        {1234.4999, 0, 1234}, {0.125, 2, 0.13},     {-0.125, 2, -0.13},
+        {-0.004, 2, 0},     {1.0005, 3, 1.001},   {-1.0005, 3, -1.001}, {0.12345, 4, 0.1235}, {2.0000005, 6, 2.000001},
+        {0.5e-9, 9, 1e-9},  {0.5e-15, 15, 1e-15}, {0.5e-15, 16, 1e-15},  // beyond the most decimals as at the most
+        {1234.5, -1, 1235},                                              // below none as at none
+    };
+    for (const auto& c : cases) EXPECT_EQ(ZAOKRAGLIJ(c.number, c.decimals), c.rounded) << c.number << " " << c.decimals;
+}
+
+TEST(Date, IsShownAsDayMonthAndYearOfFourDigits) {
+    const struct {
+        Date date;
+        const char* shown;
+    } cases[] = {
+        {Date(2026, 3, 15), "15-03-2026"}, {Date(2024, 2, 29), "29-02-2024"},  {Date(1, 1, 1), "01-01-0001"},
+        {Date(999, 10, 9), "09-10-0999"},  {Date(9999, 12, 31), "31-12-9999"}, {Date(), "  -  -    "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DTOC(c.date), c.shown) << c.shown;
+}
+
 TEST(Date, CountsDaysAndKnowsTheEmptyDate) {
     EXPECT_EQ(Date(2024, 3, 1) - Date(2024, 2, 1), 29);
     EXPECT_EQ(DTOC(OSTATNIDZIENMIESIACA(2026, 0)), "31-12-2025");
@@ -120,6 +161,25 @@ TEST(Input, NamesTheValueThatIsWrong) {
     EXPECT_EQ(filter[3].orElse("none"), "none");
     EXPECT_THAT([&] { filter[2][1].date(); },
                 ThrowsMessage<Error>(StrEq("Filtr[2][1]: expected a date, got a number")));
+}
+
+TEST(Input, ReadsAFieldOfItsKindAndNamesOneThatIsNot) {
+    EXPECT_EQ(Input::read<double>(-12.5, "NETTO22"), -12.5);
+    EXPECT_EQ(Input::read<int>(-7.9, "EWIDENCJA"), -7);
+    EXPECT_EQ(Input::read<Text>("Ala ", "NAZWA"), "Ala ");
+    EXPECT_EQ(Input::read<Date>(Date(2026, 3, 1), "DATA"), Date(2026, 3, 1));
+    EXPECT_TRUE(Input::read<bool>(true, "FP"));
+    EXPECT_THAT([] { Input::read<double>("12", "NETTO22"); },
+                ThrowsMessage<Error>(StrEq("NETTO22: expected a number, got a text")));
+    EXPECT_THAT([] { Input::read<double>(std::nan(""), "NETTO22"); },
+                ThrowsMessage<Error>(StrEq("NETTO22: the number is not finite")));
+    EXPECT_THAT([] { Input::read<int>(3e9, "NUMER"); }, ThrowsMessage<Error>(StrEq("NUMER: the number is too large")));
+    EXPECT_THAT([] { Input::read<int>(-INFINITY, "NUMER"); },
+                ThrowsMessage<Error>(StrEq("NUMER: the number is not finite")));
+    EXPECT_THAT([] { Input::read<Date>(Value(), "DATA"); },
+                ThrowsMessage<Error>(StrEq("DATA: expected a date, got nil")));
+    EXPECT_THAT([] { Input::read<bool>(1, "FP"); },
+                ThrowsMessage<Error>(StrEq("FP: expected a logical, got a number")));
 }
 
 }  // namespace

@@ -107,6 +107,11 @@ TEST(Contractors, AChangeToTheTableIsSeen) {
                                                                "rows": [{"NAZWA_SKR": "ALFA", "NAZWA_PEL": "Alfa S.A."}]})"));
     EXPECT_EQ(host.KONTRAHENT.nazwa("ALFA", {.full = true}), "Alfa S.A.");
     EXPECT_EQ(host.KONTRAHENT.nazwaIAdres("BETA"), "BETA");
+
+    // Asked for just before a change and again just after it
+    ASSERT_EQ(host.KONTRAHENT.nazwa("BETA"), "BETA");
+    database.append(table::KLIENT, {NAZWA_SKR.is("BETA"), NAZWA_PEL.is("Beta sp. z o.o.")});
+    EXPECT_EQ(host.KONTRAHENT.nazwa("BETA", {.full = true}), "Beta sp. z o.o.");
 }
 
 TEST(Contractors, ATableMayLackTheFieldsThatItHasNoUseFor) {

@@ -207,6 +207,29 @@ TEST_F(Dbf, ANumberIsTheValueThatItsDigitsSpell) {
     }
 }
 
+TEST_F(Dbf, ADateIsTheDayThatItsDigitsSpellAndAnythingElseIsDamage) {
+    write();
+    const std::string table = test::readFile(file);
+    const std::string memos = test::readFile(folder / "obrotyd.dbt");
+    const auto dateIn = [&](const std::string& cell) {
+        const auto parsed =
+            db::parseDbf({"T.dbf", patched(table, startOf(1) + dateOffset, cell)}, db::FileBytes{"T.dbt", memos});
+        return parsed->get(1, parsed->columnOf("DATA")).date();
+    };
+    const std::vector<std::pair<std::string, Date>> days{{"20260315", Date(2026, 3, 15)},
+                                                         {"20240229", Date(2024, 2, 29)},
+                                                         {"00010101", Date(1, 1, 1)},
+                                                         {"99991231", Date(9999, 12, 31)},
+                                                         {"        ", Date()},
+                                                         {"00000000", Date()},
+                                                         {" 0 0  00", Date()}};
+    for (const auto& [cell, day] : days) EXPECT_EQ(dateIn(cell), day) << cell;
+    for (const std::string cell :
+         {"20260230", "20261301", "00000001", "2026031 ", " 2026031", "2026-3-1", "2O260315"}) {
+        EXPECT_THAT(errorOf([&] { dateIn(cell); }), HasSubstr("\"" + cell + "\" is not a date")) << cell;
+    }
+}
+
 TEST_F(Dbf, AnUpdateChangesItsFieldsAndNoOtherByte) {
     write();
     const std::string before = test::readFile(file);
