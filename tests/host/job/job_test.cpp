@@ -384,5 +384,22 @@ TEST(Job, NamesEachMistake) {
                 ThrowsMessage<Error>(testing::StrEq("company: expected an object")));
 }
 
+/// The parser keeps the last value of a key given twice, so that the first would be dropped without a word.
+TEST(Job, RefusesAKeyGivenTwiceWhereItIsGivenAgain) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {R"({"call": "DRUKSLOWNIE", "call": "USUNDZIWNEZNAKI"})", "call: the key is given twice"},
+        {R"({"mail": {"smtp": {"host": "a", "user": "u", "host": "b"}}})", "mail.smtp.host: the key is given twice"},
+        {R"({"args": [1, {"a": 1, "a": 1}]})", "args[2].a: the key is given twice"},
+        {R"({"args": [[], [1, [2, {"$date": "", "$date": ""}]]]})", "args[2][2][2].$date: the key is given twice"},
+        {R"({"tables": {"T": [{"NUMER": 1}, {"NUMER": 2, "SYMBOL": "FA", "NUMER": 3}]}})",
+         "tables.T[2].NUMER: the key is given twice"},
+    };
+    for (const auto& [job, message] : refused) {
+        EXPECT_THAT([&] { Job::parse(job, "/jobs"); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
+    }
+    // One key in two objects, and two keys that differ in case, are no key given twice.
+    EXPECT_NO_THROW(Job::parse(R"({"args": [{"a": 1, "b": {"a": 2}}, {"a": 3, "A": 4}]})", "/jobs"));
+}
+
 }  // namespace
 }  // namespace selvane::test
