@@ -1,6 +1,7 @@
 #include "host/job/job.h"
 
 #include <cerrno>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -23,12 +24,12 @@ constexpr int mostBases = 16;
 struct OpenValue {
     std::string path;
     bool object = false;
-    std::size_t elements = 0;  ///< Of an array, so far.
-    std::string key;           ///< Of an object, the last one.
-    std::unordered_set<std::string> keys;
+    std::size_t elements = 0;              ///< Of an array, so far.
+    std::unordered_set<std::string> keys;  ///< Of an object, so far.
+    const std::string* key = nullptr;      ///< The last one of them.
 
     std::string placeOfKey() const {
-        const std::string shown = excerpt(key);
+        const std::string shown = excerpt(*key);
         return path.empty() ? shown : path + "." + shown;
     }
     std::string placeOfNext() { return object ? placeOfKey() : path + "[" + std::to_string(++elements) + "]"; }
@@ -37,7 +38,7 @@ struct OpenValue {
 /// Copying and merging JSON recurse, so that a job nested more deeply than any needs is refused as it is read. And
 /// the parser keeps the last of two values of one key, so that a key given twice is refused where it is given again.
 json parseOnce(std::string_view text) {
-    std::vector<OpenValue> open;
+    std::deque<OpenValue> open;  // which keeps them where they are, and so the key that each points to
     return json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
         using Event = json::parse_event_t;
         const bool starts = event == Event::object_start || event == Event::array_start;
@@ -53,8 +54,9 @@ json parseOnce(std::string_view text) {
             ++open.back().elements;
         } else if (event == Event::key) {
             OpenValue& object = open.back();
-            object.key = parsed.get_ref<const std::string&>();
-            if (!object.keys.insert(object.key).second) throw Error(object.placeOfKey() + ": the key is given twice");
+            const auto [at, fresh] = object.keys.insert(parsed.get_ref<const std::string&>());
+            object.key = &*at;
+            if (!fresh) throw Error(object.placeOfKey() + ": the key is given twice");
         }
         return true;
     });
