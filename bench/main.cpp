@@ -328,6 +328,13 @@ std::string fixed(double value, int places) {
     return text;
 }
 
+/// An aim as it is written: 0.5, 1.02, 11.
+std::string shortest(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
 Figure time(double seconds) {
     return {seconds, seconds < 1 ? fixed(seconds * 1000, 1) + " ms" : fixed(seconds, 2) + " s"};
 }
@@ -348,6 +355,7 @@ struct Row {
     double atMost = 0;  ///< Of the ratio of the times; none where 0: the row only compares.
     Figure measuredInstructions = notCounted;
     Figure againstInstructions = notCounted;
+    double instructionsAtMost = 0;  ///< Of the ratio of the instructions, alike.
 };
 
 void printTable(const std::vector<Row>& rows) {
@@ -357,13 +365,24 @@ void printTable(const std::vector<Row>& rows) {
         const double ratio = row.measured.value / row.against.value;
         std::cout << "| " << row.work << " | " << row.measured.shown << " / " << row.against.shown << " | "
                   << fixed(ratio, 2) << " × | ";
-        if (std::isfinite(row.measuredInstructions.value) && std::isfinite(row.againstInstructions.value)) {
+        const bool counted =
+            std::isfinite(row.measuredInstructions.value) && std::isfinite(row.againstInstructions.value);
+        const double instructionsRatio = row.measuredInstructions.value / row.againstInstructions.value;
+        if (counted) {
             std::cout << row.measuredInstructions.shown << " / " << row.againstInstructions.shown << " | "
-                      << fixed(row.measuredInstructions.value / row.againstInstructions.value, 3) << " × | ";
+                      << fixed(instructionsRatio, 3) << " × | ";
         } else {
             std::cout << " |  | ";
         }
-        if (row.atMost > 0) std::cout << "at most " << row.atMost << " ×" << (ratio <= row.atMost ? "" : " MISSED");
+        std::vector<std::string> aims;
+        if (row.atMost > 0) {
+            aims.push_back("at most " + shortest(row.atMost) + " ×" + (ratio <= row.atMost ? "" : " MISSED"));
+        }
+        if (row.instructionsAtMost > 0 && counted) {
+            aims.push_back("instructions at most " + shortest(row.instructionsAtMost) + " ×" +
+                           (instructionsRatio <= row.instructionsAtMost ? "" : " MISSED"));
+        }
+        for (std::size_t i = 0; i < aims.size(); ++i) std::cout << (i ? "; " : "") << aims[i];
         std::cout << " |\n";
     }
     std::cout << "\ncores: " << sysconf(_SC_NPROCESSORS_ONLN) << '\n';
@@ -393,16 +412,23 @@ void printCallsTable(const Measures& m) {
     if (!anyCounted) std::cout << "| (not counted: no strace, or the cases were left out by a filter) | | | |\n";
 }
 
-/// The instructions of every case that had them counted.
+/// The instructions of every case that had them counted, against the most that the two printouts with an aim of
+/// their own may take. Callgrind's counts do not move with the machine's load, so these aims are absolute.
 void printInstructionsTable(const Measures& m) {
-    std::cout << "\n| instructions, whole process, threads included | counted |\n|---|---|\n";
+    const std::map<std::string, double> most{{"orders/10000", 900e6}, {"register/10000", 3000e6}};
+    std::cout << "\n| instructions, whole process, threads included | counted | must reach |\n|---|---|---|\n";
     bool anyCounted = false;
     for (const auto& [name, measure] : m) {
         if (!measure.instructions) continue;
         anyCounted = true;
-        std::cout << "| " << name << " | " << instructions(measure.instructions).shown << " |\n";
+        std::cout << "| " << name << " | " << instructions(measure.instructions).shown << " | ";
+        if (const auto aim = most.find(name); aim != most.end()) {
+            std::cout << "at most " << instructions(aim->second).shown
+                      << (*measure.instructions <= aim->second ? "" : " MISSED");
+        }
+        std::cout << " |\n";
     }
-    if (!anyCounted) std::cout << "| (not counted: no valgrind, or the cases were left out by a filter) | |\n";
+    if (!anyCounted) std::cout << "| (not counted: no valgrind, or the cases were left out by a filter) | | |\n";
 }
 
 std::vector<Row> rowsOf(const Measures& m) {
@@ -427,9 +453,9 @@ std::vector<Row> rowsOf(const Measures& m) {
         return instructions((*batch.instructions - *one.instructions) / static_cast<double>(invoicesFor(lines) - 1));
     };
     std::vector<Row> rows{
-        {"statement of orders, 10,000 rows, whole process / the floor", t("orders/10000"), t("floor/10000"), 0.8,
+        {"statement of orders, 10,000 rows, whole process / the floor", t("orders/10000"), t("floor/10000"), 0.5,
          n("orders/10000"), n("floor/10000")},
-        {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 2.5,
+        {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 1.3,
          n("register/10000"), n("floor/10000")},
     };
     for (const char* name : {"orders", "register"}) {
@@ -453,7 +479,7 @@ std::vector<Row> rowsOf(const Measures& m) {
     }
     rows.push_back({"batch of " + thousands(invoicesFor(200'000)) + " invoices, per invoice, 200,000 / 5,000 lines",
                     perInvoice(200'000), perInvoice(5'000), 1, instructionsPerInvoice(200'000),
-                    instructionsPerInvoice(5'000)});
+                    instructionsPerInvoice(5'000), 1.02});
     rows.push_back(
         {"one invoice (the demo's), whole process / the floor's one page", t("invoice/demo"), t("floor/40"), 3});
     rows.push_back({"one invoice, OBROTYT of 200,000 / 5,000 lines, whole process", t("invoice/lines:200000"),

@@ -10,11 +10,21 @@ Wrapping withStep(Wrapping wrapping, TextBox box) {
 
 }  // namespace
 
-/// Every text and rule asks for the surface, and telling its class costs more than the variable's lookup: it is
-/// told again only when the variable holds another object.
 Surface& Canvas::surface() const {
     if (surface_) return *surface_;
+    return read(host_->get(PrzestrzenDruku.name, PrzestrzenDruku.owner));
+}
+
+Canvas Canvas::bound() const {
+    if (surface_) return *this;
     const Value held = host_->get(PrzestrzenDruku.name, PrzestrzenDruku.owner);
+    Surface& surface = read(held);
+    return {*host_, std::shared_ptr<Surface>(held.object(), &surface)};
+}
+
+/// Every text and rule asks for the surface, and telling its class costs more than the variable's lookup: it is
+/// told again only when the variable holds another object.
+Surface& Canvas::read(const Value& held) const {
     if (held.is(Value::Kind::Object)) {
         const std::shared_ptr<Object>& object = held.object();
         if (!readFrom_.owner_before(object) && !object.owner_before(readFrom_) && !readFrom_.expired()) return *read_;

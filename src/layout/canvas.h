@@ -20,6 +20,10 @@ public:
     Host& host() const { return *host_; }
     /// For the rarer calls of `host().drawing` and `host().headers`.
     Surface& surface() const;
+    /// The same canvas bound to the surface that `PrzestrzenDruku` holds now, so that it is read once for a run of
+    /// calls between which nothing can set it: drawing calls, formats and reads of variables, but no printout's own
+    /// code, which may begin another pass.
+    Canvas bound() const;
 
     /// `DRUKUJTEKST`: one line, condensed if need be.
     void text(TextBox box, const Text& text, TextStyle style = {}) const;
@@ -50,6 +54,9 @@ public:
     void endColumnRules(double y, const std::vector<double>& edges) const;
 
 private:
+    /// The surface in `held`, the value of `PrzestrzenDruku`.
+    Surface& read(const Value& held) const;
+
     Host* host_;
     std::shared_ptr<Surface> surface_;
     /// The object that `PrzestrzenDruku` held when it was last read, and the surface that it was. The weak

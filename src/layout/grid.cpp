@@ -33,17 +33,13 @@ double cellHeight(const Canvas& canvas, const Grid& grid, const Column& column, 
     return canvas.wrappedHeight(grid.cellBox(column, 0), cell.text, {.step = grid.lineStep});
 }
 
-void printCell(const Page& page, const Grid& grid, const Column& column, const Cell& cell) {
-    const TextBox box = grid.cellBox(column, page.y);
-    if (cell.draw) return cell.draw(page, box);
-    if (cell.text.empty()) return;
-
+void printText(const Canvas& canvas, const Grid& grid, const Column& column, const Cell& cell, TextBox box) {
     const TextStyle style{.align = cell.align.value_or(column.align)};
     switch (column.fit) {
-        case Fit::Condensed: page.text(box, cell.text, style); break;
-        case Fit::OneLine: page.fitted(box, cell.text, style); break;
-        case Fit::TwoLines: page.fitted(box, cell.text, {grid.lineStep, style}, 2); break;
-        case Fit::Wrapped: page.wrapped(box, cell.text, {grid.lineStep, style}); break;
+        case Fit::Condensed: canvas.text(box, cell.text, style); break;
+        case Fit::OneLine: canvas.fitted(box, cell.text, style); break;
+        case Fit::TwoLines: canvas.fitted(box, cell.text, {grid.lineStep, style}, 2); break;
+        case Fit::Wrapped: canvas.wrapped(box, cell.text, {grid.lineStep, style}); break;
     }
 }
 
@@ -59,15 +55,27 @@ void Grid::printCaptions(Page& page) const {
 Row Grid::row(const Canvas& canvas, std::vector<Cell> cells) const {
     if (cells.size() != columns.size()) throw Error("a row does not have one cell for each column");
 
-    Row row{.height = rowHeight > 0 ? rowHeight : textHeight};
+    Row row{.height = rowHeight > 0 ? rowHeight : textHeight,
+            .amounts = ColumnAmounts(static_cast<std::size_t>(std::ranges::count_if(columns, &Column::summed)))};
     std::size_t sum = 0;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         row.height = std::max(row.height, cellHeight(canvas, *this, columns[i], cells[i]));
         if (columns[i].summed) row.amounts.add(sum++, cells[i].amount);
     }
     row.draw = [this, cells = std::move(cells)](Page& page) {
+        // The texts are drawn on the surface of the moment, read once; a drawn cell runs the printout's own code.
+        std::optional<Canvas> bound;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            if (shows(page, columns[i])) printCell(page, *this, columns[i], cells[i]);
+            const Cell& cell = cells[i];
+            if (!shows(page, columns[i])) continue;
+            const TextBox box = cellBox(columns[i], page.y);
+            if (cell.draw) {
+                cell.draw(page, box);
+                bound.reset();
+            } else if (!cell.text.empty()) {
+                if (!bound) bound = page.bound();
+                printText(*bound, *this, columns[i], cell, box);
+            }
         }
     };
     return row;
@@ -75,11 +83,12 @@ Row Grid::row(const Canvas& canvas, std::vector<Cell> cells) const {
 
 void Grid::printSumRow(Page& page, const SumRow& layout, const Text& label, const ColumnAmounts& sums) const {
     const double height = layout.height.value_or(textHeight);
+    const Canvas canvas = page.bound();
     const auto printBox = [&](const Column& column, Inset margins, const Text& text, Align align) {
         if (!shows(page, column)) return;
-        page.greyBox({column.from, page.y - height}, {column.to, page.y});
+        canvas.greyBox({column.from, page.y - height}, {column.to, page.y});
         const TextBox box = boxBetween(column.from, column.to, margins, page.y, layout.textHeight.value_or(height));
-        page.text(box, text, {align});
+        canvas.text(box, text, {align});
     };
 
     printBox({layout.labelFrom, layout.labelTo}, layout.labelInset, label, layout.labelAlign);

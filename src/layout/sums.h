@@ -10,6 +10,8 @@ class ColumnAmounts {
 public:
     ColumnAmounts() = default;
     ColumnAmounts(std::initializer_list<double> amounts) : amounts_(amounts) {}
+    /// Zeros in `columns` columns, so that adding to them takes no more room.
+    explicit ColumnAmounts(std::size_t columns) : amounts_(columns) {}
 
     double operator[](std::size_t column) const { return column < amounts_.size() ? amounts_[column] : 0; }
     void add(std::size_t column, double amount);

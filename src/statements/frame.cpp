@@ -1,5 +1,10 @@
 #include "statements/frame.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
 #include "layout/page_head.h"
 #include "layout/print_run.h"
 #include "layout/ruled_list.h"
@@ -9,13 +14,28 @@ namespace selvane::statements {
 namespace {
 
 const CriteriaLayout criteriaLayout{.labelWidth = 1700, .valueX = 1000, .valueWidth = 1100, .gapAfter = 50};
+// Made once: the sums are also measured for many of the rows, and the answers stand in two columns of every row.
+const Text pageSumLabel = "Podsumowanie strony";
+const Text totalLabel = "Razem";
+const Text yesText = "Tak";
+const Text noText = "Nie";
+
+/// Its digits, with a minus for a negative number and as many zeros after it as make `width` characters.
+void appendWhole(std::string& text, int number, int width = 0) {
+    std::array<char, 16> digits;
+    char* const end = std::to_chars(digits.begin(), digits.end(), std::abs(static_cast<long>(number))).ptr;
+    const auto written = static_cast<int>(end - digits.begin()) + (number < 0 ? 1 : 0);
+    if (number < 0) text += '-';
+    text.append(static_cast<std::size_t>(std::max(0, width - written)), '0');
+    text.append(digits.begin(), end);
+}
 
 void printSums(Page& page, const Statement& statement, const ListState& list) {
     if (!statement.sums) return;
     if (list.more || page.number > 1) {
-        statement.grid.printSumRow(page, *statement.sums, "Podsumowanie strony", list.sums.page);
+        statement.grid.printSumRow(page, *statement.sums, pageSumLabel, list.sums.page);
     }
-    statement.grid.printSumRow(page, *statement.sums, "Razem", list.sums.total());
+    statement.grid.printSumRow(page, *statement.sums, totalLabel, list.sums.total());
 }
 
 void printRows(Page& page, const Area& documents, const Statement& statement) {
@@ -52,9 +72,18 @@ void printStatement(Host& host, const ListWindow& window, const Statement& state
     });
 }
 
+/// Written straight into one string, as `STRTRIM` and `STRZERO` write whole numbers: a list asks for it on every row.
 Text listNumber(const Record& document) {
-    const Text month = document[MIESIAC] == 0 ? Text() : STRZERO(document[MIESIAC], 2) + "/";
-    return STRTRIM(document[NUMER]) + "/" + month + STRTRIM(document[ROK]);
+    const int month = document[MIESIAC];
+    std::string number;
+    appendWhole(number, document[NUMER]);
+    number += '/';
+    if (month != 0) {
+        appendWhole(number, month, 2);
+        number += '/';
+    }
+    appendWhole(number, document[ROK]);
+    return Text::fromBytes(std::move(number));
 }
 
 Text contractorName(const Record& document) {
@@ -67,7 +96,7 @@ Text postingState(const Record& document) {
 }
 
 Cell yesOrNo(bool yes, double value) {
-    return yes ? Cell("Tak", value) : Cell("Nie");
+    return yes ? Cell(yesText, value) : Cell(noText);
 }
 
 }  // namespace selvane::statements

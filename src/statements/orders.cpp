@@ -34,17 +34,17 @@ std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
         .lines();
 }
 
-Text daysLeft(Host& host, const Record& order) {
-    const bool pending = !order[ZREALIZ] && order[TERMIN] >= host.DATE();
-    return pending ? STRTRIM(order[TERMIN] - host.DATE()) : Text();
-}
-
+/// Each field is read once: the row needs some of them twice, and every read goes to the table.
 Row orderRow(const Canvas& canvas, const Record& order) {
     Host& host = canvas.host();
     const double value = order[WARTOSC_D];
+    const bool done = order[ZREALIZ];
+    const Date due = order[TERMIN];
+    const Date today = host.DATE();
+    const Text daysLeft = !done && due >= today ? STRTRIM(due - today) : Text();
     return grid.row(canvas, {listNumber(order), host.DTOCDRUK(order[DATA_DOK]), contractorName(order),
-                             order[NR_ZAM_K].trimmed(), host.DTOCDRUK(order[TERMIN]), daysLeft(host, order),
-                             money(host, value), yesOrNo(order[ZREALIZ], value), yesOrNo(order[ZAREZERW], value)});
+                             order[NR_ZAM_K].trimmed(), host.DTOCDRUK(due), daysLeft, money(host, value),
+                             yesOrNo(done, value), yesOrNo(order[ZAREZERW], value)});
 }
 
 }  // namespace

@@ -75,6 +75,27 @@ TEST(Offers, SumTheRealisedOnesApart) {
     EXPECT_THAT(page.amounts("Razem"), ElementsAre(120'50, 100'00));
 }
 
+TEST(Statements, AListNumberIsTheNumberTheMonthInTwoDigitsAndTheYear) {
+    const struct {
+        int number;
+        int month;
+        int year;
+        const char* shown;
+    } cases[] = {{7, 3, 2026, "7/03/2026"},
+                 {1234, 12, 2026, "1234/12/2026"},
+                 {61, 0, 2025, "61/2025"},
+                 {0, 10, 1999, "0/10/1999"}};
+    Trial trial(job("OFERT"));
+    for (const auto& c : cases) {
+        trial.append(table::ZAMOWD, {ROK.is(c.year), MIESIAC.is(c.month), NUMER.is(c.number),
+                                     NAZWA_SKR.is(("N" + std::to_string(c.number)).c_str())});
+    }
+    trial.run();
+    for (const auto& c : cases) {
+        EXPECT_EQ(trial.page().line("N" + std::to_string(c.number)).front(), c.shown);
+    }
+}
+
 TEST(Receipts, TellThePostingAndTheFiscalState) {
     Trial trial(job("PARAGONOW"));
     const auto add = [&](const char* receipt, int state, bool fiscal, double value) {
