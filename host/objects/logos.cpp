@@ -65,6 +65,17 @@ bool isCritical(std::string_view type) {
     return (static_cast<unsigned char>(type[0]) & 0x20U) == 0;
 }
 
+/// PNG readers refuse a chunk of any other type.
+bool isLetter(char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+}
+
+/// The chunk at `at`, of `length` bytes of data, as its checksum over its type and data says it was written.
+bool holdsChecksum(std::string_view bytes, std::size_t at, std::uint32_t length) {
+    const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+    return crc32(0, checked, length + 4) == bigEndian(bytes, at + 8 + length);
+}
+
 /// Of 1 to 256 colours of three bytes each, before the image data.
 void checkPalette(const PngHeader& header, std::uint32_t length, const std::filesystem::path& file) {
     if (!header.rows.empty()) fail(file, "damaged: its PLTE chunk comes after its image data");
@@ -74,7 +85,9 @@ void checkPalette(const PngHeader& header, std::uint32_t length, const std::file
     }
 }
 
-/// Checks every chunk's length and checksum, so that a cut or damaged file is named here and not half painted.
+/// Checks every chunk's length and checksum, so that a cut or damaged file is named here and not half painted. A chunk
+/// that may be skipped is skipped when its checksum fails, as PNG readers skip it, so that every writer shows the
+/// same picture.
 PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) {
     static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
     if (!bytes.starts_with(signature)) fail(file, "not a PNG image");
@@ -86,10 +99,16 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
         if (length > bytes.size() - at - 12) fail(file, "cut short");
         const std::string_view type = bytes.substr(at + 4, 4);
         const std::string_view data = bytes.substr(at + 8, length);
-        const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
-        if (crc32(0, checked, length + 4) != bigEndian(bytes, at + 8 + length)) fail(file, "damaged");
-        if (at == signature.size()) {
-            if (type != "IHDR" || length != 13) fail(file, "not a PNG image");
+        const bool first = at == signature.size();
+        const bool whole = holdsChecksum(bytes, at, length);
+        at += 12 + length;
+        if (first && (type != "IHDR" || length != 13)) fail(file, "not a PNG image");
+        if (!std::ranges::all_of(type, isLetter)) {
+            fail(file, "damaged: it has a chunk whose type " + excerpt(std::string(type)) + " is not four letters");
+        }
+        if (!whole && isCritical(type)) fail(file, "damaged: its " + std::string(type) + " chunk fails its checksum");
+        if (!whole) continue;
+        if (first) {
             header.width = bigEndian(data, 0);
             header.height = bigEndian(data, 4);
             header.bitDepth = static_cast<unsigned char>(data[8]);
@@ -113,7 +132,6 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
             fail(file,
                  "damaged: it has a chunk " + excerpt(std::string(type)) + " that a reader must know, and none does");
         }
-        at += 12 + length;
     }
     if (header.width == 0 || header.height == 0 || header.rows.empty()) fail(file, "not a readable PNG image");
     return header;

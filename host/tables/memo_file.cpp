@@ -61,13 +61,10 @@ Text MemoFile::textAt(std::size_t block) const {
     const auto known = read_.find(block);
     if (known != read_.end() && known->second.text) return Text::fromBytes(*known->second.text);
 
-    std::string text = storedText(block * blockSize_);
+    std::string text = storedText(block);
     const std::size_t sum = std::hash<std::string>{}(text);
     if (known != read_.end()) {
-        if (known->second.sum != sum) {
-            throw TableChanged("its memo file " + path_.filename().string() +
-                               " changed while it was printed; print again");
-        }
+        if (known->second.sum != sum) changed();
         return Text::fromBytes(std::move(text));
     }
     Read& given = read_[block];
@@ -79,48 +76,95 @@ Text MemoFile::textAt(std::size_t block) const {
     return Text::fromBytes(std::move(text));
 }
 
-std::string MemoFile::storedText(std::size_t start) const {
+std::string MemoFile::storedText(std::size_t block) const {
+    const std::size_t start = block * blockSize_;
     if (format_ == Format::Fpt) {
         const std::string head = slice(start, textHeaderSize);
         if (bigEndian(std::string_view(head).substr(0, 4)) > lastFptBlockType) damaged("no text starts there");
-        return slice(start + textHeaderSize, bigEndian(std::string_view(head).substr(4, 4)));
+        return countedText(block, bigEndian(std::string_view(head).substr(4, 4)));
     }
     const std::string head = bytesAt(start, textHeaderSize);
     if (head.starts_with(countedTextMark)) {
         if (head.size() < textHeaderSize) damaged("it is cut short");
         const std::size_t length = littleEndian(std::string_view(head).substr(4, 4));
         if (length < textHeaderSize) damaged("a text has an impossible length");
-        return slice(start + textHeaderSize, length - textHeaderSize);
+        return countedText(block, length - textHeaderSize);
     }
-    return markedText(start);
+    return markedText(block);
 }
 
-/// Read in steps, the first of them no longer than most texts, so that a short text costs one small read.
-std::string MemoFile::markedText(std::size_t start) const {
-    std::string text;
-    for (std::size_t step = standardBlockSize;; step = std::min(2 * step, largestStep)) {
-        const std::string bytes = bytesAt(start + text.size(), step);
-        const std::size_t end = bytes.find(endMark);
-        if (end != std::string::npos) return text.append(bytes, 0, end);
-        if (bytes.size() < step) damaged("a text has no end");
-        text += bytes;
+/// The length is checked against the file before anything is set aside for the text, so that a damaged one costs
+/// nothing.
+std::string MemoFile::countedText(std::size_t block, std::size_t length) const {
+    const std::size_t start = block * blockSize_ + textHeaderSize;
+    if (!holds(start, length)) {
+        damaged("its text at block " + std::to_string(block) + " (" + std::to_string(length) +
+                " bytes) runs past the end of the file, which is cut short or damaged");
     }
+    return slice(start, length);
+}
+
+/// The end mark is looked for in steps, the first of them no longer than most texts, so that a short text costs one
+/// small read. Bytes beyond the first step are not kept until the mark is found, so that a text that has lost its mark
+/// costs one step and not the rest of the file; a longer text is then read whole, and must end where the mark was.
+std::string MemoFile::markedText(std::size_t block) const {
+    const std::size_t start = block * blockSize_;
+    std::size_t length = 0;
+    std::string bytes;
+    for (std::size_t step = standardBlockSize;; step = std::min(2 * step, largestStep)) {
+        readInto(bytes, start + length, step);
+        const std::size_t end = bytes.find(endMark);
+        if (end != std::string::npos && length == 0) return bytes.erase(end);
+        if (end != std::string::npos) {
+            length += end;
+            break;
+        }
+        if (bytes.size() < step) {
+            damaged("its text at block " + std::to_string(block) +
+                    " has no end mark before the end of the file, which is cut short or damaged");
+        }
+        length += step;
+    }
+    std::string text = bytesAt(start, length + 1);
+    if (text.size() != length + 1 || text.find(endMark) != length) changed();
+    return text.erase(length);
 }
 
 std::string MemoFile::bytesAt(std::size_t offset, std::size_t count) const {
-    if (!file_) return offset < held_.size() ? held_.substr(offset, count) : std::string();
+    std::string bytes;
+    readInto(bytes, offset, count);
+    return bytes;
+}
+
+void MemoFile::readInto(std::string& bytes, std::size_t offset, std::size_t count) const {
+    bytes.resize(count);
+    if (!file_) {
+        bytes.resize(offset < held_.size() ? held_.copy(bytes.data(), count, offset) : 0);
+        return;
+    }
     try {
-        return file_->read(offset, count);
+        bytes.resize(file_->readInto(offset, bytes));
     } catch (const Error& error) {
         throw Error(path_.string() + ": " + error.what());
     }
 }
 
+/// Another program may have made the file longer since it was last seen.
+bool MemoFile::holds(std::size_t offset, std::size_t count) const {
+    const auto within = [&] { return offset <= size_ && count <= size_ - offset; };
+    if (!within() && file_) size_ = file_->size();
+    return within();
+}
+
 std::string MemoFile::slice(std::size_t offset, std::size_t count) const {
-    if (offset > size_ || count > size_ - offset) damaged("it is cut short");
+    if (!holds(offset, count)) damaged("it is cut short");
     std::string bytes = bytesAt(offset, count);
     if (bytes.size() != count) damaged("it is cut short");
     return bytes;
+}
+
+void MemoFile::changed() const {
+    throw TableChanged("its memo file " + path_.filename().string() + " changed while it was printed; print again");
 }
 
 void MemoFile::damaged(const std::string& reason) const {

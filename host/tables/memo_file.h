@@ -39,10 +39,16 @@ private:
     void readHeader();
     /// Fewer bytes where the file ends.
     std::string bytesAt(std::size_t offset, std::size_t count) const;
+    /// The same into `bytes`, whose memory a search uses again.
+    void readInto(std::string& bytes, std::size_t offset, std::size_t count) const;
+    /// Whether the file reaches so far.
+    bool holds(std::size_t offset, std::size_t count) const;
     /// Exactly `count` bytes.
     std::string slice(std::size_t offset, std::size_t count) const;
-    std::string storedText(std::size_t start) const;
-    std::string markedText(std::size_t start) const;
+    std::string storedText(std::size_t block) const;
+    std::string countedText(std::size_t block, std::size_t length) const;
+    std::string markedText(std::size_t block) const;
+    [[noreturn]] void changed() const;
     [[noreturn]] void damaged(const std::string& reason) const;
 
     std::filesystem::path path_;

@@ -1,6 +1,13 @@
 #include "common/missing_document.h"
 
 namespace selvane {
+namespace {
+
+Text fullNumber(Host& host, const DocumentKey& key) {
+    return host.FUNKCJEMAGAZYNU.PelenNumer(key).trimmed();
+}
+
+}  // namespace
 
 bool holdsDocument(Host& host, Name table, const DocumentKey& key) {
     const Query document(host, table, byKey(key));
@@ -8,9 +15,17 @@ bool holdsDocument(Host& host, Name table, const DocumentKey& key) {
 }
 
 bool foundDocument(const Area& document, Name table, const DocumentKey& key) {
-    if (document.number() == 0 || !document.atEnd()) return true;
+    if (!ranQuery(document, table, key)) return false;
+    if (!document.atEnd()) return true;
+    refuseMissingDocument(document.host(), table, fullNumber(document.host(), key));
+    return false;
+}
+
+bool ranQuery(const Area& document, Name table, const DocumentKey& key) {
+    if (document.number() != 0) return true;
     Host& host = document.host();
-    refuseMissingDocument(host, table, host.FUNKCJEMAGAZYNU.PelenNumer(key).trimmed());
+    host.messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; document " + fullNumber(host, key) +
+                                " is not printed");
     return false;
 }
 

@@ -56,18 +56,32 @@ TEST(MissingDocument, IsRefusedByNameAndNothingIsPrinted) {
     }
 }
 
-TEST(MissingDocument, IsNoAnswerWhenTheTableCannotBeQueried) {
-    // The printout goes on as it does for any query that cannot be run: the order with a total of 0.
-    Trial order(demoJob("warehousedocuments/order"), R"({"failingQueries": ["ZAMOWD"]})");
-    order.run();
-    EXPECT_THAT(order.refusals(), IsEmpty());
-    EXPECT_THAT(order.texts(), Contains("razem: 0,00"));
-
-    Trial byKey(demoJob("warehousedocuments/document_by_key"), R"({"failingQueries": ["OBROTYD"]})");
-    byKey.run();
-    EXPECT_THAT(byKey.refusals(), IsEmpty());
-    EXPECT_THAT(byKey.pages(), IsEmpty());
-    expectHostAtRest(byKey);
+TEST(MissingDocument, IsRefusedAlikeWhenItsTableCannotBeQueried) {
+    // Printed, the order was a page that held only "razem: 0,00", and the offer one that held only its signature.
+    const struct {
+        const char* job;
+        const char* table;
+        const char* refusal;
+    } cases[] = {
+        {"warehousedocuments/order", "ZAMOWD", "ZAMOWD cannot be queried; document ZO/1/03/2026 is not printed"},
+        {"warehousedocuments/offer", "OFERTAD", "OFERTAD cannot be queried; document OF/1/03/2026 is not printed"},
+        {"warehousedocuments/document_by_key", "OBROTYD",
+         "OBROTYD cannot be queried; document PZ/1/01/2026 is not printed"},
+        {"warehousedocuments/voucher", "OBROTYD", "OBROTYD cannot be queried; document RR/1/02/2026 is not printed"},
+        {"warehousedocuments/voucher_window", "OBROTYD",
+         "OBROTYD cannot be queried; document WZ/1/03/2026 is not printed"},
+        {"invoiceruns/by_key_pdf", "OBROTYD", "OBROTYD cannot be queried; document RR/1/02/2026 is not printed"},
+        {"invoiceruns/by_key_window", "OBROTYD", "OBROTYD cannot be queried; document FA/4/03/2026 is not printed"},
+    };
+    for (const auto& [job, table, refusal] : cases) {
+        SCOPED_TRACE(job);
+        Trial trial(demoJob(job), std::string(R"({"failingQueries": [")") + table + "\"]}");
+        trial.run();
+        EXPECT_THAT(trial.refusals(), ElementsAre(refusal));
+        EXPECT_THAT(trial.printerLog().dialogs, IsEmpty());
+        EXPECT_THAT(trial.pages(), IsEmpty());
+        expectHostAtRest(trial);
+    }
 }
 
 }  // namespace

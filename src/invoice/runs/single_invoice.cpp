@@ -113,7 +113,7 @@ void withDocument(Host& host, const DocumentKey& key, const std::function<void(c
     const Finally goBack(
         [caller, position = caller.number() != 0 ? caller.position() : 0] { goBackOrTrace(caller, position); });
     const Query document(host, table::OBROTYD, byKey(key));
-    if (document.ran()) action(document);
+    if (ranQuery(document, table::OBROTYD, key)) action(document);
 }
 
 }  // namespace selvane

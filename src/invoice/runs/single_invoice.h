@@ -28,7 +28,7 @@ void DRUKUJMFAKTURETERAZ(Host& host, const InvoiceRun& run);
 void DRUKUJMFAKTUREKONKRETNADOPDF(Host& host, const Value& file, const DocumentKey& key);
 
 /// Runs `action` with a document selected, or the empty record when the key matches none; not at all when the documents
-/// cannot be read. A failure to go back to the caller's record afterwards is only traced.
+/// cannot be queried, which the user is told. A failure to go back to the caller's record afterwards is only traced.
 void withDocument(Host& host, const DocumentKey& key, const std::function<void(const Area&)>& action);
 
 }  // namespace selvane

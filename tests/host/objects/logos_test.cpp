@@ -14,8 +14,10 @@
 namespace selvane::test {
 namespace {
 
+using namespace std::string_literals;
 using standin::Logos;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class LogosTest : public testing::Test {
@@ -121,6 +123,43 @@ TEST_F(LogosTest, RefusesImageDataThatAReaderCouldNotShowAsTheHeaderSays) {
         Logos logos(trial.standIn().printerLibrary(), {.top = file});
         const auto measure = [&] { trial.draw([&] { logos.drukujRozmiar(surface(), {}, {100, 100}); }); };
         EXPECT_THAT(measure, ThrowsMessage<Error>(HasSubstr("logo " + file.string() + ": " + spoiled.line)))
+            << spoiled.name;
+    }
+}
+
+/// The chunk with the last byte of its checksum changed.
+std::string withBadChecksum(std::string chunk) {
+    chunk.back() ^= 0x01;
+    return chunk;
+}
+
+TEST_F(LogosTest, RefusesACriticalChunkThatFailsItsChecksumNamingIt) {
+    const PngLayout grey{.width = 40, .height = 240};
+    const PngLayout palette{.width = 40, .height = 240, .colourType = 3};
+    const std::string file = pngFile(grey, deflated(blackRows(grey)));
+    const auto spoiledAt = [&](std::size_t end) {
+        std::string bytes = file;
+        bytes[end - 1] ^= 0x01;
+        return bytes;
+    };
+    const auto afterHeader = [&](const PngLayout& layout, const std::string& chunk) {
+        return pngFile(layout, deflated(blackRows(grey))).insert(8 + 25, chunk);
+    };
+    const std::vector<SpoiledPng> cases{
+        {"header", spoiledAt(8 + 25), "damaged: its IHDR chunk fails its checksum"},
+        {"palette", afterHeader(palette, withBadChecksum(pngChunk("PLTE", std::string(6, '\0')))),
+         "damaged: its PLTE chunk fails its checksum"},
+        {"data", spoiledAt(file.size() - 12), "damaged: its IDAT chunk fails its checksum"},
+        {"end", spoiledAt(file.size()), "damaged: its IEND chunk fails its checksum"},
+        // Whatever its checksum, since no reader takes it.
+        {"type", afterHeader(grey, pngChunk("tE\x7Ft", "")),
+         "damaged: it has a chunk whose type tE\\u007ft is not four letters"},
+    };
+    for (const SpoiledPng& spoiled : cases) {
+        const std::filesystem::path path = folder.write(spoiled.name + ".png", spoiled.bytes);
+        Logos logos(trial.standIn().printerLibrary(), {.top = path});
+        const auto measure = [&] { trial.draw([&] { logos.drukujRozmiar(surface(), {}, {100, 100}); }); };
+        EXPECT_THAT(measure, ThrowsMessage<Error>(HasSubstr("logo " + path.string() + ": " + spoiled.line)))
             << spoiled.name;
     }
 }
@@ -259,6 +298,21 @@ TEST_F(LogoOnAPage, APngWithAlphaIsDecodedOnceForBothPictures) {
         }
     }
     EXPECT_EQ(logos.decodes(), 1);
+}
+
+TEST_F(LogoOnAPage, SkipsAChunkThatMayBeSkippedWhenItFailsItsChecksumAsEveryWriterDoes) {
+    paint(CAIRO_FORMAT_RGB24, 1);
+    // Had the transparency been taken, the red block would be the paper's white in the pictures.
+    std::string bytes = readFile(png);
+    for (const auto& [type, data] : std::vector<std::pair<std::string, std::string>>{
+             {"tEXt", "Comment\0logo"s}, {"pHYs", std::string(9, '\x01')}, {"tRNS", "\0\xFF\0\0\0\0"s}}) {
+        bytes.insert(8 + 25, withBadChecksum(pngChunk(type, data)));
+    }
+    folder.write("logo.png", bytes);
+    Logos logos(trial.standIn().printerLibrary(), {.top = png});
+    const standin::Sheet page = sheet(logos);
+    EXPECT_THAT(readFile(written(standin::OutputFormat::Pdf, {page}, "plain")), Not(HasSubstr("/SMask")));
+    for (const auto& colours : bothPictures(page)) EXPECT_THAT(colours, testing::ElementsAreArray(blocks));
 }
 
 TEST_F(LogoOnAPage, EachDocumentOfARunTakesTheImageDeflatedOnce) {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -46,6 +47,13 @@ std::uint64_t bytesReadSoFar() {
         if (name == "rchar:") return value;
     }
     throw std::runtime_error("/proc/self/io has no rchar");
+}
+
+/// The largest that this process's memory has been so far, in kilobytes.
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 class Memos : public DatabaseFixture {};
@@ -180,6 +188,80 @@ TEST_F(Memos, ACountedTextNeverStartsWithinTheHeader) {
     };
     EXPECT_EQ(memoOf("512"), "no error");
     EXPECT_THAT(memoOf("3"), HasSubstr("T.dbt is damaged: its block 3 lies within its header"));
+}
+
+/// dBase IV and FoxPro give each text its length: what a damaged one says is not set aside before it is read.
+TEST_F(Memos, OfALengthThatRunsPastTheEndOfTheFileAreDamagedAndCostNothing) {
+    std::string dbase(512, '\0');
+    dbase.replace(20, 2, "\x00\x02"s);
+    const auto dbaseText = [](std::size_t length) { return "\xFF\xFF\x08\0"s + test::littleEndian(length + 8, 4); };
+    // FoxPro's blocks are of 64 bytes here, so its first text is at block 8; its numbers are big-endian.
+    std::string foxPro(512, '\0');
+    foxPro.replace(6, 2, "\x00\x40"s);
+    const auto foxProText = [](std::size_t length) {
+        std::string bytes = "\0\0\0\x01"s + test::littleEndian(length, 4);
+        std::reverse(bytes.begin() + 4, bytes.end());
+        return bytes;
+    };
+    const struct {
+        std::string memos;
+        char kind;
+        std::string block;
+        std::string error;
+    } cases[] = {
+        {dbase + dbaseText(5) + "pusty", '\x8B', "1", "no error"},
+        {dbase + dbaseText(6) + "pusty", '\x8B', "1", "its text at block 1 (6 bytes) runs past the end of the file"},
+        {dbase + dbaseText(0xFFFF'FFF7) + "pusty", '\x8B', "1", "its text at block 1 (4294967287 bytes) runs past"},
+        {foxPro + foxProText(5) + "pusty", '\xF5', "8", "no error"},
+        {foxPro + foxProText(6) + "pusty", '\xF5', "8", "its text at block 8 (6 bytes) runs past the end of the file"},
+        {foxPro + foxProText(0xFFFF'FFFF) + "pusty", '\xF5', "8", "its text at block 8 (4294967295 bytes) runs past"},
+    };
+    const long before = peakKilobytes();
+    for (const auto& [memos, kind, block, error] : cases) {
+        const std::string memoName = kind == '\xF5' ? "uwagi.fpt" : "uwagi.dbt";
+        folder.write("uwagi.dbf", tableOfMemos({block}, kind));
+        folder.write(memoName, memos);
+        const auto table = db::openDbf(folder / "uwagi.dbf", {folder / memoName});
+        if (error == "no error") {
+            EXPECT_EQ(table->get(1, 0), "pusty");
+            continue;
+        }
+        EXPECT_THAT(errorOf([&] { table->get(1, 0); }),
+                    HasSubstr("uwagi.dbf, record 1, field UWAGI: the memo file " + (folder / memoName).string() +
+                              " is damaged: " + error))
+            << memoName;
+    }
+    EXPECT_LT(peakKilobytes() - before, 64 << 10);
+}
+
+/// dBase III ends a text with a mark; one that has lost it would run on to the end of the file.
+TEST_F(Memos, WithoutTheirEndMarkAreDamagedAndCostNoMoreThanAStepOfTheFile) {
+    constexpr std::uint64_t twoGigabytes = 2ULL << 30;
+    folder.write("uwagi.dbf", tableOfMemos({"1"}));
+    writeSparse(folder / "uwagi.dbt", twoGigabytes, {{0, test::littleEndian(2, 4)}, {512, "Uwaga bez znacznika"}});
+    const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.dbt"});
+    const long before = peakKilobytes();
+    EXPECT_THAT(errorOf([&] { table->get(1, 0); }),
+                HasSubstr("uwagi.dbf, record 1, field UWAGI: the memo file " + (folder / "uwagi.dbt").string() +
+                          " is damaged: its text at block 1 has no end mark before the end of the file, which is cut "
+                          "short or damaged"));
+    EXPECT_LT(peakKilobytes() - before, 64 << 10);
+}
+
+TEST_F(Memos, WithTheirEndMarkAreReadWholeHoweverLongAndWhereverTheFileEnds) {
+    // As other programs write them: two marks, and nothing after the last text's, whose steps of reading end at 512,
+    // 1,536 and 3,584 bytes.
+    for (const std::size_t length : {0, 511, 512, 513, 1535, 1536, 3583, 3584, 200'000}) {
+        const std::string text(length, 'x');
+        folder.write("uwagi.dbf", tableOfMemos({"1", "2"}));
+        std::string first = "pierwszy\x1A\x1A"s;
+        first.resize(512, '\0');
+        folder.write("uwagi.dbt", std::string(512, '\0') + first + text + "\x1A\x1A");
+        const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.dbt"});
+        EXPECT_EQ(table->get(1, 0), "pierwszy");
+        EXPECT_EQ(table->get(2, 0).text().size(), length);
+        EXPECT_EQ(table->get(2, 0), Text::fromBytes(text)) << length;
+    }
 }
 
 }  // namespace

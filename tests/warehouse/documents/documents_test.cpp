@@ -171,7 +171,8 @@ TEST(OrderAndOffer, ShowTheEnteredSideOrASingleOneWithoutVat) {
 TEST(OrderAndOffer, WithoutLinesAreOnlyTheirClosingBlock) {
     EXPECT_THAT(DocumentTrial(offer).print().texts(), ElementsAre("Anna Jaworska", "(sporządził)"));
 
-    DocumentTrial unread(order, R"({"failingQueries": ["ZAMOWD"]})");
+    // Lines that cannot be read are none; a header that cannot be is refused as a missing order is.
+    DocumentTrial unread(order, R"({"failingQueries": ["ZAMOWT"]})");
     unread.fillerLines(1);
     EXPECT_EQ(unread.print().texts().front(), "razem: 0,00");
 }

@@ -85,15 +85,6 @@ TEST(Voucher, TakesItsKindAndItsPurposeFromTheDocument) {
     }
 }
 
-TEST(Voucher, EndsItsJobWhenTheDocumentCannotBeQueried) {
-    Trial trial(demoJob("warehousedocuments/voucher"), R"({"failingQueries": ["OBROTYD"]})");
-    trial.run();
-    EXPECT_THAT(trial.pages(), IsEmpty());
-    EXPECT_EQ(trial.printerLog().passes.size(), 1U);
-    EXPECT_EQ(trial.host()[DrukarkaTrybDrukowania], PrintMode::Finished);
-    expectHostAtRest(trial);
-}
-
 TEST(VoucherWindow, PrintsTheChosenCopiesAlsoAfterItsCallHasReturned) {
     const std::pair<const char*, std::size_t> cases[] = {
         {R"({"args": {"1": false}})", 2},
