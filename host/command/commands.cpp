@@ -51,6 +51,8 @@ void showResult(const Value& result, Console console) {
     if (result.isNil()) return;
     std::ostringstream text;
     text << result;
+    // A stream that cannot grow takes no more, without a word: the line would be cut short.
+    if (!text) throw std::bad_alloc();
     console.out << "result: " << withoutLineBreaks(text.str()) << '\n';
 }
 
@@ -171,14 +173,16 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
     JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
     output.dateBy(run.standIn().clock());
     if (progress) run.standIn().printerSetup().onPage = [&](const PageProgress& page) { progress->show(page); };
+    const std::string call = excerpt(job["call"].stringOr("the job"));
+    const std::string closing = "telling what came of " + call;
     Value result;
     try {
         // What went out before an error has still gone out.
         const Finally list([&] {
             if (progress) progress->clear();
-            listDeliveries(output, console);
+            stepOfJob(closing, [&] { listDeliveries(output, console); });
         });
-        result = stepOfJob("running " + excerpt(job["call"].stringOr("the job")), [&] { return run.run(); });
+        result = stepOfJob("running " + call, [&] { return run.run(); });
     } catch (const std::exception& error) {
         // A run that mailed ends with what it sent, and what it could not mark, whatever stopped it.
         const Receipts& receipts = output.receipts();
@@ -187,7 +191,7 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
         summariseMail(receipts, console, reasonOf(error));
         return Failed;
     }
-    return conclude(run, result, output, console);
+    return stepOfJob(closing, [&] { return conclude(run, result, output, console); });
 }
 
 ExitStatus printDemo(const DemoRequest& request, Console console) {

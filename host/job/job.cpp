@@ -1,10 +1,12 @@
 #include "host/job/job.h"
 
 #include <cerrno>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "host/session/excerpt.h"
@@ -18,18 +20,51 @@ using nlohmann::json;
 constexpr int deepestNesting = 32;
 constexpr int mostBases = 16;
 
-/// Parsing and destroying JSON do not recurse, but copying and merging do.
-void checkDepth(const json& value, int depth = 0) {
-    if (depth > deepestNesting) throw Error("the JSON is nested too deeply");
-    if (!value.is_structured()) return;
-    for (const json& element : value) checkDepth(element, depth + 1);
+/// A value that the parser has begun and not yet ended, named as a `Node` names it.
+struct OpenValue {
+    std::string path;
+    bool object = false;
+    std::size_t elements = 0;              ///< Of an array, so far.
+    std::unordered_set<std::string> keys;  ///< Of an object, so far.
+    const std::string* key = nullptr;      ///< The last one of them.
+
+    std::string placeOfKey() const {
+        const std::string shown = excerpt(*key);
+        return path.empty() ? shown : path + "." + shown;
+    }
+    std::string placeOfNext() { return object ? placeOfKey() : path + "[" + std::to_string(++elements) + "]"; }
+};
+
+/// Copying and merging JSON recurse, so that a job nested more deeply than any needs is refused as it is read. And
+/// the parser keeps the last of two values of one key, so that a key given twice is refused where it is given again.
+json parseOnce(std::string_view text) {
+    std::deque<OpenValue> open;  // which keeps them where they are, and so the key that each points to
+    return json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
+        using Event = json::parse_event_t;
+        const bool starts = event == Event::object_start || event == Event::array_start;
+        if ((starts || event == Event::value) && depth > deepestNesting) {
+            throw Error("the JSON is nested too deeply");
+        }
+        if (starts) {
+            open.push_back(
+                {.path = open.empty() ? "" : open.back().placeOfNext(), .object = event == Event::object_start});
+        } else if (event == Event::object_end || event == Event::array_end) {
+            open.pop_back();
+        } else if (event == Event::value && !open.empty() && !open.back().object) {
+            ++open.back().elements;
+        } else if (event == Event::key) {
+            OpenValue& object = open.back();
+            const auto [at, fresh] = object.keys.insert(parsed.get_ref<const std::string&>());
+            object.key = &*at;
+            if (!fresh) throw Error(object.placeOfKey() + ": the key is given twice");
+        }
+        return true;
+    });
 }
 
 json parseJson(std::string_view text) {
     try {
-        json parsed = json::parse(text);
-        checkDepth(parsed);
-        return parsed;
+        return parseOnce(text);
     } catch (const json::exception& error) {
         // A string that never ends is read to the end of the file, and the message repeats what was read.
         const std::string message = error.what();

@@ -69,6 +69,7 @@ void JobRun::openAreas() {
 Value JobRun::run() {
     if (!job_["call"]) throw Error("the job has no \"call\"");
     const EntryPoint& entry = entryPointOf(job_["call"]);
+    requireFewEnough(entry, job_["args"].elements().size());
     openAreas();
     Value result;
     if (job_["page"] || entry.kind == EntryKind::Block) {
@@ -93,7 +94,6 @@ Value JobRun::run() {
 Value JobRun::callOnce() {
     // Read anew for every pass, since a call may change what it takes by reference.
     Value::Array arguments = values_.readAll(job_["args"]);
-    requireFewEnough(entryPointOf(job_["call"]), arguments.size());
     return sendMessages(call(standIn_.host(), job_["call"].string(), arguments));
 }
 

@@ -34,14 +34,15 @@ Entries accountingRegisterEntries() {
     using namespace partners;
     return {
         printout("DRUKUJRYCZALT", DRUKUJRYCZALT, "Record of revenue taxed by lump-sum rates"),
-        printout(
-            "DRUKUJRYCZALTSUMY", [](Host& host, Arguments& args) { recordSums(host, args); },
-            "Sums of the lump-sum record by rate and period"),
+        taking(6, printout(
+                      "DRUKUJRYCZALTSUMY", [](Host& host, Arguments& args) { recordSums(host, args); },
+                      "Sums of the lump-sum record by rate and period")),
         printout("DRUKUJWSPOLNIKA", DRUKUJWSPOLNIKA, "A partner's yearly data sheet"),
         printout("DRUKUJWSPOLNIKOW", DRUKUJWSPOLNIKOW, "List of the firm's partners"),
 
-        block(
-            "DRUKUJRYCZALTSUMA", [](Arguments& args) { recordSumsRow(args); }, "A row of sums of the lump-sum record"),
+        taking(6, block(
+                      "DRUKUJRYCZALTSUMA", [](Arguments& args) { recordSumsRow(args); },
+                      "A row of sums of the lump-sum record")),
     };
 }
 

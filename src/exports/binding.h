@@ -156,7 +156,8 @@ inline constexpr auto window = entryOfKind<EntryKind::Window>;
 inline constexpr auto block = entryOfKind<EntryKind::Block>;
 inline constexpr auto helper = entryOfKind<EntryKind::Helper>;
 
-/// For an entry point that reads its values by position itself: the most that it takes.
+/// For an entry point that reads its values by position itself (by `Arguments&`), which its parameters cannot tell:
+/// the most that it takes, or `EntryPoint::anyNumber`.
 inline EntryPoint taking(int most, EntryPoint entry) {
     entry.mostArguments = most;
     return entry;

@@ -114,7 +114,8 @@ double widePageHeader(double y, const Canvas& canvas, int page, int part, Argume
         canvas, y, {.page = page, .part = sheetPart(part), .width = args[5].orElse(0.0), .suffix = args[6].orElse("")});
 }
 
-double titleColumnLine(Host& host, double y, const Text& label, const Text& value) {
+/// Callers may give a fourth value, a logical, which changes nothing.
+double titleColumnLine(Host& host, double y, const Text& label, const Text& value, const Value& /*ignored*/) {
     return DRUKUJMFAKTURETEKSTNAGLOWKAMNIEJSZY(Canvas(host), y, label, value);
 }
 
@@ -199,31 +200,34 @@ EntryPoint warehousePrintClass() {
 
 Entries commonEntries() {
     return {
-        block("DRUKUJMFIRMA", party<DRUKUJMFIRMA, sellerBlock>, "The own company as the seller"),
-        block("DRUKUJMFIRMAOSOBAFIZYCZNA", party<DRUKUJMFIRMAOSOBAFIZYCZNA, sellerBlock>,
-              "A natural person as the seller"),
-        block("DRUKUJMWYSTAWCA", party<DRUKUJMWYSTAWCA, issuerBlock>, "The separate issuer of invoices"),
-        block("DRUKUJMFIRMARR", party<DRUKUJMFIRMARR, farmerBlock>, "A farmer as the seller"),
-        block("DRUKUJMKONTRAHENT", party<DRUKUJMKONTRAHENT, contractorBlock>,
-              "A contractor's name, address and numbers"),
-        block("DRUKUJMKONTRAHENTODBIORCA", party<DRUKUJMKONTRAHENTODBIORCA, recipientBlock>,
-              "A contractor's recipient of goods"),
-        block("DRUKUJMKONTRAHENTRR", party<DRUKUJMKONTRAHENTRR, companyAsBuyerBlock>, "The own company as the buyer"),
-        block("DRUKUJFIRMEK", party<DRUKUJFIRMEK, senderBlock>, "The sender on an envelope"),
+        taking(13, block("DRUKUJMFIRMA", party<DRUKUJMFIRMA, sellerBlock>, "The own company as the seller")),
+        taking(13, block("DRUKUJMFIRMAOSOBAFIZYCZNA", party<DRUKUJMFIRMAOSOBAFIZYCZNA, sellerBlock>,
+                         "A natural person as the seller")),
+        taking(8, block("DRUKUJMWYSTAWCA", party<DRUKUJMWYSTAWCA, issuerBlock>, "The separate issuer of invoices")),
+        taking(10, block("DRUKUJMFIRMARR", party<DRUKUJMFIRMARR, farmerBlock>, "A farmer as the seller")),
+        taking(13, block("DRUKUJMKONTRAHENT", party<DRUKUJMKONTRAHENT, contractorBlock>,
+                         "A contractor's name, address and numbers")),
+        taking(13, block("DRUKUJMKONTRAHENTODBIORCA", party<DRUKUJMKONTRAHENTODBIORCA, recipientBlock>,
+                         "A contractor's recipient of goods")),
+        taking(11, block("DRUKUJMKONTRAHENTRR", party<DRUKUJMKONTRAHENTRR, companyAsBuyerBlock>,
+                         "The own company as the buyer")),
+        taking(10, block("DRUKUJFIRMEK", party<DRUKUJFIRMEK, senderBlock>, "The sender on an envelope")),
         block("WYDRUKKOPERTY", WYDRUKKOPERTY, "One envelope, to the current contractor"),
         block("DRUKUJMFAKTURETEKSTNAGLOWKAMNIEJSZY", titleColumnLine, "A label and value in a document's title column"),
-        block("DRUKUJSTOPKA", footer<DRUKUJSTOPKA>, "A free text of several lines"),
-        block("DRUKILINIA", splitRule, "A sheet's share of a rule across a wide page"),
-        block("DRUKNAGLOWEKSTRONYDOD", widePageHeader, "Page number, date and company at the top of a wide page"),
+        taking(7, block("DRUKUJSTOPKA", footer<DRUKUJSTOPKA>, "A free text of several lines")),
+        taking(6, block("DRUKILINIA", splitRule, "A sheet's share of a rule across a wide page")),
+        taking(6, block("DRUKNAGLOWEKSTRONYDOD", widePageHeader,
+                        "Page number, date and company at the top of a wide page")),
 
         helper("DRUKUJPOBIERZNAZWEKONTRAHENTA", DRUKUJPOBIERZNAZWEKONTRAHENTA, "A contractor's name for printing"),
         helper("DRUKUJKOPERTYPOCZATEK", beginEnvelopes, "Sets up a pass of envelopes"),
-        helper("DRUKUJSTOPKAW", footer<DRUKUJSTOPKAW>, "The height of a free text of several lines"),
-        helper("PODPISZDRUKMAGAZYNU", signatureHook<PODPISZDRUKMAGAZYNU>, "Hook at the end of a page; prints nothing"),
-        helper("PODPISZDRUKMAGAZYNUF", signatureHook<PODPISZDRUKMAGAZYNUF>,
-               "Hook of an unsigned invoice; prints nothing"),
+        taking(7, helper("DRUKUJSTOPKAW", footer<DRUKUJSTOPKAW>, "The height of a free text of several lines")),
+        taking(EntryPoint::anyNumber, helper("PODPISZDRUKMAGAZYNU", signatureHook<PODPISZDRUKMAGAZYNU>,
+                                             "Hook at the end of a page; prints nothing")),
+        taking(EntryPoint::anyNumber, helper("PODPISZDRUKMAGAZYNUF", signatureHook<PODPISZDRUKMAGAZYNUF>,
+                                             "Hook of an unsigned invoice; prints nothing")),
 
-        helper("DRUKMFAKTURANAZWAFAKTURY", documentName, "The word for an invoice or bill"),
+        taking(2, helper("DRUKMFAKTURANAZWAFAKTURY", documentName, "The word for an invoice or bill")),
         helper("DRUKMFAKTURANAZWAFAKTURYLITERKAOSTATNIA", DRUKMFAKTURANAZWAFAKTURYLITERKAOSTATNIA,
                "The adjective ending for an invoice or bill", {Date()}),
         helper("DRUKMLITERKAOSTATNIAODNAZWY", DRUKMLITERKAOSTATNIAODNAZWY, "The adjective ending for a given name"),
@@ -231,21 +235,23 @@ Entries commonEntries() {
                "The verb ending for an invoice or bill", {"a", Date()}),
         warehousePrintClass(),
 
-        helper("STWORZNAZWEFAKTURYMAIL", readableName, "An invoice's readable name"),
-        helper("STWORZNAZWEDRUKUFAKTURY", printName, "The name of an invoice's print job and PDF file"),
-        helper("STWORZNAZWEFAKTURYPLIK", nameByKey<STWORZNAZWEFAKTURYPLIK>, "The name of an invoice's mail attachment"),
-        helper("STWORZNUMERFAKTURYMAIL", nameByKey<STWORZNUMERFAKTURYMAIL>, "An invoice's number for mail texts"),
+        taking(7, helper("STWORZNAZWEFAKTURYMAIL", readableName, "An invoice's readable name")),
+        taking(5, helper("STWORZNAZWEDRUKUFAKTURY", printName, "The name of an invoice's print job and PDF file")),
+        taking(4, helper("STWORZNAZWEFAKTURYPLIK", nameByKey<STWORZNAZWEFAKTURYPLIK>,
+                         "The name of an invoice's mail attachment")),
+        taking(4, helper("STWORZNUMERFAKTURYMAIL", nameByKey<STWORZNUMERFAKTURYMAIL>,
+                         "An invoice's number for mail texts")),
         helper("USUNDZIWNEZNAKI", USUNDZIWNEZNAKI, "Makes a text fit for a file name"),
 
         helper("USTALDODATKOWYOPISNAFAKTURE", USTALDODATKOWYOPISNAFAKTURE, "The annotations of the current invoice"),
-        helper("DRUKUJWSZYSTKIEPOZYCJEDOKUMENTUMAGAZYNOWEGO", listsAllLines,
-               "Whether a correction lists all its lines"),
-        helper("DRUKFAKTURAUSTALNAZWEODBIORCY", recipientTitle, "The title of the recipient block"),
-        helper("DRUKFAKTURAZASTOSOWANOKURS", exchangeRateLine, "The line that states the exchange rate"),
+        taking(5, helper("DRUKUJWSZYSTKIEPOZYCJEDOKUMENTUMAGAZYNOWEGO", listsAllLines,
+                         "Whether a correction lists all its lines")),
+        taking(2, helper("DRUKFAKTURAUSTALNAZWEODBIORCY", recipientTitle, "The title of the recipient block")),
+        taking(4, helper("DRUKFAKTURAZASTOSOWANOKURS", exchangeRateLine, "The line that states the exchange rate")),
 
         helper("LICZBASTANU", LICZBASTANU, "A stock quantity without trailing zeros"),
-        helper("ODSUNLSTANU", quantityOffset, "The offset that lines up a stock quantity"),
-        helper("DRUKSLOWNIE", inWords, "An amount in words"),
+        taking(3, helper("ODSUNLSTANU", quantityOffset, "The offset that lines up a stock quantity")),
+        taking(3, helper("DRUKSLOWNIE", inWords, "An amount in words")),
         helper("WARTOSCDODRUKU", WARTOSCDODRUKU, "An amount as it is printed"),
 
         helper("PODZIELHASHEMNALINIE", PODZIELHASHEMNALINIE, "Turns each # into a line break"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,9 +33,11 @@ struct EntryPoint {
     /// For a block that prints one document: the name that its caller gives the print run, and so the title of the
     /// job and of its PDF. Unset: the entry point's name.
     std::function<Text(Host&)> documentName;
-    /// The most positional values that it takes; a call may give fewer. Unset where it reads them by position
-    /// itself, and takes any number.
+    /// The most positional values that it takes; a call may give fewer. `anyNumber` for one that takes a list of
+    /// any length. Every entry point states it: a value beyond those that it reads would be dropped without a word.
     std::optional<int> mostArguments;
+
+    static constexpr int anyNumber = std::numeric_limits<int>::max();
 };
 
 /// "printout", "window", "block", "helper" or "class".

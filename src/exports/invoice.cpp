@@ -42,8 +42,8 @@ Text invoiceName(Host& host) {
 }
 
 EntryPoint composer() {
-    EntryPoint entry = block("DRUKUJMFAKTURETERAZSAMAFAKTURA", composeInvoice,
-                             "Every copy of the current sales document, inside a print run");
+    EntryPoint entry = taking(10, block("DRUKUJMFAKTURETERAZSAMAFAKTURA", composeInvoice,
+                                        "Every copy of the current sales document, inside a print run"));
     entry.opensOwnJobs = copiesAreOwnJobs;
     entry.documentName = invoiceName;
     return entry;

@@ -135,7 +135,7 @@ Entries textInvoiceEntries() {
         DRUKARKAIGLOWADRUKUJ(host, *contents.unwrap(content), {.copies = copies, .jobOpen = jobOpen});
     };
     return {
-        printout("DRUKARKAIGLOWAFAKTURA", printCurrent, "The current invoice, on a character printer"),
+        taking(6, printout("DRUKARKAIGLOWAFAKTURA", printCurrent, "The current invoice, on a character printer")),
         printout("DRUKARKAIGLOWADRUKUJ", printContent, "A TRESCFAKTURY, on a character printer", {nil, 1, false}),
         contents.entry("The content of an invoice for a character printer"),
         textTableClass().entry("The content of an item table for a character printer"),

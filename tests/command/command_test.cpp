@@ -376,12 +376,25 @@ TEST_F(Command, SaysWhatItWasDoingWhenMemoryRanOut) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reserves more memory than the limit allows";
 #endif
-    const std::string job =
+    const std::string reading =
         inputs.write("job.json", R"({"call": "DRUKSLOWNIE", "description": ")" + std::string(200'000'000, 'd') + "\"}");
-    const ProcessResult result =
-        runProgram({"prlimit", "--data=120000000", commandPath(), "print", job}, {.folder = folder.path()});
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "selvane: ran out of memory while reading the job " + job + "\n");
+    // 10 MB of "═", which is a byte of the code page and three of UTF-8: the run needs less than 60 MB, and the line
+    // of its result more than 130 MB. That line was cut short, with exit 0, where the stream that it is made in could
+    // grow no more, and elsewhere memory ran out without a word.
+    inputs.write("rules.txt", std::string(10'000'000, '\xCD'));
+    const std::string showing =
+        inputs.write("result.json", R"({"call": "SWWTOWARU", "args": ["", "", {"$file": "rules.txt"}]})");
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+        {reading, "--data=120000000", "selvane: ran out of memory while reading the job " + reading + "\n"},
+        {showing, "--data=90000000", "selvane: ran out of memory while telling what came of SWWTOWARU\n"},
+    };
+    for (const auto& [job, limit, line] : cases) {
+        const ProcessResult result =
+            runProgram({"prlimit", limit, commandPath(), "print", job}, {.folder = folder.path()});
+        EXPECT_EQ(result.status, 2) << job;
+        EXPECT_EQ(result.err, line);
+        EXPECT_TRUE(result.out.empty()) << job << ": " << result.out.size() << " bytes on standard output";
+    }
 }
 
 TEST_F(Command, RefusesADamagedLogoWithTheSameLineForAPdfAndAPicture) {

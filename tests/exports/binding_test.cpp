@@ -38,6 +38,16 @@ TEST(Binding, AnErrorNamesTheEntryPointAndTheArgument) {
     EXPECT_THAT([&] { trial.call("NIEMA"); }, ThrowsMessage<Error>(StrEq("there is no entry point NIEMA")));
 }
 
+/// A value beyond those that an entry point reads is refused, so that none is dropped without a word: the binding
+/// counts typed parameters, but those that read their values by position must say how many they take.
+TEST(Binding, EveryEntryPointSaysHowManyValuesItTakes) {
+    std::vector<std::string> unsaid;
+    for (const EntryPoint& entry : entryPoints()) {
+        if (!entry.mostArguments) unsaid.push_back(entry.name.str());
+    }
+    EXPECT_THAT(unsaid, testing::IsEmpty());
+}
+
 TEST(Binding, OffersAClassByName) {
     struct Counter {
         int nStan = 0;

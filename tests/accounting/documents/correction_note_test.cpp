@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "support/checks.h"
 
 namespace selvane::test {
@@ -7,12 +9,14 @@ namespace {
 
 /// The sample note with some of its fields replaced.
 std::string changedNote(const std::string& fields) {
+    nlohmann::json row = nlohmann::json::parse(R"({"NUMER": 3, "DATA": "2026-03-19", "NAZWA_SKR": "CEMWAR",
+        "ODBIORCA": "", "NABYWCA": "", "KOREKTA": false, "FAKTURA": "FS 398/2026", "DATA_F": "2026-03-02",
+        "DATA_SP": "2026-03-02", "MIESIAC": false, "TRESC_KOR": "Ilość: 10 worków", "TRESC_PR": "Ilość: 12 worków"})");
+    row.update(nlohmann::json::parse("{" + fields + "}"));
     return R"({"tables": {"NOTYKOR": {"fields": {"NUMER": "N6", "DATA": "D", "NAZWA_SKR": "C20", "ODBIORCA": "C20",
         "NABYWCA": "C20", "KOREKTA": "L", "FAKTURA": "C40", "DATA_F": "D", "DATA_SP": "D", "MIESIAC": "L",
-        "TRESC_KOR": "M", "TRESC_PR": "M"}, "rows": [{"NUMER": 3, "DATA": "2026-03-19", "NAZWA_SKR": "CEMWAR", "ODBIORCA": "",
-        "NABYWCA": "", "KOREKTA": false, "FAKTURA": "FS 398/2026", "DATA_F": "2026-03-02", "DATA_SP": "2026-03-02",
-        "MIESIAC": false, "TRESC_KOR": "Ilość: 10 worków", "TRESC_PR": "Ilość: 12 worków")" +
-           (fields.empty() ? "" : ", " + fields) + "}]}}}";
+        "TRESC_KOR": "M", "TRESC_PR": "M"}, "rows": [)" +
+           row.dump() + "]}}}";
 }
 
 Trial printedNote(const std::string& fields, const std::string& more = "{}") {

@@ -13,9 +13,10 @@ constexpr Field<double> NETTO22_{"NETTO22"};
 constexpr Field<double> VAT22_{"VAT22"};
 constexpr Field<Text> UWAGI_{"UWAGI"};
 
-/// A list of the entries that a test adds, for a VAT payer with the book year 2026.
-std::string listJob(const std::string& more = "") {
-    return R"({"call": "DRUKUJDOKUMENTY", "variables": {"RokKsiegowy": 2026},
+/// A list of the entries that a test adds, for a VAT payer with the book year 2026 and the further `variables`.
+std::string listJob(const std::string& more = "", const std::string& variables = "") {
+    return R"({"call": "DRUKUJDOKUMENTY", "variables": {"RokKsiegowy": 2026)" +
+           (variables.empty() ? "" : ", " + variables) + R"(},
         "tables": {"WPISY": {"fields": {"DATA": "D", "KONTO": "N6", "NAJEM_TYP": "N1", "KSIEGA": "N2",
             "NAZWA_SKR": "C20", "NUMER_DOK": "C120", "BRUTTO": "N14.2", "REJESTR": "N2", "MIES_VAT": "N2",
             "NETTO22": "N14.2", "VAT22": "N14.2", "UWAGI": "M", "NOTATKI": "M"}, "rows": []}},
@@ -32,8 +33,7 @@ TEST(DocumentList, PrintsEveryEntryOnceAndSumsTheGrossAmounts) {
     const auto addRow = [](Trial& trial, const SweepRow& row) {
         addEntry(trial, "D" + STRTRIM(row.number), {BRUTTO.is(row.amount), UWAGI_.is(row.text)});
     };
-    expectEveryRowOnce({.job = listJob(R"("variables": {"DrukujPelneOpisyUwagiEwidencjiDokumentowZaksiegowanych": true,
-                                                        "RokKsiegowy": 2026})"),
+    expectEveryRowOnce({.job = listJob("", R"("DrukujPelneOpisyUwagiEwidencjiDokumentowZaksiegowanych": true)"),
                         .addRow = addRow,
                         .totalLabel = "Razem",
                         .longText = 80});
@@ -95,8 +95,7 @@ TEST(DocumentList, ShowsTheRateOrTheColumnOfTheBook) {
 }
 
 TEST(DocumentList, JoinsTheRemarksAndNotes) {
-    Trial trial(listJob(R"("variables": {"DrukujPelneOpisyUwagiEwidencjiDokumentowZaksiegowanych": true,
-                                         "RokKsiegowy": 2026})"));
+    Trial trial(listJob("", R"("DrukujPelneOpisyUwagiEwidencjiDokumentowZaksiegowanych": true)"));
     addEntry(trial, "A/1", {UWAGI_.is(" Uwaga "), Field<Text>{"NOTATKI"}.is(" notatka ")});
     addEntry(trial, "B/2", {Field<Text>{"NOTATKI"}.is("sama notatka")});
     trial.run();

@@ -19,10 +19,11 @@ std::string insurance(const std::string& amount = "0") {
     return "[" + rows + "]";
 }
 
-std::string sheetJob(const std::string& partner, const std::string& amounts = "0") {
+std::string sheetJob(const std::string& partner, const std::string& amounts = "0",
+                     const std::string& insuranceCode = "051000") {
     return R"({"call": "DRUKUJWSPOLNIKA", "today": "2026-03-31", "variables": {"Ryczalt": false},
-               "tables": {"WSPOLNIK": [{"NAZWISKO": "Sęk", "IMIE": "Jan", "KOD_T_UB": "051000")" +
-           partner + R"(}]},
+               "tables": {"WSPOLNIK": [{"NAZWISKO": "Sęk", "IMIE": "Jan", "KOD_T_UB": ")" +
+           insuranceCode + "\"" + partner + R"(}]},
                "args": [{"WorkSpace": {"$area": "WSPOLNIK"}}, )" +
            insurance(amounts) + "]}";
 }
@@ -73,7 +74,7 @@ TEST(PartnerSheet, LeavesOutWhatIsEmptyOrDoesNotApply) {
 }
 
 TEST(PartnerSheet, TheInsuranceTotalsAddTheRoundedMonths) {
-    Trial trial(sheetJob(noGrids + R"(, "KOD_T_UB": "", "SKLADKI": true, "PKPiR": false)", "0.005"));
+    Trial trial(sheetJob(noGrids + R"(, "SKLADKI": true, "PKPiR": false)", "0.005", ""));
     trial.run();
     const Page page = trial.page();
     EXPECT_EQ(page.after("Kod tytułu ubezpieczenia:"), "- -");

@@ -274,6 +274,48 @@ TEST(Job, GivesNoMoreArgumentsThanTheEntryPointTakes) {
     EXPECT_EQ(Trial(R"({"call": "POJEMNOSCPOJAZDU", "args": ["?", 2]})").run(), Value(Text()));
 }
 
+/// Those that read their values by position themselves, one of each kind, refuse one value too many.
+TEST(Job, CountsTheValuesOfThoseThatReadThemByPosition) {
+    struct Case {
+        const char* call;
+        int given;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"DRUKUJMFIRMA", 14, "DRUKUJMFIRMA takes 13 arguments; the job gives 14"},
+        {"DRUKUJMWYSTAWCA", 9, "DRUKUJMWYSTAWCA takes 8 arguments; the job gives 9"},
+        {"DRUKUJMKONTRAHENTRR", 12, "DRUKUJMKONTRAHENTRR takes 11 arguments; the job gives 12"},
+        {"DRUKUJFIRMEK", 11, "DRUKUJFIRMEK takes 10 arguments; the job gives 11"},
+        {"DRUKUJSTOPKA", 8, "DRUKUJSTOPKA takes 7 arguments; the job gives 8"},
+        {"DRUKILINIA", 7, "DRUKILINIA takes 6 arguments; the job gives 7"},
+        {"DRUKUJMFAKTURETEKSTNAGLOWKAMNIEJSZY", 5,
+         "DRUKUJMFAKTURETEKSTNAGLOWKAMNIEJSZY takes 4 arguments; the job gives 5"},
+        {"STWORZNAZWEFAKTURYMAIL", 8, "STWORZNAZWEFAKTURYMAIL takes 7 arguments; the job gives 8"},
+        {"STWORZNAZWEFAKTURYPLIK", 6, "STWORZNAZWEFAKTURYPLIK takes 4 arguments; the job gives 6"},
+        {"DRUKFAKTURAUSTALNAZWEODBIORCY", 3, "DRUKFAKTURAUSTALNAZWEODBIORCY takes 2 arguments; the job gives 3"},
+        {"DRUKSLOWNIE", 4, "DRUKSLOWNIE takes 3 arguments; the job gives 4"},
+        {"DRUKUJMFAKTURETERAZSAMAFAKTURA", 11, "DRUKUJMFAKTURETERAZSAMAFAKTURA takes 10 arguments; the job gives 11"},
+        {"DRUKARKAIGLOWAFAKTURA", 7, "DRUKARKAIGLOWAFAKTURA takes 6 arguments; the job gives 7"},
+        {"DRUKUJFAKTURWIELETERAZ", 7, "DRUKUJFAKTURWIELETERAZ takes 6 arguments; the job gives 7"},
+        {"DRUKUJABONAMENTFAKTURY", 5, "DRUKUJABONAMENTFAKTURY takes 4 arguments; the job gives 5"},
+        {"PRZEKAZDOWYSLANIA_ABONAMENTFAKTURY", 3,
+         "PRZEKAZDOWYSLANIA_ABONAMENTFAKTURY takes 2 arguments; the job gives 3"},
+        {"DRUKUJKPIRNAGLOWEKV3", 8, "DRUKUJKPIRNAGLOWEKV3 takes 7 arguments; the job gives 8"},
+        {"DRUKUJKPIRPODSUMOWANIEMALEV3", 6, "DRUKUJKPIRPODSUMOWANIEMALEV3 takes 5 arguments; the job gives 6"},
+        {"DRUKUJSUMYKOMPAKTOWE", 7, "DRUKUJSUMYKOMPAKTOWE takes 6 arguments; the job gives 7"},
+        {"DRUKUJRYCZALTSUMA", 7, "DRUKUJRYCZALTSUMA takes 6 arguments; the job gives 7"},
+    };
+    for (const auto& [call, given, message] : cases) {
+        std::string args = "null";
+        for (int more = 1; more < given; ++more) args += ", null";
+        const std::string job = std::string(R"({"call": ")") + call + R"(", "args": [)" + args + "]}";
+        EXPECT_THAT([&] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << call;
+    }
+    // Its fourth value, a logical, changes nothing of the line.
+    Trial flagged(R"({"call": "DRUKUJMFAKTURETEKSTNAGLOWKAMNIEJSZY", "args": [2000, "Nr:", "7", true]})");
+    EXPECT_EQ(flagged.run(), Value(1950));
+}
+
 TEST(Job, WrapsABlockInAPrintRunWithFreshArgumentsInEachPass) {
     Trial trial(
         R"({"call": "DRUKUJSTOPKA", "page": "landscape", "args": [null, [0, 1000], 900, 40, "Stopka", 0, 50]})");
@@ -340,6 +382,23 @@ TEST(Job, NamesEachMistake) {
     }
     EXPECT_THAT([] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", R"({"company": 5})").run(); },
                 ThrowsMessage<Error>(testing::StrEq("company: expected an object")));
+}
+
+/// The parser keeps the last value of a key given twice, so that the first would be dropped without a word.
+TEST(Job, RefusesAKeyGivenTwiceWhereItIsGivenAgain) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {R"({"call": "DRUKSLOWNIE", "call": "USUNDZIWNEZNAKI"})", "call: the key is given twice"},
+        {R"({"mail": {"smtp": {"host": "a", "user": "u", "host": "b"}}})", "mail.smtp.host: the key is given twice"},
+        {R"({"args": [1, {"a": 1, "a": 1}]})", "args[2].a: the key is given twice"},
+        {R"({"args": [[], [1, [2, {"$date": "", "$date": ""}]]]})", "args[2][2][2].$date: the key is given twice"},
+        {R"({"tables": {"T": [{"NUMER": 1}, {"NUMER": 2, "SYMBOL": "FA", "NUMER": 3}]}})",
+         "tables.T[2].NUMER: the key is given twice"},
+    };
+    for (const auto& [job, message] : refused) {
+        EXPECT_THAT([&] { Job::parse(job, "/jobs"); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
+    }
+    // One key in two objects, and two keys that differ in case, are no key given twice.
+    EXPECT_NO_THROW(Job::parse(R"({"args": [{"a": 1, "b": {"a": 2}}, {"a": 3, "A": 4}]})", "/jobs"));
 }
 
 }  // namespace

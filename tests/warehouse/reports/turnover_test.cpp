@@ -97,11 +97,10 @@ TEST(TurnoverListing, HidesZerosAndPassesOverLinesWithoutASymbol) {
 }
 
 TEST(TurnoverListing, RepeatsTheCriteriaInTheirOrderOnEveryPage) {
-    Trial trial(listJob("DRUKUJMRAPORTOK", R"(, "Zaznacznik": {"$array": 11, "fill": true},
-        "Filtr": {"$array": 11, "1": 2026, "2": "WZ", "3": "2026-03-01", "4": "2026-03-31", "5": "2026-03-02",
-                  "6": "2026-03-30", "7": 2, "11": 5.5},
-        "znak": [">", "<"])",
-                        R"(, "BUDREX", null)"));
+    Trial trial(listJob("DRUKUJMRAPORTOK", R"(, "znak": [">", "<"])", R"(, "BUDREX", null)"),
+                R"({"args": {"1": {"Zaznacznik": {"$array": 11, "fill": true},
+                    "Filtr": {"$array": 11, "1": 2026, "2": "WZ", "3": "2026-03-01", "4": "2026-03-31",
+                              "5": "2026-03-02", "6": "2026-03-30", "7": 2, "11": 5.5}}}})");
     addRows(trial, 40, documentLine(1, 1));
     trial.run();
 
