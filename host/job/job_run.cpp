@@ -18,8 +18,17 @@ StandInOptions optionsFor(const Job& job, const std::filesystem::path& dataFolde
     return options;
 }
 
+/// A value that the entry point or method does not take would be dropped without a word.
+void requireFewEnough(const std::string& name, std::optional<int> most, std::size_t given) {
+    if (!most || given <= static_cast<std::size_t>(*most)) return;
+    throw Error(name + " takes " + std::to_string(*most) + (*most == 1 ? " argument" : " arguments") +
+                "; the job gives " + std::to_string(given));
+}
+
 /// `["Method", arguments...]`, or `["member=", value]` for an assignment.
 Value deliver(const Value& receiver, const std::string& message, Value::Array arguments) {
+    if (const auto taking = messageTaking(receiver, Name(message)))
+        requireFewEnough(taking->name, taking->most, arguments.size());
     const Input object(receiver, "the receiver");
     if (!message.ends_with('=')) return object.call(message, std::move(arguments)).value();
     if (arguments.size() != 1) throw Error("an assignment takes one value");
@@ -36,14 +45,6 @@ const EntryPoint& entryPointOf(const Node& call) {
     if (found == all.end())
         call.reject("there is no entry point " + excerpt(name) + " (`selvane list` names them all)");
     return *found;
-}
-
-/// A value that the entry point does not take would be dropped without a word.
-void requireFewEnough(const EntryPoint& entry, std::size_t given) {
-    if (!entry.mostArguments || given <= static_cast<std::size_t>(*entry.mostArguments)) return;
-    const int most = *entry.mostArguments;
-    throw Error(entry.name.str() + " takes " + std::to_string(most) + (most == 1 ? " argument" : " arguments") +
-                "; the job gives " + std::to_string(given));
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void JobRun::openAreas() {
 Value JobRun::run() {
     if (!job_["call"]) throw Error("the job has no \"call\"");
     const EntryPoint& entry = entryPointOf(job_["call"]);
-    requireFewEnough(entry, job_["args"].elements().size());
+    requireFewEnough(entry.name.str(), entry.mostArguments, job_["args"].elements().size());
     openAreas();
     Value result;
     if (job_["page"] || entry.kind == EntryKind::Block) {

@@ -18,6 +18,13 @@ public:
     }
 
     bool isDerivedFrom(Name className) const override { return className == table_->name; }
+    Name name() const { return table_->name; }
+
+    /// The most values that the function that answers `message` takes, found in the order that `dispatch` follows.
+    virtual std::optional<int> taking(Name message) const {
+        const auto found = table_->classTaking.find(message);
+        return found != table_->classTaking.end() ? found->second : std::nullopt;
+    }
 
 protected:
     virtual Value dispatch(Name message, std::span<Value> arguments) {
@@ -50,6 +57,11 @@ public:
 
     const std::shared_ptr<void>& self() const { return self_; }
 
+    std::optional<int> taking(Name message) const override {
+        const auto found = table().methodTaking.find(message);
+        return found != table().methodTaking.end() ? found->second : ClassObject::taking(message);
+    }
+
 private:
     Value dispatch(Name message, std::span<Value> arguments) override {
         const auto found = table().methods.find(message);
@@ -79,3 +91,16 @@ std::shared_ptr<void> instanceOf(Name className, const Input& input) {
 }
 
 }  // namespace selvane::exports
+
+namespace selvane {
+
+std::optional<MessageTaking> messageTaking(const Value& receiver, Name message) {
+    if (!receiver.is(Value::Kind::Object)) return std::nullopt;
+    const auto object = std::dynamic_pointer_cast<exports::ClassObject>(receiver.object());
+    if (!object) return std::nullopt;
+    const std::optional<int> most = object->taking(message);
+    if (!most) return std::nullopt;
+    return MessageTaking{.name = object->name().str() + ":" + shownName(message), .most = *most};
+}
+
+}  // namespace selvane

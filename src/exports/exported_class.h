@@ -15,6 +15,9 @@ struct ClassTable {
     NameMap<std::function<Value(void*, Host&, std::span<Value>)>> methods;
     NameMap<std::function<void(void*, const Input&)>> setters;
     NameMap<bool> chained;  ///< The methods that answer with their own object.
+    /// The most positional values that each factory and class method, and each method, takes; unset for one that
+    /// reads them all by position.
+    NameMap<std::optional<int>> classTaking, methodTaking;
 };
 
 Value newClassObject(Host& host, std::shared_ptr<const ClassTable> table);
@@ -38,6 +41,7 @@ public:
             return detail::invoke(function, typename detail::Signature<Function>::All(), arguments,
                                   [](auto&& made) { return share(std::forward<decltype(made)>(made)); });
         };
+        table_->classTaking[name.str()] = detail::positionsOf(typename detail::Signature<Function>::All());
         return *this;
     }
 
@@ -53,6 +57,7 @@ public:
     template <class Function>
     ExportedClass& classMethod(Name name, Function function, Value::Array defaults = {}) {
         table_->classMethods[name.str()] = detail::bind(function, std::move(defaults));
+        table_->classTaking[name.str()] = detail::positionsOf(typename detail::Signature<Function>::All());
         return *this;
     }
 
@@ -65,6 +70,8 @@ public:
             return detail::invoke(bound, withoutFirst(typename detail::Signature<Function>::All()), arguments,
                                   detail::asValue);
         };
+        table_->methodTaking[name.str()] =
+            detail::positionsOf(withoutFirst(typename detail::Signature<Function>::All()));
         return *this;
     }
 

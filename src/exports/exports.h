@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/host.h"
@@ -59,6 +60,15 @@ Value call(Host& host, Name name, std::span<Value> arguments = {});
 /// Whether such a call opens the print jobs of the present pass itself (`EntryPoint::opensOwnJobs`), so that its
 /// caller must open none. Errors are named as those of `call`.
 bool opensOwnJobs(Host& host, Name name, std::span<Value> arguments = {});
+
+/// What a message to a class object that an entry point returned, or to one of its instances, takes by position.
+struct MessageTaking {
+    std::string name;  ///< As the class's errors show it: "CLASS:message".
+    int most;
+};
+/// Unset where the receiver is no such object, the message none of its methods, or the method one that reads all its
+/// values by position.
+std::optional<MessageTaking> messageTaking(const Value& receiver, Name message);
 
 /// The name of the document that a block prints (`EntryPoint::documentName`), as its caller would name the run.
 Text documentName(Host& host, Name name);

@@ -330,6 +330,27 @@ TEST(Job, SendsMessagesToAClass) {
     EXPECT_EQ(trial.run(), Value(7));
 }
 
+TEST(Job, GivesNoMoreArgumentsThanAMethodTakes) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {R"(["new", 1, 2])", "send[1]: IGLOWATABELATRESC:new takes 1 argument; the job gives 2"},
+        {R"(["INITCLASS", 1])", "send[1]: IGLOWATABELATRESC:INITCLASS takes 0 arguments; the job gives 1"},
+        {R"(["new"], ["NrKolumny", "Nazwa", 2])",
+         "send[2]: IGLOWATABELATRESC:NrKolumny takes 1 argument; the job gives 2"},
+        {R"(["new"], ["TabelaNastepnyWiersz", 1])",
+         "send[2]: IGLOWATABELATRESC:TabelaNastepnyWiersz takes 0 arguments; the job gives 1"},
+        {R"(["new"], ["Init", 2, 3])", "send[2]: IGLOWATABELATRESC:Init takes 1 argument; the job gives 2"},
+        {R"(["new"], ["nSegreguj", 7])", "send[2]: IGLOWATABELATRESC:nSegreguj takes 0 arguments; the job gives 1"},
+    };
+    for (const auto& [send, message] : refused) {
+        const std::string job = R"({"call": "IGLOWATABELATRESC", "send": [)" + send + "]}";
+        EXPECT_THAT([&] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << send;
+    }
+    // As many as it takes, or fewer, which take their defaults.
+    const char* const exact =
+        R"({"call": "IGLOWATABELATRESC", "send": [["new", 2], ["Init"], ["nSegreguj=", 3], ["nSegreguj"]]})";
+    EXPECT_EQ(Trial(exact).run(), Value(3));
+}
+
 TEST(Job, ReadsTheMailAccount) {
     const auto options = standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example", "outcomes": ["Blad"],
         "smtp": {"host": "h", "security": "tls", "caFile": "ca.pem", "user": "u", "passwordVariable": "P",
