@@ -245,7 +245,8 @@ private:
 };
 
 /// Inflates the image data into nothing, so that a reader is never handed a stream that it cannot read or that
-/// holds fewer rows than the header names. Bytes after the last row are left unread, as PNG readers leave them.
+/// holds fewer rows than the header names. Bytes after the last row are inflated too, without a look at what they
+/// hold, since a reader goes on to the end of the stream and refuses one that fails its checksum there.
 void checkRows(const PngHeader& header, const std::filesystem::path& file) {
     RowCheck rows(rowRunsOf(header));
     z_stream stream{};
@@ -255,7 +256,7 @@ void checkRows(const PngHeader& header, const std::filesystem::path& file) {
     std::array<unsigned char, 1 << 16> out{};
     int status = Z_OK;
     bool filtersKnown = true;
-    while (status == Z_OK && filtersKnown && !rows.complete()) {
+    while (status == Z_OK && filtersKnown) {
         stream.next_out = out.data();
         stream.avail_out = static_cast<uInt>(out.size());
         status = inflate(&stream, Z_NO_FLUSH);
@@ -263,9 +264,8 @@ void checkRows(const PngHeader& header, const std::filesystem::path& file) {
     }
     inflateEnd(&stream);
     if (!filtersKnown) fail(file, "damaged: row " + std::to_string(rows.rowsRead() + 1) + " has an unknown filter");
+    if (status != Z_STREAM_END && status != Z_BUF_ERROR) fail(file, "damaged: its image data cannot be inflated");
     if (rows.complete()) return;
-    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
-        fail(file, "damaged: its image data cannot be inflated");
     if (header.interlaced) fail(file, "cut short: its image data end before its last row");
     fail(file, "cut short: its image data hold " + std::to_string(rows.rowsRead()) + " of the " +
                    std::to_string(header.height) + " rows that its header names");

@@ -87,6 +87,8 @@ TEST_F(LogosTest, RefusesImageDataThatAReaderCouldNotShowAsTheHeaderSays) {
     const std::string rows = blackRows(grey);  // 41 bytes a row
     std::string unknownFilter = rows;
     unknownFilter[2 * 41] = 5;
+    std::string badChecksum = deflated(rows);
+    badChecksum.back() ^= 0x01;
     const PngLayout interlaced{.width = 30, .height = 20, .bitDepth = 16, .colourType = 6, .interlace = 1};
     // Chunks that a reader refuses, after the header or before the end.
     const PngLayout palette{.width = 40, .height = 240, .colourType = 3};
@@ -104,6 +106,8 @@ TEST_F(LogosTest, RefusesImageDataThatAReaderCouldNotShowAsTheHeaderSays) {
         {"critical_chunk", withChunk(grey, pngChunk("ABCD", "")),
          "damaged: it has a chunk ABCD that a reader must know, and none does"},
         {"not_zlib", pngFile(grey, "not a zlib stream at all"), "damaged: its image data cannot be inflated"},
+        // Whole rows, but the stream's checksum, after them, is wrong.
+        {"checksum", pngFile(grey, badChecksum), "damaged: its image data cannot be inflated"},
         {"ten_rows", pngFile(grey, deflated(rows.substr(0, 10 * 41))),
          "cut short: its image data hold 10 of the 240 rows that its header names"},
         {"one_byte_short", pngFile(grey, deflated(rows.substr(1))),
