@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/error.h"
+#include "platform/numbers.h"
 
 namespace selvane {
 namespace {
@@ -49,7 +50,11 @@ Text DTOC(Date date) {
     std::string shown = "  -  -    ";
     if (date.empty()) return Text::fromBytes(std::move(shown));
     const std::chrono::year_month_day calendar = calendarDay(date.serial_);
-    // Every day has a year of four digits: two for the day, two for the month and four for the year, zero-padded.
+    // A day reckoned beyond the years of four digits shows its year whole.
+    if (const int year = static_cast<int>(calendar.year()); year < 1 || year > 9999) {
+        return STRZERO(date.day(), 2) + "-" + STRZERO(date.month(), 2) + "-" + STRZERO(year, 4);
+    }
+    // Two digits for the day, two for the month and four for the year, zero-padded.
     const auto writeDigits = [&shown](std::size_t end, unsigned value, std::size_t count) {
         for (; count > 0; --count, value /= 10) shown[--end] = static_cast<char>('0' + value % 10);
     };

@@ -141,8 +141,9 @@ TEST(Date, IsShownAsDayMonthAndYearOfFourDigits) {
         Date date;
         const char* shown;
     } cases[] = {
-        {Date(2026, 3, 15), "15-03-2026"}, {Date(2024, 2, 29), "29-02-2024"},  {Date(1, 1, 1), "01-01-0001"},
-        {Date(999, 10, 9), "09-10-0999"},  {Date(9999, 12, 31), "31-12-9999"}, {Date(), "  -  -    "},
+        {Date(2026, 3, 15), "15-03-2026"},       {Date(2024, 2, 29), "29-02-2024"},  {Date(1, 1, 1), "01-01-0001"},
+        {Date(999, 10, 9), "09-10-0999"},        {Date(9999, 12, 31), "31-12-9999"}, {Date(), "  -  -    "},
+        {Date(9999, 12, 31) + 1, "01-01-10000"},  // a day reckoned beyond them keeps its year whole
     };
     for (const auto& c : cases) EXPECT_EQ(DTOC(c.date), c.shown) << c.shown;
 }
