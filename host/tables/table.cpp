@@ -411,6 +411,16 @@ void Table::judgeAsKept(int record, const Probes& probes, Read& read) const {
     if (holdsAll(record, probes.rest)) read.found.push_back(record);
 }
 
+Table::Verdict Table::judgeStoredKeeping(int record, std::string_view bytes, const Probes& probes,
+                                         std::vector<int>& leading, bool& fewLeading) const {
+    if (!fewLeading) return judgeStored(record, bytes, probes.all);
+    Verdict verdict = judgeStored(record, bytes, probes.leading);
+    if (verdict == Verdict::No) return verdict;
+    if (verdict == Verdict::Yes) verdict = judgeStored(record, bytes, probes.rest);
+    if (verdict != Verdict::Ask) keepLeading(leading, fewLeading, record, probes.most);
+    return verdict;
+}
+
 Table::Read Table::readThroughInTurn(const Probes& probes) const {
     Read read;
     for (int record = 1; record <= size_; ++record) {
@@ -420,15 +430,7 @@ Table::Read Table::readThroughInTurn(const Probes& probes) const {
         }
         const std::string_view bytes = at(record, Schema::none, [&] { return storage_->stored(record); });
         if (bytes.front() == deletionMark) continue;
-        Verdict verdict = Verdict::Ask;
-        if (read.fewLeading) {
-            verdict = judgeStored(record, bytes, probes.leading);
-            if (verdict == Verdict::No) continue;
-            if (verdict == Verdict::Yes) verdict = judgeStored(record, bytes, probes.rest);
-            if (verdict != Verdict::Ask) keepLeading(read.leading, read.fewLeading, record, probes.most);
-        } else {
-            verdict = judgeStored(record, bytes, probes.all);
-        }
+        const Verdict verdict = judgeStoredKeeping(record, bytes, probes, read.leading, read.fewLeading);
         if (verdict == Verdict::Ask) {
             judgeAsKept(record, probes, read);
         } else if (verdict == Verdict::Yes) {
@@ -465,15 +467,7 @@ Table::Judged Table::judgePart(int first, int last, const Probes& probes) const 
             return;
         }
         if (bytes.front() == deletionMark) return;
-        Verdict verdict = Verdict::Ask;
-        if (judged.fewLeading) {
-            verdict = judgeStored(record, bytes, probes.leading);
-            if (verdict == Verdict::No) return;
-            if (verdict == Verdict::Yes) verdict = judgeStored(record, bytes, probes.rest);
-            if (verdict != Verdict::Ask) keepLeading(judged.leading, judged.fewLeading, record, probes.most);
-        } else {
-            verdict = judgeStored(record, bytes, probes.all);
-        }
+        const Verdict verdict = judgeStoredKeeping(record, bytes, probes, judged.leading, judged.fewLeading);
         if (verdict != Verdict::No) (verdict == Verdict::Yes ? judged.matches : judged.asked).push_back(record);
     });
     return judged;

@@ -115,6 +115,10 @@ private:
         std::span<const Probe> rest;
         std::size_t most = 0;  ///< Of the records of the leading ones that are kept
     };
+    /// What the stored bytes of a live record tell of a match, by the leading probes first while their records are
+    /// few, keeping it among those records where they tell.
+    Verdict judgeStoredKeeping(int record, std::string_view bytes, const Probes& probes, std::vector<int>& leading,
+                               bool& fewLeading) const;
     /// Of a record that only the table can judge.
     void judgeAsKept(int record, const Probes& probes, Read& read) const;
     Read readThroughInTurn(const Probes& probes) const;
