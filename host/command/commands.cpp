@@ -10,6 +10,7 @@
 #include "exports/exports.h"
 #include "host/command/demo_folder.h"
 #include "host/command/progress_line.h"
+#include "host/command/stop_signals.h"
 #include "host/job/job_options.h"
 #include "host/job/job_run.h"
 #include "host/session/excerpt.h"
@@ -143,6 +144,8 @@ bool printDemoJob(const DemoJob& job, const PrintRequest& request, Console conso
         makeSampleFolder(request.out);
         const bool refusal = Job::load(job.file)["expect"]["refusal"].logicalOr(false);
         return printJob(request, {console.out, console.err}) == (refusal ? Refused : Success);
+    } catch (const Stopped&) {
+        throw;
     } catch (const std::exception& error) {
         report(error, console.err);
         return false;
@@ -172,7 +175,10 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
     FileOutput output(outputFor(job, request, console));
     JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
     output.dateBy(run.standIn().clock());
-    if (progress) run.standIn().printerSetup().onPage = [&](const PageProgress& page) { progress->show(page); };
+    run.standIn().printerSetup().onPage = [&](const PageProgress& page) {
+        stopIfAsked();
+        if (progress) progress->show(page);
+    };
     const std::string call = excerpt(job["call"].stringOr("the job"));
     const std::string closing = "telling what came of " + call;
     Value result;
@@ -187,8 +193,11 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
         // A run that mailed ends with what it sent, and what it could not mark, whatever stopped it.
         const Receipts& receipts = output.receipts();
         if (receipts.messagesSent == 0 && receipts.messagesNotSent.empty()) throw;
-        report(error, console.err);
+        // The user who stopped it knows why: only what went is told.
+        const bool stopped = dynamic_cast<const Stopped*>(&error) != nullptr;
+        if (!stopped) report(error, console.err);
         summariseMail(receipts, console, reasonOf(error));
+        if (stopped) throw;
         return Failed;
     }
     return stepOfJob(closing, [&] { return conclude(run, result, output, console); });
@@ -204,6 +213,7 @@ ExitStatus printDemo(const DemoRequest& request, Console console) {
     std::size_t failures = 0;
     std::string failed;
     for (const DemoJob& job : jobs) {
+        stopIfAsked();
         console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
         const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
         if (printDemoJob(job, print, console)) continue;

@@ -370,6 +370,32 @@ TEST(MailedBatch, OfTwoRunsAtOnceTheSecondChangesAndSendsNothing) {
     }
 }
 
+/// Ctrl-C in the middle of a batch stops it before the next invoice: every message that the server took is marked sent
+/// and counted in the last line, and the rest wait for the next run.
+TEST(MailedBatch, AStopSignalEndsItBetweenInvoicesWithWhatWentMarkedAndCounted) {
+    const TemporaryFolder data;
+    const TemporaryFolder work;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "20"});
+    const TestSmtpServer server({.fault = SmtpFault::Slow});
+
+    BackgroundProcess run(mailCommand(aprilJob, data, work, server));
+    run.waitUntil([&] { return server.accepted() > 0; });
+    ASSERT_EQ(kill(run.pid(), SIGINT), 0);
+    EXPECT_EQ(run.wait(), 128 + SIGINT);
+    const int sent = server.accepted();
+    EXPECT_LT(sent, 20);
+    EXPECT_THAT(run.err(), EndsWith(std::to_string(sent) + " of " + std::to_string(sent) +
+                                    (sent == 1 ? " message" : " messages") + " sent\n"));
+    const std::string states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+    int marked = 0;
+    for (std::size_t at = states.find("/04/2026|2|30-04-2026 12:00:00\n"); at != std::string::npos;
+         at = states.find("/04/2026|2|30-04-2026 12:00:00\n", at + 1)) {
+        ++marked;
+    }
+    EXPECT_EQ(marked, sent) << states;
+}
+
 TEST(MailedInvoice, IsMarkedSentOnceTheServerHasTakenItWhateverBecomesOfQuit) {
     const TemporaryFolder data;
     const TemporaryFolder work;
