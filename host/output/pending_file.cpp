@@ -97,15 +97,26 @@ void removeEntry(const fs::path& path) {
 
 /// Gives `hidden` the name `target`. Nothing or an empty folder is replaced by a rename, anything else is exchanged
 /// for it in one step and then removed under the hidden name. Where the file system cannot exchange, what has the
-/// name is first renamed aside: a reader may then find neither, but never a mixture.
+/// name is first renamed aside: a reader may then find neither, but never a mixture, and on any failure it is put
+/// back.
 void replace(const fs::path& hidden, const fs::path& target) {
     std::vector<fs::path> earlier{hidden};
+    // The last folder aside is the one that had the name; any before it, older, lost the name to another run.
+    const auto fail = [&](int reason) {
+        if (earlier.size() > 1) ::rename(earlier.back().c_str(), target.c_str());
+        for (std::size_t aside = 1; aside + 1 < earlier.size(); ++aside) removeEntry(earlier[aside]);
+        cannotWrite(target, reason);
+    };
     for (int attempt = 0; ::rename(hidden.c_str(), target.c_str()) != 0; ++attempt) {
-        if ((errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR) || attempt == 100) cannotWrite(target, errno);
+        if ((errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR) || attempt == 100) fail(errno);
         if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) break;
-        if (errno != EINVAL && errno != ENOSYS) cannotWrite(target, errno);
-        const fs::path& aside = earlier.emplace_back(target.parent_path() / hiddenName());
-        if (::rename(target.c_str(), aside.c_str()) != 0 && errno != ENOENT) cannotWrite(target, errno);
+        if (errno != EINVAL && errno != ENOSYS) fail(errno);
+        const fs::path aside = target.parent_path() / hiddenName();
+        if (::rename(target.c_str(), aside.c_str()) == 0) {
+            earlier.push_back(aside);
+        } else if (errno != ENOENT) {
+            fail(errno);
+        }
     }
     for (const fs::path& path : earlier) removeEntry(path);
 }
