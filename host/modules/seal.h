@@ -14,13 +14,13 @@
 #include <string_view>
 #include <vector>
 
-// A module as the build leaves it ends in a seal: a mark, the CRC-32 of its headers and sections, and the length of all
-// the bytes before it. The loader adds nothing past the ends that the ELF headers name, so the seal is never loaded; it
-// tells a file overwritten in what is loaded, which would otherwise crash the process in dlopen or in the module's
-// first call. Installing and packaging may set a module's RUNPATH anew (cmake's file(RPATH_CHANGE), patchelf
-// --set-rpath), which rewrites its dynamic section and the strings of that in place, or moves them to a new end when
-// the path is longer: the seal covers neither, and a module that has grown has its seal inside, no longer at the end,
-// like one stripped.
+// A module as the build leaves it ends in a seal: a mark, the CRC-32 of its headers, sections and dynamic entries, and
+// the length of all the bytes before it. The loader adds nothing past the ends that the ELF headers name, so the seal
+// is never loaded; it tells a file overwritten in what is loaded, which would otherwise crash the process in dlopen or
+// in the module's first call. Installing and packaging may set a module's RUNPATH anew (cmake's file(RPATH_CHANGE),
+// patchelf --set-rpath), which rewrites the strings of its dynamic section and the value of that entry in place, or
+// moves them to a new end when the path is longer: the seal covers neither the strings nor the value of DT_RPATH and
+// DT_RUNPATH, and a module that has grown has its seal inside, no longer at the end, like one stripped.
 namespace selvane::standin {
 
 struct ModuleSeal {
@@ -54,11 +54,30 @@ inline std::optional<std::string_view> bytesAt(std::string_view bytes, std::uint
     return bytes.substr(offset, size);
 }
 
+/// Adds to `crc` the entries of the dynamic segments that `programHeaders` name, up to the end mark, as the loader
+/// reads them: each entry's kind and value, but the value of DT_RPATH and DT_RUNPATH. False when one does not lie
+/// within `module`.
+inline bool addDynamic(std::uint32_t& crc, std::string_view module, std::string_view programHeaders) {
+    for (std::size_t at = 0; at + sizeof(ElfW(Phdr)) <= programHeaders.size(); at += sizeof(ElfW(Phdr))) {
+        const auto segment = headerAt<ElfW(Phdr)>(programHeaders, at);
+        if (segment->p_type != PT_DYNAMIC) continue;
+        const auto entries = bytesAt(module, segment->p_offset, segment->p_filesz);
+        if (!entries) return false;
+        for (std::size_t entry = 0; entry + sizeof(ElfW(Dyn)) <= entries->size(); entry += sizeof(ElfW(Dyn))) {
+            ElfW(Dyn) dynamic = *headerAt<ElfW(Dyn)>(*entries, entry);
+            if (dynamic.d_tag == DT_RPATH || dynamic.d_tag == DT_RUNPATH) dynamic.d_un.d_val = 0;
+            crc = crcOf(crc, std::string_view(reinterpret_cast<const char*>(&dynamic), sizeof dynamic));
+            if (dynamic.d_tag == DT_NULL) break;
+        }
+    }
+    return true;
+}
+
 }  // namespace seal_detail
 
-/// The CRC-32 of the ELF header and the program headers of `module`, which the loader reads first, and of its loaded
-/// sections but ".dynamic" and ".dynstr", each with its name, in the order of the names, so that one that has moved
-/// counts alike. Nothing when its headers do not lie within it.
+/// The CRC-32 of the ELF header and the program headers of `module`, which the loader reads first, of its dynamic
+/// entries, and of its loaded sections but ".dynamic" and ".dynstr", each with its name, in the order of the names, so
+/// that one that has moved counts alike. Nothing when its headers do not lie within it.
 inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
     using namespace seal_detail;
     const auto header = headerAt<ElfW(Ehdr)>(module, 0);
@@ -90,6 +109,7 @@ inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
     }
     std::uint32_t crc = crcOf(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), module.substr(0, sizeof(ElfW(Ehdr))));
     crc = crcOf(crc, *programHeaders);
+    if (header->e_phentsize != sizeof(ElfW(Phdr)) || !addDynamic(crc, module, *programHeaders)) return std::nullopt;
     for (const auto& [name, bytes] : covered) crc = crcOf(crcOf(crc, name), bytes);
     return crc;
 }
