@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "host/mail/mail_module.h"
+#include "host/modules/elf_file.h"
 #include "host/modules/seal.h"
 #include "host/printer/cups_queue.h"
 #include "platform/error.h"
@@ -31,6 +32,24 @@ TEST(Modules, AreFoundWhereTheBuildPutThem) {
 TEST(Modules, AMissingOneIsNamedWithTheFoldersLookedIn) {
     EXPECT_THAT([] { standin::moduleTable("fax"); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("selvane_fax.so"), HasSubstr("/tests"))));
+}
+
+/// A table of headers is read only where it lies whole: a damaged file names offsets and counts that may point
+/// anywhere, or wrap around.
+TEST(ElfFile, ReadsATableOfHeadersOnlyWhereItLiesWhole) {
+    const std::string bytes(100, '\x01');
+    using Entry = ElfW(Dyn);
+    EXPECT_THAT(standin::elf::tableAt<Entry>(bytes, 84, 1, sizeof(Entry)), testing::Optional(testing::SizeIs(1)));
+    EXPECT_THAT(standin::elf::tableAt<Entry>(bytes, 4, 6, sizeof(Entry)), testing::Optional(testing::SizeIs(6)));
+    const std::vector<std::tuple<const char*, std::uint64_t, std::uint64_t, std::uint64_t>> refused{
+        {"one byte past the end", 85, 1, sizeof(Entry)},
+        {"of another entry size", 0, 1, sizeof(Entry) / 2},
+        {"an offset that wraps", ~std::uint64_t{0} - 7, 1, sizeof(Entry)},
+        {"a count whose size wraps", 0, std::uint64_t{1} << 60, sizeof(Entry)},
+    };
+    for (const auto& [what, offset, count, size] : refused) {
+        EXPECT_EQ(standin::elf::tableAt<Entry>(bytes, offset, count, size), std::nullopt) << what;
+    }
 }
 
 /// Where the section `name` of a module lies in its file.
