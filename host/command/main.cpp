@@ -95,6 +95,7 @@ int run(int argc, char** argv) {
     const Console console{std::cout, std::cerr, terminalColumns(STDERR_FILENO)};
     if (list->parsed()) return listEntryPoints(console);
     if (print->parsed()) requireOneJob(*print);
+    printRequest.formatGiven = print->count("--to") > 0;
     return print->parsed() ? printJob(printRequest, console) : printDemo(demoRequest, console);
 }
 

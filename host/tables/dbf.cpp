@@ -485,8 +485,9 @@ public:
         file_->unlock(offsetOf(record), recordSize_);
     }
 
-    std::optional<int> lockHolder(int record) const override {
-        return file_ ? file_->lockHolder(offsetOf(record), recordSize_) : std::nullopt;
+    std::optional<LockHolder> lockHolder(int record) const override {
+        if (!file_) return {};
+        return db::lockHolder(*file_, offsetOf(record), recordSize_);
     }
 
     const std::filesystem::path* file() const override { return &path_; }
@@ -508,9 +509,10 @@ private:
     /// A record that another holds stays as it is, which the user is told, with the holder where the system says.
     void tellLocked(int record) const {
         if (!notices_) return;
-        const std::optional<int> holder = lockHolder(record);
-        notices_(Text::fromUtf8Lossy(path_.string() + ", record " + std::to_string(record) + ": locked " +
-                                     (holder ? "by process " + std::to_string(*holder) : "elsewhere")));
+        const std::optional<LockHolder> holder = lockHolder(record);
+        notices_(Text::fromUtf8Lossy(
+            path_.string() + ", record " + std::to_string(record) + ": locked " +
+            (holder && holder->process ? "by process " + std::to_string(*holder->process) : "elsewhere")));
     }
 
     std::size_t offsetOf(int record) const {
