@@ -111,8 +111,9 @@ TEST(InvoiceByKey, IsSavedWithItsPersonsAndTheWorkingSettings) {
     Trial trial(R"({"workingSettings": {"IloscDrukowanychFaktur": 2}})");
     select(trial, receipt);
     trial.call("DRUKUJMFAKTUREKONKRETNADOPDF", {"plik.pdf", 2026, "FA ", 3, 1});
+    // A key that matches no document runs on the empty record, in as many copies.
     trial.call("DRUKUJMFAKTUREKONKRETNADOPDF", {"brak.pdf", 2026, "FA ", 3, 99});
-    EXPECT_THAT(documentsOf(trial), ElementsAre("plik: 2"));
+    EXPECT_THAT(documentsOf(trial), ElementsAre("plik: 2", "brak: 2"));
     EXPECT_THAT(trial.page().texts(), IsSupersetOf({"Marek Wójcik", "Anna Jaworska"}));
     EXPECT_TRUE(trial.host()[WymusWydrukDoPlikuPDF].isNil());
     expectHostAtRest(trial);
