@@ -139,9 +139,8 @@ void printMarked(Trial& trial, const std::vector<Sample>& marked, int mode, int 
 TEST(MarkedInvoices, ShareDocumentsUpToTheLimitEachOnItsOwnPages) {
     Trial trial(R"({"variables": {"DrukarkaMaksEgzemplarzyNaRaz": 3, "DrukujFaktureCalaOdRazu": false}})");
     printMarked(trial, {goodsReceived, toGmina, receipt, proForma, {"FZ", 3, 1}}, printerMode, 2);
-    // The receipt has one copy.
-    EXPECT_THAT(documentsOf(trial),
-                ElementsAre("Faktura FA-5-03-2026 - GMINA: 5", StartsWith("Faktura FZ FZ-1-03-2026 - OSIEDLE")));
+    // The receipt has one copy. The first document has no name of its own, and takes the stand-in's.
+    EXPECT_THAT(documentsOf(trial), ElementsAre("Wydruk: 5", StartsWith("Faktura FZ FZ-1-03-2026 - OSIEDLE")));
     EXPECT_FALSE(trial.host()[DrukujFaktureCalaOdRazu]);
     expectSoundPages(trial);
 }
