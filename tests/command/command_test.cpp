@@ -326,7 +326,8 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         {print(R"({"call": ")" + std::string(1 << 20, 'q')), "missing closing quote"},
         {selvane({"print", "a.json", "b.json"}), "print takes one job file, and b.json is another"},
         {selvane({"print", "a.json", "--bogus"}), "print has no option --bogus"},
-        {print(R"({"call": "DRUKUJNIC"})"), "there is no entry point DRUKUJNIC (`build/release/selvane list` names them all)"},
+        {print(R"({"call": "DRUKUJNIC"})"),
+         "there is no entry point DRUKUJNIC (`build/release/selvane list` names them all)"},
     };
     for (const auto& [result, culprit] : cases) {
         SCOPED_TRACE(culprit);
