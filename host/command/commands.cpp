@@ -127,6 +127,20 @@ bool matches(const DemoJob& job, const std::string& filter) {
     return filter.empty() || filter == job.family || filter == job.name || filter == job.label();
 }
 
+/// "common, invoice and vat": the families of the jobs, which are sorted.
+std::string familiesOf(const std::vector<DemoJob>& jobs) {
+    std::vector<std::string> families;
+    for (const DemoJob& job : jobs) {
+        if (families.empty() || families.back() != job.family) families.push_back(job.family);
+    }
+    std::string named;
+    for (std::size_t index = 0; index < families.size(); ++index) {
+        if (index > 0) named += index + 1 == families.size() ? " and " : ", ";
+        named += families[index];
+    }
+    return named;
+}
+
 /// The file that marks a folder as one that the demo made for a sample, and may empty again.
 constexpr const char* sampleMark = ".selvane-sample";
 
@@ -224,8 +238,11 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
 ExitStatus printDemo(const DemoRequest& request, Console console) {
     const std::filesystem::path demo = findDemoFolder();
     std::vector<DemoJob> jobs = demoJobs(demo);
+    const std::string families = familiesOf(jobs);
     std::erase_if(jobs, [&](const DemoJob& job) { return !matches(job, request.filter); });
-    if (jobs.empty()) throw Error("no sample job matches \"" + excerpt(request.filter) + "\"");
+    if (jobs.empty()) {
+        throw Error("no sample job matches \"" + excerpt(request.filter) + "\"; the families are " + families);
+    }
 
     std::size_t started = 0;
     std::size_t failures = 0;

@@ -342,7 +342,6 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
     const std::vector<std::pair<ProcessResult, const char*>> cases{
         {selvane({}), "--help"},
         {selvane({"paint"}), "paint"},
-        {selvane({"demo", "nosuch"}), "nosuch"},
         {selvane({"print", "missing.json"}), "missing.json"},
         {selvane({"print", "."}), "cannot read"},
         {print("{\"call\":\n\n"), "job.json"},
@@ -356,10 +355,10 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         {print(R"({"call": "DRUKSLOWNIE", ")" + std::string(1 << 20, 'k') + R"(": 1})"), "kkk…kkk"},
         {print(R"({"call": ")" + std::string(1 << 20, 'K') + R"("})"), "KKK…KKK"},
         {print(R"({"call": ")" + std::string(1 << 20, 'q')), "missing closing quote"},
-        {selvane({"demo", "no\xFFsuch"}), R"("no\xFFsuch")"},
         {selvane({"print", "a.json", "b.json"}), "print takes one job file, and b.json is another"},
         {selvane({"print", "a.json", "--bogus"}), "print has no option --bogus"},
-        {print(R"({"call": "DRUKUJNIC"})"), "there is no entry point DRUKUJNIC (`selvane list` names them all)"},
+        {print(R"({"call": "DRUKUJNIC"})"),
+         "there is no entry point DRUKUJNIC (`build/release/selvane list` names them all)"},
     };
     for (const auto& [result, culprit] : cases) {
         SCOPED_TRACE(culprit);
@@ -373,8 +372,14 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
 
 TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
     const std::string file = inputs.write("README.md", "# A file\n");
+    const std::string families =
+        "; the families are accountingdocuments, accountingnotes, common, contractors, fixedassets, invoice, "
+        "invoiceattachments, invoiceruns, lumpsum, partners, registers, settlements, statements, taxbook, textinvoice, "
+        "trips, vat, warehousedocuments, warehouselists and warehousereports\n";
     const std::vector<std::pair<ProcessResult, std::string>> cases{
         {selvane({"prnt", "x"}), "selvane: \"prnt\" is no command; the commands are list, print and demo\n"},
+        {selvane({"demo", "nosuch"}), "selvane: no sample job matches \"nosuch\"" + families},
+        {selvane({"demo", "no\xFFsuch"}), R"(selvane: no sample job matches "no\xFFsuch")" + families},
         {print(orders(), {"--data", file}), "selvane: " + file + " is not a folder\n"},
         {print(orders(), {"--data", "nowhere"}), "selvane: there is no data folder nowhere\n"},
         {print(orders(), {"--printer", ""}), "selvane: --printer: expected the name of a printer\n"},

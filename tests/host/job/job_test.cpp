@@ -144,7 +144,7 @@ TEST(Job, QuotesTheInputShortAndVisible) {
         while (count-- > 0) written += R"(\u0000)";
         return written;
     };
-    const std::string listed = " (`selvane list` names them all)";
+    const std::string listed = " (`build/release/selvane list` names them all)";
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({")" + huge + R"(": 1})", cut + ": unknown key"},
         {R"({"call": ")" + huge + R"("})", "call: there is no entry point " + cut + listed},
