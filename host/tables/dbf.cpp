@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#if defined(__x86_64__)
-#include <nmmintrin.h>
-#endif
-
+#include "host/session/excerpt.h"
 #include "host/tables/code_page.h"
 #include "host/tables/dbf_header.h"
+#include "host/tables/fingerprints.h"
 #include "host/tables/memo_file.h"
 #include "platform/error.h"
 
@@ -98,128 +94,6 @@ bool hasOtherLayout(std::string_view now, std::string_view opened) {
     return now.size() != opened.size() || now.substr(DbfHeader::layoutFrom) != opened.substr(DbfHeader::layoutFrom);
 }
 
-/// A sum of `bytes` that a change of any few of them alters, by multiplying: for processors without the instruction
-/// below.
-std::uint32_t mixedSum(std::string_view bytes) {
-    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15;
-    std::uint64_t sum = bytes.size();
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        sum = (sum ^ word) * odd;
-        sum ^= sum >> 31;
-    }
-    for (; at < bytes.size(); ++at) sum = (sum ^ static_cast<unsigned char>(bytes[at])) * odd;
-    return static_cast<std::uint32_t>(sum ^ (sum >> 32));
-}
-
-#if defined(__x86_64__)
-/// CRC-32C by the processor's own instruction, which any change of up to 32 bits in a row alters. It takes about three
-/// fifths of the instructions of the sum above (96 against 158 for a record of 101 bytes, 25 against 31 for one of
-/// 2), and every record that a job reads is summed, the whole file on a read-through or an index.
-__attribute__((target("sse4.2"))) std::uint32_t crcSum(std::string_view bytes) {
-    std::uint64_t sum = 0xFFFFFFFF;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        sum = _mm_crc32_u64(sum, word);
-    }
-    auto narrow = static_cast<std::uint32_t>(sum);
-    for (; at < bytes.size(); ++at) narrow = _mm_crc32_u8(narrow, static_cast<unsigned char>(bytes[at]));
-    return ~narrow;
-}
-#endif
-
-std::uint32_t sumOf(std::string_view bytes) {
-#if defined(__x86_64__)
-    if (__builtin_cpu_supports("sse4.2")) return crcSum(bytes);
-#endif
-    return mixedSum(bytes);
-}
-
-/// A small sum of each block of records as it was first read, so that reading it again shows whether another
-/// program has changed a record of it meanwhile: a printout never mixes two states of a table. A sum for each block
-/// rather than each record keeps the memory of a walk the same however many records it reads. A block of which the
-/// job has used only some records, each read alone, is summed over those alone, so that another program's change to
-/// a record that the job never used does not stop it. Safe from several threads at once.
-class Fingerprints {
-public:
-    /// Throws Error when a record of `block`, the records of the block of index `index`, that the job has used has
-    /// changed since it was read. A block that is read `whole` is taken as used whole; one that is not, only as
-    /// `use` says.
-    void note(std::size_t index, std::string_view block, std::size_t recordSize, bool whole) {
-        const std::uint64_t all = whole ? blockSum(block, recordSize, {}) : 0;
-        const std::lock_guard guard(mutex_);
-        Seen& seen = seenOf(index);
-        if (seen.read) {
-            const std::uint64_t now = !seen.used.empty() ? blockSum(block, recordSize, seen.used)
-                                      : whole            ? all
-                                                         : blockSum(block, recordSize, {});
-            if (now != seen.sum) throw TableChanged("changed while it was printed; print again");
-            if (seen.used.empty()) return;
-        }
-        seen.read = true;
-        if (whole) {
-            seen.used.clear();
-            seen.sum = all;
-        } else if (seen.used.empty()) {
-            seen.used.assign(block.size() / recordSize, false);
-        }
-    }
-
-    /// The record at `place` in block `index`, as its last reading holds it, is used from now on.
-    void use(std::size_t index, std::size_t place, std::string_view record) {
-        const std::lock_guard guard(mutex_);
-        Seen& seen = seenOf(index);
-        if (seen.used.empty() || seen.used[place]) return;
-        seen.used[place] = true;
-        seen.sum += weighed(place, record);
-    }
-
-    /// What the job itself writes to the record at `place` in block `index` is no change; what another program wrote
-    /// before it is.
-    void rewrite(std::size_t index, std::size_t place, std::string_view before, std::string_view after) {
-        const std::lock_guard guard(mutex_);
-        Seen& seen = seenOf(index);
-        if (!seen.read || (!seen.used.empty() && !seen.used[place])) return;
-        seen.sum += weighed(place, after) - weighed(place, before);
-    }
-
-private:
-    static constexpr std::size_t perPage = 4096;
-
-    struct Seen {
-        std::uint64_t sum = 0;
-        bool read = false;
-        std::vector<bool> used;  ///< The records summed, of a block read alone; empty for all of them
-    };
-
-    /// A record's sum by its place in the block, so that records that trade places change the block's sum too.
-    static std::uint64_t weighed(std::size_t place, std::string_view record) {
-        return sumOf(record) * (2 * std::uint64_t{place} + 1);
-    }
-
-    /// The sum of the records of `block` at the places in `used`, or of all of them.
-    static std::uint64_t blockSum(std::string_view block, std::size_t recordSize, const std::vector<bool>& used) {
-        std::uint64_t sum = 0;
-        for (std::size_t at = 0; at < block.size(); at += recordSize) {
-            const std::size_t place = at / recordSize;
-            if (used.empty() || used[place]) sum += weighed(place, block.substr(at, recordSize));
-        }
-        return sum;
-    }
-
-    /// The pages are made as blocks are first read, so that a huge file costs only what is read of it.
-    Seen& seenOf(std::size_t index) {
-        auto& page = pages_[index / perPage];
-        if (!page) page = std::make_unique<Seen[]>(perPage);
-        return page[index % perPage];
-    }
-
-    std::mutex mutex_;
-    std::unordered_map<std::size_t, std::unique_ptr<Seen[]>> pages_;
-};
-
 /// The records of a file on disk, read a block at a time. A walk through the file in turn reads into a few buffers
 /// that are used again, so that the memory stays the same however much of the file it reads. A walk in an order that
 /// comes upon the records out of turn keeps the blocks that it reads, up to a limit, since it comes back to them;
@@ -252,7 +126,9 @@ public:
         }
         const std::string_view bytes =
             std::string_view(current_->bytes).substr((index - first) * recordSize_, recordSize_);
-        if (current_ == &alone_) fingerprints_.use(index / perBlock_, index - first, bytes);
+        if (current_ == &alone_) {
+            fingerprints_.use(index / perBlock_, current_->bytes.size() / recordSize_, index - first, bytes);
+        }
         return bytes;
     }
 
@@ -338,7 +214,8 @@ private:
         const std::size_t blockSize = perBlock_ * recordSize_;
         for (std::size_t at = 0; at < into.size(); at += blockSize) {
             const std::string_view block(into.data() + at, std::min(blockSize, into.size() - at));
-            fingerprints_.note((first + at / recordSize_) / perBlock_, block, recordSize_, whole);
+            const auto record = [&](std::size_t place) { return block.substr(place * recordSize_, recordSize_); };
+            fingerprints_.note((first + at / recordSize_) / perBlock_, block.size() / recordSize_, record, whole);
         }
     }
 
