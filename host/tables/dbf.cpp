@@ -67,6 +67,17 @@ void blankZeros(const std::vector<Column>& columns, std::span<char> record) {
     }
 }
 
+/// A number field filled with asterisks, as some programs write a number without a value, and others one that
+/// overflowed the field.
+bool isStars(std::string_view cell) {
+    return cell.find('*') != std::string_view::npos && cell.find_first_not_of("* ") == std::string_view::npos;
+}
+
+/// A quick look for what may be such a field, past the record's mark.
+bool mayHoldStars(std::string_view record) {
+    return record.size() > 1 && std::memchr(record.data() + 1, '*', record.size() - 1) != nullptr;
+}
+
 bool isBeyondAscii(char c) {
     return (static_cast<unsigned char>(c) & 0x80U) != 0;
 }
@@ -261,7 +272,7 @@ struct DbfMemos {
 /// Reads the records where the file holds them, locks their very bytes, and writes in place.
 class DbfStorage : public Storage {
 public:
-    DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, const Schema& schema,
+    DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, CodePage page, const Schema& schema,
                DbfMemos memos, const Notices& notices)
         : path_(std::move(path)),
           held_(std::move(bytes.held)),
@@ -269,7 +280,7 @@ public:
           columns_(schema.columns()),
           recordSize_(header.recordSize),
           recordCount_(header.recordCount),
-          recoding_(codePageOfMark(header.codePageMark).value_or(CodePage::Cp852)),
+          recoding_(page),
           memos_(std::move(memos)),
           notices_(notices) {
         if (bytes.reader) blocks_.emplace(std::move(bytes.reader), header_, recordSize_, recordCount_);
@@ -279,7 +290,7 @@ public:
         const std::size_t block = memoBlock(cell);
         if (!memos_.file) memos_.file.emplace(*memos_.path, memos_.format);
         std::string text = memos_.file->textAt(block).bytes();
-        recode(text.data(), text.size());
+        text.resize(recode(text.data(), text.size()));
         return Text::fromBytes(std::move(text));
     }
 
@@ -293,7 +304,7 @@ public:
         const std::string_view bytes = stored(record);
         last_ = {.record = record, .loads = loads(), .bytes = bytes};
         const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
-        if (recoded || hasZeros(bytes)) {
+        if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
             scratch_.assign(bytes);
             inMemory(scratch_);
             last_.bytes = scratch_;
@@ -321,12 +332,12 @@ public:
         return static_cast<int>(count);
     }
 
-    /// Neither zeros to blank nor characters to recode.
+    /// Neither zeros nor asterisks to blank, nor characters to recode.
     bool keepsAsStored(std::string_view cell) const override {
         // A loop of its own: the cells compared are short, and a call to scan them costs more than they do.
         const bool recodes = !recoding_.isIdentity();
         for (const char c : cell) {
-            if (c == '\0' || (recodes && isBeyondAscii(c))) return false;
+            if (c == '\0' || c == '*' || (recodes && isBeyondAscii(c))) return false;
         }
         return true;
     }
@@ -407,21 +418,40 @@ private:
         }
     }
 
-    void recode(char* bytes, std::size_t count) const {
-        if (recoding_.toHost(bytes, count) || noticedLacking_) return;
-        noticedLacking_ = true;
+    /// Returns the size of the text now.
+    std::size_t recode(char* bytes, std::size_t count) const {
+        const Recoding::Recoded recoded = recoding_.toHost(bytes, count);
+        if (recoded.whole || std::exchange(noticedLacking_, true)) return recoded.size;
         if (notices_) {
             notices_(Text::fromUtf8Lossy(path_.string() + ": its texts hold characters that code page 852 lacks; "
                                                           "they are shown as plain quotes and dashes, or as ?"));
+        }
+        return recoded.size;
+    }
+
+    /// Asterisks are read as an empty number, which the user is told once for the table, with the field.
+    void blankStars(std::string& record) const {
+        if (!mayHoldStars(record)) return;
+        for (const Column& column : columns_) {
+            const auto cell = std::span(record).subspan(column.offset, column.width);
+            if (column.type != ColumnType::Number || !isStars(std::string_view(cell.data(), cell.size()))) continue;
+            std::ranges::fill(cell, ' ');
+            if (std::exchange(noticedStars_, true) || !notices_) continue;
+            notices_(Text::fromUtf8Lossy(path_.string() + ": field " + column.name +
+                                         " holds asterisks where a number should be; it is read as empty"));
         }
     }
 
     /// A record as the file holds it becomes a record as the table keeps it.
     void inMemory(std::string& record) const {
         blankZeros(columns_, record);
+        blankStars(record);
         if (recoding_.isIdentity()) return;
         for (const Column& column : columns_) {
-            if (column.type == ColumnType::Text) recode(record.data() + column.offset, column.width);
+            if (column.type != ColumnType::Text) continue;
+            // A field of UTF-8 holds fewer characters than bytes: they are padded, as the field would be.
+            char* const cell = record.data() + column.offset;
+            std::fill(cell + recode(cell, column.width), cell + column.width, ' ');
         }
     }
 
@@ -446,6 +476,7 @@ private:
     mutable DbfMemos memos_;
     Notices notices_;
     mutable bool noticedLacking_ = false;
+    mutable bool noticedStars_ = false;
     mutable std::string scratch_;
     /// The last record that `record` gave, and where it lies.
     struct Given {
@@ -468,19 +499,55 @@ std::string headerOf(const DataFile& file) {
     return file.read(0, littleEndian(std::string_view(header).substr(sizeAt, 2)));
 }
 
-std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMemos memos, const Notices& notices) {
-    const DbfHeader header =
-        bytes.reader ? DbfHeader::parse(bytes.header, bytes.reader->size()) : DbfHeader::parse(bytes.held);
-    if (hasMemos(header) && !memos.file && !memos.path) throw Error("its memo file (.dbt or .fpt) is missing");
-    if (!codePageOfMark(header.codePageMark) && notices) {
-        notices(Text::fromUtf8Lossy(path.string() + ": its code page mark " + markOf(header.codePageMark) +
-                                    " is not one that is known; its texts are read as code page 852"));
+DbfHeader parsedHeader(const DataFile& file, std::string_view header) {
+    const std::size_t size = file.size();
+    return DbfHeader::parse(header, size, size == 0 ? std::string() : file.read(size - 1, 1));
+}
+
+/// The name in the `.cpg` file among those that share the table's name, if there is one.
+std::optional<FileBytes> codePageFileOf(const std::vector<std::filesystem::path>& namesakes) {
+    constexpr std::size_t longestName = 64;  // a longer file names no code page that is known
+    const auto file = std::ranges::find_if(namesakes, [](const auto& path) { return hasExtension(path, ".cpg"); });
+    if (file == namesakes.end()) return std::nullopt;
+    try {
+        const DataFile named(*file, DataFile::Access::Read);
+        return FileBytes{*file, named.read(0, std::min(named.size(), longestName + 1))};
+    } catch (const Error& error) {
+        throw Error(file->string() + ": " + error.what());
     }
+}
+
+/// The code page that the header's mark names or, where the mark is 0, as most programs leave it, the one that a
+/// `.cpg` file beside the table names, as some programs write.
+CodePage codePageOf(const std::filesystem::path& path, unsigned char mark, const std::optional<FileBytes>& named,
+                    const Notices& notices) {
+    const auto tell = [&](const std::string& what) {
+        if (notices)
+            notices(Text::fromUtf8Lossy(path.string() + ": " + what + "; its texts are read as code page 852"));
+    };
+    if (mark == 0 && named) {
+        if (const auto page = codePageNamed(named->bytes)) return *page;
+        const std::string_view name = named->bytes;
+        tell("its code page file " + named->path.filename().string() + " names \"" +
+             excerpt(name.substr(0, name.find_last_not_of(" \t\r\n") + 1)) +
+             "\", which is not a code page that is known");
+        return CodePage::Cp852;
+    }
+    if (const auto page = codePageOfMark(mark)) return *page;
+    tell("its code page mark " + markOf(mark) + " is not one that is known");
+    return CodePage::Cp852;
+}
+
+std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMemos memos,
+                               const std::optional<FileBytes>& codePageFile, const Notices& notices) {
+    const DbfHeader header = bytes.reader ? parsedHeader(*bytes.reader, bytes.header) : DbfHeader::parse(bytes.held);
+    if (hasMemos(header) && !memos.file && !memos.path) throw Error("its memo file (.dbt or .fpt) is missing");
+    const CodePage page = codePageOf(path, header.codePageMark, codePageFile, notices);
     Schema schema(header.columns);
     const int count = static_cast<int>(header.recordCount);
     std::string origin = path.string();
-    auto storage =
-        std::make_unique<DbfStorage>(std::move(path), std::move(bytes), header, schema, std::move(memos), notices);
+    auto storage = std::make_unique<DbfStorage>(std::move(path), std::move(bytes), header, page, schema,
+                                                std::move(memos), notices);
     return std::make_shared<Table>(std::move(origin), std::move(schema), Table::InStorage{count}, std::move(storage));
 }
 
@@ -493,7 +560,7 @@ std::shared_ptr<Table> parseDbf(FileBytes table, std::optional<FileBytes> memos,
             const MemoFile::Format format = formatOf(table.bytes, memos->path);
             if (hasMemos(DbfHeader::parse(table.bytes))) memoFile.file.emplace(std::move(*memos), format);
         }
-        return tableOf(table.path, {.held = std::move(table.bytes)}, std::move(memoFile), notices);
+        return tableOf(table.path, {.held = std::move(table.bytes)}, std::move(memoFile), std::nullopt, notices);
     } catch (const Error& error) {
         throw Error(table.path.string() + ": " + error.what());
     }
@@ -508,7 +575,7 @@ std::shared_ptr<Table> openDbf(const std::filesystem::path& table, const std::ve
         if (const auto memos = memoFileOf(bytes.header, namesakes)) {
             memoFile = {.path = *memos, .format = formatOf(bytes.header, *memos)};
         }
-        return tableOf(table, std::move(bytes), std::move(memoFile), notices);
+        return tableOf(table, std::move(bytes), std::move(memoFile), codePageFileOf(namesakes), notices);
     } catch (const Error& error) {
         throw Error(table.string() + ": " + error.what());
     }
