@@ -29,15 +29,19 @@ public:
     /// one that is not, only the parts that `use` names. `part` is asked only for the parts that are summed.
     template <class Parts>
     void note(std::size_t index, std::size_t count, const Parts& part, bool whole) {
+        // Summed before the lock, so that the parts of a file that is read side by side are summed side by side.
+        const std::uint64_t all = whole ? sumOfUsed(Seen{}, count, part) : 0;
         const std::lock_guard guard(mutex_);
         Seen& seen = seenOf(index);
         if (seen.read) {
-            if (sumOfUsed(seen, count, part) != seen.sum)
-                throw TableChanged("changed while it was printed; print again");
+            const std::uint64_t now = !seen.used.empty() ? sumOfUsed(seen, count, part)
+                                      : whole            ? all
+                                                         : sumOfUsed(Seen{}, count, part);
+            if (now != seen.sum) throw TableChanged("changed while it was printed; print again");
             if (seen.used.empty()) return;
         }
         if (whole) {
-            seen.sum = sumOfUsed(Seen{}, count, part);
+            seen.sum = all;
             seen.used.clear();
         } else if (seen.used.empty()) {
             seen.used.assign(count, false);
