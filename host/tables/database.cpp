@@ -186,6 +186,12 @@ Value Database::FIELDGET(AreaNumber area, Name field) {
     return cursor(area).get(field);
 }
 
+std::string Database::placeOfField(AreaNumber area, Name field) {
+    const db::WorkArea& open = cursor(area);
+    const int column = open.table().schema().find(field);
+    return open.table().placeOf(open.atEnd() ? 0 : open.record(), column);
+}
+
 Value Database::fieldAt(AreaNumber area, int position) {
     const db::WorkArea& open = cursor(area);
     if (position < 1 || position > static_cast<int>(open.table().schema().columns().size())) {

@@ -84,6 +84,7 @@ public:
     int FIELDPOS(AreaNumber area, Name field) override;
     Value FIELDGET(AreaNumber area, Name field) override;
     void FIELDPUT(AreaNumber area, Name field, const Value& value) override;
+    std::string placeOfField(AreaNumber area, Name field) override;
     /// `FIELDGET` by the position that `FIELDPOS` gave, for a caller that reads the same fields of many records.
     Value fieldAt(AreaNumber area, int position);
     /// The stored bytes of the area's record, until its table changes: the same bytes hold the same fields.

@@ -29,11 +29,15 @@ Table::Table(std::string origin, Schema schema, InStorage records, std::unique_p
       storage_(std::move(storage)),
       inStorage_(true) {}
 
-void Table::fail(const std::string& reason, int record, int column) const {
+std::string Table::placeOf(int record, int column) const {
     std::string place = origin_;
     if (record != 0) place += ", record " + std::to_string(record);
     if (column != Schema::none) place += ", field " + schema_[column].name;
-    throw Error(place + ": " + reason);
+    return place;
+}
+
+void Table::fail(const std::string& reason, int record, int column) const {
+    throw Error(placeOf(record, column) + ": " + reason);
 }
 
 /// Runs an action whose errors give a bare reason, and adds the place to them.

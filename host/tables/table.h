@@ -83,7 +83,9 @@ public:
     /// Goes up with every record that is added or changes.
     int changes() const { return changes_; }
 
-    /// Throws an Error that names the table and, unless they are 0 and `Schema::none`, the record and the field.
+    /// How an error names the table and, unless they are 0 and `Schema::none`, the record and the field.
+    std::string placeOf(int record = 0, int column = Schema::none) const;
+    /// Throws an Error that names that place.
     [[noreturn]] void fail(const std::string& reason, int record = 0, int column = Schema::none) const;
 
 private:

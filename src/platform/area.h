@@ -19,7 +19,13 @@ public:
     template <class T>
     T operator[](const Field<T>& field) const {
         if (area_ == 0) return T();
-        return Input::read<T>(areas().FIELDGET(area_, field.name), field.name);
+        Value value = areas().FIELDGET(area_, field.name);
+        try {
+            return Input::read<T>(std::move(value), field.name);
+        } catch (const Error&) {
+            // Read again, for an error that names the table and the record as well as the field.
+            return Input(areas().FIELDGET(area_, field.name), areas().placeOfField(area_, field.name)).as<T>();
+        }
     }
 
     template <class T>

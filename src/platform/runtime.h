@@ -49,6 +49,10 @@ public:
     virtual Value FIELDGET(AreaNumber area, Name field) = 0;
     /// Writes a field of the current record, which must be locked.
     virtual void FIELDPUT(AreaNumber area, Name field, const Value& value) = 0;
+
+    /// How an error names a field of the current record, such as "…/OBROTYT.dbf, record 3, field LPARA": a host that
+    /// knows more than the field's name says it. Only a field that holds the wrong kind of value asks.
+    virtual std::string placeOfField(AreaNumber /*area*/, Name field) { return field.str(); }
 };
 
 /// The host's global variables. Printouts use the typed names of "platform/variables.h".

@@ -1,4 +1,5 @@
 #include "database_fixture.h"
+#include "support/trial.h"
 
 namespace selvane::standin {
 namespace {
@@ -191,6 +192,16 @@ TEST_F(Areas, ReplaceAllDoesWhatItCanAndReportsAHeldRecord) {
     database.RECUNLOCK(holder);
     database.replaceAll("Lines", "ZAZNACZONY", false);
     EXPECT_THAT(walk(database.open("Lines", {.filter = marked})), IsEmpty());
+}
+
+// A table written by another program may give a field another kind than the printouts read it as.
+TEST(AFieldOfAnotherKind, IsNamedWithItsTableAndRecord) {
+    test::Trial trial;
+    const Area documents = trial.area("OBROTYD");
+    documents.goTop();
+    EXPECT_THAT(errorOf([&] { documents[Field<double>{"LPARA"}]; }),
+                testing::AllOf(HasSubstr("OBROTYD"),
+                               testing::EndsWith(", record 1, field LPARA: expected a number, got a logical")));
 }
 
 }  // namespace
