@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view prefix = ".selvane-";
 constexpr std::string_view suffix = ".part";
+constexpr std::string_view asideSuffix = ".aside";
 
 [[noreturn]] void cannotWrite(const fs::path& place, int reason) {
     throw Error("cannot write to " + place.string() + ": " + std::generic_category().message(reason));
@@ -35,11 +37,24 @@ std::string hostName() {
     return name;
 }
 
-/// ".selvane-HOST-PID-NUMBER.part": the machine and the process that write it, so that another run can tell whether
-/// its writer is still alive.
-std::string hiddenName() {
+/// ".selvane-HOST-PID-NUMBER": the machine and the process that write it, so that another run can tell whether its
+/// writer is still alive.
+std::string writerName() {
     return std::string(prefix) + hostName() + '-' + std::to_string(getpid()) + '-' +
-           std::to_string(std::random_device()()) + std::string(suffix);
+           std::to_string(std::random_device()());
+}
+
+/// ".selvane-HOST-PID-NUMBER.part", for what is being written.
+std::string hiddenName() {
+    return writerName() + std::string(suffix);
+}
+
+/// ".NAME.selvane-HOST-PID-NUMBER.aside", for what had the name NAME and is set aside for a moment, so that a later
+/// run can give it its name back if the writer was killed meanwhile. Where that is too long a name, a hidden name as
+/// any other, which a later run removes.
+std::string asideName(const std::string& name) {
+    std::string aside = '.' + name + writerName() + std::string(asideSuffix);
+    return aside.size() <= NAME_MAX ? aside : hiddenName();
 }
 
 /// The number after the last dash of `name`, which is cut off with it.
@@ -54,15 +69,27 @@ std::optional<std::uint64_t> cutNumber(std::string_view& name) {
     return std::stoull(std::string(digits));
 }
 
-/// The process that writes a hidden file of the machine `host`, or 0 for any other file. The name is read from its
-/// end, where the numbers are, since a host name may hold dashes and digits: "vm-31337-4711-5" is of "vm-31337".
-pid_t writerOf(std::string_view name, std::string_view host) {
-    if (!name.starts_with(prefix) || !name.ends_with(suffix)) return 0;
-    name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+struct Hidden {
+    pid_t writer = 0;  ///< 0 for a file that no writer of this machine has left.
+    std::string had;   ///< The name of what was set aside; empty for what is being written.
+};
+
+/// The writer of a hidden file of the machine `host`. The name is read from its end, where the numbers are, since a
+/// host name may hold dashes and digits: "vm-31337-4711-5" is of "vm-31337".
+Hidden readHidden(std::string_view name, std::string_view host) {
+    const bool aside = name.ends_with(asideSuffix);
+    if (!aside && !name.ends_with(suffix)) return {};
+    name.remove_suffix(aside ? asideSuffix.size() : suffix.size());
     const auto number = cutNumber(name);
     const auto writer = cutNumber(name);
-    if (!number || !writer || *writer > std::numeric_limits<pid_t>::max() || name != host) return 0;
-    return static_cast<pid_t>(*writer);
+    const std::string of = std::string(prefix) + std::string(host);
+    if (!number || !writer || *writer > std::numeric_limits<pid_t>::max() || !name.ends_with(of)) return {};
+    name.remove_suffix(of.size());
+    if (!aside) return name.empty() ? Hidden{static_cast<pid_t>(*writer), ""} : Hidden{};
+    if (!name.starts_with('.')) return {};
+    name.remove_prefix(1);
+    if (name.empty() || name == "." || name == "..") return {};
+    return {static_cast<pid_t>(*writer), std::string(name)};
 }
 
 /// A new hidden entry, open; -1 and errno when it cannot be made.
@@ -111,7 +138,7 @@ void replace(const fs::path& hidden, const fs::path& target) {
         if ((errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR) || attempt == 100) fail(errno);
         if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) break;
         if (errno != EINVAL && errno != ENOSYS) fail(errno);
-        const fs::path aside = target.parent_path() / hiddenName();
+        const fs::path aside = target.parent_path() / asideName(target.filename());
         if (::rename(target.c_str(), aside.c_str()) == 0) {
             earlier.push_back(aside);
         } else if (errno != ENOENT) {
@@ -119,6 +146,30 @@ void replace(const fs::path& hidden, const fs::path& target) {
         }
     }
     for (const fs::path& path : earlier) removeEntry(path);
+}
+
+/// Renames `from` to `to` unless something has that name: false then, or when the rename fails, with errno. Where the
+/// file system cannot refuse to replace, a file gets a second name, which never takes one in use, and loses the first;
+/// a folder takes the name as an empty folder first, which it then replaces.
+bool renameAsNew(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    struct stat status {};
+    if ((errno != EINVAL && errno != ENOSYS) || ::lstat(from.c_str(), &status) != 0) return false;
+    if (!S_ISDIR(status.st_mode)) return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
+    if (::mkdir(to.c_str(), 0700) != 0) return false;
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    const int reason = errno;
+    ::rmdir(to.c_str());
+    errno = reason;
+    return false;
+}
+
+/// Gives what a killed writer had set aside its name back, unless something has that name now. A folder that has it
+/// was published since, and what was set aside goes; anything else, and it stays as it is.
+void giveBack(const fs::path& aside, const fs::path& name) {
+    if (renameAsNew(aside, name) || (errno != EEXIST && errno != ENOTEMPTY)) return;
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) removeEntry(aside);
 }
 
 void writeAll(int descriptor, std::string_view bytes, const fs::path& folder) {
@@ -236,12 +287,19 @@ void sweepOnce(SweptFolders& swept, const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder, failure)) {
         // The lock tells a writer that is alive in another process namespace, where its number is another
         // process's or none; the number tells one that is alive on a file system without locks.
-        const pid_t writer = writerOf(entry.path().filename().native(), host);
+        const Hidden hidden = readHidden(entry.path().filename().native(), host);
+        const pid_t writer = hidden.writer;
         const bool gone = writer > 0 && writer != getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
         if (!gone) continue;
         const int descriptor = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) continue;
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) removeEntry(entry.path());
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            if (hidden.had.empty()) {
+                removeEntry(entry.path());
+            } else {
+                giveBack(entry.path(), folder / hidden.had);
+            }
+        }
         ::close(descriptor);
     }
 }

@@ -81,8 +81,9 @@ private:
 /// The folders of a run that are clear of what killed runs left there.
 using SweptFolders = std::set<std::filesystem::path>;
 
-/// Before a run first writes into `folder`, removes the hidden files and folders that runs of this machine left there
-/// when they were killed: those whose lock can be taken, and whose process is gone.
+/// Before a run first writes into `folder`, clears up after the runs of this machine that were killed there: those
+/// whose lock can be taken, and whose process is gone. What they were writing is removed. What they had set aside
+/// gets its own name back, unless a folder has that name now: then it is removed, since that folder is newer.
 void sweepOnce(SweptFolders& swept, const std::filesystem::path& folder);
 
 }  // namespace selvane::standin

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "host/output/dump.h"
+#include "host/output/pending_file.h"
 #include "platform/error.h"
 #include "support/handmade_sheets.h"
 #include "support/paths.h"
@@ -273,18 +274,22 @@ TEST(OutputFiles, APngDocumentsPagesAreAllOfOneRun) {
 }
 
 /// Where the file system cannot exchange two folders in one step, as over NFS, the earlier pages are renamed aside
-/// first, and go all the same; when a rename fails, before or after that, they are back under their own name.
+/// first, and go all the same; when a rename fails, before or after that, they are back under their own name, and
+/// when the run is killed there, after the next run's sweep.
 TEST(OutputFiles, APngDocumentReplacesItsPagesWhereFoldersCannotBeExchanged) {
     const TemporaryFolder folder;
-    const CommandLine print{commandPath(), "print",      sourcePath("demo/jobs/statements/orders.json"), "--to", "png",
-                            "--out",       folder.path()};
-    ASSERT_EQ(runProgram(print).status, 0);
+    const auto print = [&](const std::string& format) {
+        return CommandLine{commandPath(), "print",      sourcePath("demo/jobs/statements/orders.json"), "--to", format,
+                           "--out",       folder.path()};
+    };
+    ASSERT_EQ(runProgram(print("png")).status, 0);
     const std::string pages = "Zestawienie zamówień.png";
     folder.write(pages + "/stale", "");
-    const auto unexchangeable = [&](const std::vector<std::string>& failures) {
+    const auto unexchangeable = [&](const std::vector<std::string>& failures, const std::string& format = "png") {
         CommandLine traced{"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=renameat2:error=EINVAL"};
         for (const std::string& failure : failures) traced.insert(traced.end(), {"-e", failure});
-        traced.insert(traced.end(), print.begin(), print.end());
+        const CommandLine printing = print(format);
+        traced.insert(traced.end(), printing.begin(), printing.end());
         // The leak checker of a sanitized build cannot work under a tracer.
         return runProgram(traced, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
     };
@@ -296,9 +301,18 @@ TEST(OutputFiles, APngDocumentReplacesItsPagesWhereFoldersCannotBeExchanged) {
         EXPECT_THAT(failed.err, HasSubstr("cannot write to " + (folder / pages).string() + ": Input/output error"));
         EXPECT_THAT(folder.files(), ElementsAre(pages + "/Zestawienie zamówień-001.png", pages + "/stale"));
     }
+    // Killed between the last two, the run leaves the earlier pages hidden, and a later run on that file system gives
+    // them their name back.
+    unexchangeable({"inject=rename:error=EIO:signal=KILL:when=3"});
+    EXPECT_THAT(folder.files(), AllOf(SizeIs(3), Each(StartsWith("."))));
+    const ProcessResult later = unexchangeable({}, "dump");
+    EXPECT_EQ(later.status, 0) << later.err;
+    EXPECT_THAT(folder.files(),
+                ElementsAre("Zestawienie zamówień.dump", pages + "/Zestawienie zamówień-001.png", pages + "/stale"));
+
     const ProcessResult result = unexchangeable({});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_THAT(folder.files(), ElementsAre(pages + "/Zestawienie zamówień-001.png"));
+    EXPECT_THAT(folder.files(), ElementsAre("Zestawienie zamówień.dump", pages + "/Zestawienie zamówień-001.png"));
 }
 
 /// A run killed among its pages leaves the earlier pages whole, and its own in a hidden folder that the next run
@@ -322,6 +336,46 @@ TEST(OutputFiles, APngRunKilledMidwayLeavesTheEarlierPages) {
 
     pages(2, false);
     EXPECT_THAT(folder.files(), ElementsAre("a.png/a-001.png", "a.png/a-002.png"));
+}
+
+/// A writer killed while the earlier pages are aside leaves them under a hidden name that keeps their own. A later
+/// run gives it back to them, the user's files in the folder too, unless a newer folder has it: then they go. Pages
+/// aside for a writer that is alive, or that holds their lock, are never touched.
+TEST(OutputFiles, ARunGivesTheEarlierPagesOfAKilledWriterTheirNameBack) {
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    struct Case {
+        std::string name;
+        pid_t writer;
+        bool locked;
+        bool newer;
+        std::vector<std::string> left;
+    };
+    const std::vector<Case> cases{
+        {"gone", goneProcess(), false, false, {"a.png/a-001.png", "a.png/stale"}},
+        {"newer", goneProcess(), false, true, {"a.png/a-001.png"}},
+        {"alive", getppid(), false, false, {"ASIDE/a-001.png", "ASIDE/stale"}},
+        {"locked", goneProcess(), true, false, {"ASIDE/a-001.png", "ASIDE/stale"}},
+    };
+    for (const auto& [name, writer, locked, newer, left] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder folder;
+        const std::string aside = ".a.png.selvane-" + std::string(host) + '-' + std::to_string(writer) + "-8.aside";
+        folder.write(aside + "/a-001.png", "earlier");
+        folder.write(aside + "/stale", "");
+        if (newer) folder.write("a.png/a-001.png", "newer");
+        const int lock = open((folder / aside).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(flock(lock, locked ? LOCK_EX : LOCK_UN), 0);
+        SweptFolders swept;
+        sweepOnce(swept, folder.path());
+        close(lock);
+
+        std::vector<std::string> expected;
+        for (const std::string& file : left)
+            expected.push_back(file.starts_with("ASIDE") ? aside + file.substr(5) : file);
+        ASSERT_THAT(folder.files(), ElementsAreArray(expected));
+        EXPECT_EQ(readFile(folder / expected.front()), newer ? "newer" : "earlier");
+    }
 }
 
 TEST(OutputFiles, ACharacterJobIsUtf8WithFormFeeds) {
