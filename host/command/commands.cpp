@@ -208,8 +208,8 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
     // A dry run of a job that mails would mail the customers.
     if (request.formatGiven) {
         run.standIn().printerSetup().mailRefused =
-            "--to writes printouts, and this job mails; to write its messages to files instead, give its mail account "
-            "no \"smtp\": each message then becomes a file in outbox/ of --out (docs/jobs.md)";
+            "--to writes printouts, and this job mails; to write its messages to files instead, leave out --to and "
+            "give its mail account no \"smtp\": each message then becomes a file in outbox/ of --out (docs/jobs.md)";
     }
     const std::string call = excerpt(job["call"].stringOr("the job"));
     const std::string closing = "telling what came of " + call;

@@ -397,7 +397,7 @@ public:
         bool anew = false;
         while (!unsent.empty()) {
             if (!connection_ || !connection_->isOpen()) {
-                if (auto failure = connect()) return failure;
+                if (auto refused = connect()) return failure(refused->reason, reached, *refused);
             }
             Transaction transaction = connection_->offer(message.sender, unsent, message.bytes);
             switch (transaction.ending) {

@@ -397,6 +397,15 @@ TEST_F(Mail, AServerThatTakesOneRecipientAMessageGetsAMessageForEach) {
         "FA/1/03/2026: mail to jan@example.org, ewa@example.org not sent: delivered to jan@example.org alone: the "
         "server refused the address ewa@example.org (550 No such mailbox)\n");
     EXPECT_EQ(refusing.accepted(), 1);
+
+    // The server ends the connection before the further message, and refuses the new one.
+    const TestSmtpServer ending({.oneRecipient = true, .limit = 1, .accept = 1});
+    EXPECT_THAT(sendEach(1, ending.settings()), ElementsAre(Blad));
+    EXPECT_EQ(
+        diagnostics.str(),
+        "FA/1/03/2026: mail to jan@example.org, ewa@example.org not sent: delivered to jan@example.org alone: the "
+        "server closed the connection (421 4.7.0 localhost Error: too many connections)\n");
+    EXPECT_EQ(ending.accepted(), 1);
 }
 
 TEST_F(Mail, TheMessagesOfARunShareOneConnectionAndOneLogin) {

@@ -187,17 +187,20 @@ TEST(MailedBatch, RefusesToBeWrittenAsPagesBeforeItHandsAnythingOverOrSends) {
     outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
     const std::string states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
     const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
-    for (const JobMaker job : {budrexJob, invoiceJob}) {
+    // An account without a server writes its messages to files already: --to is what stands in the way.
+    std::string toOutbox = budrexJob(server.settings(), "");
+    toOutbox.replace(toOutbox.find(", \"smtp\""), std::string::npos, "}}");
+    for (const std::string& job : {budrexJob(server.settings(), ""), invoiceJob(server.settings(), ""), toOutbox}) {
         for (const char* format : {"dump", "png", "pdf"}) {
             const TemporaryFolder work;
-            const ProcessResult run =
-                runProgram({commandPath(), "print", work.write("job.json", job(server.settings(), "")), "--data",
-                            data.path(), "--out", work / "out", "--to", format});
+            const ProcessResult run = runProgram({commandPath(), "print", work.write("job.json", job), "--data",
+                                                  data.path(), "--out", work / "out", "--to", format});
             EXPECT_EQ(run.status, 2) << run.err;
             EXPECT_THAT(run.err, HasSubstr(": --to writes printouts, and this job mails; to write its messages to "
-                                           "files instead, give its mail account no \"smtp\": each message then "
-                                           "becomes a file in outbox/ of --out (docs/jobs.md)\n"));
+                                           "files instead, leave out --to and give its mail account no \"smtp\": "
+                                           "each message then becomes a file in outbox/ of --out (docs/jobs.md)\n"));
             EXPECT_EQ(outputOf({python, "-c", readStates, data / "OBROTYD.dbf"}), states);
+            EXPECT_FALSE(std::filesystem::exists(work / "out"));
         }
     }
     EXPECT_EQ(server.connections(), 0);
