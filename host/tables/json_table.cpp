@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "host/session/excerpt.h"
+#include "host/session/json_reader.h"
 #include "host/tables/json_columns.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -139,28 +139,14 @@ std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definiti
     return table;
 }
 
-namespace {
-
-/// The parser keeps the last of two values of one key: a table whose file gives two is refused instead.
-json parsedOnce(const FileBytes& file) {
-    std::vector<std::unordered_set<std::string>> keys;  // of each object that is open
-    return json::parse(file.bytes, [&](int /*depth*/, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) keys.emplace_back();
-        if (event == json::parse_event_t::object_end) keys.pop_back();
-        if (event != json::parse_event_t::key) return true;
-        const auto& key = parsed.get_ref<const std::string&>();
-        if (!keys.back().insert(key).second) {
-            throw Error(file.path.string() + ": the key \"" + excerpt(key) + "\" is given twice in one object");
-        }
-        return true;
-    });
-}
-
-}  // namespace
-
 std::shared_ptr<Table> parseJsonTable(const FileBytes& file) {
     try {
-        return jsonTable(file.path.string(), parsedOnce(file), nullptr);
+        return jsonTable(file.path.string(), readJson(file.bytes), nullptr);
+    } catch (const KeyGivenTwice& twice) {
+        const std::string key = '"' + excerpt(twice.key()) + '"';
+        const std::string first =
+            twice.first() == twice.key() ? "" : " (\"" + excerpt(twice.first()) + "\" and " + key + " are one name)";
+        throw Error(file.path.string() + ": the key " + key + " is given twice in one object" + first);
     } catch (const json::exception& error) {
         throw Error(file.path.string() + ": " + error.what());
     }
