@@ -7,31 +7,20 @@
 #include "host/session/json_reader.h"
 #include "host/tables/json_columns.h"
 #include "platform/error.h"
-#include "platform/numbers.h"
 
 namespace selvane::standin::db {
 namespace {
 
 using nlohmann::json;
 
-/// Nobody else sees these records, so every lock can be had and nothing is written anywhere.
+/// The table holds all its records itself, with their memos, and nobody else sees them: nothing lies behind them.
 class MemoryStorage : public Storage {
 public:
-    Text memo(std::string_view cell) const override {
-        return memos_.at(static_cast<std::size_t>(parseNumber(cell).value_or(0)));
-    }
-    std::string addMemo(const Text& text) override {
-        memos_.push_back(text);
-        return STR(static_cast<double>(memos_.size() - 1), jsonMemoWidth).bytes();
-    }
-
+    Text memo(std::string_view /*cell*/) const override { return {}; }
+    std::string addMemo(const Text& /*text*/) override { return {}; }
     bool lock(int /*record*/, std::string& /*bytes*/) override { return true; }
     void unlock(int /*record*/) noexcept override {}
     void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
-    bool canGrow() const override { return true; }
-
-private:
-    std::vector<Text> memos_{Text()};
 };
 
 /// The parts of a definition; null for those that it leaves out.
