@@ -226,6 +226,12 @@ TEST(Job, RefusesANameThatANulWouldCutOrAHeaderThatALineBreakWouldEnd) {
         {R"({"failingQueries": ["KLIENT\u0000x"]})", std::string("failingQueries[1]") + cut},
         {R"({"tables": {"T\u0000x": []}})", "the table's name holds a NUL character"},
         {R"({"append": {"KLIENT\u0000x": [{"NAZWA_SKR": "A"}]}})", "the table's name holds a NUL character"},
+        // The variables whose texts become the names of files, however they are written.
+        {R"({"variables": {"KatalogDanych": "/etc/hostname\u0000"}})", std::string("variables.KatalogDanych") + cut},
+        {R"({"variables": {"katalogdanych": {"$text": "/etc/\u0000x/"}}})",
+         std::string("variables.katalogdanych") + cut},
+        {R"({"variables": {"WymusWydrukDoPlikuPDF": "faktura\u0000.pdf"}})",
+         std::string("variables.WymusWydrukDoPlikuPDF") + cut},
     };
     for (const auto& [job, message] : jobs) {
         EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
