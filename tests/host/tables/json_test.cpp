@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database_fixture.h"
+#include "dbf_writer.h"
 #include "host/tables/json_table.h"
 
 namespace selvane::standin {
@@ -99,6 +100,22 @@ TEST_F(JsonTables, UnusableFilesAreNamed) {
     EXPECT_THAT(errorOf([&] { database.open("B"); }), HasSubstr("b.dbf are the same table"));
     EXPECT_THAT(errorOf([&] { database.open("C"); }), HasSubstr("C.dbf: not a regular file"));
     EXPECT_THAT(errorOf([&] { database.addFolder(folder / "absent"); }), HasSubstr("absent: cannot read"));
+}
+
+TEST_F(JsonTables, ATableInTheFolderAndInItsTablesIsGivenTwice) {
+    folder.write("KLIENT.dbf", test::dbfFile({{"NAZWA_SKR", 'C', 10}}, {"ALFA      "}));
+    folder.write("tables/klient.json", R"([{"NAZWA_SKR": "BETA"}])");
+    folder.write("OBROTYD.dbf", test::dbfFile({{"NUMER", 'N', 3}}, {"  1"}));
+    folder.write("tables/OBROTYD.fpt", "");
+    folder.write("tables/TOWAR.json", R"([{"INDEX": "A"}])");
+    database.addFolder(folder.path());
+    database.addFolder(folder / "tables");
+    EXPECT_EQ(
+        errorOf([&] { database.open("KLIENT"); }),
+        (folder / "KLIENT.dbf").string() + " and " + (folder / "tables/klient.json").string() + " are the same table");
+    // A file that is no table, and a table in one of the folders alone, are read as before.
+    EXPECT_EQ(get(database.open("OBROTYD"), "NUMER"), 1);
+    EXPECT_EQ(get(database.open("TOWAR"), "INDEX").text().trimmed(), "A");
 }
 
 TEST_F(JsonTables, AFileThatGivesAKeyTwiceIsRefused) {
