@@ -37,10 +37,12 @@ public:
 
     bool key(json::string_t& key) {
         Open& object = open_.back();
-        auto& keys = keysAt(open_.size() - 1);
-        const auto [earlier, fresh] = keys.insert(key);
-        object.key = std::move(key);
-        if (!fresh) throw KeyGivenTwice(placeOfNext(), object.key, *earlier);
+        auto [member, added] = object.value->get_ref<json::object_t&>().emplace(std::move(key), nullptr);
+        object.key = &member->first;
+        object.next = &member->second;
+        // The members of an object stay where they are, and so does the spelling that each name points to.
+        const auto [earlier, fresh] = keysAt(open_.size() - 1).insert(Name(member->first));
+        if (!added || !fresh) throw KeyGivenTwice(placeOfNext(), member->first, earlier->str());
         return true;
     }
 
@@ -49,13 +51,14 @@ public:
     }
 
 private:
-    using Keys = std::unordered_set<std::string, NameHash, NameEqual>;
+    using Keys = std::unordered_set<Name, NameHash, NameEqual>;
 
     /// An array or object that has begun and not yet ended.
     struct Open {
         json* value = nullptr;
-        std::string key;           ///< Of an object, the last one so far.
-        std::size_t elements = 0;  ///< Of an array, so far.
+        const std::string* key = nullptr;  ///< Of an object, the last one so far,
+        json* next = nullptr;              ///< and the place of its value.
+        std::size_t elements = 0;          ///< Of an array, so far.
     };
 
     /// Where the value that begins now stands.
@@ -66,7 +69,7 @@ private:
             ++parent.elements;
             return parent.value->emplace_back();
         }
-        return (*parent.value)[parent.key];
+        return *parent.next;
     }
 
     bool add(json value) {
@@ -107,7 +110,7 @@ private:
         std::string path;
         for (const Open& each : open_) {
             if (each.value->is_object()) {
-                const std::string shown = excerpt(each.key);
+                const std::string shown = excerpt(*each.key);
                 path = path.empty() ? shown : path + "." + shown;
             } else {
                 path += "[" + std::to_string(each.elements) + "]";
