@@ -1,15 +1,14 @@
 #include "host/job/job.h"
 
 #include <cerrno>
-#include <deque>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
-#include <unordered_set>
 #include <vector>
 
 #include "host/session/excerpt.h"
+#include "host/session/json_reader.h"
 
 namespace selvane::standin {
 namespace {
@@ -20,51 +19,10 @@ using nlohmann::json;
 constexpr int deepestNesting = 32;
 constexpr int mostBases = 16;
 
-/// A value that the parser has begun and not yet ended, named as a `Node` names it.
-struct OpenValue {
-    std::string path;
-    bool object = false;
-    std::size_t elements = 0;              ///< Of an array, so far.
-    std::unordered_set<std::string> keys;  ///< Of an object, so far.
-    const std::string* key = nullptr;      ///< The last one of them.
-
-    std::string placeOfKey() const {
-        const std::string shown = excerpt(*key);
-        return path.empty() ? shown : path + "." + shown;
-    }
-    std::string placeOfNext() { return object ? placeOfKey() : path + "[" + std::to_string(++elements) + "]"; }
-};
-
-/// Copying and merging JSON recurse, so that a job nested more deeply than any needs is refused as it is read. And
-/// the parser keeps the last of two values of one key, so that a key given twice is refused where it is given again.
-json parseOnce(std::string_view text) {
-    std::deque<OpenValue> open;  // which keeps them where they are, and so the key that each points to
-    return json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
-        using Event = json::parse_event_t;
-        const bool starts = event == Event::object_start || event == Event::array_start;
-        if ((starts || event == Event::value) && depth > deepestNesting) {
-            throw Error("the JSON is nested too deeply");
-        }
-        if (starts) {
-            open.push_back(
-                {.path = open.empty() ? "" : open.back().placeOfNext(), .object = event == Event::object_start});
-        } else if (event == Event::object_end || event == Event::array_end) {
-            open.pop_back();
-        } else if (event == Event::value && !open.empty() && !open.back().object) {
-            ++open.back().elements;
-        } else if (event == Event::key) {
-            OpenValue& object = open.back();
-            const auto [at, fresh] = object.keys.insert(parsed.get_ref<const std::string&>());
-            object.key = &*at;
-            if (!fresh) throw Error(object.placeOfKey() + ": the key is given twice");
-        }
-        return true;
-    });
-}
-
 json parseJson(std::string_view text) {
     try {
-        return parseOnce(text);
+        // Copying and merging JSON recurse, so that a job nested more deeply than any needs is refused as it is read.
+        return readJson(text, {.deepestNesting = deepestNesting});
     } catch (const json::exception& error) {
         // A string that never ends is read to the end of the file, and the message repeats what was read.
         const std::string message = error.what();
@@ -111,18 +69,11 @@ bool namesPositions(const json& object) {
     return !object.empty();
 }
 
-json& memberOf(json& object, const std::string& key) {
-    for (const auto& member : object.items()) {
-        if (Name(member.key()) == Name(key)) return member.value();
-    }
-    return object[key];
-}
-
 void merge(json& base, const json& patch) {
     if (patch.is_object() && base.is_array() && namesPositions(patch)) {
         for (const auto& member : patch.items()) merge(base[positionOf(member.key()) - 1], member.value());
     } else if (patch.is_object() && base.is_object() && !isForm(patch)) {
-        for (const auto& member : patch.items()) merge(memberOf(base, member.key()), member.value());
+        for (const auto& member : patch.items()) merge(memberNamed(base, member.key()), member.value());
     } else if (patch.is_array() && base.contains("fields")) {
         base["rows"] = patch;
     } else {

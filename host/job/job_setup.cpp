@@ -4,6 +4,7 @@
 
 #include "host/tables/database.h"
 #include "platform/guards.h"
+#include "platform/variables.h"
 
 namespace selvane::standin {
 namespace {
@@ -66,10 +67,17 @@ void setTables(Database& database, const Job& job) {
     }
 }
 
+/// The variables whose texts become the names of files: the folder of the footers, and the file of the PDF.
+bool becomesPath(Name variable) {
+    return variable == KatalogDanych.name || variable == WymusWydrukDoPlikuPDF.name;
+}
+
 void setVariables(VariableStore& variables, const Node& given, JobValues& values) {
-    for (const auto& [name, value] : given.members()) {
-        if (!variables.has(name)) value.reject("unknown variable");
-        variables.set(name, values.read(value));
+    for (const auto& [name, written] : given.members()) {
+        if (!variables.has(name)) written.reject("unknown variable");
+        const Value value = values.read(written);
+        if (becomesPath(name) && value.is(Value::Kind::Text)) written.checkName(value.text().bytes());
+        variables.set(name, value);
     }
 }
 

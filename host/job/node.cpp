@@ -86,8 +86,12 @@ Text Node::text() const {
 
 std::string Node::name() const {
     std::string written = string();
-    if (written.find('\0') != std::string::npos) reject("holds a NUL character, which would cut the name short");
+    checkName(written);
     return written;
+}
+
+void Node::checkName(std::string_view spelling) const {
+    if (spelling.find('\0') != std::string_view::npos) reject("holds a NUL character, which would cut the name short");
 }
 
 std::string Node::headerLine() const {

@@ -38,6 +38,8 @@ public:
     Text text() const;
     /// A text that becomes a file name, a host name or another name that the system is given, which a NUL would cut.
     std::string name() const;
+    /// Rejects `spelling`, the name that this place gives in whatever form, where a NUL would cut it.
+    void checkName(std::string_view spelling) const;
     /// A text that becomes part of a line of a mail header or of the talk with a server, which a line break would end.
     std::string headerLine() const;
     Text headerText() const;

@@ -63,7 +63,10 @@ std::shared_ptr<Table> load(const Paths& files, const Notices& notices) {
 
 void Catalog::addFolder(const std::filesystem::path& folder) {
     for (auto& [name, files] : filesByStem(folder)) {
-        if (std::ranges::any_of(files, isTableFile)) entries_[name] = {.files = std::move(files)};
+        if (!std::ranges::any_of(files, isTableFile)) continue;
+        // A table of both folders is given twice, as one of two files in one folder is: reading it says so.
+        Paths& all = entries_[name].files;
+        all.insert(all.end(), files.begin(), files.end());
     }
     folderNames_ += (folderNames_.empty() ? " in " : " or ") + folder.string();
 }

@@ -295,7 +295,6 @@ public:
     }
 
     std::string addMemo(const Text& /*text*/) override { throw Error("the memos of a DBF file are never written"); }
-    bool canGrow() const override { return false; }
 
     std::string_view record(int record) const override {
         // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked

@@ -2,36 +2,25 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "host/session/excerpt.h"
+#include "host/session/json_reader.h"
 #include "host/tables/json_columns.h"
 #include "platform/error.h"
-#include "platform/numbers.h"
 
 namespace selvane::standin::db {
 namespace {
 
 using nlohmann::json;
 
-/// Nobody else sees these records, so every lock can be had and nothing is written anywhere.
+/// The table holds all its records itself, with their memos, and nobody else sees them: nothing lies behind them.
 class MemoryStorage : public Storage {
 public:
-    Text memo(std::string_view cell) const override {
-        return memos_.at(static_cast<std::size_t>(parseNumber(cell).value_or(0)));
-    }
-    std::string addMemo(const Text& text) override {
-        memos_.push_back(text);
-        return STR(static_cast<double>(memos_.size() - 1), jsonMemoWidth).bytes();
-    }
-
+    Text memo(std::string_view /*cell*/) const override { return {}; }
+    std::string addMemo(const Text& /*text*/) override { return {}; }
     bool lock(int /*record*/, std::string& /*bytes*/) override { return true; }
     void unlock(int /*record*/) noexcept override {}
     void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
-    bool canGrow() const override { return true; }
-
-private:
-    std::vector<Text> memos_{Text()};
 };
 
 /// The parts of a definition; null for those that it leaves out.
@@ -139,28 +128,14 @@ std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definiti
     return table;
 }
 
-namespace {
-
-/// The parser keeps the last of two values of one key: a table whose file gives two is refused instead.
-json parsedOnce(const FileBytes& file) {
-    std::vector<std::unordered_set<std::string>> keys;  // of each object that is open
-    return json::parse(file.bytes, [&](int /*depth*/, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::object_start) keys.emplace_back();
-        if (event == json::parse_event_t::object_end) keys.pop_back();
-        if (event != json::parse_event_t::key) return true;
-        const auto& key = parsed.get_ref<const std::string&>();
-        if (!keys.back().insert(key).second) {
-            throw Error(file.path.string() + ": the key \"" + excerpt(key) + "\" is given twice in one object");
-        }
-        return true;
-    });
-}
-
-}  // namespace
-
 std::shared_ptr<Table> parseJsonTable(const FileBytes& file) {
     try {
-        return jsonTable(file.path.string(), parsedOnce(file), nullptr);
+        return jsonTable(file.path.string(), readJson(file.bytes), nullptr);
+    } catch (const KeyGivenTwice& twice) {
+        const std::string key = '"' + excerpt(twice.key()) + '"';
+        const std::string first =
+            twice.first() == twice.key() ? "" : " (\"" + excerpt(twice.first()) + "\" and " + key + " are one name)";
+        throw Error(file.path.string() + ": the key " + key + " is given twice in one object" + first);
     } catch (const json::exception& error) {
         throw Error(file.path.string() + ": " + error.what());
     }

@@ -29,7 +29,8 @@ public:
 };
 
 /// What lies behind a table's records in memory: its memos, and the file that other programs share, if there is one.
-/// The calls throw Error with the bare reason.
+/// The calls of a record are made of those of the file alone: the table keeps those that it holds itself. The calls
+/// throw Error with the bare reason.
 class Storage {
 public:
     virtual ~Storage() = default;
@@ -48,7 +49,6 @@ public:
     virtual const std::filesystem::path* file() const { return nullptr; }
     /// Changes some bytes of a locked record.
     virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
-    virtual bool canGrow() const = 0;
 
     /// For a table whose records stay in their file and are read when they are used: the bytes of one, as a table
     /// keeps them, good until the next call.

@@ -26,6 +26,7 @@ Table::Table(std::string origin, Schema schema, InStorage records, std::unique_p
       schema_(std::move(schema)),
       records_(schema_.recordSize(), ' '),
       size_(records.records),
+      stored_(records.records),
       storage_(std::move(storage)),
       inStorage_(true) {}
 
@@ -55,11 +56,11 @@ auto Table::at(int record, int column, Action action) const {
 }
 
 std::string_view Table::bytesOf(int record) const {
-    if (inStorage_ && record <= size_) {
+    if (inFile(record)) {
         const auto adopted = adopted_.find(record);
         return adopted != adopted_.end() ? std::string_view(adopted->second) : storage_->record(record);
     }
-    return std::string_view(records_).substr(inStorage_ ? 0 : offsetOf(record), schema_.recordSize());
+    return std::string_view(records_).substr(offsetOf(std::min(record, size_ + 1)), schema_.recordSize());
 }
 
 bool Table::isLive(int record) const {
@@ -86,21 +87,26 @@ Value Table::get(int record, int column) const {
         const Column& field = schema_[column];
         const std::string_view cell = field.cellIn(bytesOf(record));
         if (field.type != ColumnType::Memo) return field.read(cell);
-        return record > size_ ? Text() : storage_->memo(cell);
+        if (inFile(record)) return storage_->memo(cell);
+        const auto held = heldMemos_.find({record, column});
+        return held == heldMemos_.end() ? Text() : held->second;
     });
 }
 
 std::string Table::cellFor(int record, int column, const Value& value) {
     return at(record, column, [&] {
         const Column& field = schema_[column];
-        return field.type == ColumnType::Memo ? storage_->addMemo(value.text()) : field.cellFor(value);
+        if (field.type != ColumnType::Memo) return field.cellFor(value);
+        // The table keeps the memos of the records that it holds itself; the cell is left blank.
+        return inFile(record) ? storage_->addMemo(value.text()) : std::string(field.width, ' ');
     });
 }
 
 void Table::append(std::span<const Condition> values) {
-    if (!storage_->canGrow()) fail("records are never added to a DBF file");
+    // The record is the table's alone, even where the others are a file's, which it never reaches.
     const int record = size_ + 1;
     std::string bytes(schema_.recordSize(), ' ');
+    std::vector<std::pair<int, Text>> memos;
     for (const auto& [name, value] : values) {
         const int column = columnOf(name);
         const Column& field = schema_[column];
@@ -109,7 +115,9 @@ void Table::append(std::span<const Condition> values) {
             fail("the text is longer than the field's " + std::to_string(field.width) + " characters", record, column);
         }
         bytes.replace(field.offset, field.width, cellFor(record, column, value));
+        if (field.type == ColumnType::Memo) memos.emplace_back(column, value.text());
     }
+    for (auto& [column, text] : memos) heldMemos_[{record, column}] = std::move(text);
     records_.insert(offsetOf(record), bytes);
     ++size_;
     ++changes_;
@@ -122,6 +130,11 @@ void Table::append(std::span<const Condition> values) {
 bool Table::lock(int record) {
     check(true);
     if (!isLive(record) || locked_.contains(record)) return false;
+    if (!inFile(record)) {
+        // Nobody else sees the records that the table holds itself.
+        locked_.insert(record);
+        return true;
+    }
     const std::string seen(bytesOf(record));
     std::string now = seen;
     if (!at(record, Schema::none, [&] { return storage_->lock(record, now); })) return false;
@@ -138,13 +151,17 @@ bool Table::lock(int record) {
 }
 
 void Table::unlock(int record) noexcept {
-    if (locked_.erase(record) > 0) storage_->unlock(record);
+    if (locked_.erase(record) > 0 && inFile(record)) storage_->unlock(record);
 }
 
 void Table::put(int record, int column, const Value& value) {
     const Column& field = schema_[column];
     const std::string cell = cellFor(record, column, value);
-    at(record, column, [&] { storage_->write(record, field.offset, cell); });
+    if (inFile(record)) {
+        at(record, column, [&] { storage_->write(record, field.offset, cell); });
+    } else if (field.type == ColumnType::Memo) {
+        heldMemos_[{record, column}] = value.text();
+    }
     adopt(record, std::string(bytesOf(record)).replace(field.offset, field.width, cell));
 }
 
@@ -154,7 +171,7 @@ void Table::adopt(int record, std::string_view bytes) {
         if (schema_[column].cellIn(bytes) != schema_[column].cellIn(before)) dropIndexesOn(column);
     }
     if (bytes != before) ++changes_;
-    if (inStorage_) {
+    if (inFile(record)) {
         adopted_[record] = std::string(bytes);
     } else {
         records_.replace(offsetOf(record), bytes.size(), bytes);
@@ -428,7 +445,7 @@ Table::Verdict Table::judgeStoredKeeping(int record, std::string_view bytes, con
 Table::Read Table::readThroughInTurn(const Probes& probes) const {
     Read read;
     for (int record = 1; record <= size_; ++record) {
-        if (!inStorage_ || adopted_.contains(record)) {
+        if (!inFile(record) || adopted_.contains(record)) {
             judgeAsKept(record, probes, read);
             continue;
         }
@@ -493,7 +510,7 @@ std::optional<Table::Read> Table::readThroughInParts(const Probes& probes) const
         into.insert(into.end(), asked.begin(), asked.end());
         std::inplace_merge(into.begin() + from, into.begin() + middle, into.end());
     };
-    const bool done = inParts(bounds, judge, [&](const Judged& got) {
+    const auto take = [&](const Judged& got) {
         // The records asked for are judged as the table keeps them, in a reading of their own.
         Read asked{.fewLeading = read.fewLeading && got.fewLeading};
         for (const int record : got.asked) judgeAsKept(record, probes, asked);
@@ -502,8 +519,9 @@ std::optional<Table::Read> Table::readThroughInParts(const Probes& probes) const
         if (read.fewLeading) add(read.leading, got.leading, asked.leading);
         if (read.leading.size() > probes.most) read.fewLeading = false;
         if (!read.fewLeading) std::vector<int>().swap(read.leading);
-    });
-    if (!done) return std::nullopt;
+    };
+    if (!inParts(bounds, judge, take)) return std::nullopt;
+    take(Judged{.asked = heldRecords()});
     return read;
 }
 
@@ -580,7 +598,7 @@ Table::KeyedPart Table::keyPart(int first, int last, const ColumnList& columns) 
 
 std::vector<std::pair<int, int>> Table::partsOf() const {
     constexpr std::size_t mostParts = 8;
-    const std::size_t bytes = static_cast<std::size_t>(size_) * schema_.recordSize();
+    const std::size_t bytes = static_cast<std::size_t>(stored_) * schema_.recordSize();
     const std::size_t parts = std::max<std::size_t>(
         1, std::min({bytes / bytesPerPart, mostParts, static_cast<std::size_t>(std::thread::hardware_concurrency())}));
     // Parts meet where the storage's runs do, so that no run is read by two.
@@ -588,7 +606,7 @@ std::vector<std::pair<int, int>> Table::partsOf() const {
     std::vector<std::pair<int, int>> bounds;
     for (std::size_t part = 0; part < parts; ++part) {
         const auto bound = [&](std::size_t at) {
-            return at == parts ? size_ : static_cast<int>(static_cast<std::size_t>(size_) * at / parts / run * run);
+            return at == parts ? stored_ : static_cast<int>(static_cast<std::size_t>(stored_) * at / parts / run * run);
         };
         bounds.emplace_back(bound(part) + 1, bound(part + 1));
     }
@@ -616,8 +634,15 @@ std::optional<std::vector<Lookup::Keyed>> Table::keyInParts(const ColumnList& co
         keyAsKept(got.asked);
     });
     if (!done) return std::nullopt;
+    keyAsKept(heldRecords());
     parts.push_back(std::move(asked));
     return parts;
+}
+
+std::vector<int> Table::heldRecords() const {
+    std::vector<int> held;
+    for (int record = stored_ + 1; record <= size_; ++record) held.push_back(record);
+    return held;
 }
 
 template <class Work, class Take>

@@ -24,7 +24,7 @@ public:
         int records = 0;
     };
 
-    /// `origin` names the table in errors. `records` holds whole records.
+    /// `origin` names the table in errors. `records` holds whole records, which the table holds itself.
     Table(std::string origin, Schema schema, std::string records, std::unique_ptr<Storage> storage);
     Table(std::string origin, Schema schema, InStorage records, std::unique_ptr<Storage> storage);
 
@@ -47,12 +47,15 @@ public:
     /// As stored, behind the deletion mark; empty past the last record. Valid until the table changes.
     std::string_view bytes(int record) const { return bytesOf(record); }
 
+    /// Adds a record that the table holds itself, whatever the storage: a file is never written by it.
     void append(std::span<const Condition> values);
     /// False when the record lies past the end, or somebody else holds it. Throws an Error when the file has been
     /// rebuilt or replaced, even if there is no such record, and when the record is no longer what the table has read.
     bool lock(int record);
     void unlock(int record) noexcept;
-    std::optional<db::LockHolder> lockHolder(int record) const { return storage_->lockHolder(record); }
+    std::optional<db::LockHolder> lockHolder(int record) const {
+        return inFile(record) ? storage_->lockHolder(record) : std::nullopt;
+    }
     /// The file that other programs share; null for a table in memory.
     const std::filesystem::path* file() const { return storage_->file(); }
     /// The caller holds the record's lock.
@@ -89,7 +92,14 @@ public:
     [[noreturn]] void fail(const std::string& reason, int record = 0, int column = Schema::none) const;
 
 private:
-    std::size_t offsetOf(int record) const { return static_cast<std::size_t>(record - 1) * schema_.recordSize(); }
+    /// The record is one of the storage's file, which the table reads, rather than one that the table holds itself.
+    bool inFile(int record) const { return record <= stored_; }
+    /// Of the records that the table holds itself, where the first of them lies in `records_`.
+    std::size_t offsetOf(int record) const {
+        return static_cast<std::size_t>(record - stored_ - 1) * schema_.recordSize();
+    }
+    /// Those added after the file's, in their order.
+    std::vector<int> heldRecords() const;
     [[noreturn]] void failForField(Name field) const;
     /// Good until the next call.
     std::string_view bytesOf(int record) const;
@@ -166,11 +176,13 @@ private:
 
     std::string origin_;
     Schema schema_;
-    std::string records_;  ///< With a blank one after the last, unless the storage reads them.
+    std::string records_;  ///< Those that the table holds itself, and a blank one after the last.
     int size_;
+    int stored_ = 0;  ///< Of the records, those of the storage's file: the first ones.
     std::unique_ptr<Storage> storage_;
     bool inStorage_ = false;
-    std::map<int, std::string> adopted_;  ///< Of records in storage, those that the job has written
+    std::map<int, std::string> adopted_;             ///< Of records in storage, those that the job has written
+    std::map<std::pair<int, int>, Text> heldMemos_;  ///< Of the records that the table holds, by record and column
     std::set<int> locked_;
 
     std::vector<ColumnList> orderColumns_;

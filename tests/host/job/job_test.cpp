@@ -226,6 +226,12 @@ TEST(Job, RefusesANameThatANulWouldCutOrAHeaderThatALineBreakWouldEnd) {
         {R"({"failingQueries": ["KLIENT\u0000x"]})", std::string("failingQueries[1]") + cut},
         {R"({"tables": {"T\u0000x": []}})", "the table's name holds a NUL character"},
         {R"({"append": {"KLIENT\u0000x": [{"NAZWA_SKR": "A"}]}})", "the table's name holds a NUL character"},
+        // The variables whose texts become the names of files, however they are written.
+        {R"({"variables": {"KatalogDanych": "/etc/hostname\u0000"}})", std::string("variables.KatalogDanych") + cut},
+        {R"({"variables": {"katalogdanych": {"$text": "/etc/\u0000x/"}}})",
+         std::string("variables.katalogdanych") + cut},
+        {R"({"variables": {"WymusWydrukDoPlikuPDF": "faktura\u0000.pdf"}})",
+         std::string("variables.WymusWydrukDoPlikuPDF") + cut},
     };
     for (const auto& [job, message] : jobs) {
         EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
@@ -416,7 +422,8 @@ TEST(Job, NamesEachMistake) {
                 ThrowsMessage<Error>(testing::StrEq("company: expected an object")));
 }
 
-/// The parser keeps the last value of a key given twice, so that the first would be dropped without a word.
+/// The parser keeps the last value of a key given twice, so that the first would be dropped without a word; and the
+/// host's names are case-blind, so that two spellings of one would leave one of them unread.
 TEST(Job, RefusesAKeyGivenTwiceWhereItIsGivenAgain) {
     const std::vector<std::pair<std::string, std::string>> refused{
         {R"({"call": "DRUKSLOWNIE", "call": "USUNDZIWNEZNAKI"})", "call: the key is given twice"},
@@ -425,12 +432,27 @@ TEST(Job, RefusesAKeyGivenTwiceWhereItIsGivenAgain) {
         {R"({"args": [[], [1, [2, {"$date": "", "$date": ""}]]]})", "args[2][2][2].$date: the key is given twice"},
         {R"({"tables": {"T": [{"NUMER": 1}, {"NUMER": 2, "SYMBOL": "FA", "NUMER": 3}]}})",
          "tables.T[2].NUMER: the key is given twice"},
+        {R"({"select": {"$area": "OBROTYD", "record": {"NUMER": 2, "numer": 1}}})",
+         "select.record.numer: the key is given twice (NUMER and numer are one name)"},
+        {R"({"tables": {"KLIENT": [], "klient": []}})",
+         "tables.klient: the key is given twice (KLIENT and klient are one name)"},
+        {R"({"select": {"$area": "KLIENT", "where": {"ZAZNACZONY": false, "zaznaczony": true}}})",
+         "select.where.zaznaczony: the key is given twice (ZAZNACZONY and zaznaczony are one name)"},
+        {R"({"variables": {"DrukarkaDate": true, "drukarkadate": false}})",
+         "variables.drukarkadate: the key is given twice (DrukarkaDate and drukarkadate are one name)"},
     };
     for (const auto& [job, message] : refused) {
         EXPECT_THAT([&] { Job::parse(job, "/jobs"); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
     }
-    // One key in two objects, and two keys that differ in case, are no key given twice.
-    EXPECT_NO_THROW(Job::parse(R"({"args": [{"a": 1, "b": {"a": 2}}, {"a": 3, "A": 4}]})", "/jobs"));
+    // One key in two objects is no key given twice, and a file names itself before the place.
+    EXPECT_NO_THROW(Job::parse(R"({"args": [{"a": 1, "b": {"a": 2}}, {"a": 3, "b": {"A": 4}}]})", "/jobs"));
+    const TemporaryFolder folder;
+    folder.write("base.json", R"({"select": {"$area": "OBROTYD", "record": {"NUMER": 1}}})");
+    const auto job =
+        folder.write("job.json", R"({"base": "base.json", "select": {"record": {"Numer": 2, "NUMER": 3}}})");
+    EXPECT_THAT([&] { Job::load(job); },
+                ThrowsMessage<Error>(testing::StrEq(
+                    "job.json: select.record.NUMER: the key is given twice (Numer and NUMER are one name)")));
 }
 
 }  // namespace

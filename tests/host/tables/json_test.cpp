@@ -1,4 +1,10 @@
+#include <time.h>
+
+#include <algorithm>
+
 #include "database_fixture.h"
+#include "dbf_writer.h"
+#include "host/tables/json_table.h"
 
 namespace selvane::standin {
 namespace {
@@ -96,6 +102,22 @@ TEST_F(JsonTables, UnusableFilesAreNamed) {
     EXPECT_THAT(errorOf([&] { database.addFolder(folder / "absent"); }), HasSubstr("absent: cannot read"));
 }
 
+TEST_F(JsonTables, ATableInTheFolderAndInItsTablesIsGivenTwice) {
+    folder.write("KLIENT.dbf", test::dbfFile({{"NAZWA_SKR", 'C', 10}}, {"ALFA      "}));
+    folder.write("tables/klient.json", R"([{"NAZWA_SKR": "BETA"}])");
+    folder.write("OBROTYD.dbf", test::dbfFile({{"NUMER", 'N', 3}}, {"  1"}));
+    folder.write("tables/OBROTYD.fpt", "");
+    folder.write("tables/TOWAR.json", R"([{"INDEX": "A"}])");
+    database.addFolder(folder.path());
+    database.addFolder(folder / "tables");
+    EXPECT_EQ(
+        errorOf([&] { database.open("KLIENT"); }),
+        (folder / "KLIENT.dbf").string() + " and " + (folder / "tables/klient.json").string() + " are the same table");
+    // A file that is no table, and a table in one of the folders alone, are read as before.
+    EXPECT_EQ(get(database.open("OBROTYD"), "NUMER"), 1);
+    EXPECT_EQ(get(database.open("TOWAR"), "INDEX").text().trimmed(), "A");
+}
+
 TEST_F(JsonTables, AFileThatGivesAKeyTwiceIsRefused) {
     // Each row is an object of its own, in which its fields may come again.
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -111,6 +133,48 @@ TEST_F(JsonTables, AFileThatGivesAKeyTwiceIsRefused) {
             errorOf([&] { database.open("T" + std::to_string(i)); }),
             testing::EndsWith(file.string() + ": the key \"" + cases[i].second + "\" is given twice in one object"));
     }
+}
+
+TEST_F(JsonTables, AFileThatGivesAKeyTwiceInTwoCasesIsRefused) {
+    // The names of fields are case-blind, and so is a table's own key.
+    folder.write("T.json", R"([{"NAZWA": "a"}, {"NAZWA": "b", "CENA": 2, "nazwa": "c"}])");
+    folder.write("U.json", R"({"rows": [], "Rows": [{"NAZWA": "a"}]})");
+    database.addFolder(folder.path());
+    EXPECT_EQ(errorOf([&] { database.open("T"); }),
+              (folder / "T.json").string() +
+                  R"(: the key "nazwa" is given twice in one object ("NAZWA" and "nazwa" are one name))");
+    EXPECT_EQ(errorOf([&] { database.open("U"); }),
+              (folder / "U.json").string() +
+                  R"(: the key "Rows" is given twice in one object ("rows" and "Rows" are one name))");
+}
+
+/// The time of this thread, which other work on the machine does not lengthen.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+TEST(JsonTableFiles, TakeTimeThatGrowsAsTheirRows) {
+    const auto secondsFor = [](int rows) {
+        db::FileBytes file{.path = "OBROTYT.json", .bytes = "["};
+        for (int row = 1; row <= rows; ++row) {
+            file.bytes +=
+                std::string(row > 1 ? ",\n" : "") + R"({"SYMBOL": "FA", "NUMER": )" + std::to_string(row) + "}";
+        }
+        file.bytes += "]";
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const double start = threadSeconds();
+            EXPECT_EQ(db::parseJsonTable(file)->size(), rows);
+            best = std::min(best, threadSeconds() - start);
+        }
+        return best;
+    };
+    // Ten times the rows take about ten times as long; the square of them would take a hundred times.
+    const double few = secondsFor(2'000);
+    const double many = secondsFor(20'000);
+    EXPECT_LT(many, 30 * few) << few << " s for 2,000 rows, " << many << " s for 20,000";
 }
 
 }  // namespace

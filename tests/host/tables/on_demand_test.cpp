@@ -665,7 +665,6 @@ public:
     bool lock(int /*record*/, std::string& /*bytes*/) override { return false; }
     void unlock(int /*record*/) noexcept override {}
     void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
-    bool canGrow() const override { return false; }
 
     std::string_view record(int record) const override {
         ++readOne;

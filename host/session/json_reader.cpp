@@ -1,0 +1,155 @@
+#include "host/session/json_reader.h"
+
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "host/session/excerpt.h"
+#include "platform/name_map.h"
+
+namespace selvane::standin {
+namespace {
+
+using nlohmann::json;
+
+/// Builds the value as the parser reads it. A parser that is given a callback instead looks through the whole of an
+/// array for a value to drop whenever an object in it ends, which makes a table of many rows take the square of
+/// their time.
+class Builder {
+public:
+    explicit Builder(JsonLimits limits) : limits_(limits) {}
+
+    json take() { return std::move(root_); }
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(json::number_integer_t value) { return add(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return add(value); }
+    bool number_float(json::number_float_t value, const json::string_t& /*written*/) { return add(value); }
+    bool string(json::string_t& value) { return add(std::move(value)); }
+    bool binary(json::binary_t& value) { return add(json::binary(value)); }
+
+    bool start_object(std::size_t /*elements*/) { return open(json::object()); }
+    bool start_array(std::size_t /*elements*/) { return open(json::array()); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(json::string_t& key) {
+        Open& object = open_.back();
+        auto [member, added] = object.value->get_ref<json::object_t&>().emplace(std::move(key), nullptr);
+        object.key = &member->first;
+        object.next = &member->second;
+        // The members of an object stay where they are, and so does the spelling that each name points to.
+        const auto [earlier, fresh] = keysAt(open_.size() - 1).insert(Name(member->first));
+        if (!added || !fresh) throw KeyGivenTwice(placeOfNext(), member->first, earlier->str());
+        return true;
+    }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const json::exception& error) {
+        throw error;
+    }
+
+private:
+    using Keys = std::unordered_set<Name, NameHash, NameEqual>;
+
+    /// An array or object that has begun and not yet ended.
+    struct Open {
+        json* value = nullptr;
+        const std::string* key = nullptr;  ///< Of an object, the last one so far,
+        json* next = nullptr;              ///< and the place of its value.
+        std::size_t elements = 0;          ///< Of an array, so far.
+    };
+
+    /// Where the value that begins now stands.
+    json& place() {
+        if (open_.empty()) return root_;
+        Open& parent = open_.back();
+        if (parent.value->is_array()) {
+            ++parent.elements;
+            return parent.value->emplace_back();
+        }
+        return *parent.next;
+    }
+
+    bool add(json value) {
+        checkDepth();
+        place() = std::move(value);
+        return true;
+    }
+
+    bool open(json empty) {
+        checkDepth();
+        json& value = place();
+        value = std::move(empty);
+        open_.push_back({.value = &value});
+        if (value.is_object()) keysAt(open_.size() - 1).clear();
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    void checkDepth() const {
+        if (limits_.deepestNesting && std::ssize(open_) > *limits_.deepestNesting) {
+            throw Error("the JSON is nested too deeply");
+        }
+    }
+
+    /// The keys of the object open at `depth`, kept from one object to the next so that a table's rows, one object
+    /// after another, take no memory of their own.
+    Keys& keysAt(std::size_t depth) {
+        if (keys_.size() <= depth) keys_.resize(depth + 1);
+        return keys_[depth];
+    }
+
+    /// Of the value that the key just read names.
+    std::string placeOfNext() const {
+        std::string path;
+        for (const Open& each : open_) {
+            if (each.value->is_object()) {
+                const std::string shown = excerpt(*each.key);
+                path = path.empty() ? shown : path + "." + shown;
+            } else {
+                path += "[" + std::to_string(each.elements) + "]";
+            }
+        }
+        return path;
+    }
+
+    JsonLimits limits_;
+    json root_;
+    std::vector<Open> open_;
+    std::vector<Keys> keys_;
+};
+
+std::string messageOf(const std::string& place, const std::string& key, const std::string& first) {
+    const std::string message = place + ": the key is given twice";
+    return key == first ? message : message + " (" + excerpt(first) + " and " + excerpt(key) + " are one name)";
+}
+
+}  // namespace
+
+bool sameKey(std::string_view a, std::string_view b) {
+    return Name(a) == Name(b);
+}
+
+KeyGivenTwice::KeyGivenTwice(std::string place, std::string key, std::string first)
+    : Error(messageOf(place, key, first)), place_(std::move(place)), key_(std::move(key)), first_(std::move(first)) {}
+
+json readJson(std::string_view text, JsonLimits limits) {
+    Builder builder(limits);
+    json::sax_parse(text, &builder);
+    return builder.take();
+}
+
+json& memberNamed(json& object, std::string_view key) {
+    for (const auto& member : object.items()) {
+        if (sameKey(member.key(), key)) return member.value();
+    }
+    return object[std::string(key)];
+}
+
+}  // namespace selvane::standin

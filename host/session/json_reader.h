@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/error.h"
+
+namespace selvane::standin {
+
+/// The keys of the host's JSON, of jobs and of tables alike, are names, and so case-blind: "NUMER" and "numer" are one
+/// key, in an object as it is read and in a base that a job changes.
+bool sameKey(std::string_view a, std::string_view b);
+
+/// An object that gives one key a second time, perhaps in another case. The parser would keep the last value alone.
+class KeyGivenTwice : public Error {
+public:
+    KeyGivenTwice(std::string place, std::string key, std::string first);
+
+    /// Where the second one stands, as a `Node` names it: "mail.smtp.host".
+    const std::string& place() const { return place_; }
+    const std::string& key() const { return key_; }
+    /// The key as the object gave it first.
+    const std::string& first() const { return first_; }
+
+private:
+    std::string place_;
+    std::string key_;
+    std::string first_;
+};
+
+struct JsonLimits {
+    /// How many arrays and objects a value may lie within; no bound without it.
+    std::optional<int> deepestNesting;
+};
+
+/// Throws KeyGivenTwice where an object gives a key again, Error for a value nested more deeply than `limits` let,
+/// and nlohmann::json::exception for text that is no JSON. The time grows with the length of the text alone.
+nlohmann::json readJson(std::string_view text, JsonLimits limits = {});
+
+/// The member of `object` whose key is `key`, as a name; a new null member under `key` where it has none.
+nlohmann::json& memberNamed(nlohmann::json& object, std::string_view key);
+
+}  // namespace selvane::standin
