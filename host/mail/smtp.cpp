@@ -78,7 +78,10 @@ struct Reply {
     int code = 0;
     std::string text;  ///< As the server said it, its lines joined.
 
-    bool positive() const { return code >= 200 && code < 400; }
+    /// The command is done: only a completion code takes an address or a message.
+    bool done() const { return code / 100 == 2; }
+    /// The server waits for what the command began: the lines of a message after DATA.
+    bool waiting() const { return code / 100 == 3; }
     /// The server is ending the connection.
     bool closing() const { return code == 421; }
 };
@@ -265,7 +268,7 @@ private:
             }
         }
         const Reply data = command("DATA");
-        if (!expectGoOn(data)) {
+        if (!expectMessage(data)) {
             return {.ending = Refused, .reason = "the server did not take the message (" + data.text + ")"};
         }
         write(dataOf(bytes), std::nullopt);
@@ -287,16 +290,22 @@ private:
                     .reason = "no answer within " + std::to_string(server_.deliveryTimeout.count()) + " s",
                     .silent = true};
         }
-        if (reply.positive()) return taken;
+        if (reply.done()) return taken;
         if (reply.closing()) close();
         const std::string hint = meansTooLarge(reply) ? ": it is too large" : "";
         return {.ending = Refused, .reason = "the server did not take the message (" + reply.text + ")" + hint};
     }
 
-    /// Whether the server goes on; throws Ended when it ends the connection.
+    /// Whether the server did the command; throws Goodbye when it ends the connection.
     bool expectGoOn(const Reply& reply) {
         if (reply.closing()) throw Goodbye{"the server closed the connection (" + reply.text + ")"};
-        return reply.positive();
+        return reply.done();
+    }
+
+    /// Whether the server waits for the message.
+    bool expectMessage(const Reply& reply) {
+        if (reply.closing()) throw Goodbye{"the server closed the connection (" + reply.text + ")"};
+        return reply.waiting();
     }
 
     Reply command(const std::string& line) {

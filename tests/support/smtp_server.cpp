@@ -24,6 +24,7 @@ void makeCertificate(const TemporaryFolder& keys, const std::string& name, const
 const char* faultName(SmtpFault fault) {
     switch (fault) {
         case SmtpFault::Refuse: return "refuse";
+        case SmtpFault::Intermediate: return "intermediate";
         case SmtpFault::TooLarge: return "too-large";
         case SmtpFault::Silent: return "silent";
         case SmtpFault::Drop: return "drop";

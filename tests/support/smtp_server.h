@@ -32,7 +32,7 @@ ReceivedMail readMail(const std::filesystem::path& file);
 /// What the server does when a message has arrived; `StallAfterOne` takes the first message in and stalls after it,
 /// `Slow` takes each in after 0.3 s. `Silent` takes connections in and never answers: no greeting, and neither TLS nor
 /// a login. `SilentQuit` never answers QUIT.
-enum class SmtpFault { None, Refuse, TooLarge, Drop, Stall, StallAfterOne, Slow, Silent, SilentQuit };
+enum class SmtpFault { None, Refuse, Intermediate, TooLarge, Drop, Stall, StallAfterOne, Slow, Silent, SilentQuit };
 
 /// How a connection that has taken its limit of messages ends: with 421 to the next RSET, with 421 to the next MAIL
 /// (RSET is still answered), or closed without a word at the next command.

@@ -40,6 +40,8 @@ class Handler:
     async def handle_DATA(self, server, session, envelope):
         if self.options.fault == "refuse":
             return "554 Not wanted here"
+        if self.options.fault == "intermediate":
+            return "354 Go on"
         if self.options.fault == "too-large":
             return "552 5.3.4 Error: message file too big"
         if self.options.fault == "drop":

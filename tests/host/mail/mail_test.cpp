@@ -242,6 +242,8 @@ TEST_F(Mail, ARefusedOrBrokenDeliveryFailsWithAReasonThatTheUserCanActOn) {
         {{.unknownRecipient = "jan@example.org"},
          "the server refused the address jan@example.org (550 No such mailbox)"},
         {{.fault = SmtpFault::Refuse}, "the server did not take the message (554 Not wanted here)"},
+        // Only a completion code takes a message; an intermediate one at its end takes nothing.
+        {{.fault = SmtpFault::Intermediate}, "the server did not take the message (354 Go on)"},
         {{.fault = SmtpFault::TooLarge},
          "the server did not take the message (552 5.3.4 Error: message file too big): it is too large"},
         {{.accept = 1}, "the server closed the connection (421 4.7.0 localhost Error: too many connections)"},
