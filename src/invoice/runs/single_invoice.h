@@ -24,7 +24,8 @@ InvoiceRun unattendedRun(const Area& document, OutputMode mode);
 void DRUKUJMFAKTURETERAZ(Host& host, const InvoiceRun& run);
 
 /// Saves a document as a PDF file, with the working settings as they are. `file` is for the printer library, which
-/// finds it in `WymusWydrukDoPlikuPDF`. A key that matches nothing writes no file.
+/// finds it in `WymusWydrukDoPlikuPDF`. A key that matches nothing saves the empty record: an invoice of empty
+/// fields.
 void DRUKUJMFAKTUREKONKRETNADOPDF(Host& host, const Value& file, const DocumentKey& key);
 
 /// Runs `action` with a document selected, or the empty record when the key matches none; not at all when the documents
