@@ -44,6 +44,7 @@ void RowLayout::makeBoxes(const Source& source, Span span) {
         return !row[column.upper].text.empty() || !row[column.lower].text.empty();
     };
     const std::vector<Column>& printed = columns_.printed();
+    boxes_.reserve(printed.size());
     for (auto first = printed.begin(); first != printed.end();) {
         const auto end = row[first->upper].spanning ? std::find_if(first + 1, printed.end(), isTaken) : first + 1;
         Box box{.column = &*first, .span = {span.at(first->from), span.at((end - 1)->to)}};

@@ -16,6 +16,9 @@ struct TableCell {
 /// The cells of one item, by the column that takes them.
 class TableRow {
 public:
+    /// With room for a cell in each of so many columns.
+    explicit TableRow(std::size_t columns) { cells_.reserve(columns); }
+
     const TableCell& operator[](ColumnId id) const;
     void set(ColumnId id, TableCell cell);
 

@@ -115,6 +115,7 @@ TableRow& PrintedTable::lastRow() {
 TableCell PrintedTable::cellOf(const TableColumn& column, const Value& content) const {
     if (content.isNil()) return {};
     if (content.is(Value::Kind::Date)) return {content.isEmpty() ? Text() : host_.DTOCDRUK(content.date())};
+    if (content.is(Value::Kind::Text)) return {content.text().trimmed()};
     if (!content.is(Value::Kind::Number)) return {Input(content, "column " + column.title.utf8()).text().trimmed()};
 
     // The sums take the number as it is printed, so that the column adds up on paper.

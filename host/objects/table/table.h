@@ -26,7 +26,7 @@ public:
 
     void NastepnyWiersz() override {
         ++changes_;
-        rows_.emplace_back();
+        rows_.emplace_back(columns_.size());
     }
     void Dodaj(ColumnId column, const Value& content, std::optional<double> value) override;
     void addSpanning(ColumnId column, const Text& text) override;
