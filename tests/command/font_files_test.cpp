@@ -24,11 +24,11 @@ int readsOf(const std::string& trace, const std::string& file) {
 TEST(FontFiles, EachFaceOfARunIsReadOnceInOneRead) {
     const TemporaryFolder folder;
     const std::filesystem::path trace = folder / "trace";
-    const ProcessResult run = runProgram(
-        {"strace", "-f", "-qq", "-y", "-e", "trace=read,pread64", "-o", trace, commandPath(), "print",
-         sourcePath("demo/jobs/invoice/vat_invoice.json"), "--out", folder / "out"},
-        // The leak checker of a sanitized build cannot work under a tracer.
-        {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
+    const ProcessResult run =
+        runProgram({"strace", "-f", "-qq", "-y", "-e", "trace=read,pread64", "-o", trace, commandPath(), "print",
+                    sourcePath("demo/jobs/invoice/vat_invoice.json"), "--out", folder / "out"},
+                   // The leak checker of a sanitized build cannot work under a tracer.
+                   {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string calls = readFile(trace);
     for (const char* face : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"}) {
