@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         writeCase(out / "invoice", generateInvoiceLines, lines, oneInvoiceJob(invoicesFor(lines)));
         for (const char* name : {"orders", "register", "invoices", "taxbook", "invoice"}) {
             const std::filesystem::path folder = std::filesystem::absolute(out / name);
-            std::printf("selvane print %s --data %s\n", (folder / "job.json").c_str(), (folder / "company").c_str());
+            std::printf("build/release/selvane print %s --data %s\n", (folder / "job.json").c_str(),
+                        (folder / "company").c_str());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_data: %s\n", error.what());

@@ -16,6 +16,14 @@ option(SELVANE_WERROR "Turn warnings into errors" OFF)
 if(SELVANE_WERROR)
   add_compile_options(-Werror)
 endif()
+# GCC 12 at -O3, as in CMake's Release flags, warns that a text put before a std::string ("(" + name, or an insert at
+# 0) may overlap it, where no copy can: a function of that one line shows it, and at -O2 it is gone. Only such builds
+# with that compiler are spared the warning; the sanitizers' builds still stop a copy that does overlap.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" type_flags)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13 AND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type_flags}}" MATCHES "-O3")
+  add_compile_options(-Wno-restrict)
+endif()
 # Option structs are initialised by the few members that matter, so leaving members out is no mistake here.
 add_compile_options(-Wno-missing-field-initializers)
 # A fused multiply-add rounds differently, and an amount must not depend on the processor.

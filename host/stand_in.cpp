@@ -10,6 +10,7 @@
 #include "host/session/excerpt.h"
 #include "host/tables/database.h"
 #include "host/windows/scripted_windows.h"
+#include "platform/error.h"
 
 namespace selvane::standin {
 namespace {
@@ -78,6 +79,9 @@ StandIn::StandIn(StandInOptions options, Output& output) : parts_(std::make_uniq
     parts_->database.setRefusedLocks(
         [this](AreaNumber area, const std::string& why) { parts_->printer.lockRefused(area, why); });
     parts_->database.setReleasedLocks([this] { parts_->printer.lockReleased(); });
+    parts_->database.setMailing([this] {
+        if (!parts_->options.printer.mailRefused.empty()) throw Error(parts_->options.printer.mailRefused);
+    });
     if (!parts_->options.dataFolder.empty()) openDataFolder(*this, parts_->options.dataFolder);
 }
 

@@ -10,6 +10,7 @@
 #include "exports/exports.h"
 #include "host/command/demo_folder.h"
 #include "host/command/progress_line.h"
+#include "host/command/stop_signals.h"
 #include "host/job/job_options.h"
 #include "host/job/job_run.h"
 #include "host/session/excerpt.h"
@@ -62,41 +63,53 @@ bool isErrorText(EntryKind kind, const Value& result) {
            !result.isEmpty();
 }
 
-/// "2 of 3 messages sent; 1 not sent (FA/5/03/2026: the reason)", and the messages sent whose documents were not
-/// marked so: "FA/9/03/2026 was delivered, but its mark could not be written (the reason); mark it before sending
-/// again". Nothing when every message went and was marked, unless the run ended with an error, which is `failure`.
+/// Whether the run has sent, or tried to send, a message.
+bool mailed(const Receipts& receipts) {
+    return receipts.messagesSent > 0 || !receipts.messagesNotSent.empty() || !receipts.mayHaveBeenDelivered.empty();
+}
+
+/// "2 of 4 messages sent; 1 not sent; 1 may have been delivered:", and then a line for each of those, and for each
+/// message sent whose document was not marked so: "  FA/9/03/2026 was delivered, but its mark could not be written
+/// (the reason); mark it before sending again". Nothing when every message went and was marked, unless the run ended
+/// with an error, which is `failure`.
 bool summariseMail(const Receipts& receipts, Console console, const std::string& failure = {}) {
     const std::vector<std::string>& unsent = receipts.messagesNotSent;
+    const std::vector<std::string>& uncertain = receipts.mayHaveBeenDelivered;
     const std::vector<std::string>& unmarked = receipts.sentButNotMarked;
-    const bool mailed = receipts.messagesSent > 0 || !unsent.empty();
-    if (unsent.empty() && unmarked.empty() && (failure.empty() || !mailed)) return false;
-    const std::size_t all = unsent.size() + static_cast<std::size_t>(receipts.messagesSent);
-    console.err << receipts.messagesSent << " of " << all << (all == 1 ? " message" : " messages") << " sent";
-    if (!unsent.empty()) {
-        constexpr std::size_t named = 3;
-        std::string reasons;
-        for (std::size_t at = 0; at < std::min(unsent.size(), named); ++at) {
-            reasons += (at > 0 ? "; " : "") + unsent[at];
-        }
-        if (unsent.size() > named) reasons += "; and " + std::to_string(unsent.size() - named) + " more";
-        console.err << "; " << unsent.size() << " not sent (" << excerpt(reasons, longestErrorLine) << ")";
+    if (unsent.empty() && uncertain.empty() && unmarked.empty() && (failure.empty() || !mailed(receipts))) {
+        return false;
     }
+    const std::size_t all = unsent.size() + uncertain.size() + static_cast<std::size_t>(receipts.messagesSent);
+    console.err << receipts.messagesSent << " of " << all << (all == 1 ? " message" : " messages") << " sent";
+    if (!unsent.empty()) console.err << "; " << unsent.size() << " not sent";
+    if (!uncertain.empty()) console.err << "; " << uncertain.size() << " may have been delivered";
+    if (unsent.empty() && uncertain.empty() && unmarked.empty()) {
+        console.err << '\n';
+        return true;
+    }
+    console.err << ":\n";
+    for (const std::string& line : unsent) console.err << "  " << excerpt(line, longestErrorLine) << '\n';
+    for (const std::string& line : uncertain) console.err << "  " << excerpt(line, longestErrorLine) << '\n';
     // Unmarked, it would be sent again by the next run that sends what is to be sent: each is named, however many.
     for (const std::string& document : unmarked) {
-        console.err << "; " << document << " was delivered, but its mark could not be written ("
-                    << excerpt(failure, longestErrorLine) << "); mark it before sending again";
+        console.err << "  " << document << " was delivered, but its mark could not be written ("
+                    << excerpt(failure, longestErrorLine) << "); mark it before sending again\n";
     }
-    console.err << '\n';
     return true;
 }
 
 ExitStatus conclude(JobRun& run, const Value& result, const FileOutput& output, Console console) {
     const EntryKind kind = entryPoint(run.job()["call"].string()).kind;
     const bool draws = run.job()["page"] || (kind != EntryKind::Helper && kind != EntryKind::Class);
-    if (draws && output.written().empty() && output.dispatched().empty()) console.out << "nothing was printed\n";
+    const Receipts& receipts = output.receipts();
+    if (draws && output.written().empty() && output.dispatched().empty()) {
+        // The summary tells of each message that may have gone.
+        if (!mailed(receipts)) console.out << "nothing was printed\n";
+        if (mailed(receipts) && receipts.mayHaveBeenDelivered.empty()) console.out << "no message was sent\n";
+    }
     showResult(result, console);
     const bool refused = !run.standIn().messages().shown(MessageKind::Refusal).empty();
-    const bool unsent = summariseMail(output.receipts(), console);
+    const bool unsent = summariseMail(receipts, console);
     return refused || unsent || isErrorText(kind, result) ? Refused : Success;
 }
 
@@ -112,6 +125,20 @@ auto stepOfJob(const std::string& doing, Step step) {
 
 bool matches(const DemoJob& job, const std::string& filter) {
     return filter.empty() || filter == job.family || filter == job.name || filter == job.label();
+}
+
+/// "common, invoice and vat": the families of the jobs, which are sorted.
+std::string familiesOf(const std::vector<DemoJob>& jobs) {
+    std::vector<std::string> families;
+    for (const DemoJob& job : jobs) {
+        if (families.empty() || families.back() != job.family) families.push_back(job.family);
+    }
+    std::string named;
+    for (std::size_t index = 0; index < families.size(); ++index) {
+        if (index > 0) named += index + 1 == families.size() ? " and " : ", ";
+        named += families[index];
+    }
+    return named;
 }
 
 /// The file that marks a folder as one that the demo made for a sample, and may empty again.
@@ -143,6 +170,8 @@ bool printDemoJob(const DemoJob& job, const PrintRequest& request, Console conso
         makeSampleFolder(request.out);
         const bool refusal = Job::load(job.file)["expect"]["refusal"].logicalOr(false);
         return printJob(request, {console.out, console.err}) == (refusal ? Refused : Success);
+    } catch (const Stopped&) {
+        throw;
     } catch (const std::exception& error) {
         report(error, console.err);
         return false;
@@ -172,7 +201,16 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
     FileOutput output(outputFor(job, request, console));
     JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
     output.dateBy(run.standIn().clock());
-    if (progress) run.standIn().printerSetup().onPage = [&](const PageProgress& page) { progress->show(page); };
+    run.standIn().printerSetup().onPage = [&](const PageProgress& page) {
+        stopIfAsked();
+        if (progress) progress->show(page);
+    };
+    // A dry run of a job that mails would mail the customers.
+    if (request.formatGiven) {
+        run.standIn().printerSetup().mailRefused =
+            "--to writes printouts, and this job mails; to write its messages to files instead, give its mail account "
+            "no \"smtp\": each message then becomes a file in outbox/ of --out (docs/jobs.md)";
+    }
     const std::string call = excerpt(job["call"].stringOr("the job"));
     const std::string closing = "telling what came of " + call;
     Value result;
@@ -186,9 +224,12 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
     } catch (const std::exception& error) {
         // A run that mailed ends with what it sent, and what it could not mark, whatever stopped it.
         const Receipts& receipts = output.receipts();
-        if (receipts.messagesSent == 0 && receipts.messagesNotSent.empty()) throw;
-        report(error, console.err);
+        if (!mailed(receipts)) throw;
+        // The user who stopped it knows why: only what went is told.
+        const bool stopped = dynamic_cast<const Stopped*>(&error) != nullptr;
+        if (!stopped) report(error, console.err);
         summariseMail(receipts, console, reasonOf(error));
+        if (stopped) throw;
         return Failed;
     }
     return stepOfJob(closing, [&] { return conclude(run, result, output, console); });
@@ -197,13 +238,17 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
 ExitStatus printDemo(const DemoRequest& request, Console console) {
     const std::filesystem::path demo = findDemoFolder();
     std::vector<DemoJob> jobs = demoJobs(demo);
+    const std::string families = familiesOf(jobs);
     std::erase_if(jobs, [&](const DemoJob& job) { return !matches(job, request.filter); });
-    if (jobs.empty()) throw Error("no sample job matches \"" + excerpt(request.filter) + "\"");
+    if (jobs.empty()) {
+        throw Error("no sample job matches \"" + excerpt(request.filter) + "\"; the families are " + families);
+    }
 
     std::size_t started = 0;
     std::size_t failures = 0;
     std::string failed;
     for (const DemoJob& job : jobs) {
+        stopIfAsked();
         console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
         const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
         if (printDemoJob(job, print, console)) continue;

@@ -23,6 +23,7 @@ struct PrintRequest {
     std::filesystem::path data;  ///< Empty for the sample company.
     std::filesystem::path out = "out";
     OutputFormat format = OutputFormat::Pdf;
+    bool formatGiven = false;  ///< By --to, which a job that mails refuses.
     std::string printer;
 };
 

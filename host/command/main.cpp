@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "host/command/commands.h"
+#include "host/command/stop_signals.h"
 #include "host/session/excerpt.h"
 #include "platform/error.h"
 
@@ -76,7 +77,7 @@ int run(int argc, char** argv) {
     app.set_version_flag("--version", "selvane " SELVANE_VERSION);
     app.footer(
         "Exit status: 0 on success or a cancel; 1 when the printout refuses or returns a complaint,\n"
-        "or a message was not sent; 2 on an error.");
+        "or a message was not sent; 2 on an error; 130 when stopped by Ctrl-C, 143 by SIGTERM.");
     PrintRequest printRequest;
     DemoRequest demoRequest;
     const CLI::App* list = app.add_subcommand("list", "List the entry points: name, kind, description");
@@ -94,6 +95,7 @@ int run(int argc, char** argv) {
     const Console console{std::cout, std::cerr, terminalColumns(STDERR_FILENO)};
     if (list->parsed()) return listEntryPoints(console);
     if (print->parsed()) requireOneJob(*print);
+    printRequest.formatGiven = print->count("--to") > 0;
     return print->parsed() ? printJob(printRequest, console) : printDemo(demoRequest, console);
 }
 
@@ -105,10 +107,16 @@ int main(int argc, char** argv) {
     // A file that grows beyond the limit of `ulimit -f` would kill the process and leave its hidden file behind;
     // ignored, the write fails and is reported like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
+    const StopSignals stops;
     try {
         const int status = run(argc, argv);
         if (!std::cout.flush()) throw selvane::Error("cannot write to standard output");
+        // A signal that came after the last page still stops a script that runs one printout after another.
+        if (const int signal = stopSignal(); signal != 0) endBy(signal);
         return status;
+    } catch (const Stopped& stopped) {
+        std::cout.flush();
+        endBy(stopped.signal());
     } catch (const std::exception& error) {
         report(error, std::cerr);
         return Failed;

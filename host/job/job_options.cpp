@@ -65,16 +65,20 @@ PrinterSetup readPrinter(const Node& printer) {
 }
 
 SmtpServer readServer(const Node& smtp) {
-    smtp.allowOnly({"host", "port", "security", "caFile", "user", "passwordVariable", "timeoutSeconds"});
+    smtp.allowOnly(
+        {"host", "port", "security", "caFile", "user", "passwordVariable", "timeoutSeconds", "deliveryTimeoutSeconds"});
     // The user goes into a line of the conversation with the server, as a header would.
     SmtpServer server{.host = smtp["host"].name(),
                       .caFile = smtp["caFile"].nameOr(""),
                       .user = smtp["user"] ? smtp["user"].headerLine() : "",
                       .passwordVariable = smtp["passwordVariable"].nameOr("")};
     server.port = smtp["port"].integerOr(server.port);
-    if (const Node timeout = smtp["timeoutSeconds"]) {
+    for (auto [key, seconds] :
+         {std::pair{"timeoutSeconds", &server.timeout}, std::pair{"deliveryTimeoutSeconds", &server.deliveryTimeout}}) {
+        const Node timeout = smtp[key];
+        if (!timeout) continue;
         if (timeout.integer() < 1 || timeout.integer() > 3600) timeout.reject("expected 1 to 3600 seconds");
-        server.timeout = std::chrono::seconds(timeout.integer());
+        *seconds = std::chrono::seconds(timeout.integer());
     }
     if (smtp["security"]) {
         using enum SmtpSecurity;

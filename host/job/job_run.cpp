@@ -43,7 +43,7 @@ const EntryPoint& entryPointOf(const Node& call) {
     const auto all = entryPoints();
     const auto found = std::ranges::find(all, Name(name), &EntryPoint::name);
     if (found == all.end())
-        call.reject("there is no entry point " + excerpt(name) + " (`selvane list` names them all)");
+        call.reject("there is no entry point " + excerpt(name) + " (`build/release/selvane list` names them all)");
     return *found;
 }
 

@@ -28,7 +28,10 @@ struct SmtpServer {
     std::filesystem::path caFile;      ///< The authorities to trust; empty for the system's.
     std::string user;                  ///< Empty when the server needs no login.
     std::string passwordVariable;      ///< The name of the environment variable that holds the password.
-    std::chrono::seconds timeout{30};  ///< For connecting, and for each reply.
+    std::chrono::seconds timeout{30};  ///< For connecting, and for each reply but the one to a whole message.
+    /// For the reply to a whole message, which the server gives once it has stored the message: as long as mail
+    /// servers are given for it.
+    std::chrono::seconds deliveryTimeout{600};
 };
 
 struct MailAccount {

@@ -15,6 +15,12 @@ std::string nameOf(const MessageLabel& label) {
     return NVL(oneLine(label.document), "a message").utf8();
 }
 
+/// A message that went whole, and that the server did not answer: it may have stored it.
+class Unanswered : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace
 
 SENDMAILREZULTATWYSYLKI Mailer::send(const MailMessage& message, std::string_view pdf, const MessageLabel& label) {
@@ -48,6 +54,13 @@ SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_
     try {
         deliver(message, pdf);
         return Wyslany;
+    } catch (const Unanswered& failure) {
+        const std::string reason = "the server did not answer after the message (" + std::string(failure.what()) +
+                                   "); check before sending it again";
+        receipts_.mayHaveBeenDelivered.push_back(nameOf(label) + " may have been delivered: " + reason);
+        options_.diagnostics << nameOf(label) << ": mail to " << address << " may have been delivered: " << reason
+                             << '\n';
+        return Blad;
     } catch (const Error& failure) {
         fail(label, address, failure.what());
         return Blad;
@@ -92,14 +105,19 @@ void Mailer::store(const Outbox& outbox, const Text& name, const MimeMessage& mi
     receipts_.written.push_back(folder / fileName);
 }
 
-// A server that has let the time run out once, refused the login or failed TLS is not tried again: a batch would wait
-// as long for every message, and a provider locks an account after a few wrong passwords.
+// A server that has let the time run out once, refused the login or failed TLS, refused the client or a new connection,
+// is not tried again: a batch would wait as long for every message, and a provider locks an account after a few wrong
+// passwords.
 void Mailer::sendBySmtp(const SmtpServer& server, const MimeMessage& mime) {
     if (givenUp_) throw Error(*givenUp_ + ", earlier in this run: not tried again");
     if (!smtp_) smtp_ = mail().openSmtp(server);
     const std::optional<SmtpFailure> failure = smtp_->send(mime);
     if (!failure) return;
-    if (failure->repeats) givenUp_ = failure->reason;
+    if (failure->repeats) {
+        givenUp_ = failure->mayHaveBeenDelivered ? "the server did not answer after a message (" + failure->reason + ")"
+                                                 : failure->reason;
+    }
+    if (failure->mayHaveBeenDelivered) throw Unanswered(failure->reason);
     throw Error(failure->reason);
 }
 

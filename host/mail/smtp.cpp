@@ -1,6 +1,7 @@
 #include "host/mail/smtp.h"
 
 #include <curl/curl.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <array>
@@ -14,7 +15,7 @@ namespace selvane::standin {
 namespace {
 
 using Url = Owned<CURLU, curl_url_cleanup>;
-using AddressList = Owned<curl_slist, curl_slist_free_all>;
+using Clock = std::chrono::steady_clock;
 
 Url urlOf(const SmtpServer& server) {
     Url url(curl_url());
@@ -34,74 +35,33 @@ const char* passwordOf(const SmtpServer& server) {
     throw Error("the password's environment variable \"" + server.passwordVariable + "\" is not set");
 }
 
-AddressList listOf(const std::vector<std::string>& addresses) {
-    AddressList list;
-    for (const std::string& address : addresses) {
-        curl_slist* head = curl_slist_append(list.get(), address.c_str());
-        if (head == nullptr) throw std::bad_alloc();
-        if (!list) list.reset(head);
-    }
-    return list;
+std::string shown(std::string_view reply) {
+    return oneLine(Text::fromUtf8Lossy(std::string(reply))).utf8();
 }
 
-std::size_t readMessage(char* buffer, std::size_t size, std::size_t count, void* unsent) {
-    auto& rest = *static_cast<std::string_view*>(unsent);
-    const std::size_t taken = rest.copy(buffer, size * count);
-    rest.remove_prefix(taken);
-    return taken;
-}
-
-/// The command that the server answers, and its refusal, if it refused: that says more than libcurl's own message.
-struct Conversation {
-    std::string verb;      ///< Never anything that follows AUTH.
-    std::string argument;  ///< The address of MAIL and RCPT.
+/// The command of the greeting, TLS and login that the server answers, and its refusal, if it refused: that says more
+/// than libcurl's own message.
+struct Handshake {
+    std::string verb;  ///< Never anything that follows AUTH.
     std::string refusal;
 };
 
-std::size_t noteRefusal(char* reply, std::size_t size, std::size_t count, void* conversation) {
+std::size_t noteRefusal(char* reply, std::size_t size, std::size_t count, void* handshake) {
     const std::string_view line(reply, size * count);
-    if (line.starts_with('4') || line.starts_with('5')) static_cast<Conversation*>(conversation)->refusal = line;
+    if (line.starts_with('4') || line.starts_with('5')) static_cast<Handshake*>(handshake)->refusal = line;
     return line.size();
 }
 
-int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size, void* conversation) {
+int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size, void* handshake) {
     if (type != CURLINFO_HEADER_OUT) return 0;
     const std::string_view line(data, size);
-    auto& noted = *static_cast<Conversation*>(conversation);
-    // Not QUIT, which follows a refusal and is never one.
-    for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA", "RSET"}) {
-        if (!line.starts_with(verb)) continue;
-        noted = {.verb = verb};
-        const std::size_t opening = line.find('<');
-        const std::size_t closing = line.find('>', opening);
-        if ((noted.verb == "MAIL" || noted.verb == "RCPT") && closing != std::string_view::npos) {
-            noted.argument = line.substr(opening + 1, closing - opening - 1);
-        }
+    for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH"}) {
+        if (line.starts_with(verb)) *static_cast<Handshake*>(handshake) = {.verb = verb};
     }
     return 0;
 }
 
-/// What the server says when it finds a message too large: 552, or the enhanced codes x.3.4 and x.2.3.
-bool meansTooLarge(const std::string& reply, const std::string& verb) {
-    const std::string enhanced = reply.size() > 4 ? reply.substr(4, reply.find(' ', 4) - 4) : "";
-    return enhanced.ends_with(".3.4") || enhanced.ends_with(".2.3") || (reply.starts_with("552") && verb == "DATA");
-}
-
-std::string refusedThing(const Conversation& conversation) {
-    const std::string& verb = conversation.verb;
-    if (verb == "AUTH") return "the login";
-    if (verb == "MAIL") return "the sender " + conversation.argument;
-    if (verb == "RCPT") return "the recipient " + conversation.argument;
-    if (verb == "DATA") return "the message";
-    if (verb == "STARTTLS" || verb == "RSET") return verb;
-    return "the connection";
-}
-
-std::size_t discardReply(char* /*reply*/, std::size_t size, std::size_t count, void* /*unused*/) {
-    return size * count;
-}
-
-/// Failures that the next message would meet again, and wait for as long.
+/// Failures of the handshake that the next message would meet again, and wait for as long.
 bool repeats(CURLcode result) {
     switch (result) {
         case CURLE_OPERATION_TIMEDOUT:
@@ -114,34 +74,106 @@ bool repeats(CURLcode result) {
     }
 }
 
-/// libcurl keeps the connection of its handle open from one transfer to the next, and logs in only on a new one.
-class Session : public SmtpSession {
+struct Reply {
+    int code = 0;
+    std::string text;  ///< As the server said it, its lines joined.
+
+    bool positive() const { return code >= 200 && code < 400; }
+    /// The server is ending the connection.
+    bool closing() const { return code == 421; }
+};
+
+/// What the server says when it finds a message too large: 552, or the enhanced codes x.3.4 and x.2.3.
+bool meansTooLarge(const Reply& reply) {
+    const std::string enhanced = reply.text.size() > 4 ? reply.text.substr(4, reply.text.find(' ', 4) - 4) : "";
+    return enhanced.ends_with(".3.4") || enhanced.ends_with(".2.3") || reply.code == 552;
+}
+
+/// The connection ended before the server had the whole message: it closed it, or said that it would.
+struct Goodbye {
+    std::string reason;
+};
+
+/// The server let the time run out.
+struct Silence {};
+
+/// The message in the lines of DATA: a line that begins with a dot gets another, and a lone dot ends it.
+std::string dataOf(std::string_view bytes) {
+    std::string data;
+    data.reserve(bytes.size() + bytes.size() / 64 + 8);
+    bool lineStart = true;
+    for (const char c : bytes) {
+        if (lineStart && c == '.') data += '.';
+        data += c;
+        lineStart = c == '\n';
+    }
+    if (!data.ends_with("\r\n")) data += "\r\n";
+    return data + ".\r\n";
+}
+
+/// How one transaction ended.
+struct Transaction {
+    enum class Ending {
+        Taken,      ///< For `takenFor`; `deferred` go in a further one, since the server takes no more at once.
+        Refused,    ///< Not taken; the connection goes on.
+        Ended,      ///< The connection ended before the server had the whole message.
+        Unanswered  ///< The whole message went, and the server did not answer.
+    } ending;
+    std::string reason;
+    std::vector<std::string> takenFor;
+    std::vector<std::string> deferred;
+    bool silent = false;  ///< Unanswered or Ended because the time ran out, not because the connection closed.
+    bool refusedSender = false;
+};
+
+/// One connection, over which libcurl greets the server, starts TLS and logs in, and the messages are then told in
+/// the conversation's own lines.
+class Connection {
 public:
-    explicit Session(const SmtpServer& server) : server_(server), url_(urlOf(server)) {
+    explicit Connection(const SmtpServer& server) : server_(server), url_(urlOf(server)) {}
+
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { close(); }
+
+    /// Nothing when the server has greeted, and taken the login.
+    std::optional<SmtpFailure> connect() {
         reachServer();
-        if (server.security != SmtpSecurity::None) requireVerifiedTls();
-        if (!server.user.empty()) logIn();
+        if (server_.security != SmtpSecurity::None) requireVerifiedTls();
+        if (!server_.user.empty()) logIn();
+        const CURLcode result = curl_easy_perform(curl_.get());
+        if (result == CURLE_OK && curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket_) == CURLE_OK) {
+            return std::nullopt;
+        }
+        socket_ = CURL_SOCKET_BAD;
+        return SmtpFailure{.reason = shown(handshakeFailure(result)), .repeats = repeats(result)};
     }
 
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session() override { quit(); }
-
-    std::optional<SmtpFailure> send(const MimeMessage& message) override {
-        if (connected()) {
-            if (auto failure = command("RSET")) return failure;
+    Transaction offer(const std::string& sender, const std::vector<std::string>& recipients, std::string_view bytes) {
+        try {
+            return transaction(sender, recipients, bytes);
+        } catch (const Goodbye& ended) {
+            close();
+            return {.ending = Transaction::Ending::Ended, .reason = ended.reason};
+        } catch (const Silence&) {
+            close();
+            return {.ending = Transaction::Ending::Ended, .reason = silence(server_.timeout), .silent = true};
         }
-        const AddressList recipients = listOf(message.recipients);
-        std::string_view unsent = message.bytes;
-        set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
-        set(CURLOPT_MAIL_FROM, message.sender.c_str());
-        set(CURLOPT_MAIL_RCPT, recipients.get());
-        set(CURLOPT_UPLOAD, 1L);
-        set(CURLOPT_READDATA, &unsent);
-        std::optional<SmtpFailure> failure = perform();
-        set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
-        set(CURLOPT_READDATA, static_cast<void*>(nullptr));
-        return failure;
+    }
+
+    bool isOpen() const { return socket_ != CURL_SOCKET_BAD; }
+
+    /// Whatever the server answers, or fails to, changes nothing that the run has done.
+    void quit() noexcept {
+        if (!isOpen()) return;
+        try {
+            constexpr auto quitWait = std::chrono::milliseconds(1500);
+            const Clock::time_point deadline = Clock::now() + quitWait;
+            write("QUIT\r\n", deadline);
+            read(deadline);
+        } catch (...) {
+        }
+        close();
     }
 
 private:
@@ -153,23 +185,17 @@ private:
 
     void reachServer() {
         set(CURLOPT_CURLU, url_.get());
+        set(CURLOPT_CONNECT_ONLY, 1L);
         set(CURLOPT_PROXY, "");  // A proxy in the environment is meant for the web.
         const long seconds = static_cast<long>(server_.timeout.count());
         set(CURLOPT_CONNECTTIMEOUT, seconds);
         set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
-        // No limit for the whole delivery, which a large attachment over a slow line may need, but one for a server
-        // that stops taking the message in.
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, seconds);
         set(CURLOPT_ERRORBUFFER, failure_.data());
         set(CURLOPT_HEADERFUNCTION, noteRefusal);
-        set(CURLOPT_HEADERDATA, &conversation_);
+        set(CURLOPT_HEADERDATA, &handshake_);
         set(CURLOPT_DEBUGFUNCTION, noteCommand);
-        set(CURLOPT_DEBUGDATA, &conversation_);
+        set(CURLOPT_DEBUGDATA, &handshake_);
         set(CURLOPT_VERBOSE, 1L);
-        set(CURLOPT_READFUNCTION, readMessage);
-        // The reply to RSET and QUIT, which libcurl would otherwise print.
-        set(CURLOPT_WRITEFUNCTION, discardReply);
     }
 
     void requireVerifiedTls() {
@@ -189,65 +215,248 @@ private:
         set(CURLOPT_PASSWORD, passwordOf(server_));
     }
 
-    /// Whether the connection of the last transfer is still open. After a failure libcurl has closed it.
-    bool connected() const {
-        curl_socket_t socket = CURL_SOCKET_BAD;
-        return curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD;
+    std::string address() const { return server_.host + ':' + std::to_string(server_.port); }
+
+    std::string silence(std::chrono::seconds waited) const {
+        return address() + " did not answer within " + std::to_string(waited.count()) + " s";
     }
 
-    /// A command without a message, on the open connection.
-    std::optional<SmtpFailure> command(const char* verb) {
-        set(CURLOPT_UPLOAD, 0L);
-        set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
-        set(CURLOPT_CUSTOMREQUEST, verb);
-        return perform();
-    }
-
-    std::optional<SmtpFailure> perform() {
-        conversation_ = {};
-        failure_.front() = '\0';
-        const CURLcode result = curl_easy_perform(curl_.get());
-        if (result == CURLE_OK) return std::nullopt;
-        return SmtpFailure{.reason = oneLine(Text::fromUtf8Lossy(reason(result))).utf8(), .repeats = repeats(result)};
-    }
-
-    /// Whatever the server answers, or fails to, changes nothing that the run has done.
-    void quit() noexcept {
-        if (!connected()) return;
-        constexpr long quitMilliseconds = 1500;
-        try {
-            set(CURLOPT_TIMEOUT_MS, quitMilliseconds);
-            command("QUIT");
-        } catch (const Error&) {
-        }
-        // libcurl says QUIT once more when it closes a connection, and waits for that reply as long as for any other.
-        curl_socket_t socket = CURL_SOCKET_BAD;
-        if (curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK && socket != CURL_SOCKET_BAD) {
-            ::shutdown(socket, SHUT_RDWR);
-        }
-    }
-
-    std::string reason(CURLcode result) const {
-        const std::string server = server_.host + ':' + std::to_string(server_.port);
-        if (result == CURLE_OPERATION_TIMEDOUT) {
-            return server + " did not answer within " + std::to_string(server_.timeout.count()) + " s";
-        }
-        if (!conversation_.refusal.empty()) {
-            const std::string reply = oneLine(Text::fromUtf8Lossy(conversation_.refusal)).utf8();
-            const std::string hint = meansTooLarge(reply, conversation_.verb) ? " (it is too large)" : "";
-            return "the server refused " + refusedThing(conversation_) + ": " + reply + hint;
+    std::string handshakeFailure(CURLcode result) const {
+        if (result == CURLE_OPERATION_TIMEDOUT) return silence(server_.timeout);
+        if (!handshake_.refusal.empty()) {
+            const Reply refusal{.code = std::atoi(handshake_.refusal.c_str()), .text = shown(handshake_.refusal)};
+            if (refusal.closing()) return "the server closed the connection (" + refusal.text + ")";
+            if (handshake_.verb == "AUTH") return "the server refused the login (" + refusal.text + ")";
+            if (handshake_.verb == "STARTTLS") return "the server refused STARTTLS (" + refusal.text + ")";
+            return "the server refused the connection (" + refusal.text + ")";
         }
         if (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING) {
             return "the server closed the connection before it answered";
         }
-        return server + ": " + (failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result));
+        std::string said = failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result);
+        // The reason is followed by more words of ours.
+        while (said.ends_with('.') || said.ends_with(' ')) said.pop_back();
+        return address() + ": " + said;
+    }
+
+    Transaction transaction(const std::string& sender, const std::vector<std::string>& recipients,
+                            std::string_view bytes) {
+        using enum Transaction::Ending;
+        if (used_) expectGoOn(command("RSET"));
+        used_ = true;
+        const Reply mail = command("MAIL FROM:<" + sender + ">");
+        if (!expectGoOn(mail)) {
+            return {.ending = Refused,
+                    .reason = "the server did not take the message (" + mail.text + ")",
+                    .refusedSender = true};
+        }
+        Transaction taken{.ending = Taken};
+        for (std::size_t at = 0; at < recipients.size(); ++at) {
+            const Reply rcpt = command("RCPT TO:<" + recipients[at] + ">");
+            if (expectGoOn(rcpt)) {
+                taken.takenFor.push_back(recipients[at]);
+            } else if (rcpt.code == 452 && !taken.takenFor.empty()) {
+                // Too many recipients for one message: the others in a further one.
+                taken.deferred.assign(recipients.begin() + static_cast<std::ptrdiff_t>(at), recipients.end());
+                break;
+            } else {
+                return {.ending = Refused,
+                        .reason = "the server refused the address " + recipients[at] + " (" + rcpt.text + ")"};
+            }
+        }
+        const Reply data = command("DATA");
+        if (!expectGoOn(data)) {
+            return {.ending = Refused, .reason = "the server did not take the message (" + data.text + ")"};
+        }
+        write(dataOf(bytes), std::nullopt);
+        return afterMessage(std::move(taken));
+    }
+
+    /// The server stores the message before it answers its end.
+    Transaction afterMessage(Transaction taken) {
+        using enum Transaction::Ending;
+        Reply reply;
+        try {
+            reply = read(Clock::now() + server_.deliveryTimeout);
+        } catch (const Goodbye&) {
+            close();
+            return {.ending = Unanswered, .reason = "it closed the connection"};
+        } catch (const Silence&) {
+            close();
+            return {.ending = Unanswered,
+                    .reason = "no answer within " + std::to_string(server_.deliveryTimeout.count()) + " s",
+                    .silent = true};
+        }
+        if (reply.positive()) return taken;
+        if (reply.closing()) close();
+        const std::string hint = meansTooLarge(reply) ? ": it is too large" : "";
+        return {.ending = Refused, .reason = "the server did not take the message (" + reply.text + ")" + hint};
+    }
+
+    /// Whether the server goes on; throws Ended when it ends the connection.
+    bool expectGoOn(const Reply& reply) {
+        if (reply.closing()) throw Goodbye{"the server closed the connection (" + reply.text + ")"};
+        return reply.positive();
+    }
+
+    Reply command(const std::string& line) {
+        const Clock::time_point deadline = Clock::now() + server_.timeout;
+        write(line + "\r\n", deadline);
+        return read(deadline);
+    }
+
+    /// Without a deadline, a server that stops taking the bytes in for the timeout ends it.
+    void write(std::string_view bytes, std::optional<Clock::time_point> deadline) {
+        while (!bytes.empty()) {
+            std::size_t sent = 0;
+            const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &sent);
+            if (result == CURLE_AGAIN) {
+                await(POLLOUT, deadline.value_or(Clock::now() + server_.timeout));
+            } else if (result != CURLE_OK) {
+                throw Goodbye{"the server closed the connection before it had the message"};
+            }
+            bytes.remove_prefix(sent);
+        }
+    }
+
+    Reply read(Clock::time_point deadline) {
+        Reply reply;
+        for (;;) {
+            const std::string line = readLine(deadline);
+            if (line.size() < 3 || line.find_first_not_of("0123456789") < 3) {
+                throw Goodbye{"the server closed the connection: it answered \"" + shown(line) + "\""};
+            }
+            reply.code = std::atoi(line.substr(0, 3).c_str());
+            reply.text += (reply.text.empty() ? line : " " + line.substr(std::min<std::size_t>(4, line.size())));
+            if (line.size() == 3 || line[3] != '-') return reply;
+        }
+    }
+
+    std::string readLine(Clock::time_point deadline) {
+        constexpr std::size_t longestLine = 4096;
+        for (;;) {
+            const std::size_t end = unread_.find("\r\n");
+            if (end != std::string::npos) {
+                std::string line = unread_.substr(0, end);
+                unread_.erase(0, end + 2);
+                return line;
+            }
+            if (unread_.size() > longestLine) throw Goodbye{"the server closed the connection: its answer has no end"};
+            std::array<char, 1024> buffer;
+            std::size_t got = 0;
+            const CURLcode result = curl_easy_recv(curl_.get(), buffer.data(), buffer.size(), &got);
+            if (result == CURLE_AGAIN) {
+                await(POLLIN, deadline);
+            } else if (result != CURLE_OK || got == 0) {
+                throw Goodbye{"the server closed the connection before it answered"};
+            } else {
+                unread_.append(buffer.data(), got);
+            }
+        }
+    }
+
+    void await(short events, Clock::time_point deadline) const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) throw Silence{};
+        pollfd wanted{.fd = socket_, .events = events, .revents = 0};
+        // A signal cuts the wait short, and the loop of the caller waits again.
+        ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
+    }
+
+    /// libcurl says QUIT once more when it ends its connection, and waits for that reply as long as for any other:
+    /// the socket is shut first.
+    void close() noexcept {
+        if (socket_ == CURL_SOCKET_BAD) return;
+        ::shutdown(socket_, SHUT_RDWR);
+        socket_ = CURL_SOCKET_BAD;
     }
 
     const SmtpServer& server_;
     Url url_;
     std::array<char, CURL_ERROR_SIZE> failure_{};
-    Conversation conversation_;
+    Handshake handshake_;
+    curl_socket_t socket_ = CURL_SOCKET_BAD;
+    std::string unread_;
+    bool used_ = false;
     Owned<CURL, curl_easy_cleanup> curl_{curl_easy_init()};  ///< Last: it uses the others until it has said goodbye.
+};
+
+class Session : public SmtpSession {
+public:
+    explicit Session(const SmtpServer& server) : server_(server) { urlOf(server); }
+
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() override {
+        if (connection_) connection_->quit();
+    }
+
+    std::optional<SmtpFailure> send(const MimeMessage& message) override {
+        std::vector<std::string> unsent = message.recipients;
+        std::vector<std::string> reached;
+        bool anew = false;
+        while (!unsent.empty()) {
+            if (!connection_ || !connection_->isOpen()) {
+                if (auto failure = connect()) return failure;
+            }
+            Transaction transaction = connection_->offer(message.sender, unsent, message.bytes);
+            switch (transaction.ending) {
+                case Transaction::Ending::Taken:
+                    refusedSenders_ = 0;
+                    reached.insert(reached.end(), transaction.takenFor.begin(), transaction.takenFor.end());
+                    unsent = std::move(transaction.deferred);
+                    break;
+                case Transaction::Ending::Refused:
+                    endedByServer_ = endedByServer_ || !connection_->isOpen();
+                    refusedSenders_ = transaction.refusedSender ? refusedSenders_ + 1 : 0;
+                    return failure(transaction.reason, reached, {.repeats = refusedSenders_ >= 2});
+                case Transaction::Ending::Ended:
+                    connection_.reset();
+                    endedByServer_ = true;
+                    // The server never took the message up: it goes once more, on a new connection.
+                    if (anew || transaction.silent) {
+                        return failure(transaction.reason, reached, {.repeats = true});
+                    }
+                    anew = true;
+                    break;
+                case Transaction::Ending::Unanswered:
+                    connection_.reset();
+                    endedByServer_ = true;
+                    return failure(transaction.reason, reached,
+                                   {.repeats = transaction.silent, .mayHaveBeenDelivered = true});
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<SmtpFailure> connect() {
+        connection_ = std::make_unique<Connection>(server_);
+        std::optional<SmtpFailure> failure = connection_->connect();
+        if (!failure) {
+            endedByServer_ = false;
+            return failure;
+        }
+        connection_.reset();
+        // A server that has ended one connection and refuses the next refuses the run.
+        failure->repeats = failure->repeats || endedByServer_;
+        return failure;
+    }
+
+    /// Says to whom the message went where it went to some of its recipients only.
+    static SmtpFailure failure(const std::string& reason, const std::vector<std::string>& reached, SmtpFailure kind) {
+        std::string to;
+        for (const std::string& address : reached) to += (to.empty() ? "" : ", ") + address;
+        kind.reason = reached.empty() ? reason : "delivered to " + to + " alone: " + reason;
+        return kind;
+    }
+
+    const SmtpServer& server_;
+    std::unique_ptr<Connection> connection_;
+    /// The server ended the last connection.
+    bool endedByServer_ = false;
+    /// Messages in a row refused at their sender: a server that refuses two refuses the client, for now.
+    int refusedSenders_ = 0;
 };
 
 }  // namespace

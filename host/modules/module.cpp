@@ -5,6 +5,7 @@
 #include <link.h>
 #include <sys/auxv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <system_error>
 
+#include "host/modules/elf_file.h"
 #include "host/modules/seal.h"
 #include "platform/error.h"
 
@@ -53,12 +55,6 @@ std::optional<std::string> contentsOf(const std::filesystem::path& file) {
     return bytes;
 }
 
-using seal_detail::headerAt;
-
-bool lies(std::string_view bytes, std::uint64_t offset, std::uint64_t size) {
-    return offset <= bytes.size() && size <= bytes.size() - offset;
-}
-
 /// The same class, byte order and machine as this build: a module of another build of the system would be refused
 /// by dlopen anyway, but one of another machine says what is wrong.
 bool ofThisMachine(const ElfW(Ehdr) & header) {
@@ -69,29 +65,21 @@ bool ofThisMachine(const ElfW(Ehdr) & header) {
 }
 
 bool segmentsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
-    if (header.e_phentsize != sizeof(ElfW(Phdr)) ||
-        !lies(bytes, header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(ElfW(Phdr)))) {
-        return false;
-    }
-    for (std::size_t i = 0; i < header.e_phnum; ++i) {
-        const auto segment = headerAt<ElfW(Phdr)>(bytes, header.e_phoff + i * sizeof(ElfW(Phdr)));
-        if (!lies(bytes, segment->p_offset, segment->p_filesz)) return false;
-        if (segment->p_type == PT_LOAD && segment->p_filesz > segment->p_memsz) return false;
-    }
-    return true;
+    const auto segments = elf::segmentsOf(bytes, header);
+    if (!segments) return false;
+    return std::ranges::all_of(*segments, [&](const ElfW(Phdr) & segment) {
+        return elf::bytesAt(bytes, segment.p_offset, segment.p_filesz) &&
+               (segment.p_type != PT_LOAD || segment.p_filesz <= segment.p_memsz);
+    });
 }
 
 bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
     if (header.e_shoff == 0) return true;
-    if (header.e_shentsize != sizeof(ElfW(Shdr)) ||
-        !lies(bytes, header.e_shoff, std::uint64_t{header.e_shnum} * sizeof(ElfW(Shdr)))) {
-        return false;
-    }
-    for (std::size_t i = 0; i < header.e_shnum; ++i) {
-        const auto section = headerAt<ElfW(Shdr)>(bytes, header.e_shoff + i * sizeof(ElfW(Shdr)));
-        if (section->sh_type != SHT_NOBITS && !lies(bytes, section->sh_offset, section->sh_size)) return false;
-    }
-    return true;
+    const auto sections = elf::sectionsOf(bytes, header);
+    if (!sections) return false;
+    return std::ranges::all_of(*sections, [&](const ElfW(Shdr) & section) {
+        return section.sh_type == SHT_NOBITS || elf::bytesAt(bytes, section.sh_offset, section.sh_size);
+    });
 }
 
 /// A file cut short would make dlopen map pages that are not there, and the process die of SIGBUS; one overwritten
@@ -106,7 +94,7 @@ bool isWhole(const std::filesystem::path& file) {
         if (!isSealed(module)) return false;
         module.remove_suffix(sizeof(ModuleSeal));
     }
-    const std::optional<ElfW(Ehdr)> header = headerAt<ElfW(Ehdr)>(module, 0);
+    const std::optional<ElfW(Ehdr)> header = elf::headerAt<ElfW(Ehdr)>(module, 0);
     return header && ofThisMachine(*header) && header->e_ehsize == sizeof(ElfW(Ehdr)) && segmentsLie(module, *header) &&
            sectionsLie(module, *header);
 }

@@ -14,13 +14,15 @@
 #include <string_view>
 #include <vector>
 
-// A module as the build leaves it ends in a seal: a mark, the CRC-32 of its headers and sections, and the length of all
-// the bytes before it. The loader adds nothing past the ends that the ELF headers name, so the seal is never loaded; it
-// tells a file overwritten in what is loaded, which would otherwise crash the process in dlopen or in the module's
-// first call. Installing and packaging may set a module's RUNPATH anew (cmake's file(RPATH_CHANGE), patchelf
-// --set-rpath), which rewrites its dynamic section and the strings of that in place, or moves them to a new end when
-// the path is longer: the seal covers neither, and a module that has grown has its seal inside, no longer at the end,
-// like one stripped.
+#include "host/modules/elf_file.h"
+
+// A module as the build leaves it ends in a seal: a mark, the CRC-32 of its headers, sections and dynamic entries, and
+// the length of all the bytes before it. The loader adds nothing past the ends that the ELF headers name, so the seal
+// is never loaded; it tells a file overwritten in what is loaded, which would otherwise crash the process in dlopen or
+// in the module's first call. Installing and packaging may set a module's RUNPATH anew (cmake's file(RPATH_CHANGE),
+// patchelf --set-rpath), which rewrites the strings of its dynamic section and the value of that entry in place, or
+// moves them to a new end when the path is longer: the seal covers neither the strings nor the value of DT_RPATH and
+// DT_RUNPATH, and a module that has grown has its seal inside, no longer at the end, like one stripped.
 namespace selvane::standin {
 
 struct ModuleSeal {
@@ -41,42 +43,40 @@ inline std::uint32_t crcOf(std::uint32_t crc, std::string_view bytes) {
     return crc;
 }
 
-template <class Header>
-std::optional<Header> headerAt(std::string_view bytes, std::uint64_t offset) {
-    if (offset > bytes.size() || bytes.size() - offset < sizeof(Header)) return std::nullopt;
-    Header header;
-    std::memcpy(&header, bytes.data() + offset, sizeof(Header));
-    return header;
-}
-
-inline std::optional<std::string_view> bytesAt(std::string_view bytes, std::uint64_t offset, std::uint64_t size) {
-    if (offset > bytes.size() || size > bytes.size() - offset) return std::nullopt;
-    return bytes.substr(offset, size);
+/// Adds to `crc` the entries of the dynamic segments among `segments`, up to the end mark, as the loader reads them:
+/// each entry's kind and value, but the value of DT_RPATH and DT_RUNPATH. False when one does not lie within `module`.
+inline bool addDynamic(std::uint32_t& crc, std::string_view module, const std::vector<ElfW(Phdr)>& segments) {
+    for (const ElfW(Phdr) & segment : segments) {
+        if (segment.p_type != PT_DYNAMIC) continue;
+        const auto entries = elf::bytesAt(module, segment.p_offset, segment.p_filesz);
+        if (!entries) return false;
+        for (std::size_t entry = 0; entry + sizeof(ElfW(Dyn)) <= entries->size(); entry += sizeof(ElfW(Dyn))) {
+            ElfW(Dyn) dynamic = *elf::headerAt<ElfW(Dyn)>(*entries, entry);
+            if (dynamic.d_tag == DT_RPATH || dynamic.d_tag == DT_RUNPATH) dynamic.d_un.d_val = 0;
+            crc = crcOf(crc, std::string_view(reinterpret_cast<const char*>(&dynamic), sizeof dynamic));
+            if (dynamic.d_tag == DT_NULL) break;
+        }
+    }
+    return true;
 }
 
 }  // namespace seal_detail
 
-/// The CRC-32 of the ELF header and the program headers of `module`, which the loader reads first, and of its loaded
-/// sections but ".dynamic" and ".dynstr", each with its name, in the order of the names, so that one that has moved
-/// counts alike. Nothing when its headers do not lie within it.
+/// The CRC-32 of the ELF header and the program headers of `module`, which the loader reads first, of its dynamic
+/// entries, and of its loaded sections but ".dynamic" and ".dynstr", each with its name, in the order of the names, so
+/// that one that has moved counts alike. Nothing when its headers do not lie within it.
 inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
     using namespace seal_detail;
-    const auto header = headerAt<ElfW(Ehdr)>(module, 0);
-    if (!header || header->e_shentsize != sizeof(ElfW(Shdr)) || header->e_shstrndx >= header->e_shnum) {
-        return std::nullopt;
-    }
-    const auto programHeaders = bytesAt(module, header->e_phoff, std::uint64_t{header->e_phnum} * header->e_phentsize);
-    if (!programHeaders) return std::nullopt;
-    std::vector<ElfW(Shdr)> sections;
-    for (std::size_t i = 0; i < header->e_shnum; ++i) {
-        const auto section = headerAt<ElfW(Shdr)>(module, header->e_shoff + i * sizeof(ElfW(Shdr)));
-        if (!section) return std::nullopt;
-        sections.push_back(*section);
-    }
-    const auto names = bytesAt(module, sections[header->e_shstrndx].sh_offset, sections[header->e_shstrndx].sh_size);
+    const auto header = elf::headerAt<ElfW(Ehdr)>(module, 0);
+    if (!header || header->e_shstrndx >= header->e_shnum) return std::nullopt;
+    const auto segments = elf::segmentsOf(module, *header);
+    const auto sections = elf::sectionsOf(module, *header);
+    if (!segments || !sections) return std::nullopt;
+    const ElfW(Shdr)& namesAt = (*sections)[header->e_shstrndx];
+    const auto names = elf::bytesAt(module, namesAt.sh_offset, namesAt.sh_size);
     if (!names) return std::nullopt;
     std::map<std::string_view, std::string_view> covered;
-    for (const ElfW(Shdr) & section : sections) {
+    for (const ElfW(Shdr) & section : *sections) {
         if (section.sh_name >= names->size()) return std::nullopt;
         const std::string_view name =
             names->substr(section.sh_name, names->find('\0', section.sh_name) - section.sh_name);
@@ -84,12 +84,13 @@ inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
             name == ".dynstr") {
             continue;
         }
-        const auto bytes = bytesAt(module, section.sh_offset, section.sh_size);
+        const auto bytes = elf::bytesAt(module, section.sh_offset, section.sh_size);
         if (!bytes) return std::nullopt;
         covered.emplace(name, *bytes);
     }
     std::uint32_t crc = crcOf(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), module.substr(0, sizeof(ElfW(Ehdr))));
-    crc = crcOf(crc, *programHeaders);
+    crc = crcOf(crc, elf::bytesOf(*segments));
+    if (!addDynamic(crc, module, *segments)) return std::nullopt;
     for (const auto& [name, bytes] : covered) crc = crcOf(crcOf(crc, name), bytes);
     return crc;
 }

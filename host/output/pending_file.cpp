@@ -95,17 +95,28 @@ void removeEntry(const fs::path& path) {
     fs::remove_all(path, ignored);
 }
 
-/// Gives `hidden` the name `target`. Nothing or an empty folder is replaced by a rename, anything else is exchanged
-/// for it in one step and then removed under the hidden name. Where the file system cannot exchange, what has the
-/// name is first renamed aside: a reader may then find neither, but never a mixture.
+/// Gives `hidden`, a file or a folder, the name `target`. Nothing, a file or an empty folder is replaced by a rename,
+/// anything else is exchanged for it in one step and then removed under the hidden name. Where the file system cannot
+/// exchange, what has the name is first renamed aside: a reader may then find neither, but never a mixture, and on any
+/// failure it is put back.
 void replace(const fs::path& hidden, const fs::path& target) {
     std::vector<fs::path> earlier{hidden};
+    // The last folder aside is the one that had the name; any before it, older, lost the name to another run.
+    const auto fail = [&](int reason) {
+        if (earlier.size() > 1) ::rename(earlier.back().c_str(), target.c_str());
+        for (std::size_t aside = 1; aside + 1 < earlier.size(); ++aside) removeEntry(earlier[aside]);
+        cannotWrite(target, reason);
+    };
     for (int attempt = 0; ::rename(hidden.c_str(), target.c_str()) != 0; ++attempt) {
-        if ((errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR) || attempt == 100) cannotWrite(target, errno);
+        if ((errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR) || attempt == 100) fail(errno);
         if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) break;
-        if (errno != EINVAL && errno != ENOSYS) cannotWrite(target, errno);
-        const fs::path& aside = earlier.emplace_back(target.parent_path() / hiddenName());
-        if (::rename(target.c_str(), aside.c_str()) != 0 && errno != ENOENT) cannotWrite(target, errno);
+        if (errno != EINVAL && errno != ENOSYS) fail(errno);
+        const fs::path aside = target.parent_path() / hiddenName();
+        if (::rename(target.c_str(), aside.c_str()) == 0) {
+            earlier.push_back(aside);
+        } else if (errno != ENOENT) {
+            fail(errno);
+        }
     }
     for (const fs::path& path : earlier) removeEntry(path);
 }
@@ -142,6 +153,20 @@ HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)
     }
 }
 
+fs::path HiddenEntry::publish(const std::string& name) {
+    fs::path target = folder_ / name;
+    replace(hidden_, target);
+    hidden_.clear();
+    return target;
+}
+
+bool HiddenEntry::publishIfNew(const std::string& name) {
+    const fs::path target = folder_ / name;
+    if (::link(hidden_.c_str(), target.c_str()) == 0) return true;
+    if (errno != EEXIST) cannotWrite(target, errno);
+    return false;
+}
+
 HiddenEntry::~HiddenEntry() {
     if (!hidden_.empty()) removeEntry(hidden_);
     ::close(descriptor_);
@@ -166,18 +191,12 @@ void PendingFile::close() {
 
 fs::path PendingFile::publish(const std::string& name) {
     close();
-    fs::path target = entry_.folder() / name;
-    if (::rename(entry_.path().c_str(), target.c_str()) != 0) cannotWrite(target, errno);
-    entry_.renamed();
-    return target;
+    return entry_.publish(name);
 }
 
 bool PendingFile::publishIfNew(const std::string& name) {
     close();
-    const fs::path target = entry_.folder() / name;
-    if (::link(entry_.path().c_str(), target.c_str()) == 0) return true;
-    if (errno != EEXIST) cannotWrite(target, errno);
-    return false;
+    return entry_.publishIfNew(name);
 }
 
 PendingPages::PendingPages(fs::path folder) : entry_(std::move(folder), HiddenEntry::Kind::Folder) {}
@@ -206,8 +225,7 @@ std::vector<fs::path> PendingPages::publish(const std::string& stem, const std::
         if (::renameat(folder, std::to_string(number).c_str(), folder, name.c_str()) != 0) cannotWrite(target, errno);
         pages.push_back(target / name);
     }
-    replace(entry_.path(), target);
-    entry_.renamed();
+    entry_.publish(stem + extension);
     return pages;
 }
 

@@ -25,8 +25,11 @@ public:
     const std::filesystem::path& path() const { return hidden_; }
     /// Open on the entry, and holding its lock.
     int descriptor() const { return descriptor_; }
-    /// What the hidden name holds now is not to be removed: it has been renamed.
-    void renamed() { hidden_.clear(); }
+    /// Gives the entry the name `name` in its folder, in place of whatever had it; a link is replaced, not followed.
+    /// A folder that had the name stays whole under it until the entry takes its place. The path.
+    std::filesystem::path publish(const std::string& name);
+    /// Gives a file the name `name` as well, unless that is in use: then false, and the entry still pending.
+    bool publishIfNew(const std::string& name);
 
 private:
     std::filesystem::path folder_;

@@ -8,6 +8,7 @@
 #include "host/printer/page_geometry.h"
 #include "host/printer/page_selection.h"
 #include "platform/area.h"
+#include "platform/error.h"
 
 namespace selvane::standin::lumbrant {
 namespace {
@@ -58,6 +59,7 @@ bool ScriptedPrinter::WYBORDRUKARKI(PrinterDialog dialog) {
 }
 
 bool ScriptedPrinter::PRZYGOTUJDRUKARKE(const PdfOutput& output) {
+    if (output.mail && !setup_.mailRefused.empty()) throw Error(setup_.mailRefused);
     host_.set(nDrukPDFRezultatWyslania, std::nullopt);
     if (!script_.outputReady) return false;
     run_.name = output.name;

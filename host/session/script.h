@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/lumbrant.h"
@@ -53,6 +54,9 @@ struct PrinterSetup {
     Text dateFormat = "dd-mm-yyyy";          ///< Of `DTOCDRUK`.
     /// Told of every page that a pass begins; empty for no one.
     std::function<void(const PageProgress&)> onPage;
+    /// Why the run may not mail: the run stops with it before it hands a document over for sending or prepares a
+    /// message. Empty when it may.
+    std::string mailRefused;
 };
 
 template <class T>

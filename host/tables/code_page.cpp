@@ -55,6 +55,10 @@ constexpr UpperHalf windows1250{
 
 constexpr unsigned asciiEnd = 0x80;
 
+bool isBeyondAscii(char c) {
+    return (static_cast<unsigned char>(c) & 0x80U) != 0;
+}
+
 /// What a reader would take for a quote or a dash, which the texts of Windows programs are full of.
 char plainFor(char32_t point) {
     switch (point) {
@@ -73,10 +77,58 @@ char plainFor(char32_t point) {
 }
 
 std::optional<char> codePage852Byte(char32_t point) {
-    for (unsigned byte = asciiEnd; byte < 256; ++byte) {
-        if (codePoint(static_cast<char>(byte)) == point) return static_cast<char>(byte);
+    using Entry = std::pair<char32_t, char>;
+    static const std::array<Entry, 256 - asciiEnd> byPoint = [] {
+        std::array<Entry, 256 - asciiEnd> entries{};
+        for (unsigned byte = asciiEnd; byte < 256; ++byte) {
+            entries[byte - asciiEnd] = {codePoint(static_cast<char>(byte)), static_cast<char>(byte)};
+        }
+        std::ranges::sort(entries);
+        return entries;
+    }();
+    if (point < asciiEnd) return static_cast<char>(point);
+    const auto found = std::ranges::lower_bound(byPoint, point, {}, &Entry::first);
+    return found != byPoint.end() && found->first == point ? std::optional(found->second) : std::nullopt;
+}
+
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
+
+/// The character of UTF-8 that starts at `at`, and how many bytes it takes; none for bytes that are not one, such as
+/// a character that the end of a field cuts.
+std::pair<std::optional<char32_t>, std::size_t> utf8Character(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t point = lead & (0x7FU >> length);
+    bool sound = length > 1 && lead < 0xF8 && at + length <= bytes.size();
+    for (std::size_t i = 1; sound && i < length; ++i) {
+        sound = isContinuation(bytes[at + i]);
+        point = point << 6 | (static_cast<unsigned char>(bytes[at + i]) & 0x3FU);
     }
-    return std::nullopt;
+    if (sound) return {point, length};
+    std::size_t taken = 1;
+    while (at + taken < bytes.size() && isContinuation(bytes[at + taken])) ++taken;
+    return {std::nullopt, taken};
+}
+
+void appendUtf8(std::string& out, char32_t point) {
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | point >> 6);
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | point >> 12);
+        out += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
 }
 
 }  // namespace
@@ -96,10 +148,25 @@ std::optional<CodePage> codePageOfMark(unsigned char mark) {
     }
 }
 
+std::optional<CodePage> codePageNamed(std::string_view name) {
+    constexpr std::string_view blanks = " \t\r\n";
+    name.remove_prefix(std::min(name.find_first_not_of(blanks), name.size()));
+    name.remove_suffix(name.size() - (name.find_last_not_of(blanks) + 1));
+    std::string upper = upperCase(name);
+    if (upper == "UTF-8" || upper == "UTF8") return CodePage::Utf8;
+    for (const std::string_view prefix : {"CP", "WINDOWS-", "IBM"}) {
+        if (upper.starts_with(prefix)) upper.erase(0, prefix.size());
+    }
+    if (upper == "852") return CodePage::Cp852;
+    if (upper == "1250") return CodePage::Windows1250;
+    return std::nullopt;
+}
+
 const char* nameOf(CodePage page) {
     switch (page) {
         case CodePage::Mazovia: return "Mazovia";
         case CodePage::Windows1250: return "Windows-1250";
+        case CodePage::Utf8: return "UTF-8";
         default: return "852";
     }
 }
@@ -108,7 +175,7 @@ Recoding::Recoding(CodePage page) : page_(page) {
     for (unsigned byte = 0; byte < 256; ++byte) {
         toHost_[byte] = toFile_[byte] = static_cast<char>(byte);
     }
-    if (isIdentity()) return;
+    if (isIdentity() || page == CodePage::Utf8) return;
     const UpperHalf& half = page == CodePage::Mazovia ? mazovia : windows1250;
     std::ranges::fill(std::span(unwritable_).subspan(asciiEnd), true);
     for (unsigned byte = asciiEnd; byte < 256; ++byte) {
@@ -123,17 +190,37 @@ Recoding::Recoding(CodePage page) : page_(page) {
     }
 }
 
-bool Recoding::toHost(char* bytes, std::size_t count) const {
+Recoding::Recoded Recoding::toHost(char* bytes, std::size_t count) const {
+    if (page_ == CodePage::Utf8) return fromUtf8(bytes, count);
     bool whole = true;
     for (std::size_t i = 0; i < count; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         whole = whole && !lacking_[byte];
         bytes[i] = toHost_[byte];
     }
-    return whole;
+    return {.size = count, .whole = whole};
+}
+
+/// Each character takes one byte of code page 852, which is never more than it took.
+Recoding::Recoded Recoding::fromUtf8(char* bytes, std::size_t count) const {
+    const std::string_view text(bytes, count);
+    Recoded recoded;
+    for (std::size_t at = 0; at < count;) {
+        if (!isBeyondAscii(text[at])) {
+            bytes[recoded.size++] = text[at++];
+            continue;
+        }
+        const auto [point, length] = utf8Character(text, at);
+        const auto host = point ? codePage852Byte(*point) : std::nullopt;
+        recoded.whole = recoded.whole && host;
+        bytes[recoded.size++] = host.value_or(point ? plainFor(*point) : '?');
+        at += length;
+    }
+    return recoded;
 }
 
 std::string Recoding::toFile(std::string_view bytes) const {
+    if (page_ == CodePage::Utf8) return toUtf8(bytes);
     std::string file(bytes);
     for (char& c : file) {
         const auto byte = static_cast<unsigned char>(c);
@@ -142,6 +229,17 @@ std::string Recoding::toFile(std::string_view bytes) const {
         }
         c = toFile_[byte];
     }
+    return file;
+}
+
+std::string Recoding::toUtf8(std::string_view bytes) const {
+    std::string file;
+    for (const char c : bytes) appendUtf8(file, codePoint(c));
+    const std::size_t used = file.find_last_not_of(' ') + 1;
+    if (used > bytes.size()) {
+        throw Error(Text::fromBytes(std::string(bytes)).trimmedRight().utf8() + " does not fit the field in UTF-8");
+    }
+    file.resize(bytes.size(), ' ');
     return file;
 }
 

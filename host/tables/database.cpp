@@ -36,6 +36,10 @@ void Database::setReleasedLocks(std::function<void()> released) {
     releasedLocks_ = std::move(released);
 }
 
+void Database::setMailing(std::function<void()> mailing) {
+    mailing_ = std::move(mailing);
+}
+
 void Database::addTable(Name table, const nlohmann::json& definition) {
     catalog_->addTable(table, definition);
 }
@@ -236,11 +240,8 @@ bool Database::RECLOCK(AreaNumber area) {
     if (!table.isLive(locked.record())) {
         refusedLocks_(area, "past the end of its table");
     } else {
-        // The system names the holder of a lock of a process, which other programs take, but not of a lock of an open
-        // file, which runs of this program take.
-        const std::optional<int> holder = table.lockHolder(locked.record());
-        refusedLocks_(area, holder ? "locked by another program (process " + std::to_string(*holder) + ")"
-                                   : "locked by another run of selvane");
+        const std::optional<db::LockHolder> holder = table.lockHolder(locked.record());
+        refusedLocks_(area, "locked by " + (holder ? holder->described() : db::LockHolder().described()));
     }
     return false;
 }
@@ -252,6 +253,7 @@ void Database::holdMailStates(const Table& table) {
     table.columnOf(SM_INFO.name);
     const std::filesystem::path* file = table.file();
     if (file == nullptr || mailStates_.contains(*file)) return;
+    if (mailing_) mailing_();
     mailStates_.emplace(*file, std::make_unique<db::MailStateLock>(*file));
 }
 

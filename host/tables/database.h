@@ -32,10 +32,12 @@ public:
     /// Where the tables read from then on tell what cannot be read as it should, such as a code page.
     void setNotices(std::function<void(const Text&)> notices);
     /// Is told of each record lock that `RECLOCK` could not have, and why: "locked by another program (process 1234)",
-    /// "locked by another run of selvane", or "past the end of its table".
+    /// "locked by another run of selvane (process 1234)", or "past the end of its table".
     void setRefusedLocks(std::function<void(AreaNumber area, const std::string& why)> refused);
     /// Is told of each record lock that `RECUNLOCK` gives back.
     void setReleasedLocks(std::function<void()> released);
+    /// Is called before the first mail state lock is taken, and may throw to refuse it.
+    void setMailing(std::function<void()> mailing);
     /// Replaces the table of that name. Without "fields" it takes those of a folder's table, so add folders first.
     void addTable(Name table, const nlohmann::json& definition);
     /// Adds a record to a table in memory: `append(table::KLIENT, {NAZWA_SKR.is("ALFA")})`.
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<db::Catalog> catalog_;
     std::function<void(AreaNumber, const std::string&)> refusedLocks_;
     std::function<void()> releasedLocks_;
+    std::function<void()> mailing_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
     std::vector<std::string> failingTables_;

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#if defined(__x86_64__)
-#include <nmmintrin.h>
-#endif
-
+#include "host/session/excerpt.h"
 #include "host/tables/code_page.h"
 #include "host/tables/dbf_header.h"
+#include "host/tables/fingerprints.h"
 #include "host/tables/memo_file.h"
 #include "platform/error.h"
 
@@ -71,6 +67,17 @@ void blankZeros(const std::vector<Column>& columns, std::span<char> record) {
     }
 }
 
+/// A number field filled with asterisks, as some programs write a number without a value, and others one that
+/// overflowed the field.
+bool isStars(std::string_view cell) {
+    return cell.find('*') != std::string_view::npos && cell.find_first_not_of("* ") == std::string_view::npos;
+}
+
+/// A quick look for what may be such a field, past the record's mark.
+bool mayHoldStars(std::string_view record) {
+    return record.size() > 1 && std::memchr(record.data() + 1, '*', record.size() - 1) != nullptr;
+}
+
 bool isBeyondAscii(char c) {
     return (static_cast<unsigned char>(c) & 0x80U) != 0;
 }
@@ -97,128 +104,6 @@ std::optional<std::filesystem::path> memoFileOf(std::string_view table,
 bool hasOtherLayout(std::string_view now, std::string_view opened) {
     return now.size() != opened.size() || now.substr(DbfHeader::layoutFrom) != opened.substr(DbfHeader::layoutFrom);
 }
-
-/// A sum of `bytes` that a change of any few of them alters, by multiplying: for processors without the instruction
-/// below.
-std::uint32_t mixedSum(std::string_view bytes) {
-    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15;
-    std::uint64_t sum = bytes.size();
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        sum = (sum ^ word) * odd;
-        sum ^= sum >> 31;
-    }
-    for (; at < bytes.size(); ++at) sum = (sum ^ static_cast<unsigned char>(bytes[at])) * odd;
-    return static_cast<std::uint32_t>(sum ^ (sum >> 32));
-}
-
-#if defined(__x86_64__)
-/// CRC-32C by the processor's own instruction, which any change of up to 32 bits in a row alters. It takes about three
-/// fifths of the instructions of the sum above (96 against 158 for a record of 101 bytes, 25 against 31 for one of
-/// 2), and every record that a job reads is summed, the whole file on a read-through or an index.
-__attribute__((target("sse4.2"))) std::uint32_t crcSum(std::string_view bytes) {
-    std::uint64_t sum = 0xFFFFFFFF;
-    std::size_t at = 0;
-    for (std::uint64_t word = 0; at + sizeof word <= bytes.size(); at += sizeof word) {
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        sum = _mm_crc32_u64(sum, word);
-    }
-    auto narrow = static_cast<std::uint32_t>(sum);
-    for (; at < bytes.size(); ++at) narrow = _mm_crc32_u8(narrow, static_cast<unsigned char>(bytes[at]));
-    return ~narrow;
-}
-#endif
-
-std::uint32_t sumOf(std::string_view bytes) {
-#if defined(__x86_64__)
-    if (__builtin_cpu_supports("sse4.2")) return crcSum(bytes);
-#endif
-    return mixedSum(bytes);
-}
-
-/// A small sum of each block of records as it was first read, so that reading it again shows whether another
-/// program has changed a record of it meanwhile: a printout never mixes two states of a table. A sum for each block
-/// rather than each record keeps the memory of a walk the same however many records it reads. A block of which the
-/// job has used only some records, each read alone, is summed over those alone, so that another program's change to
-/// a record that the job never used does not stop it. Safe from several threads at once.
-class Fingerprints {
-public:
-    /// Throws Error when a record of `block`, the records of the block of index `index`, that the job has used has
-    /// changed since it was read. A block that is read `whole` is taken as used whole; one that is not, only as
-    /// `use` says.
-    void note(std::size_t index, std::string_view block, std::size_t recordSize, bool whole) {
-        const std::uint64_t all = whole ? blockSum(block, recordSize, {}) : 0;
-        const std::lock_guard guard(mutex_);
-        Seen& seen = seenOf(index);
-        if (seen.read) {
-            const std::uint64_t now = !seen.used.empty() ? blockSum(block, recordSize, seen.used)
-                                      : whole            ? all
-                                                         : blockSum(block, recordSize, {});
-            if (now != seen.sum) throw TableChanged("changed while it was printed; print again");
-            if (seen.used.empty()) return;
-        }
-        seen.read = true;
-        if (whole) {
-            seen.used.clear();
-            seen.sum = all;
-        } else if (seen.used.empty()) {
-            seen.used.assign(block.size() / recordSize, false);
-        }
-    }
-
-    /// The record at `place` in block `index`, as its last reading holds it, is used from now on.
-    void use(std::size_t index, std::size_t place, std::string_view record) {
-        const std::lock_guard guard(mutex_);
-        Seen& seen = seenOf(index);
-        if (seen.used.empty() || seen.used[place]) return;
-        seen.used[place] = true;
-        seen.sum += weighed(place, record);
-    }
-
-    /// What the job itself writes to the record at `place` in block `index` is no change; what another program wrote
-    /// before it is.
-    void rewrite(std::size_t index, std::size_t place, std::string_view before, std::string_view after) {
-        const std::lock_guard guard(mutex_);
-        Seen& seen = seenOf(index);
-        if (!seen.read || (!seen.used.empty() && !seen.used[place])) return;
-        seen.sum += weighed(place, after) - weighed(place, before);
-    }
-
-private:
-    static constexpr std::size_t perPage = 4096;
-
-    struct Seen {
-        std::uint64_t sum = 0;
-        bool read = false;
-        std::vector<bool> used;  ///< The records summed, of a block read alone; empty for all of them
-    };
-
-    /// A record's sum by its place in the block, so that records that trade places change the block's sum too.
-    static std::uint64_t weighed(std::size_t place, std::string_view record) {
-        return sumOf(record) * (2 * std::uint64_t{place} + 1);
-    }
-
-    /// The sum of the records of `block` at the places in `used`, or of all of them.
-    static std::uint64_t blockSum(std::string_view block, std::size_t recordSize, const std::vector<bool>& used) {
-        std::uint64_t sum = 0;
-        for (std::size_t at = 0; at < block.size(); at += recordSize) {
-            const std::size_t place = at / recordSize;
-            if (used.empty() || used[place]) sum += weighed(place, block.substr(at, recordSize));
-        }
-        return sum;
-    }
-
-    /// The pages are made as blocks are first read, so that a huge file costs only what is read of it.
-    Seen& seenOf(std::size_t index) {
-        auto& page = pages_[index / perPage];
-        if (!page) page = std::make_unique<Seen[]>(perPage);
-        return page[index % perPage];
-    }
-
-    std::mutex mutex_;
-    std::unordered_map<std::size_t, std::unique_ptr<Seen[]>> pages_;
-};
 
 /// The records of a file on disk, read a block at a time. A walk through the file in turn reads into a few buffers
 /// that are used again, so that the memory stays the same however much of the file it reads. A walk in an order that
@@ -252,7 +137,9 @@ public:
         }
         const std::string_view bytes =
             std::string_view(current_->bytes).substr((index - first) * recordSize_, recordSize_);
-        if (current_ == &alone_) fingerprints_.use(index / perBlock_, index - first, bytes);
+        if (current_ == &alone_) {
+            fingerprints_.use(index / perBlock_, current_->bytes.size() / recordSize_, index - first, bytes);
+        }
         return bytes;
     }
 
@@ -346,7 +233,8 @@ private:
         const std::size_t blockSize = perBlock_ * recordSize_;
         for (std::size_t at = 0; at < into.size(); at += blockSize) {
             const std::string_view block(into.data() + at, std::min(blockSize, into.size() - at));
-            fingerprints_.note((first + at / recordSize_) / perBlock_, block, recordSize_, whole);
+            const auto record = [&](std::size_t place) { return block.substr(place * recordSize_, recordSize_); };
+            fingerprints_.note((first + at / recordSize_) / perBlock_, block.size() / recordSize_, record, whole);
         }
     }
 
@@ -392,7 +280,7 @@ struct DbfMemos {
 /// Reads the records where the file holds them, locks their very bytes, and writes in place.
 class DbfStorage : public Storage {
 public:
-    DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, const Schema& schema,
+    DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, CodePage page, const Schema& schema,
                DbfMemos memos, const Notices& notices)
         : path_(std::move(path)),
           held_(std::move(bytes.held)),
@@ -400,7 +288,7 @@ public:
           columns_(schema.columns()),
           recordSize_(header.recordSize),
           recordCount_(header.recordCount),
-          recoding_(codePageOfMark(header.codePageMark).value_or(CodePage::Cp852)),
+          recoding_(page),
           memos_(std::move(memos)),
           notices_(notices) {
         if (bytes.reader) blocks_.emplace(std::move(bytes.reader), header_, recordSize_, recordCount_);
@@ -410,7 +298,7 @@ public:
         const std::size_t block = memoBlock(cell);
         if (!memos_.file) memos_.file.emplace(*memos_.path, memos_.format);
         std::string text = memos_.file->textAt(block).bytes();
-        recode(text.data(), text.size());
+        text.resize(recode(text.data(), text.size()));
         return Text::fromBytes(std::move(text));
     }
 
@@ -424,7 +312,7 @@ public:
         const std::string_view bytes = stored(record);
         last_ = {.record = record, .loads = loads(), .bytes = bytes};
         const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
-        if (recoded || hasZeros(bytes)) {
+        if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
             scratch_.assign(bytes);
             inMemory(scratch_);
             last_.bytes = scratch_;
@@ -452,12 +340,12 @@ public:
         return static_cast<int>(count);
     }
 
-    /// Neither zeros to blank nor characters to recode.
+    /// Neither zeros nor asterisks to blank, nor characters to recode.
     bool keepsAsStored(std::string_view cell) const override {
         // A loop of its own: the cells compared are short, and a call to scan them costs more than they do.
         const bool recodes = !recoding_.isIdentity();
         for (const char c : cell) {
-            if (c == '\0' || (recodes && isBeyondAscii(c))) return false;
+            if (c == '\0' || c == '*' || (recodes && isBeyondAscii(c))) return false;
         }
         return true;
     }
@@ -493,8 +381,9 @@ public:
         file_->unlock(offsetOf(record), recordSize_);
     }
 
-    std::optional<int> lockHolder(int record) const override {
-        return file_ ? file_->lockHolder(offsetOf(record), recordSize_) : std::nullopt;
+    std::optional<LockHolder> lockHolder(int record) const override {
+        if (!file_) return {};
+        return db::lockHolder(*file_, offsetOf(record), recordSize_);
     }
 
     const std::filesystem::path* file() const override { return &path_; }
@@ -516,9 +405,10 @@ private:
     /// A record that another holds stays as it is, which the user is told, with the holder where the system says.
     void tellLocked(int record) const {
         if (!notices_) return;
-        const std::optional<int> holder = lockHolder(record);
-        notices_(Text::fromUtf8Lossy(path_.string() + ", record " + std::to_string(record) + ": locked " +
-                                     (holder ? "by process " + std::to_string(*holder) : "elsewhere")));
+        const std::optional<LockHolder> holder = lockHolder(record);
+        notices_(Text::fromUtf8Lossy(
+            path_.string() + ", record " + std::to_string(record) + ": locked " +
+            (holder && holder->process ? "by process " + std::to_string(*holder->process) : "elsewhere")));
     }
 
     std::size_t offsetOf(int record) const {
@@ -538,21 +428,40 @@ private:
         }
     }
 
-    void recode(char* bytes, std::size_t count) const {
-        if (recoding_.toHost(bytes, count) || noticedLacking_) return;
-        noticedLacking_ = true;
+    /// Returns the size of the text now.
+    std::size_t recode(char* bytes, std::size_t count) const {
+        const Recoding::Recoded recoded = recoding_.toHost(bytes, count);
+        if (recoded.whole || std::exchange(noticedLacking_, true)) return recoded.size;
         if (notices_) {
             notices_(Text::fromUtf8Lossy(path_.string() + ": its texts hold characters that code page 852 lacks; "
                                                           "they are shown as plain quotes and dashes, or as ?"));
+        }
+        return recoded.size;
+    }
+
+    /// Asterisks are read as an empty number, which the user is told once for the table, with the field.
+    void blankStars(std::string& record) const {
+        if (!mayHoldStars(record)) return;
+        for (const Column& column : columns_) {
+            const auto cell = std::span(record).subspan(column.offset, column.width);
+            if (column.type != ColumnType::Number || !isStars(std::string_view(cell.data(), cell.size()))) continue;
+            std::ranges::fill(cell, ' ');
+            if (std::exchange(noticedStars_, true) || !notices_) continue;
+            notices_(Text::fromUtf8Lossy(path_.string() + ": field " + column.name +
+                                         " holds asterisks where a number should be; it is read as empty"));
         }
     }
 
     /// A record as the file holds it becomes a record as the table keeps it.
     void inMemory(std::string& record) const {
         blankZeros(columns_, record);
+        blankStars(record);
         if (recoding_.isIdentity()) return;
         for (const Column& column : columns_) {
-            if (column.type == ColumnType::Text) recode(record.data() + column.offset, column.width);
+            if (column.type != ColumnType::Text) continue;
+            // A field of UTF-8 holds fewer characters than bytes: they are padded, as the field would be.
+            char* const cell = record.data() + column.offset;
+            std::fill(cell + recode(cell, column.width), cell + column.width, ' ');
         }
     }
 
@@ -577,6 +486,7 @@ private:
     mutable DbfMemos memos_;
     Notices notices_;
     mutable bool noticedLacking_ = false;
+    mutable bool noticedStars_ = false;
     mutable std::string scratch_;
     /// The last record that `record` gave, and where it lies.
     struct Given {
@@ -599,19 +509,55 @@ std::string headerOf(const DataFile& file) {
     return file.read(0, littleEndian(std::string_view(header).substr(sizeAt, 2)));
 }
 
-std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMemos memos, const Notices& notices) {
-    const DbfHeader header =
-        bytes.reader ? DbfHeader::parse(bytes.header, bytes.reader->size()) : DbfHeader::parse(bytes.held);
-    if (hasMemos(header) && !memos.file && !memos.path) throw Error("its memo file (.dbt or .fpt) is missing");
-    if (!codePageOfMark(header.codePageMark) && notices) {
-        notices(Text::fromUtf8Lossy(path.string() + ": its code page mark " + markOf(header.codePageMark) +
-                                    " is not one that is known; its texts are read as code page 852"));
+DbfHeader parsedHeader(const DataFile& file, std::string_view header) {
+    const std::size_t size = file.size();
+    return DbfHeader::parse(header, size, size == 0 ? std::string() : file.read(size - 1, 1));
+}
+
+/// The name in the `.cpg` file among those that share the table's name, if there is one.
+std::optional<FileBytes> codePageFileOf(const std::vector<std::filesystem::path>& namesakes) {
+    constexpr std::size_t longestName = 64;  // a longer file names no code page that is known
+    const auto file = std::ranges::find_if(namesakes, [](const auto& path) { return hasExtension(path, ".cpg"); });
+    if (file == namesakes.end()) return std::nullopt;
+    try {
+        const DataFile named(*file, DataFile::Access::Read);
+        return FileBytes{*file, named.read(0, std::min(named.size(), longestName + 1))};
+    } catch (const Error& error) {
+        throw Error(file->string() + ": " + error.what());
     }
+}
+
+/// The code page that the header's mark names or, where the mark is 0, as most programs leave it, the one that a
+/// `.cpg` file beside the table names, as some programs write.
+CodePage codePageOf(const std::filesystem::path& path, unsigned char mark, const std::optional<FileBytes>& named,
+                    const Notices& notices) {
+    const auto tell = [&](const std::string& what) {
+        if (notices)
+            notices(Text::fromUtf8Lossy(path.string() + ": " + what + "; its texts are read as code page 852"));
+    };
+    if (mark == 0 && named) {
+        if (const auto page = codePageNamed(named->bytes)) return *page;
+        const std::string_view name = named->bytes;
+        tell("its code page file " + named->path.filename().string() + " names \"" +
+             excerpt(name.substr(0, name.find_last_not_of(" \t\r\n") + 1)) +
+             "\", which is not a code page that is known");
+        return CodePage::Cp852;
+    }
+    if (const auto page = codePageOfMark(mark)) return *page;
+    tell("its code page mark " + markOf(mark) + " is not one that is known");
+    return CodePage::Cp852;
+}
+
+std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMemos memos,
+                               const std::optional<FileBytes>& codePageFile, const Notices& notices) {
+    const DbfHeader header = bytes.reader ? parsedHeader(*bytes.reader, bytes.header) : DbfHeader::parse(bytes.held);
+    if (hasMemos(header) && !memos.file && !memos.path) throw Error("its memo file (.dbt or .fpt) is missing");
+    const CodePage page = codePageOf(path, header.codePageMark, codePageFile, notices);
     Schema schema(header.columns);
     const int count = static_cast<int>(header.recordCount);
     std::string origin = path.string();
-    auto storage =
-        std::make_unique<DbfStorage>(std::move(path), std::move(bytes), header, schema, std::move(memos), notices);
+    auto storage = std::make_unique<DbfStorage>(std::move(path), std::move(bytes), header, page, schema,
+                                                std::move(memos), notices);
     return std::make_shared<Table>(std::move(origin), std::move(schema), Table::InStorage{count}, std::move(storage));
 }
 
@@ -624,7 +570,7 @@ std::shared_ptr<Table> parseDbf(FileBytes table, std::optional<FileBytes> memos,
             const MemoFile::Format format = formatOf(table.bytes, memos->path);
             if (hasMemos(DbfHeader::parse(table.bytes))) memoFile.file.emplace(std::move(*memos), format);
         }
-        return tableOf(table.path, {.held = std::move(table.bytes)}, std::move(memoFile), notices);
+        return tableOf(table.path, {.held = std::move(table.bytes)}, std::move(memoFile), std::nullopt, notices);
     } catch (const Error& error) {
         throw Error(table.path.string() + ": " + error.what());
     }
@@ -639,7 +585,7 @@ std::shared_ptr<Table> openDbf(const std::filesystem::path& table, const std::ve
         if (const auto memos = memoFileOf(bytes.header, namesakes)) {
             memoFile = {.path = *memos, .format = formatOf(bytes.header, *memos)};
         }
-        return tableOf(table, std::move(bytes), std::move(memoFile), notices);
+        return tableOf(table, std::move(bytes), std::move(memoFile), codePageFileOf(namesakes), notices);
     } catch (const Error& error) {
         throw Error(table.string() + ": " + error.what());
     }

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::size_t entrySize = 32;  // of the file's own entry, and of each field's
 constexpr char endOfFields = '\r';
+constexpr char endOfFile = '\x1A';
+/// Where a table of some programs names the database that it belongs to, between its fields and its records.
+constexpr std::size_t databaseNameSize = 263;
 
 void require(bool sound, const std::string& otherwise) {
     if (!sound) throw Error("not a sound DBF file: " + otherwise);
@@ -63,9 +66,29 @@ std::size_t recordSizeOf(const std::vector<Column>& columns) {
     return size;
 }
 
+/// The records start right after the end of the fields, or after the name of a database, and nowhere else: a header
+/// whose size is off by a byte would have them start in the middle of a record or of the zeros of that name.
+void requireRecordsWhereTheyCanStart(const DbfHeader& header) {
+    const std::size_t fieldsEnd = entrySize * (header.columns.size() + 1) + 1;
+    require(header.size == fieldsEnd || header.size == fieldsEnd + databaseNameSize,
+            "its records do not start where its fields end");
+}
+
+/// The file holds the header, the records that it counts, and perhaps the end mark, nothing more: a header whose size
+/// is off by a byte leaves one byte more or less.
+void requireRecordsAsCounted(const DbfHeader& header, std::size_t fileSize, std::string_view last) {
+    const std::size_t present = (fileSize - header.size) / header.recordSize;
+    require(header.recordCount <= present,
+            "it ends after " + std::to_string(present) + " of " + std::to_string(header.recordCount) + " records");
+    const std::size_t records = header.size + header.recordCount * header.recordSize;
+    require(fileSize == records || (fileSize == records + 1 && last == std::string_view(&endOfFile, 1)),
+            "it holds " + std::to_string(fileSize - records) + " bytes beyond its header and its " +
+                std::to_string(header.recordCount) + " records");
+}
+
 }  // namespace
 
-DbfHeader DbfHeader::parse(std::string_view file, std::size_t fileSize) {
+DbfHeader DbfHeader::parse(std::string_view file, std::size_t fileSize, std::string_view last) {
     require(file.size() > entrySize, "it is too short for a header");
     DbfHeader header{.size = littleEndian(file.substr(8, 2)),
                      .recordSize = littleEndian(file.substr(10, 2)),
@@ -74,10 +97,8 @@ DbfHeader DbfHeader::parse(std::string_view file, std::size_t fileSize) {
     require(header.size > entrySize && header.size <= fileSize, "its header has an impossible size");
     header.columns = parseColumns(file.substr(entrySize, header.size - entrySize));
     require(header.recordSize == recordSizeOf(header.columns), "its fields do not add up to the size of a record");
-
-    const std::size_t present = (fileSize - header.size) / header.recordSize;
-    require(header.recordCount <= present,
-            "it ends after " + std::to_string(present) + " of " + std::to_string(header.recordCount) + " records");
+    requireRecordsWhereTheyCanStart(header);
+    requireRecordsAsCounted(header, fileSize, last);
     require(header.recordCount < std::numeric_limits<int>::max(), "it has too many records");
     return header;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "host/tables/schema.h"
 
 namespace selvane::standin::db {
@@ -17,9 +19,11 @@ struct DbfHeader {
     std::vector<Column> columns;
 
     /// Checks all of it against the whole file's bytes. Throws Error with the bare reason.
-    static DbfHeader parse(std::string_view file) { return parse(file, file.size()); }
-    /// The same of a file of `fileSize` bytes that starts with `start`.
-    static DbfHeader parse(std::string_view start, std::size_t fileSize);
+    static DbfHeader parse(std::string_view file) {
+        return parse(file, file.size(), file.substr(std::max<std::size_t>(file.size(), 1) - 1));
+    }
+    /// The same of a file of `fileSize` bytes that starts with `start` and ends with `last`, its last byte.
+    static DbfHeader parse(std::string_view start, std::size_t fileSize, std::string_view last);
 };
 
 }  // namespace selvane::standin::db

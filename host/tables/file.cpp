@@ -91,15 +91,6 @@ void DataFile::unlock(std::size_t offset, std::size_t count) const noexcept {
     setLock(descriptor_, F_UNLCK, offset, count);
 }
 
-std::optional<int> DataFile::lockHolder(std::size_t offset, std::size_t count) const {
-    struct flock range {
-        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = static_cast<off_t>(offset),
-        .l_len = static_cast<off_t>(count)
-    };
-    if (::fcntl(descriptor_, F_OFD_GETLK, &range) != 0 || range.l_type == F_UNLCK || range.l_pid <= 0) return {};
-    return range.l_pid;
-}
-
 FileBytes readFile(const std::filesystem::path& path) {
     try {
         const DataFile file(path, DataFile::Access::Read);

@@ -33,9 +33,6 @@ public:
     /// and closing the file elsewhere does not lose it.
     bool tryLock(std::size_t offset, std::size_t count) const;
     void unlock(std::size_t offset, std::size_t count) const noexcept;
-    /// The process that holds a lock on the range, if the system tells: it does not for a lock of an open file, which
-    /// may be another object's of this process.
-    std::optional<int> lockHolder(std::size_t offset, std::size_t count) const;
 
 private:
     int descriptor_;

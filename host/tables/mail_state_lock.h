@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
 #include "host/tables/file.h"
 
@@ -14,15 +13,11 @@ namespace selvane::standin::db {
 /// too.
 class MailStateLock {
 public:
-    /// Throws Error that names the table when another run holds it, or the table cannot be written.
+    /// Throws Error that names the table when another run or program holds it, or the table cannot be written.
     explicit MailStateLock(const std::filesystem::path& table);
 
 private:
     DataFile file_;
 };
-
-/// The process of this machine whose open file holds a lock at `offset`, where this user may see its open files: the
-/// system tells who holds a lock of an open file only there.
-std::optional<int> openFileLockHolder(const DataFile& file, std::size_t offset);
 
 }  // namespace selvane::standin::db

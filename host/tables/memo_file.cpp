@@ -1,7 +1,6 @@
 #include "host/tables/memo_file.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "host/tables/storage.h"
 #include "platform/error.h"
@@ -18,6 +17,10 @@ constexpr char endMark = '\x1A';
 constexpr std::size_t lastFptBlockType = 2;
 /// Texts that are asked for again are kept up to this much, and read again beyond it.
 constexpr std::size_t mostKeptBytes = 4 << 20;
+/// What keeping a text costs besides its bytes: many short texts take more than their bytes.
+constexpr std::size_t keepingCost = 64;
+/// The texts that start within a stretch of this size are summed together.
+constexpr std::size_t stretchBytes = 16 << 10;
 /// A text that runs up to an end mark is looked for in steps that grow up to this size.
 constexpr std::size_t largestStep = 64 << 10;
 
@@ -50,6 +53,7 @@ void MemoFile::readHeader() {
         blockSize_ = size != 0 ? size : standardBlockSize;
     }
     if (blockSize_ == 0) damaged("its blocks have no size");
+    perStretch_ = std::max<std::size_t>(1, stretchBytes / blockSize_);
 }
 
 Text MemoFile::textAt(std::size_t block) const {
@@ -58,22 +62,52 @@ Text MemoFile::textAt(std::size_t block) const {
     if (block * blockSize_ >= size_ && file_) size_ = file_->size();
     if (block * blockSize_ >= size_) damaged("it has no block " + std::to_string(block));
     if (block * blockSize_ < headerSize) damaged("its block " + std::to_string(block) + " lies within its header");
-    const auto known = read_.find(block);
-    if (known != read_.end() && known->second.text) return Text::fromBytes(*known->second.text);
+    if (const auto kept = kept_.find(block); kept != kept_.end()) return Text::fromBytes(kept->second);
+    if (const auto checked = checked_.find(block); checked != checked_.end()) return Text::fromBytes(checked->second);
 
     std::string text = storedText(block);
-    const std::size_t sum = std::hash<std::string>{}(text);
-    if (known != read_.end()) {
-        if (known->second.sum != sum) changed();
-        return Text::fromBytes(std::move(text));
-    }
-    Read& given = read_[block];
-    given.sum = sum;
-    if (keptBytes_ + text.size() <= mostKeptBytes) {
-        keptBytes_ += text.size();
-        given.text = text;
+    if (fingerprints_->isUsed(block / perStretch_, block % perStretch_)) {
+        checkAgain(block, text);
+    } else {
+        fingerprints_->use(block / perStretch_, perStretch_, block % perStretch_, text);
+        keep(block, text);
     }
     return Text::fromBytes(std::move(text));
+}
+
+void MemoFile::keep(std::size_t block, const std::string& text) const {
+    if (keptBytes_ + text.size() + keepingCost > mostKeptBytes) return;
+    keptBytes_ += text.size() + keepingCost;
+    kept_.emplace(block, text);
+}
+
+/// A text that was read before and not kept is read again with the others of its stretch that the job has read, and
+/// their sum must be as it was. Those are kept until another stretch is read again, up to the bytes of a step of the
+/// search for an end mark, so that reading the texts of a stretch again in turn reads each of them about once.
+void MemoFile::checkAgain(std::size_t block, const std::string& text) const {
+    const std::size_t first = block / perStretch_ * perStretch_;
+    checked_.clear();
+    std::size_t checkedBytes = 0;
+    std::string other;
+    const auto textOf = [&](std::size_t place) -> std::string_view {
+        if (first + place == block) return text;
+        try {
+            other = storedText(first + place);
+        } catch (const Error&) {
+            changed();  // it was read whole before
+        }
+        if (checkedBytes + other.size() + keepingCost <= largestStep) {
+            checkedBytes += other.size() + keepingCost;
+            checked_.emplace(first + place, other);
+        }
+        return other;
+    };
+    try {
+        fingerprints_->note(block / perStretch_, perStretch_, textOf, false);
+    } catch (const TableChanged&) {
+        checked_.clear();
+        changed();
+    }
 }
 
 std::string MemoFile::storedText(std::size_t block) const {
@@ -107,9 +141,12 @@ std::string MemoFile::countedText(std::size_t block, std::size_t length) const {
 /// The end mark is looked for in steps, the first of them no longer than most texts, so that a short text costs one
 /// small read. Bytes beyond the first step are not kept until the mark is found, so that a text that has lost its mark
 /// costs one step and not the rest of the file; a longer text is then read whole, and must end where the mark was.
+/// No text holds a run of 64 KiB of zero bytes, which is where a pointer into a hole of a sparse file leads: the search
+/// stops there rather than read the hole through.
 std::string MemoFile::markedText(std::size_t block) const {
     const std::size_t start = block * blockSize_;
     std::size_t length = 0;
+    std::size_t zeros = 0;  ///< At the end of the bytes read
     std::string bytes;
     for (std::size_t step = standardBlockSize;; step = std::min(2 * step, largestStep)) {
         readInto(bytes, start + length, step);
@@ -122,6 +159,11 @@ std::string MemoFile::markedText(std::size_t block) const {
         if (bytes.size() < step) {
             damaged("its text at block " + std::to_string(block) +
                     " has no end mark before the end of the file, which is cut short or damaged");
+        }
+        const std::size_t lastOther = bytes.find_last_not_of('\0');
+        zeros = lastOther == std::string::npos ? zeros + bytes.size() : bytes.size() - lastOther - 1;
+        if (zeros >= largestStep) {
+            damaged("its text at block " + std::to_string(block) + " has no end mark before 64 KiB of zero bytes");
         }
         length += step;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <unordered_map>
 
 #include "host/tables/file.h"
+#include "host/tables/fingerprints.h"
 #include "platform/text.h"
 
 namespace selvane::standin::db {
@@ -12,7 +12,8 @@ namespace selvane::standin::db {
 /// The texts of a DBF table's memo fields, each starting at a numbered block of a file of their own. A text is read
 /// when it is asked for, from where it lies, so that a large file costs no more than the texts that a job reads.
 /// The calls throw an Error that names the file when it is damaged, and a TableChanged when a text that was read
-/// before now reads otherwise.
+/// before now reads otherwise. What is kept to find such a change is a sum for each stretch of 16 KiB of the file
+/// where texts have been read, and a bit for each of its blocks, as for the blocks of a table's records.
 class MemoFile {
 public:
     enum class Format {
@@ -30,12 +31,6 @@ public:
     Text textAt(std::size_t block) const;
 
 private:
-    /// What became of a text that was read.
-    struct Read {
-        std::size_t sum = 0;
-        std::optional<std::string> text;  ///< When it is kept
-    };
-
     void readHeader();
     /// Fewer bytes where the file ends.
     std::string bytesAt(std::size_t offset, std::size_t count) const;
@@ -48,6 +43,8 @@ private:
     std::string storedText(std::size_t block) const;
     std::string countedText(std::size_t block, std::size_t length) const;
     std::string markedText(std::size_t block) const;
+    void keep(std::size_t block, const std::string& text) const;
+    void checkAgain(std::size_t block, const std::string& text) const;
     [[noreturn]] void changed() const;
     [[noreturn]] void damaged(const std::string& reason) const;
 
@@ -57,8 +54,13 @@ private:
     Format format_;
     mutable std::size_t size_ = 0;  ///< As it was last seen
     std::size_t blockSize_ = 0;
-    mutable std::unordered_map<std::size_t, Read> read_;  ///< By block
+    std::size_t perStretch_ = 1;  ///< Blocks of a stretch whose texts are summed together
+    /// Of the texts read, by the stretches where they start; held apart, so that the file can be moved.
+    std::unique_ptr<Fingerprints> fingerprints_ = std::make_unique<Fingerprints>();
+    mutable std::unordered_map<std::size_t, std::string> kept_;  ///< By block
     mutable std::size_t keptBytes_ = 0;
+    /// The texts of the stretch that was last read again, other than the one asked for, by block.
+    mutable std::unordered_map<std::size_t, std::string> checked_;
 };
 
 }  // namespace selvane::standin::db

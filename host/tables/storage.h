@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/tables/lock_holder.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -41,8 +42,8 @@ public:
     /// record as it is stored now.
     virtual bool lock(int record, std::string& bytes) = 0;
     virtual void unlock(int record) noexcept = 0;
-    /// The process that holds a record's lock, where the system tells.
-    virtual std::optional<int> lockHolder(int /*record*/) const { return {}; }
+    /// Who holds a record's lock that `lock` could not take; nothing for a table that no one else shares.
+    virtual std::optional<db::LockHolder> lockHolder(int /*record*/) const { return {}; }
     /// The file that other programs share; null for a table in memory.
     virtual const std::filesystem::path* file() const { return nullptr; }
     /// Changes some bytes of a locked record.

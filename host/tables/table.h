@@ -52,7 +52,7 @@ public:
     /// rebuilt or replaced, even if there is no such record, and when the record is no longer what the table has read.
     bool lock(int record);
     void unlock(int record) noexcept;
-    std::optional<int> lockHolder(int record) const { return storage_->lockHolder(record); }
+    std::optional<db::LockHolder> lockHolder(int record) const { return storage_->lockHolder(record); }
     /// The file that other programs share; null for a table in memory.
     const std::filesystem::path* file() const { return storage_->file(); }
     /// The caller holds the record's lock.

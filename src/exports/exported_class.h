@@ -15,15 +15,22 @@ struct ClassTable {
     NameMap<std::function<Value(void*, Host&, std::span<Value>)>> methods;
     NameMap<std::function<void(void*, const Input&)>> setters;
     NameMap<bool> chained;  ///< The methods that answer with their own object.
-    /// The most positional values that each factory and class method, and each method, takes; unset for one that
-    /// reads them all by position.
-    NameMap<std::optional<int>> classTaking, methodTaking;
+    /// The most positional values that each factory and class method takes, unset for one that reads them all by
+    /// position; and that each method takes, which every method states.
+    NameMap<std::optional<int>> classTaking;
+    NameMap<int> methodTaking;
 };
 
 Value newClassObject(Host& host, std::shared_ptr<const ClassTable> table);
 Value newInstance(Host& host, std::shared_ptr<const ClassTable> table, std::shared_ptr<void> self);
 /// The C++ object inside an instance. Throws Error when `input` is not an instance of the named class.
 std::shared_ptr<void> instanceOf(Name className, const Input& input);
+
+/// The most positional values that a method which reads them by position itself (by `Arguments&`) takes, which its
+/// parameters cannot tell: `.chained("Stworz", Takes{4}, build)`.
+struct Takes {
+    int most;
+};
 
 /// Offers a C++ class to the host by name. Functions take their parameters as "exports/binding.h" describes.
 ///
@@ -64,15 +71,13 @@ public:
     /// `function` is a member function of T, or takes the T as its first parameter.
     template <class Function>
     ExportedClass& method(Name name, Function function, Value::Array defaults = {}) {
-        table_->methods[name.str()] = [=](void* self, Host& host, std::span<Value> values) {
-            Arguments arguments(host, values, defaults);
-            const auto bound = [&](auto&... rest) { return std::invoke(function, *static_cast<T*>(self), rest...); };
-            return detail::invoke(bound, withoutFirst(typename detail::Signature<Function>::All()), arguments,
-                                  detail::asValue);
-        };
-        table_->methodTaking[name.str()] =
-            detail::positionsOf(withoutFirst(typename detail::Signature<Function>::All()));
-        return *this;
+        constexpr std::optional<int> most = detail::positionsOf(ownParameters<Function>());
+        static_assert(most.has_value(), "a method that reads its values by position says how many it takes: Takes{n}");
+        return addMethod(name, function, std::move(defaults), *most);
+    }
+    template <class Function>
+    ExportedClass& method(Name name, Takes takes, Function function) {
+        return addMethod(name, function, {}, takes.most);
     }
 
     /// A method that gives the host the object itself, so that calls can be chained.
@@ -80,6 +85,11 @@ public:
     ExportedClass& chained(Name name, Function function, Value::Array defaults = {}) {
         table_->chained[name.str()] = true;
         return method(name, function, std::move(defaults));
+    }
+    template <class Function>
+    ExportedClass& chained(Name name, Takes takes, Function function) {
+        table_->chained[name.str()] = true;
+        return method(name, takes, function);
     }
 
     /// A public member, which the host can read and assign.
@@ -112,6 +122,22 @@ public:
     }
 
 private:
+    template <class Function>
+    static constexpr auto ownParameters() {
+        return withoutFirst(typename detail::Signature<Function>::All());
+    }
+
+    template <class Function>
+    ExportedClass& addMethod(Name name, Function function, Value::Array defaults, int most) {
+        table_->methods[name.str()] = [=](void* self, Host& host, std::span<Value> values) {
+            Arguments arguments(host, values, defaults);
+            const auto bound = [&](auto&... rest) { return std::invoke(function, *static_cast<T*>(self), rest...); };
+            return detail::invoke(bound, ownParameters<Function>(), arguments, detail::asValue);
+        };
+        table_->methodTaking[name.str()] = most;
+        return *this;
+    }
+
     static std::shared_ptr<T> share(T&& made) { return std::make_shared<T>(std::move(made)); }
     static std::shared_ptr<T> share(std::shared_ptr<T> made) { return made; }
 
@@ -121,7 +147,7 @@ private:
     }
 
     template <class First, class... Rest>
-    static detail::List<Rest...> withoutFirst(detail::List<First, Rest...> /*all*/) {
+    static constexpr detail::List<Rest...> withoutFirst(detail::List<First, Rest...> /*all*/) {
         return {};
     }
 

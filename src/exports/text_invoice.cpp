@@ -73,7 +73,7 @@ void addBuilders(ExportedClass<Content>& exported) {
         .chained("Kontrahent", addContractor<&Content::Kontrahent>, ofContractor)
         .chained("KontrahentOdbiorca", addContractor<&Content::KontrahentOdbiorca>, ofContractor)
         .chained("KontrahentJakoFirmaRR", addContractor<&Content::KontrahentJakoFirmaRR>, ofContractor)
-        .chained("Stworz", build);
+        .chained("Stworz", Takes{4}, build);
 }
 
 /// A member that holds an object of the class `held`, or nil.

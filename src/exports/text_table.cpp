@@ -98,8 +98,8 @@ ExportedClass<Table> describeClass() {
         .chained("CzyscSumyStrony", &Table::CzyscSumyStrony)
         .chained("DodajSumyStrony", &Table::DodajSumyStrony)
         .chained("OpisDodaj", &Table::OpisDodaj, {""})
-        .chained("PodliczSumy", settleSums)
-        .method("StworzUwagiNaPodstawieSum", amountDue)
+        .chained("PodliczSumy", Takes{8}, settleSums)
+        .method("StworzUwagiNaPodstawieSum", Takes{11}, amountDue)
         .chained("UwagiDodaj", addRemark, {nil, "", ""});
     addMembers(exported);
     return exported;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "support/cups_server.h"
 #include "support/paths.h"
@@ -45,7 +46,8 @@ protected:
 TEST_F(Command, DescribesItself) {
     EXPECT_THAT(outputOf({commandPath(), "--version"}), StartsWith("selvane "));
     EXPECT_THAT(outputOf({commandPath(), "print", "--help"}), HasSubstr("--data"));
-    EXPECT_THAT(outputOf({commandPath(), "--help"}), HasSubstr("Exit status: 0 on success or a cancel; 1 when"));
+    EXPECT_THAT(outputOf({commandPath(), "--help"}), AllOf(HasSubstr("Exit status: 0 on success or a cancel; 1 when"),
+                                                           HasSubstr("; 130 when stopped by Ctrl-C, 143 by SIGTERM.")));
     EXPECT_THAT(outputOf({commandPath(), "list"}), ContainsRegex("\nDRUKSLOWNIE +helper +An amount in words\n"));
 }
 
@@ -124,16 +126,20 @@ TEST_F(Command, LeavesAFolderOfTheUsersOwnAsItIs) {
     EXPECT_THAT(folder.files(), ElementsAre("mine/invoiceruns/one_invoice_mail/notes.txt", "mine/letter.txt"));
 }
 
-/// A run with its standard error on a terminal, and its standard output in a pipe: what each received.
-ProcessResult onTerminal(const CommandLine& command, const std::filesystem::path& folder) {
+/// A run with its standard error on a terminal, and its standard output in a pipe: what each received. With
+/// `stopWith`, that signal is sent once the terminal shows a page, and a run that the signal ended has "killed by
+/// signal N" added to its standard output.
+ProcessResult onTerminal(const CommandLine& command, const std::filesystem::path& folder, int stopWith = 0) {
     // The terminal is read while the program runs, since a full one would stop it.
     const char* const script = R"(
 import os, pty, subprocess, sys, threading
+stop = int(sys.argv[1])
 master, terminal = pty.openpty()
-child = subprocess.Popen(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=terminal)
+child = subprocess.Popen(sys.argv[2:], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=terminal)
 os.close(terminal)
 shown = []
 def read():
+    sent = False
     while True:
         try:
             chunk = os.read(master, 65536)
@@ -142,28 +148,38 @@ def read():
         if not chunk:
             return
         shown.append(chunk)
+        if stop and not sent and b": page " in b"".join(shown[-2:]):
+            child.send_signal(stop)
+            sent = True
 reader = threading.Thread(target=read)
 reader.start()
 piped = child.stdout.read()
 status = child.wait()
 reader.join()
+if status < 0:
+    piped += b"killed by signal %d\n" % -status
+    status = 128 - status
 sys.stdout.buffer.write(piped)
 sys.stderr.buffer.write(b"".join(shown))
 sys.exit(status))";
-    CommandLine line{"/usr/bin/python3", "-c", script};
+    CommandLine line{"/usr/bin/python3", "-c", script, std::to_string(stopWith)};
     line.insert(line.end(), command.begin(), command.end());
     return runProgram(line, {.folder = folder});
 }
 
-TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
+/// A register of 4,000 sales, which takes some 190 pages and several seconds.
+std::string longRegister(const TemporaryFolder& inputs) {
     std::string rows;
     for (int number = 1; number <= 4000; ++number) {
         rows += std::string(number > 1 ? ", " : "") + R"({"REJESTR": 1, "MIES_VAT": 3, "NUMER_DOK": "FA/)" +
                 std::to_string(number) + R"(/03/2026", "DATA": "2026-03-16", "NAZWA_SKR": "BUDREX", "NETTO22": 100})";
     }
-    const std::string job = inputs.write("job.json", R"({"base": ")" + sourcePath("demo/jobs/vat/sales_register.json") +
-                                                         R"(", "tables": {"REJVAT": [)" + rows + "]}}");
-    const CommandLine command{commandPath(), "print", job, "--to", "dump"};
+    return inputs.write("job.json", R"({"base": ")" + sourcePath("demo/jobs/vat/sales_register.json") +
+                                        R"(", "tables": {"REJVAT": [)" + rows + "]}}");
+}
+
+TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
+    const CommandLine command{commandPath(), "print", longRegister(inputs), "--to", "dump"};
 
     const ProcessResult shown = onTerminal(command, folder.path());
     ASSERT_EQ(shown.status, 0) << shown.err;
@@ -184,6 +200,21 @@ TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
     EXPECT_THAT(piped.err, StartsWith("question: "));
     EXPECT_THAT(piped.err, Not(HasSubstr("\r")));
     EXPECT_THAT(piped.err, Not(HasSubstr("page")));
+}
+
+/// Ctrl-C or SIGTERM in the middle of a printout clears the progress line, removes the file or the folder of pages
+/// that was being written, and ends the run by that signal, as a shell expects of a program that it stops.
+TEST_F(Command, AStopSignalClearsTheLineAndLeavesNoHalfWrittenOutput) {
+    const std::string job = longRegister(inputs);
+    for (const auto& [signal, format] : {std::pair{SIGINT, "pdf"}, {SIGTERM, "png"}}) {
+        SCOPED_TRACE(format);
+        const ProcessResult stopped = onTerminal({commandPath(), "print", job, "--to", format}, folder.path(), signal);
+        EXPECT_EQ(stopped.status, 128 + signal) << stopped.err;
+        EXPECT_EQ(stopped.out, "killed by signal " + std::to_string(signal) + "\n");
+        EXPECT_THAT(stopped.err, ContainsRegex(": page [0-9]+ of [0-9]+\x1b\\[K"));
+        EXPECT_THAT(stopped.err, EndsWith("\x1b[K\r\x1b[K"));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "out"));
+    }
 }
 
 /// The shared objects that a run loaded, as the dynamic loader reports them.
@@ -311,7 +342,6 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
     const std::vector<std::pair<ProcessResult, const char*>> cases{
         {selvane({}), "--help"},
         {selvane({"paint"}), "paint"},
-        {selvane({"demo", "nosuch"}), "nosuch"},
         {selvane({"print", "missing.json"}), "missing.json"},
         {selvane({"print", "."}), "cannot read"},
         {print("{\"call\":\n\n"), "job.json"},
@@ -325,10 +355,10 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
         {print(R"({"call": "DRUKSLOWNIE", ")" + std::string(1 << 20, 'k') + R"(": 1})"), "kkk…kkk"},
         {print(R"({"call": ")" + std::string(1 << 20, 'K') + R"("})"), "KKK…KKK"},
         {print(R"({"call": ")" + std::string(1 << 20, 'q')), "missing closing quote"},
-        {selvane({"demo", "no\xFFsuch"}), R"("no\xFFsuch")"},
         {selvane({"print", "a.json", "b.json"}), "print takes one job file, and b.json is another"},
         {selvane({"print", "a.json", "--bogus"}), "print has no option --bogus"},
-        {print(R"({"call": "DRUKUJNIC"})"), "there is no entry point DRUKUJNIC (`selvane list` names them all)"},
+        {print(R"({"call": "DRUKUJNIC"})"),
+         "there is no entry point DRUKUJNIC (`build/release/selvane list` names them all)"},
     };
     for (const auto& [result, culprit] : cases) {
         SCOPED_TRACE(culprit);
@@ -342,8 +372,14 @@ TEST_F(Command, AnswersBadInputWithOneLine) {
 
 TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
     const std::string file = inputs.write("README.md", "# A file\n");
+    const std::string families =
+        "; the families are accountingdocuments, accountingnotes, common, contractors, fixedassets, invoice, "
+        "invoiceattachments, invoiceruns, lumpsum, partners, registers, settlements, statements, taxbook, textinvoice, "
+        "trips, vat, warehousedocuments, warehouselists and warehousereports\n";
     const std::vector<std::pair<ProcessResult, std::string>> cases{
         {selvane({"prnt", "x"}), "selvane: \"prnt\" is no command; the commands are list, print and demo\n"},
+        {selvane({"demo", "nosuch"}), "selvane: no sample job matches \"nosuch\"" + families},
+        {selvane({"demo", "no\xFFsuch"}), R"(selvane: no sample job matches "no\xFFsuch")" + families},
         {print(orders(), {"--data", file}), "selvane: " + file + " is not a folder\n"},
         {print(orders(), {"--data", "nowhere"}), "selvane: there is no data folder nowhere\n"},
         {print(orders(), {"--printer", ""}), "selvane: --printer: expected the name of a printer\n"},

@@ -38,7 +38,7 @@ TEST(Offset, SumsWhatRemainsOnEachSide) {
     EXPECT_FALSE(page.has("neither") || page.has("another"));
 }
 
-TEST(Offset, WithoutItemsHasNoTablesAndAnUnknownOneIsRefused) {
+TEST(Offset, WithoutItemsHasNoTablesAndAnUnknownOneIsNotPrinted) {
     Trial empty(demoJob("settlements/offset"), noItems);
     empty.run();
     EXPECT_EQ(empty.page().count("Pozostało:0,00"), 2);
@@ -47,7 +47,7 @@ TEST(Offset, WithoutItemsHasNoTablesAndAnUnknownOneIsRefused) {
     Trial unknown(demoJob("settlements/offset"), R"({"args": [99]})");
     unknown.run();
     EXPECT_THAT(unknown.printerLog().dialogs, IsEmpty());
-    EXPECT_THAT(unknown.refusals(), ElementsAre("Kompens has no document 99/2026"));
+    EXPECT_THAT(unknown.refusals(), IsEmpty());
     expectHostAtRest(unknown);
 }
 

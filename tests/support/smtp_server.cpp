@@ -41,6 +41,20 @@ CommandLine prepareServer(const SmtpServerOptions& options, const TemporaryFolde
     CommandLine command{python, sourcePath(script), "serve", mailbox.path()};
     command.insert(command.end(), {"--login", options.login, "--fault", faultName(options.fault)});
     command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient, "--freeze", options.freeze});
+    command.insert(command.end(), {"--busy-recipient", options.busyRecipient});
+    if (options.oneRecipient) command.push_back("--one-recipient");
+    if (options.accept > 0) command.insert(command.end(), {"--accept", std::to_string(options.accept)});
+    if (options.busyFrom > 0) command.insert(command.end(), {"--busy-from", std::to_string(options.busyFrom)});
+    if (options.limit > 0) {
+        const char* goodbye = options.goodbye == SmtpGoodbye::AtReset  ? "rset"
+                              : options.goodbye == SmtpGoodbye::AtMail ? "mail"
+                                                                       : "close";
+        command.insert(command.end(), {"--limit", std::to_string(options.limit), "--goodbye", goodbye});
+    }
+    if (options.hold.count() > 0) {
+        command.insert(command.end(), {"--hold", std::to_string(options.hold.count() / 1000.0), "--held-message",
+                                       std::to_string(options.heldMessage)});
+    }
     if (options.security == SmtpSecurity::None) return command;
 
     makeCertificate(keys, "ca", {});

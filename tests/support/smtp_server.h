@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,12 +34,25 @@ ReceivedMail readMail(const std::filesystem::path& file);
 /// a login. `SilentQuit` never answers QUIT.
 enum class SmtpFault { None, Refuse, TooLarge, Drop, Stall, StallAfterOne, Slow, Silent, SilentQuit };
 
+/// How a connection that has taken its limit of messages ends: with 421 to the next RSET, with 421 to the next MAIL
+/// (RSET is still answered), or closed without a word at the next command.
+enum class SmtpGoodbye { AtReset, AtMail, Close };
+
 struct SmtpServerOptions {
     standin::SmtpSecurity security = standin::SmtpSecurity::None;
     std::string certifiedName = "IP:127.0.0.1";
     std::string login;  ///< "user:password" when one is required, which takes STARTTLS.
     SmtpFault fault = SmtpFault::None;
-    std::string unknownRecipient;
+    std::string unknownRecipient;  ///< Refused with 550.
+    std::string busyRecipient;     ///< Refused with 450.
+    bool oneRecipient = false;     ///< 452 4.5.3 to a second recipient of a message.
+    int busyFrom = 0;              ///< From this MAIL on, counted over all connections, "450 … too much mail".
+    int limit = 0;                 ///< Messages a connection, when not 0.
+    SmtpGoodbye goodbye = SmtpGoodbye::AtReset;
+    int accept = 0;  ///< Connections, when not 0: the next are greeted with 421.
+    /// The message of this number, counted over all connections, is stored at once and answered after `hold`.
+    int heldMessage = 1;
+    std::chrono::milliseconds hold{0};
     /// A file that the server makes immutable, as only root may, before it answers the second message.
     std::filesystem::path freeze;
 };

@@ -17,10 +17,23 @@ class Handler:
     def __init__(self, options):
         self.options = options
         self.count = 0
+        self.senders = 0
+
+    async def handle_MAIL(self, server, session, envelope, address, mail_options):
+        self.senders += 1
+        if self.options.busy_from and self.senders >= int(self.options.busy_from):
+            return "450 4.7.1 Error: too much mail from 127.0.0.1"
+        envelope.mail_from = address
+        envelope.mail_options.extend(mail_options)
+        return "250 OK"
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if self.options.one_recipient and envelope.rcpt_tos:
+            return "452 4.5.3 Error: too many recipients"
         if address == self.options.unknown_recipient:
             return "550 No such mailbox"
+        if address == self.options.busy_recipient:
+            return "450 4.2.1 Mailbox busy, try again later"
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
@@ -40,29 +53,70 @@ class Handler:
             print("stalled", flush=True)
             await asyncio.Future()
         self.count += 1
+        server.taken += 1
         trace = [f"Return-Path: <{envelope.mail_from}>"] + [f"Delivered-To: {to}" for to in envelope.rcpt_tos]
         message = "".join(line + "\r\n" for line in trace).encode() + envelope.original_content
         (self.options.folder / f"{self.count:06}.eml").write_bytes(message)
         print("received", flush=True)
+        if self.options.hold and self.count == int(self.options.held_message or 1):
+            await asyncio.sleep(float(self.options.hold))
         return "250 OK"
 
 
 class Session(SMTP):
     """Says when a connection comes in, and what ends a message or the connection."""
 
-    def __init__(self, *args, fault, **options):
+    def __init__(self, *args, fault, limit, goodbye, accept, **options):
         super().__init__(*args, **options)
+        self.accept = accept
+        self.refused = False
         self.fault = fault
+        self.limit = limit
+        self.goodbye = goodbye
+        self.taken = 0
+
+    connections = 0
 
     def connection_made(self, transport):
         # A connection upgraded by STARTTLS is made again, and is still the one.
         if self._original_transport is None:
             print("connected", flush=True)
+            Session.connections += 1
+            if self.accept and Session.connections > self.accept:
+                transport.write(b"421 4.7.0 localhost Error: too many connections\r\n")
+                transport.close()
+                self.refused = True
+                return
         super().connection_made(transport)
+
+    def connection_lost(self, error):
+        if not self.refused:
+            super().connection_lost(error)
+
+    def eof_received(self):
+        return False if self.refused else super().eof_received()
 
     async def smtp_RSET(self, arg):
         print("reset", flush=True)
-        await super().smtp_RSET(arg)
+        if not await self.said_goodbye("RSET"):
+            await super().smtp_RSET(arg)
+
+    async def smtp_MAIL(self, arg):
+        if not await self.said_goodbye("MAIL"):
+            await super().smtp_MAIL(arg)
+
+    async def said_goodbye(self, verb):
+        """Past its limit of messages, a connection ends at the next command, or at the next MAIL."""
+        if not self.limit or self.taken < self.limit:
+            return False
+        if self.goodbye == "close":
+            self.transport.close()
+            return True
+        if verb == "MAIL" or self.goodbye == "rset":
+            await self.push("421 4.7.0 localhost Error: too many messages, closing")
+            self.transport.close()
+            return True
+        return False
 
     async def smtp_QUIT(self, arg):
         print("quit", flush=True)
@@ -96,7 +150,9 @@ async def serve(options):
     handler = Handler(options)
 
     def session():
-        return Session(handler, fault=options.fault, hostname="localhost",
+        return Session(handler, fault=options.fault, limit=int(options.limit or 0), goodbye=options.goodbye,
+                       accept=int(options.accept or 0),
+                       hostname="localhost",
                        tls_context=tls if options.tls == "starttls" else None, authenticator=authenticate,
                        auth_required=bool(options.login))
 
@@ -132,8 +188,10 @@ def main():
     server = commands.add_parser("serve", help="print the port, then store each message in the folder")
     server.set_defaults(run=lambda options: asyncio.run(serve(options)))
     server.add_argument("folder", type=pathlib.Path)
-    for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient", "--freeze"):
+    for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient", "--freeze",
+                   "--busy-recipient", "--busy-from", "--limit", "--goodbye", "--hold", "--held-message", "--accept"):
         server.add_argument(option)
+    server.add_argument("--one-recipient", action="store_true")
 
     reader = commands.add_parser("read", help="print a message as JSON, and save its attachment")
     reader.set_defaults(run=read)

@@ -1,14 +1,10 @@
 #include "accounting/documents/documents.h"
-#include "common/missing_document.h"
 #include "common/parties/buyer.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
 
 namespace selvane::documents {
 namespace {
-
-/// The table of the window's area, which names it when it stands on no record.
-constexpr Name notesTable{"NOTYKOR"};
 
 constexpr double frameWidth = 1000;
 constexpr double rightFrameX = 1100;
@@ -192,7 +188,6 @@ void printCopies(Page& page, const CorrectionNote& note, bool recipientData) {
 }  // namespace
 
 void DRUKUJNOTEKORYGUJACA(Host& host, const ListWindow& window) {
-    if (!standsOnDocument(window.area(host), notesTable)) return;
     const SelectionGuard callersArea(host);
     if (!host.translator.TXTSELECTLANGUAGE()) return;
     const Translation translation(host);

@@ -1,6 +1,5 @@
 #include "accounting/notes/accounting_note.h"
 #include "accounting/notes/notes.h"
-#include "common/missing_document.h"
 #include "layout/cell.h"
 #include "layout/continued_text.h"
 #include "layout/print_run.h"
@@ -9,9 +8,6 @@
 
 namespace selvane {
 namespace {
-
-/// The table of the window's area, which names it when it stands on no record.
-constexpr Name notesTable{"NOTY"};
 
 using namespace notes;
 
@@ -115,7 +111,6 @@ void printNote(Page& page, const AccountingNote& note) {
 }  // namespace
 
 void DRUKUJNOTEKSIEGOWA(Host& host, const ListWindow& window) {
-    if (!standsOnDocument(window.area(host), notesTable)) return;
     if (!host.translator.TXTSELECTLANGUAGE()) return;
     const SelectionGuard callersArea(host);
     const Translation translation(host);

@@ -29,11 +29,9 @@ void compose(Host& host, CountedItem& item, InvoiceComposition composition) {
 /// One pass over the invoices, in a job of its own.
 class BatchPass {
 public:
-    /// `named`: the run has a name, which its first document on a printer then bears.
-    BatchPass(Host& host, const Batch& batch, bool named)
+    BatchPass(Host& host, const Batch& batch)
         : host_(host),
           batch_(batch),
-          named_(named),
           // PDF may also have been chosen in the printer dialog.
           oneToADocument_(isPdfOrMail(batch.mode) || host[lDrukPDF]),
           limit_(oneToADocument_ ? 1 : host[DrukarkaMaksEgzemplarzyNaRaz]) {}
@@ -44,12 +42,10 @@ private:
     bool printInvoice(CountedItem& item, bool lastOfBatch);
     void startDocument(const BatchItem& item, const Buyer& buyer);
     Area mailRecordOf(const BatchItem& item, const Area& invoice) const;
-    Text printNameOf(const BatchItem& item) const;
     bool send(const SendingLock& sending);
 
     Host& host_;
     const Batch& batch_;
-    bool named_;
     bool oneToADocument_;
     int limit_;
     Paper paper_;
@@ -61,10 +57,10 @@ Paper BatchPass::print(std::vector<CountedItem>& items) {
     if (!batch_.showsPdf) host_.set(lDrukPDFPokazujPDF, false);
     paper_ = setUpInvoicePaper(host_);
     openJob(host_, paper_);
-    // A printer's first document is opened before its first invoice: it has the run's name, or is named after that
-    // invoice as every later one is.
+    // A printer's first document is opened before its first invoice, without a name of its own; only the documents
+    // that later invoices start are named after them.
     documentOpen_ = !oneToADocument_;
-    if (documentOpen_) openDocument(host_, named_ || items.empty() ? Text() : printNameOf(items.front()));
+    if (documentOpen_) openDocument(host_);
 
     for (CountedItem& item : items) {
         if (!printInvoice(item, &item == &items.back())) break;
@@ -98,14 +94,10 @@ Area BatchPass::mailRecordOf(const BatchItem& item, const Area& invoice) const {
     return batch_.mailRecord ? batch_.mailRecord(item) : invoice;
 }
 
-Text BatchPass::printNameOf(const BatchItem& item) const {
-    return STWORZNAZWEDRUKUFAKTURY(host_, item.key, item.contractor);
-}
-
 void BatchPass::startDocument(const BatchItem& item, const Buyer& buyer) {
     if (documentOpen_) host_.printer.DRUKARKAKONIEC(*host_[PrzestrzenDruku]);
     setInvoiceMessage(host_, buyer, batch_.mailedNumber);
-    openDocument(host_, printNameOf(item));
+    openDocument(host_, STWORZNAZWEDRUKUFAKTURY(host_, item.key, item.contractor));
     documentOpen_ = true;
     invoicesInDocument_ = 0;
 }
@@ -133,7 +125,7 @@ bool prepareBatchOutput(Host& host, OutputMode mode) {
 void printBatch(Host& host, const Batch& batch, const RunOptions& options) {
     const ScopedSetting oneJob(host, DrukujFaktureCalaOdRazu, true);
     std::vector<CountedItem> items = existing(host, batch.items);
-    runPasses(host, options, [&] { return BatchPass(host, batch, !options.name.empty()).print(items); });
+    runPasses(host, options, [&] { return BatchPass(host, batch).print(items); });
 }
 
 void refuseEmptyBatch(Host& host) {

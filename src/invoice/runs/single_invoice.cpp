@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/document_query.h"
 #include "common/invoice_names.h"
-#include "common/missing_document.h"
 #include "invoice/composer/composer.h"
 #include "invoice/runs/mail.h"
 #include "platform/guards.h"
@@ -101,7 +101,6 @@ void DRUKUJMFAKTURETERAZ(Host& host, const InvoiceRun& run) {
 
 void DRUKUJMFAKTUREKONKRETNADOPDF(Host& host, const Value& file, const DocumentKey& key) {
     withDocument(host, key, [&](const Area& document) {
-        if (!foundDocument(document, table::OBROTYD, key)) return;
         const Finally forget([&] { host.set(WymusWydrukDoPlikuPDF, Value()); });
         host.set(WymusWydrukDoPlikuPDF, file);
         DRUKUJMFAKTURETERAZ(host, unattendedRun(document, OutputMode::Pdf));

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "common/missing_document.h"
 #include "common/number_texts.h"
 #include "common/parties/buyer.h"
 #include "layout/print_run.h"
@@ -10,9 +9,6 @@
 
 namespace selvane {
 namespace {
-
-/// The table of the window's area, which names it when it stands on no record.
-constexpr Name cashTable{"KASA"};
 
 using namespace settlements;
 
@@ -105,7 +101,6 @@ void printSignatureBand(Page& page, const VoucherKind& kind) {
 }  // namespace
 
 void DRUKUJROZLICZENIEKPKW(Host& host, const ListWindow& window, int copies) {
-    if (!standsOnDocument(window.area(host), cashTable)) return;
     const ListedArea operation(window.area(host));
     int countedCopies = 0;
     printRun(host, {.name = titleOf(operation)}, [&](Page& page) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "common/missing_document.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
 #include "settlements/frame.h"
@@ -155,7 +154,7 @@ void printOffset(Page& page, const Text& name, const Offset& offset) {
 
 void DRUKUJROZLICZENIEKOMPENSATA(Host& host, int number) {
     std::optional<Offset> offset = readHeader(host, number);
-    if (!offset) return refuseMissingDocument(host, table::Kompens, offsetNumber(host, number));
+    if (!offset) return;
     readItems(host, number, *offset);
     const Text name = "Kompensata " + offsetNumber(host, number);
     printRun(host, {.name = name}, [&](Page& page) { printOffset(page, name, *offset); });

@@ -1,12 +1,10 @@
-#include "common/missing_document.h"
+#include "common/document_query.h"
 #include "warehouse/documents/documents.h"
 
 namespace selvane {
 
 void DRUKUJMDOKUMENT(Host& host) {
-    const Area document = Area::selected(host);
-    if (!standsOnDocument(document, table::OBROTYD)) return;
-    const Text symbol = document[SYMBOL].trimmed();
+    const Text symbol = Area::selected(host)[SYMBOL].trimmed();
     if (symbol == "PR") return DRUKUJMPR(host);
     if (symbol == "PZ" || symbol == "RR") return DRUKUJMPZ(host, DocumentForm::Plain);
     if (symbol == "KPZ" || symbol == "KRR") return DRUKUJMPZ(host, DocumentForm::Correction);
@@ -21,8 +19,8 @@ void DRUKUJMDOKUMENT(Host& host) {
 
 void DRUKUJMDOKUMENTKONKRETNY(Host& host, const DocumentKey& key) {
     const Query document(host, table::OBROTYD, byKey(key));
-    if (!foundDocument(document, table::OBROTYD, key)) return;
-    if (document.found()) DRUKUJMDOKUMENT(host);
+    // A key that matches no document leaves the area at its end, whose blank symbol chooses no printout.
+    if (ranQuery(document, table::OBROTYD, key)) DRUKUJMDOKUMENT(host);
 }
 
 }  // namespace selvane

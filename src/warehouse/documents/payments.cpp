@@ -1,4 +1,3 @@
-#include "common/missing_document.h"
 #include "layout/grid.h"
 #include "layout/page_head.h"
 #include "layout/print_run.h"
@@ -109,7 +108,6 @@ void printPayments(Page& page, const Record& document) {
 
 void DRUKUJMZAPLATY(Host& host) {
     const Area document = Area::selected(host);
-    if (!standsOnDocument(document, table::OBROTYD)) return;
     if (sameAmount(document[WARTOSC_Z], document[WARTOSC_F])) {
         return host.messages.NIEPOWODZENIE("Ten dokument ma już uregulowane zapłaty");
     }

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "common/missing_document.h"
+#include "common/document_query.h"
 #include "common/number_texts.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
@@ -112,7 +112,7 @@ ButtonSetup button(const Text& caption, int icon, double x, const Text& help) {
 }  // namespace
 
 void DRUKUJMKPW_(Host& host, const DocumentPayment& payment, int copies) {
-    if (!holdsDocument(host, table::OBROTYD, payment.document)) return;
+    if (!canQueryDocument(host, table::OBROTYD, payment.document)) return;
     const AreaGuard guard(host);
     printRun(host, {.name = "Dokument kasowy"}, [&](Page& page) {
         const std::optional<Voucher> voucher = readVoucher(host, payment);
@@ -126,7 +126,7 @@ void DRUKUJMKPW_(Host& host, const DocumentPayment& payment, int copies) {
 }
 
 void DRUKUJMKPW(Host& host, WindowLoop loop, const DocumentPayment& payment) {
-    if (!holdsDocument(host, table::OBROTYD, payment.document)) return;
+    if (!canQueryDocument(host, table::OBROTYD, payment.document)) return;
     const auto window = host.windows.newWindow({240, 80}, "Drukowanie");
     Finally abandon([&] { window->destroy(); });
     window->NAPIS({10, 50}, "Liczba egzemplarzy");

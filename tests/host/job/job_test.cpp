@@ -144,7 +144,7 @@ TEST(Job, QuotesTheInputShortAndVisible) {
         while (count-- > 0) written += R"(\u0000)";
         return written;
     };
-    const std::string listed = " (`selvane list` names them all)";
+    const std::string listed = " (`build/release/selvane list` names them all)";
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({")" + huge + R"(": 1})", cut + ": unknown key"},
         {R"({"call": ")" + huge + R"("})", "call: there is no entry point " + cut + listed},
@@ -333,6 +333,11 @@ TEST(Job, SendsMessagesToAClass) {
 TEST(Job, GivesNoMoreArgumentsThanAMethodTakes) {
     const std::vector<std::pair<std::string, std::string>> refused{
         {R"(["new", 1, 2])", "send[1]: IGLOWATABELATRESC:new takes 1 argument; the job gives 2"},
+        // These three read their values by position themselves.
+        {R"(["new"], ["PodliczSumy", false, null, null, [], [], 1, false, "PL", 9])",
+         "send[2]: IGLOWATABELATRESC:PodliczSumy takes 8 arguments; the job gives 9"},
+        {R"(["new"], ["StworzUwagiNaPodstawieSum", false, "PLN", 1, 0, false, "", "", "", "", "", "", 12])",
+         "send[2]: IGLOWATABELATRESC:StworzUwagiNaPodstawieSum takes 11 arguments; the job gives 12"},
         {R"(["INITCLASS", 1])", "send[1]: IGLOWATABELATRESC:INITCLASS takes 0 arguments; the job gives 1"},
         {R"(["new"], ["NrKolumny", "Nazwa", 2])",
          "send[2]: IGLOWATABELATRESC:NrKolumny takes 1 argument; the job gives 2"},
@@ -345,10 +350,16 @@ TEST(Job, GivesNoMoreArgumentsThanAMethodTakes) {
         const std::string job = R"({"call": "IGLOWATABELATRESC", "send": [)" + send + "]}";
         EXPECT_THAT([&] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << send;
     }
+    EXPECT_THAT(
+        [] { Trial(R"({"call": "TRESCFAKTURY", "send": [["new"], ["Stworz", false, false, "", "", 1]]})").run(); },
+        ThrowsMessage<Error>(testing::StrEq("send[2]: TRESCFAKTURY:Stworz takes 4 arguments; the job gives 5")));
     // As many as it takes, or fewer, which take their defaults.
     const char* const exact =
         R"({"call": "IGLOWATABELATRESC", "send": [["new", 2], ["Init"], ["nSegreguj=", 3], ["nSegreguj"]]})";
     EXPECT_EQ(Trial(exact).run(), Value(3));
+    EXPECT_NO_THROW(Trial(R"({"call": "IGLOWATABELATRESC", "send": [["new"], ["NaglowekTabeliDodaj", "Kwota", 1, true],
+        ["PodliczSumy", false, null, null, null, null, 1, false, "PL"], ["nSegreguj"]]})")
+                        .run());
 }
 
 TEST(Job, ReadsTheMailAccount) {

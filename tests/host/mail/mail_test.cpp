@@ -42,8 +42,11 @@ protected:
                     MatchesRegex("FA/1/03/2026: mail to [^\n]* not sent: [^\n]*" + reason + "[^\n]*\n"));
     }
 
+    std::vector<SENDMAILREZULTATWYSYLKI> sendEach(int count, const SmtpServer& server);
+
     TemporaryFolder folder;
     std::ostringstream diagnostics;
+    std::optional<FileOutput> output;
     MailMessage message{.address = " jan@example.org      ",
                         .recipientName = "Piekarnia#Jan Gęś     ",
                         .fileName = "Faktura 1/2026 Łódź",
@@ -237,14 +240,18 @@ TEST_F(Mail, ThePasswordComesFromTheEnvironmentAndIsNeverShown) {
 TEST_F(Mail, ARefusedOrBrokenDeliveryFailsWithAReasonThatTheUserCanActOn) {
     const std::vector<std::pair<SmtpServerOptions, std::string>> cases{
         {{.unknownRecipient = "jan@example.org"},
-         "the server refused the recipient jan@example.org: 550 No such mailbox"},
-        {{.fault = SmtpFault::Refuse}, "the server refused the message: 554 Not wanted here"},
+         "the server refused the address jan@example.org (550 No such mailbox)"},
+        {{.fault = SmtpFault::Refuse}, "the server did not take the message (554 Not wanted here)"},
         {{.fault = SmtpFault::TooLarge},
-         "the server refused the message: 552 5.3.4 Error: message file too big (it is too large)"},
-        {{.fault = SmtpFault::Drop}, "the server closed the connection before it answered"},
+         "the server did not take the message (552 5.3.4 Error: message file too big): it is too large"},
+        {{.accept = 1}, "the server closed the connection (421 4.7.0 localhost Error: too many connections)"},
     };
-    for (const auto& [server, reason] : cases) {
-        EXPECT_EQ(sendTo(TestSmtpServer(server).settings()), Blad);
+    for (const auto& [options, reason] : cases) {
+        const TestSmtpServer server(options);
+        if (options.accept > 0) {
+            EXPECT_EQ(sendTo(server.settings()), Wyslany);
+        }
+        EXPECT_EQ(sendTo(server.settings()), Blad);
         EXPECT_EQ(diagnostics.str(), "FA/1/03/2026: mail to jan@example.org not sent: " + reason + "\n");
     }
     expectFailure({.host = "127.0.0.1", .port = 1}, "connect");
@@ -252,23 +259,144 @@ TEST_F(Mail, ARefusedOrBrokenDeliveryFailsWithAReasonThatTheUserCanActOn) {
 }
 
 TEST_F(Mail, AServerIsWaitedForAsLongAsTheSettingsSayForEachReplyAndOnceInARun) {
-    for (const SmtpFault fault : {SmtpFault::Silent, SmtpFault::Stall}) {
-        const TestSmtpServer server({.fault = fault});
-        SmtpServer impatient = server.settings();
-        impatient.timeout = std::chrono::seconds(1);
-        const std::string silence = "127.0.0.1:" + std::to_string(impatient.port) + " did not answer within 1 s";
+    const TestSmtpServer server({.fault = SmtpFault::Silent});
+    SmtpServer impatient = server.settings();
+    impatient.timeout = std::chrono::seconds(1);
+    const std::string silence = "127.0.0.1:" + std::to_string(impatient.port) + " did not answer within 1 s";
 
-        diagnostics.str("");
-        FileOutput output(options(impatient));
-        for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(mail(output, message), Blad);
-        const std::string line = "FA/1/03/2026: mail to jan@example.org not sent: " + silence;
-        EXPECT_EQ(diagnostics.str(), line + "\n" + line + ", earlier in this run: not tried again\n" + line +
-                                         ", earlier in this run: not tried again\n");
-        EXPECT_EQ(output.receipts().messagesNotSent.size(), 3U);
-        if (fault == SmtpFault::Silent) {
-            EXPECT_EQ(server.connections(), 1);
+    FileOutput output(options(impatient));
+    for (int attempt = 0; attempt < 3; ++attempt) EXPECT_EQ(mail(output, message), Blad);
+    const std::string line = "FA/1/03/2026: mail to jan@example.org not sent: " + silence;
+    EXPECT_EQ(diagnostics.str(), line + "\n" + line + ", earlier in this run: not tried again\n" + line +
+                                     ", earlier in this run: not tried again\n");
+    EXPECT_EQ(output.receipts().messagesNotSent.size(), 3U);
+    EXPECT_EQ(server.connections(), 1);
+}
+
+/// Sends `count` messages in one run, and gives what came of each.
+std::vector<SENDMAILREZULTATWYSYLKI> Mail::sendEach(int count, const SmtpServer& server) {
+    std::vector<SENDMAILREZULTATWYSYLKI> results;
+    diagnostics.str("");
+    output.emplace(options(server));
+    for (int at = 0; at < count; ++at) results.push_back(mail(*output, message));
+    output.reset();
+    return results;
+}
+
+// The server ends the connection between messages: at a limit of its own, or because the next message was long in
+// coming. An invoice that it never took up goes on a new connection, which logs in again.
+TEST_F(Mail, AServerThatEndsTheConnectionBetweenMessagesCostsNoMessage) {
+    setenv("SELVANE_TEST_PASSWORD", "sezam", 1);
+    for (const SmtpGoodbye goodbye : {SmtpGoodbye::AtReset, SmtpGoodbye::AtMail, SmtpGoodbye::Close}) {
+        const TestSmtpServer server(
+            {.security = SmtpSecurity::StartTls, .login = "biuro:sezam", .limit = 5, .goodbye = goodbye});
+        SmtpServer settings = server.settings();
+        settings.user = "biuro";
+        settings.passwordVariable = "SELVANE_TEST_PASSWORD";
+        EXPECT_THAT(sendEach(12, settings), Each(Wyslany)) << diagnostics.str();
+        EXPECT_EQ(diagnostics.str(), "");
+        EXPECT_EQ(server.accepted(), 12);
+        EXPECT_EQ(server.connections(), 3);
+        EXPECT_EQ(server.logins(), 3);
+    }
+    unsetenv("SELVANE_TEST_PASSWORD");
+}
+
+TEST_F(Mail, AServerThatRefusesTheNewConnectionTooEndsTheRun) {
+    const TestSmtpServer server({.limit = 2, .accept = 1});
+    EXPECT_THAT(sendEach(4, server.settings()), ElementsAre(Wyslany, Wyslany, Blad, Blad));
+    const std::string line =
+        "FA/1/03/2026: mail to jan@example.org not sent: the server closed the connection (421 "
+        "4.7.0 localhost Error: too many connections)";
+    EXPECT_EQ(diagnostics.str(), line + "\n" + line + ", earlier in this run: not tried again\n");
+    EXPECT_EQ(server.connections(), 2);
+    EXPECT_EQ(server.accepted(), 2);
+}
+
+// The server answers the end of a message once it has stored it, which may take long.
+TEST_F(Mail, TheAnswerToAMessageIsWaitedForLongerThanOtherAnswers) {
+    const TestSmtpServer slow({.heldMessage = 2, .hold = std::chrono::milliseconds(2500)});
+    SmtpServer impatient = slow.settings();
+    impatient.timeout = std::chrono::seconds(1);
+    EXPECT_THAT(sendEach(3, impatient), Each(Wyslany)) << diagnostics.str();
+    EXPECT_EQ(slow.accepted(), 3);
+    EXPECT_EQ(slow.connections(), 1);
+}
+
+// It may have stored the message, and so the message is never said to be not sent: sending it again may send it twice.
+TEST_F(Mail, AMessageThatTheServerDidNotAnswerMayHaveBeenDelivered) {
+    const std::string uncertain =
+        "FA/1/03/2026: mail to jan@example.org may have been delivered: the server did not "
+        "answer after the message (";
+    const std::string check = "); check before sending it again\n";
+
+    const TestSmtpServer slow({.heldMessage = 2, .hold = std::chrono::milliseconds(3000)});
+    SmtpServer impatient = slow.settings();
+    impatient.timeout = impatient.deliveryTimeout = std::chrono::seconds(1);
+    EXPECT_THAT(sendEach(3, impatient), ElementsAre(Wyslany, Blad, Blad));
+    EXPECT_EQ(diagnostics.str(), uncertain + "no answer within 1 s" + check +
+                                     "FA/1/03/2026: mail to jan@example.org not sent: the server did not answer after "
+                                     "a message (no answer within 1 s), earlier in this run: not tried again\n");
+    EXPECT_EQ(slow.accepted(), 2);
+
+    // A server that closes the connection after the message is tried again with the next, on a new connection.
+    const TestSmtpServer dropping({.fault = SmtpFault::Drop});
+    EXPECT_THAT(sendEach(2, dropping.settings()), ElementsAre(Blad, Blad));
+    EXPECT_EQ(diagnostics.str(),
+              uncertain + "it closed the connection" + check + uncertain + "it closed the connection" + check);
+    EXPECT_EQ(dropping.connections(), 2);
+}
+
+TEST_F(Mail, ARefusedMessageKeepsTheConnection) {
+    const TestSmtpServer server({.unknownRecipient = "ewa@example.org", .busyRecipient = "ola@example.org"});
+    diagnostics.str("");
+    {
+        FileOutput output(options(server.settings()));
+        for (const char* address : {"jan@example.org", "ewa@example.org", "ola@example.org", "jan@example.org"}) {
+            message.address = address;
+            EXPECT_EQ(mail(output, message), std::string(address) == "jan@example.org" ? Wyslany : Blad);
         }
     }
+    EXPECT_EQ(diagnostics.str(),
+              "FA/1/03/2026: mail to ewa@example.org not sent: the server refused the address ewa@example.org (550 No "
+              "such mailbox)\n"
+              "FA/1/03/2026: mail to ola@example.org not sent: the server refused the address ola@example.org (450 "
+              "4.2.1 Mailbox busy, try again later)\n");
+    EXPECT_EQ(server.accepted(), 2);
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(server.resets(), 3);
+}
+
+// A server that refuses two messages in a row at their sender refuses the client, for now.
+TEST_F(Mail, AServerThatRefusesTheClientEndsTheRun) {
+    const TestSmtpServer server({.busyFrom = 2});
+    EXPECT_THAT(sendEach(4, server.settings()), ElementsAre(Wyslany, Blad, Blad, Blad));
+    const std::string line =
+        "FA/1/03/2026: mail to jan@example.org not sent: the server did not take the message (450 "
+        "4.7.1 Error: too much mail from 127.0.0.1)";
+    EXPECT_EQ(diagnostics.str(), line + "\n" + line + "\n" + line + ", earlier in this run: not tried again\n");
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST_F(Mail, AServerThatTakesOneRecipientAMessageGetsAMessageForEach) {
+    message.address = "jan@example.org, ewa@example.org";
+    const TestSmtpServer server({.oneRecipient = true});
+    EXPECT_THAT(sendEach(1, server.settings()), ElementsAre(Wyslany)) << diagnostics.str();
+    const auto received = server.received();
+    ASSERT_THAT(received, SizeIs(2));
+    EXPECT_EQ(received[0].headers.at("Delivered-To"), "jan@example.org");
+    EXPECT_EQ(received[1].headers.at("Delivered-To"), "ewa@example.org");
+    EXPECT_EQ(received[1].headers.at("To"), "jan@example.org, ewa@example.org");
+    EXPECT_EQ(server.connections(), 1);
+
+    // Where the further message is refused, the line says who has it.
+    const TestSmtpServer refusing({.unknownRecipient = "ewa@example.org", .oneRecipient = true});
+    EXPECT_THAT(sendEach(1, refusing.settings()), ElementsAre(Blad));
+    EXPECT_EQ(
+        diagnostics.str(),
+        "FA/1/03/2026: mail to jan@example.org, ewa@example.org not sent: delivered to jan@example.org alone: the "
+        "server refused the address ewa@example.org (550 No such mailbox)\n");
+    EXPECT_EQ(refusing.accepted(), 1);
 }
 
 TEST_F(Mail, TheMessagesOfARunShareOneConnectionAndOneLogin) {
@@ -301,8 +429,12 @@ TEST_F(Mail, ARefusedLoginOrTlsIsNotTriedAgainInTheRun) {
     wrongPassword.user = "biuro";
     wrongPassword.passwordVariable = "SELVANE_TEST_PASSWORD";
     const TestSmtpServer impostor({.security = SmtpSecurity::StartTls, .certifiedName = "DNS:example.net"});
+    const TestSmtpServer plain;
+    SmtpServer plainAsStartTls = plain.settings();
+    plainAsStartTls.security = SmtpSecurity::StartTls;
     const std::vector<std::tuple<SmtpServer, const TestSmtpServer*, std::string>> cases{
-        {wrongPassword, &guarded, "the server refused the login: 535 5.7.8 Authentication credentials invalid"},
+        {plainAsStartTls, &plain, "127.0.0.1:" + std::to_string(plain.settings().port) + ": STARTTLS not supported"},
+        {wrongPassword, &guarded, "the server refused the login \\(535 5.7.8 Authentication credentials invalid\\)"},
         {impostor.settings(), &impostor,
          "127.0.0.1:" + std::to_string(impostor.settings().port) + ": [^\n]*certificate[^\n]*"},
     };

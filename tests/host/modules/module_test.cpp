@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "host/mail/mail_module.h"
+#include "host/modules/elf_file.h"
 #include "host/modules/seal.h"
 #include "host/printer/cups_queue.h"
 #include "platform/error.h"
@@ -33,6 +34,24 @@ TEST(Modules, AMissingOneIsNamedWithTheFoldersLookedIn) {
                 ThrowsMessage<Error>(AllOf(HasSubstr("selvane_fax.so"), HasSubstr("/tests"))));
 }
 
+/// A table of headers is read only where it lies whole: a damaged file names offsets and counts that may point
+/// anywhere, or wrap around.
+TEST(ElfFile, ReadsATableOfHeadersOnlyWhereItLiesWhole) {
+    const std::string bytes(100, '\x01');
+    using Entry = ElfW(Dyn);
+    EXPECT_THAT(standin::elf::tableAt<Entry>(bytes, 84, 1, sizeof(Entry)), testing::Optional(testing::SizeIs(1)));
+    EXPECT_THAT(standin::elf::tableAt<Entry>(bytes, 4, 6, sizeof(Entry)), testing::Optional(testing::SizeIs(6)));
+    const std::vector<std::tuple<const char*, std::uint64_t, std::uint64_t, std::uint64_t>> refused{
+        {"one byte past the end", 85, 1, sizeof(Entry)},
+        {"of another entry size", 0, 1, sizeof(Entry) / 2},
+        {"an offset that wraps", ~std::uint64_t{0} - 7, 1, sizeof(Entry)},
+        {"a count whose size wraps", 0, std::uint64_t{1} << 60, sizeof(Entry)},
+    };
+    for (const auto& [what, offset, count, size] : refused) {
+        EXPECT_EQ(standin::elf::tableAt<Entry>(bytes, offset, count, size), std::nullopt) << what;
+    }
+}
+
 /// Where the section `name` of a module lies in its file.
 std::pair<std::size_t, std::size_t> sectionOf(const std::string& module, std::string_view name) {
     ElfW(Ehdr) header;
@@ -50,9 +69,24 @@ std::pair<std::size_t, std::size_t> sectionOf(const std::string& module, std::st
     throw std::runtime_error("no section " + std::string(name));
 }
 
-/// Loading a copy cut short died of SIGBUS, and one overwritten in its code or its program headers of SIGSEGV or
-/// SIGILL. A file sealed anew after the damage, or without a seal, is still refused when it is cut short of what its
-/// headers name, or is of another machine.
+/// `module` with the value of its dynamic entry `tag` changed by `by`.
+std::string withDynamicMoved(const std::string& module, ElfW(Sxword) tag, ElfW(Xword) by) {
+    const auto [dynamic, size] = sectionOf(module, ".dynamic");
+    std::string changed = module;
+    for (std::size_t at = dynamic; at + sizeof(ElfW(Dyn)) <= dynamic + size; at += sizeof(ElfW(Dyn))) {
+        ElfW(Dyn) entry;
+        std::memcpy(&entry, module.data() + at, sizeof entry);
+        if (entry.d_tag != tag) continue;
+        entry.d_un.d_val += by;
+        std::memcpy(changed.data() + at, &entry, sizeof entry);
+        return changed;
+    }
+    throw std::runtime_error("no dynamic entry " + std::to_string(tag));
+}
+
+/// Loading a copy cut short died of SIGBUS, and one overwritten in its code, its program headers or its dynamic entries
+/// (where the loader finds what to run first) of SIGSEGV or SIGILL. A file sealed anew after the damage, or without a
+/// seal, is still refused when it is cut short of what its headers name, or is of another machine.
 TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
     const TemporaryFolder folder;
     for (const std::string name : {"raster", "mail", "cups"}) {
@@ -79,9 +113,15 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
             std::memcpy(notExecutable.data() + at, &segment, sizeof segment);
         }
         ASSERT_NE(notExecutable, built);
+        const auto [dynamic, dynamicSize] = sectionOf(built, ".dynamic");
+        std::string dynamicFlipped = built;
+        for (std::size_t i = dynamic; i < dynamic + dynamicSize; ++i) dynamicFlipped[i] ^= 0xFF;
         for (const auto& [damage, bytes] : {std::pair{"cut", built.substr(0, 1000)},
                                             {"flipped", flipped},
                                             {"not_executable", notExecutable},
+                                            {"init_moved", withDynamicMoved(built, DT_INIT, 1)},
+                                            {"init_array_moved", withDynamicMoved(built, DT_INIT_ARRAY, 8)},
+                                            {"dynamic_flipped", dynamicFlipped},
                                             {"empty", std::string()},
                                             {"cut_unsealed", cut},
                                             {"cut_with_the_seal", cut + seal},

@@ -273,7 +273,7 @@ TEST(OutputFiles, APngDocumentsPagesAreAllOfOneRun) {
 }
 
 /// Where the file system cannot exchange two folders in one step, as over NFS, the earlier pages are renamed aside
-/// first, and go all the same.
+/// first, and go all the same; when a rename fails, before or after that, they are back under their own name.
 TEST(OutputFiles, APngDocumentReplacesItsPagesWhereFoldersCannotBeExchanged) {
     const TemporaryFolder folder;
     const CommandLine print{commandPath(), "print",      sourcePath("demo/jobs/statements/orders.json"), "--to", "png",
@@ -281,10 +281,22 @@ TEST(OutputFiles, APngDocumentReplacesItsPagesWhereFoldersCannotBeExchanged) {
     ASSERT_EQ(runProgram(print).status, 0);
     const std::string pages = "Zestawienie zamówień.png";
     folder.write(pages + "/stale", "");
-    CommandLine unexchangeable{"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=renameat2:error=EINVAL"};
-    unexchangeable.insert(unexchangeable.end(), print.begin(), print.end());
-    // The leak checker of a sanitized build cannot work under a tracer.
-    const ProcessResult result = runProgram(unexchangeable, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
+    const auto unexchangeable = [&](const std::vector<std::string>& failures) {
+        CommandLine traced{"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=renameat2:error=EINVAL"};
+        for (const std::string& failure : failures) traced.insert(traced.end(), {"-e", failure});
+        traced.insert(traced.end(), print.begin(), print.end());
+        // The leak checker of a sanitized build cannot work under a tracer.
+        return runProgram(traced, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
+    };
+    // The renames are: the new folder onto the earlier one, refused; the earlier one aside; the new one again.
+    for (const char* failing : {"inject=rename:error=EIO:when=2", "inject=rename:error=EIO:when=3"}) {
+        SCOPED_TRACE(failing);
+        const ProcessResult failed = unexchangeable({failing});
+        EXPECT_EQ(failed.status, 2);
+        EXPECT_THAT(failed.err, HasSubstr("cannot write to " + (folder / pages).string() + ": Input/output error"));
+        EXPECT_THAT(folder.files(), ElementsAre(pages + "/Zestawienie zamówień-001.png", pages + "/stale"));
+    }
+    const ProcessResult result = unexchangeable({});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(folder.files(), ElementsAre(pages + "/Zestawienie zamówień-001.png"));
 }

@@ -146,6 +146,8 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
             }
         });
     };
+    // The printer dialog accepted as it stands.
+    const standin::PrinterChoice accepted{};
     const struct {
         standin::PrinterChoice choice;
         bool count;
@@ -153,11 +155,11 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
         std::optional<int> ownTotal;
         std::vector<Text> expected;
     } cases[] = {
-        {{}, true, {3, 2}, {}, {"Strona 1/3", "Strona 2/3", "Strona 3/3", "Strona 1/2", "Strona 2/2"}},
-        {{}, true, {2, 1, 1}, {}, {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}},
+        {accepted, true, {3, 2}, {}, {"Strona 1/3", "Strona 2/3", "Strona 3/3", "Strona 1/2", "Strona 2/2"}},
+        {accepted, true, {2, 1, 1}, {}, {"Strona 1/2", "Strona 2/2", "Strona 1/1", "Strona 1/1"}},
         // A one-page copy before a longer one: the longer one's first page starts a stretch of its own.
-        {{}, true, {1, 3}, {}, {"Strona 1/1", "Strona 1/3", "Strona 2/3", "Strona 3/3"}},
-        {{}, true, {1, 1, 2}, {}, {"Strona 1/1", "Strona 1/1", "Strona 1/2", "Strona 2/2"}},
+        {accepted, true, {1, 3}, {}, {"Strona 1/1", "Strona 1/3", "Strona 2/3", "Strona 3/3"}},
+        {accepted, true, {1, 1, 2}, {}, {"Strona 1/1", "Strona 1/1", "Strona 1/2", "Strona 2/2"}},
         {{.firstPageNumber = 10},
          true,
          {3, 2},
@@ -165,9 +167,9 @@ TEST_F(PrintRuns, EachStretchOfPagesThatStartsAgainShowsItsOwnCountedTotal) {
          {"Strona 10/12", "Strona 11/12", "Strona 12/12", "Strona 10/11", "Strona 11/11"}},
         {{.pages = "2"}, true, {3, 2}, {}, {"Strona 2/3", "Strona 2/2"}},
         {{.preview = true}, true, {2, 1}, {}, {"Strona 1/2", "Strona 2/2", "Strona 1/1"}},
-        {{}, false, {2, 1}, {}, {"Strona 1", "Strona 2", "Strona 1"}},
+        {accepted, false, {2, 1}, {}, {"Strona 1", "Strona 2", "Strona 1"}},
         // A total that the printout sets itself is left alone.
-        {{}, true, {2, 1}, 9, {"Strona 1/9", "Strona 2/9", "Strona 1/9"}},
+        {accepted, true, {2, 1}, 9, {"Strona 1/9", "Strona 2/9", "Strona 1/9"}},
     };
     for (const auto& [choice, count, lengths, ownTotal, expected] : cases) {
         host.set(StronaMaksLicz, count);

@@ -41,6 +41,10 @@ TEST(Documents, RatesDependOnDateAndCountry) {
     Trial trial(R"({"today": "2026-03-05"})");
     const RateContext before{.date = Date(2010, 12, 31)};
     const RateContext after{.date = Date(2011, 1, 1)};
+    const RateContext today{};
+    const RateContext distanceSaleToItaly{.transactionType = 7, .country = "Włochy"};
+    const RateContext otherSaleToItaly{.transactionType = 0, .country = "Włochy"};
+    const RateContext reverseCharge{.transactionType = 2};
     const struct {
         int code;
         RateContext context;
@@ -48,17 +52,17 @@ TEST(Documents, RatesDependOnDateAndCountry) {
         Text printed;
     } cases[]{{22, before, 22, "22%"},
               {22, after, 23, "23%"},
-              {7, {}, 8, "8%"},
+              {7, today, 8, "8%"},
               {3, after, 5, "5%"},
               {81, before, 23, "23%"},
               {83, after, 7, "7%"},
               {19, after, 19, "19%"},
-              {22, {.transactionType = 7, .country = "Włochy"}, 22, "22%"},
-              {22, {.transactionType = 0, .country = "Włochy"}, 23, "23%"},
+              {22, distanceSaleToItaly, 22, "22%"},
+              {22, otherSaleToItaly, 23, "23%"},
               {0, after, 0, "0%"},
               {-1, after, 0, "zw."},
               {-2, after, 0, "np."},
-              {-2, {.transactionType = 2}, 0, "o.o."},
+              {-2, reverseCharge, 0, "o.o."},
               {95, after, 0, "-"}};
     for (const auto& [code, context, percent, printed] : cases) {
         EXPECT_EQ(trial.host().FUNKCJEMAGAZYNU.stawkaVATwartosc(code, context), percent) << code;

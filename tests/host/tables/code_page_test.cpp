@@ -59,6 +59,63 @@ TEST_F(CodePages, ACharacterThat852LacksIsNoticedOnce) {
     EXPECT_THAT(notices[0], HasSubstr("kontr.dbf: its texts hold characters that code page 852 lacks"));
 }
 
+TEST_F(CodePages, ACpgFileBesideATableWithoutAMarkNamesItsCodePage) {
+    const std::string cp852 = "\x9D\xA2\x64\xAB";
+    const std::string windows1250 = "\xA3\xF3\x64\x9F";
+    const std::string utf8 = "\xC5\x81\xC3\xB3\x64\xC5\xBA";
+    const struct {
+        std::string named;
+        unsigned char mark;
+        std::string stored;
+    } cases[] = {
+        {"CP1250", 0, windows1250},
+        {"1250", 0, windows1250},
+        {" cp1250\r\n", 0, windows1250},
+        {"Windows-1250", 0, windows1250},
+        {"UTF-8", 0, utf8},
+        {"utf8\n", 0, utf8},
+        {"CP852", 0, cp852},
+        {"852", 0, cp852},
+        {"852", 0xC8, windows1250},
+    };
+    for (const auto& [named, mark, stored] : cases) {
+        Database fresh;
+        test::TemporaryFolder here;
+        here.write("kontr.dbf", test::dbfFile(fields, {record(stored)}, mark));
+        here.write("KONTR.CPG", named);
+        fresh.addFolder(here.path());
+        EXPECT_EQ(fresh.FIELDGET(fresh.open("KONTR"), "NAZWA"), "Łódź      ") << named;
+    }
+}
+
+TEST_F(CodePages, ACpgFileThatNamesNoKnownCodePageIsNoticedAndReadAs852) {
+    folder.write("kontr.cpg", "ISO-8859-2");
+    const AreaNumber area = open(test::dbfFile(fields, {record("\x9D\xA2\x64\xAB")}));
+    EXPECT_EQ(get(area, "NAZWA"), "Łódź      ");
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("kontr.dbf: its code page file kontr.cpg names \"ISO-8859-2\"")));
+}
+
+TEST_F(CodePages, UTF8TakesFewerCharactersThanBytesAndAWriteMustFit) {
+    folder.write("kontr.cpg", "UTF-8");
+    // "Żółw" cut by the end of the field within its last letter, a byte that starts no letter, and a euro sign.
+    const std::string before =
+        test::dbfFile(fields, {record("\xC5\xBB\xC3\xB3\xC5\x82w  \xC5"), record("a\xFF\xE2\x82\xAC")});
+    const AreaNumber area = open(before);
+    EXPECT_EQ(get(area, "NAZWA"), "Żółw  ?   ");
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "NAZWA"), "a??       ");
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("kontr.dbf: its texts hold characters that code page 852 lacks")));
+
+    ASSERT_TRUE(database.RECLOCK(area));
+    database.FIELDPUT(area, "SM_INFO", "Łódź");
+    EXPECT_EQ(get(area, "SM_INFO"), "Łódź    ");
+    EXPECT_THAT(errorOf([&] { database.FIELDPUT(area, "SM_INFO", "źźźźź"); }),
+                HasSubstr("field SM_INFO: źźźźź does not fit the field in UTF-8"));
+    const std::size_t second = mailInfoOffset + 20;  // a record takes 20 bytes
+    EXPECT_EQ(test::readFile(folder / "kontr.dbf"),
+              std::string(before).replace(second, 8, "\xC5\x81\xC3\xB3\x64\xC5\xBA "));
+}
+
 TEST_F(CodePages, AWriteKeepsTheFilesCodePage) {
     const std::vector<std::pair<unsigned char, std::string>> cases{{0x69, "\x9C\xA2\x64\xA6"},
                                                                    {0xC8, "\xA3\xF3\x64\x9F"}};

@@ -2,6 +2,7 @@
 
 #include "database_fixture.h"
 #include "dbf_writer.h"
+#include "support/paths.h"
 
 namespace selvane::standin {
 namespace {
@@ -156,6 +157,85 @@ TEST_F(Dbf, ReadsAVisualFoxProTableInMazoviaWhoseLiveRecordsAreMarkedByAZeroByte
     database.RECUNLOCK(area);
 }
 
+/// Two records as five programs write them: "Składowa", 12.50, 3, 2026-03-05 and "abc" with no number and no date.
+/// FoxPro and Visual FoxPro leave 263 bytes after the fields and no end byte; GDAL fills a number without a value with
+/// asterisks, and it and LibreOffice write Windows-1250 with no mark, GDAL naming it in a .cpg file.
+struct Written {
+    std::string table;
+    std::vector<std::string> beside;
+};
+const std::vector<Written> writtenTables{{"dbase3.dbf", {}},
+                                         {"foxpro.dbf", {"foxpro.fpt"}},
+                                         {"visual_foxpro.dbf", {}},
+                                         {"gdal_1250.dbf", {"gdal_1250.cpg"}},
+                                         {"libreoffice_1250.dbf", {}}};
+
+void PrintTo(const Written& written, std::ostream* out) {
+    *out << written.table;
+}
+
+class WrittenTable : public Dbf, public testing::WithParamInterface<Written> {
+protected:
+    /// The table as OBROTYD, with its header's size changed by `by` bytes, and perhaps cut by its last byte.
+    void place(std::ptrdiff_t by, bool cut = false) {
+        const std::filesystem::path from = test::sourcePath("tests/host/tables/written");
+        std::string table = test::readFile(from / GetParam().table);
+        const auto size = static_cast<std::ptrdiff_t>(db::littleEndian(std::string_view(table).substr(8, 2)));
+        table.replace(8, 2, test::littleEndian(static_cast<std::size_t>(size + by), 2));
+        if (cut) table.pop_back();
+        folder.write("obrotyd.dbf", table);
+        for (const auto& file : GetParam().beside) {
+            folder.write("obrotyd" + std::filesystem::path(file).extension().string(), test::readFile(from / file));
+        }
+        // LibreOffice writes no .cpg: its user names the code page so.
+        if (GetParam().table.starts_with("libreoffice")) folder.write("obrotyd.cpg", "1250\n");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, WrittenTable, testing::ValuesIn(writtenTables),
+                         [](const auto& test) { return std::filesystem::path(test.param.table).stem().string(); });
+
+TEST_P(WrittenTable, IsReadAsItsProgramWroteIt) {
+    for (const bool cut : {false, true}) {
+        place(0, cut && GetParam().table.find("foxpro") == std::string::npos);
+        Database fresh;
+        fresh.addFolder(folder.path());
+        const AreaNumber area = fresh.open("OBROTYD");
+        EXPECT_EQ(fresh.FIELDGET(area, "NAZWA").text().trimmedRight(), "Składowa");
+        EXPECT_EQ(fresh.FIELDGET(area, "CENA"), 12.5);
+        EXPECT_EQ(fresh.FIELDGET(area, "ILOSC"), 3);
+        EXPECT_EQ(fresh.FIELDGET(area, "DATA"), Date(2026, 3, 5));
+        fresh.DBSKIP(area, 1);
+        EXPECT_EQ(fresh.FIELDGET(area, "NAZWA").text().trimmedRight(), "abc");
+        EXPECT_EQ(fresh.FIELDGET(area, "ILOSC"), 0);
+        EXPECT_EQ(fresh.FIELDGET(area, "DATA"), Date());
+        EXPECT_EQ(fresh.LASTREC(area), 2);
+    }
+}
+
+TEST_P(WrittenTable, WhoseHeaderIsOffByAByteIsDamaged) {
+    for (const std::ptrdiff_t by : {-1, -49, 1, 263}) {
+        place(by);
+        Database fresh;
+        fresh.addFolder(folder.path());
+        EXPECT_THAT(errorOf([&] { fresh.open("OBROTYD"); }),
+                    testing::StartsWith((folder / "obrotyd.dbf").string() + ": not a sound DBF file: "))
+            << by;
+    }
+}
+
+TEST_F(Dbf, ANumberOfAsterisksIsReadAsEmptyAndNoticedOnceForTheTable) {
+    const std::filesystem::path from = test::sourcePath("tests/host/tables/written");
+    folder.write("obrotyd.dbf", test::readFile(from / "gdal_1250.dbf"));
+    std::vector<std::string> notices;
+    database.setNotices([&](const Text& notice) { notices.push_back(notice.utf8()); });
+    const AreaNumber area = open();
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "CENA"), 0);
+    EXPECT_EQ(get(area, "ILOSC"), 0);
+    EXPECT_THAT(walk(query("OBROTYD", {ILOSC.is(0)})), ElementsAre(2));
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("obrotyd.dbf: field CENA holds asterisks where a number should be")));
+}
+
 TEST_F(Dbf, ReadsCountedMemosInBlocksOfAnySize) {
     write();
     std::string table = patched(test::readFile(file), 0, "\x8B");
@@ -175,8 +255,8 @@ TEST_F(Dbf, DamageIsNeverReadAsData) {
         {patched(table, 10, "\x01"), "do not add up"},
         {patched(table, startOf(3), "x"),
          R"(T.dbf, record 3: damaged: its mark is neither a blank, "*" nor a zero byte)"},
-        {patched(table, startOf(1) + priceOffset, "**********"),
-         R"(record 1, field CENA: "**********" is not a number)"},
+        {patched(table, startOf(1) + priceOffset, "     12***"),
+         R"(record 1, field CENA: "     12***" is not a number)"},
         {patched(table, startOf(1) + priceOffset, "     12,50"), "is not a number"},
         {patched(table, startOf(1) + priceOffset, "       nan"), "is not a number"},
         {patched(table, startOf(4) + dateOffset, "20260230"), R"(record 4, field DATA: "20260230" is not a date)"},
@@ -195,9 +275,9 @@ TEST_F(Dbf, ANumberIsTheValueThatItsDigitsSpell) {
     const std::string table = test::readFile(file);
     const std::string memos = test::readFile(folder / "obrotyd.dbt");
     const std::vector<std::pair<std::string, double>> cases{
-        {"          ", 0},          {"     -0.00", 0},     {"         .", 0},
-        {"      1.05", 1.05},       {"    +12.50", 12.5},  {"-1234.5   ", -1234.5},
-        {"1234567.89", 1234567.89}, {"     2.675", 2.675}, {"       1e3", 1000}};
+        {"          ", 0},    {"     -0.00", 0},       {"         .", 0},          {"      1.05", 1.05},
+        {"    +12.50", 12.5}, {"-1234.5   ", -1234.5}, {"1234567.89", 1234567.89}, {"     2.675", 2.675},
+        {"       1e3", 1000}, {"**********", 0},       {"     *****", 0}};
     for (const auto& [cell, number] : cases) {
         const auto parsed =
             db::parseDbf({"T.dbf", patched(table, startOf(1) + priceOffset, cell)}, db::FileBytes{"T.dbt", memos});

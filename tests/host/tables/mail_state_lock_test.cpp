@@ -48,6 +48,25 @@ TEST_F(MailStateLock, IsHeldFromTheFirstRecordLockUntilTheRunEndsAndShutsOutEver
     EXPECT_TRUE(later.database.RECLOCK(later.area));
 }
 
+/// Locks the whole of a table, as another program may to write it, until it is killed.
+constexpr const char* lockTable = R"py(
+import fcntl, os, sys, time
+held = open(sys.argv[1], "r+b")
+fcntl.lockf(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+print(os.getpid(), flush=True)
+time.sleep(600)
+)py";
+
+TEST_F(MailStateLock, ATableLockedWholeByAnotherProgramNamesThatProgram) {
+    write(mailFields);
+    test::BackgroundProcess program({"/usr/bin/python3", "-c", lockTable, folder / "T.dbf"});
+    program.waitUntil([&] { return program.out().ends_with('\n'); });
+    TableRun run(folder);
+    EXPECT_EQ(errorOf([&] { run.database.RECLOCK(run.area); }),
+              (folder / "T.dbf").string() + ": locked by another program (process " + std::to_string(program.pid()) +
+                  "); try again when it ends");
+}
+
 TEST_F(MailStateLock, IsTakenOnlyForATableThatHoldsWholeMailStates) {
     write({{"NAZWA", 'C', 12}});
     TableRun first(folder);
@@ -55,12 +74,11 @@ TEST_F(MailStateLock, IsTakenOnlyForATableThatHoldsWholeMailStates) {
     EXPECT_TRUE(first.database.RECLOCK(first.area));
     second.database.DBGOTO(second.area, 2);
     EXPECT_TRUE(second.database.RECLOCK(second.area));
-    // The system does not name the run that holds the first record.
     std::string why;
     second.database.setRefusedLocks([&](AreaNumber /*area*/, const std::string& reason) { why = reason; });
     second.database.DBGOTO(second.area, 1);
     EXPECT_FALSE(second.database.RECLOCK(second.area));
-    EXPECT_EQ(why, "locked by another run of selvane");
+    EXPECT_EQ(why, "locked by another run of selvane (process " + std::to_string(getpid()) + ")");
 
     write({{"FAKTURA", 'C', 12}, {"SENDMAIL", 'N', 1}});
     TableRun halfState(folder);

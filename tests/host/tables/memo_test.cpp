@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -71,6 +72,31 @@ TEST_F(Memos, AreReadWhereTheyLieAndNoMore) {
     EXPECT_EQ(table->get(1, 0), "Uwaga do zamowienia");
     EXPECT_EQ(table->get(2, 0), "ostatni");
     EXPECT_LT(bytesReadSoFar() - before, 64U << 10);
+}
+
+TEST_F(Memos, ReadOnceEachCostNoMoreMemoryThanTheTextsKept) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+#endif
+    // FoxPro, in blocks of 16 bytes: a text of 8 bytes after its kind and its length, big-endian.
+    constexpr std::size_t count = 200'000;
+    constexpr std::size_t firstBlock = 512 / 16;
+    std::string memos(512, '\0');
+    memos.replace(6, 2, "\x00\x10"s);
+    std::vector<std::string> blocks;
+    for (std::size_t i = 0; i < count; ++i) {
+        memos += "\0\0\0\x01\0\0\0\x08"s + std::to_string(10'000'000 + i);
+        blocks.push_back(std::to_string(firstBlock + i));
+    }
+    folder.write("uwagi.dbf", tableOfMemos(blocks, '\xF5'));
+    folder.write("uwagi.fpt", memos);
+    const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.fpt"});
+    const std::size_t before = mallinfo2().uordblks;
+    for (std::size_t i = 0; i < count; ++i)
+        ASSERT_EQ(table->get(static_cast<int>(i) + 1, 0), Text::fromBytes(std::to_string(10'000'000 + i)));
+    // The 4 MiB of texts kept, and little besides.
+    EXPECT_LT(mallinfo2().uordblks - before, 6U << 20);
+    EXPECT_EQ(table->get(count, 0), Text::fromBytes(std::to_string(10'000'000 + count - 1)));
 }
 
 /// Changes bytes of a file in place, as another program would.
@@ -234,18 +260,36 @@ TEST_F(Memos, OfALengthThatRunsPastTheEndOfTheFileAreDamagedAndCostNothing) {
     EXPECT_LT(peakKilobytes() - before, 64 << 10);
 }
 
-/// dBase III ends a text with a mark; one that has lost it would run on to the end of the file.
+/// dBase III ends a text with a mark; one that has lost it would run on to the end of the file, and a pointer into a
+/// hole of a sparse file through the hole.
 TEST_F(Memos, WithoutTheirEndMarkAreDamagedAndCostNoMoreThanAStepOfTheFile) {
-    constexpr std::uint64_t twoGigabytes = 2ULL << 30;
-    folder.write("uwagi.dbf", tableOfMemos({"1"}));
-    writeSparse(folder / "uwagi.dbt", twoGigabytes, {{0, test::littleEndian(2, 4)}, {512, "Uwaga bez znacznika"}});
-    const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.dbt"});
-    const long before = peakKilobytes();
-    EXPECT_THAT(errorOf([&] { table->get(1, 0); }),
-                HasSubstr("uwagi.dbf, record 1, field UWAGI: the memo file " + (folder / "uwagi.dbt").string() +
-                          " is damaged: its text at block 1 has no end mark before the end of the file, which is cut "
-                          "short or damaged"));
-    EXPECT_LT(peakKilobytes() - before, 64 << 10);
+    const struct {
+        std::uint64_t size;
+        std::string block;
+        std::vector<std::pair<std::uint64_t, std::string>> parts;
+        std::string error;
+    } cases[] = {
+        {(2 << 20) + 512,
+         "1",
+         {{0, test::littleEndian(2, 4)}, {512, "Uwaga bez znacznika" + std::string(2 << 20, 'x')}},
+         "its text at block 1 has no end mark before the end of the file, which is cut short or damaged"},
+        {eightGigabytes,
+         "8388608",
+         {{0, test::littleEndian(2, 4)}, {512, "Uwaga\x1A"}},
+         "its text at block 8388608 has no end mark before 64 KiB of zero bytes"},
+    };
+    for (const auto& [size, block, parts, error] : cases) {
+        folder.write("uwagi.dbf", tableOfMemos({block}));
+        writeSparse(folder / "uwagi.dbt", size, parts);
+        const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.dbt"});
+        const long before = peakKilobytes();
+        const std::uint64_t read = bytesReadSoFar();
+        EXPECT_THAT(errorOf([&] { table->get(1, 0); }),
+                    HasSubstr("uwagi.dbf, record 1, field UWAGI: the memo file " + (folder / "uwagi.dbt").string() +
+                              " is damaged: " + error));
+        EXPECT_LT(peakKilobytes() - before, 64 << 10);
+        EXPECT_LT(bytesReadSoFar() - read, size < eightGigabytes ? size : 256U << 10) << block;
+    }
 }
 
 TEST_F(Memos, WithTheirEndMarkAreReadWholeHoweverLongAndWhereverTheFileEnds) {

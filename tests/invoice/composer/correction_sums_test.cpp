@@ -55,8 +55,9 @@ TEST(CorrectionSums, AgreeWithWholeNumberArithmetic) {
         const Prices side = document % 2 ? Prices::Net : Prices::Gross;
         const Whole rateBefore = 38000 + upTo(9999);  // 3.8000 to 4.7999 złoty for a euro
         const Whole rateAfter = 38000 + upTo(9999);
+        const Taxation taxation{.ratedLines = true, .vatLayout = true, .side = side};
         BodyValues values{.kind = {.correction = true},
-                          .taxation = {.ratedLines = true, .vatLayout = true, .side = side},
+                          .taxation = taxation,
                           .currency = {.foreign = true, .unitRate = static_cast<double>(rateAfter) / 10000},
                           .correctedCurrency = {.foreign = true, .unitRate = static_cast<double>(rateBefore) / 10000}};
         ItemList before{.version = LineVersion::Before};

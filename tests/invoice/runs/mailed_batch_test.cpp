@@ -82,9 +82,10 @@ TEST(MailedBatch, SendsEachInvoiceOnceAndLeavesItsTrueStateInTheTable) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_THAT(run.err, HasSubstr("Przerwano wysyłanie faktur."));
     EXPECT_THAT(run.err, HasSubstr("\nFA/3/03/2026: KOWALCZYK has no e-mail address; not sent\n"));
-    EXPECT_THAT(run.err, EndsWith("\n2 of 4 messages sent; 2 not sent (FA/2/02/2026: the server refused the recipient "
-                                  "biuro@dekarz.example: 550 No such mailbox; FA/3/03/2026: KOWALCZYK has no e-mail "
-                                  "address)\n"));
+    EXPECT_THAT(run.err, EndsWith("\n2 of 4 messages sent; 2 not sent:\n"
+                                  "  FA/2/02/2026: the server refused the address biuro@dekarz.example (550 No such "
+                                  "mailbox)\n"
+                                  "  FA/3/03/2026: KOWALCZYK has no e-mail address\n"));
 
     const std::vector<ReceivedMail> mails = server.received();
     ASSERT_THAT(mails, SizeIs(2)) << run.err;
@@ -180,6 +181,28 @@ MailedRun mailBudrex(const TemporaryFolder& data, const TestSmtpServer& server, 
     return mailFor(budrexJob, data, server, moreSmtp);
 }
 
+// A dry run of a job that mails would mail the customers.
+TEST(MailedBatch, RefusesToBeWrittenAsPagesBeforeItHandsAnythingOverOrSends) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const std::string states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+    for (const JobMaker job : {budrexJob, invoiceJob}) {
+        for (const char* format : {"dump", "png", "pdf"}) {
+            const TemporaryFolder work;
+            const ProcessResult run =
+                runProgram({commandPath(), "print", work.write("job.json", job(server.settings(), "")), "--data",
+                            data.path(), "--out", work / "out", "--to", format});
+            EXPECT_EQ(run.status, 2) << run.err;
+            EXPECT_THAT(run.err, HasSubstr(": --to writes printouts, and this job mails; to write its messages to "
+                                           "files instead, give its mail account no \"smtp\": each message then "
+                                           "becomes a file in outbox/ of --out (docs/jobs.md)\n"));
+            EXPECT_EQ(outputOf({python, "-c", readStates, data / "OBROTYD.dbf"}), states);
+        }
+    }
+    EXPECT_EQ(server.connections(), 0);
+}
+
 TEST(MailedBatch, LetsNoNameAddAHeaderAndSendsNothingThatItCannotMark) {
     const TemporaryFolder data;
     outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
@@ -197,7 +220,7 @@ TEST(MailedBatch, LetsNoNameAddAHeaderAndSendsNothingThatItCannotMark) {
     EXPECT_THAT(run.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
     EXPECT_THAT(run.result.err, HasSubstr("\nFA/1/03/2026: " + lockedBy(otherUser) + "; not sent\n"));
     EXPECT_THAT(run.result.err,
-                EndsWith("\n1 of 2 messages sent; 1 not sent (FA/1/03/2026: " + lockedBy(otherUser) + ")\n"));
+                EndsWith("\n1 of 2 messages sent; 1 not sent:\n  FA/1/03/2026: " + lockedBy(otherUser) + "\n"));
     const std::vector<ReceivedMail> mails = server.received();
     ASSERT_THAT(mails, SizeIs(1)) << run.result.err;
     for (const ReceivedMail& mail : mails) {
@@ -249,7 +272,12 @@ TEST(MailedBatch, MarksNothingSentThatTheServerDidNotTakeIn) {
             {.security = silent ? standin::SmtpSecurity::None : standin::SmtpSecurity::StartTls, .fault = fault});
         const MailedRun run = mailBudrex(data, server, silent ? R"(, "timeoutSeconds": 1)" : "");
         EXPECT_EQ(run.result.status, 1) << run.result.err;
-        EXPECT_THAT(run.result.err, ContainsRegex("\n0 of 2 messages sent; 2 not sent \\(FA/1/01/2026: [^\n]+\\)\n$"));
+        // A message that the server closed the connection after may have been stored.
+        const std::string ending = fault == SmtpFault::Drop ? " may have been delivered: " : ": ";
+        EXPECT_THAT(run.result.err,
+                    ContainsRegex("\n0 of 2 messages sent; 2 (not sent|may have been delivered):\n  FA/1/01/2026" +
+                                  ending + "[^\n]+\n  FA/1/03/2026" + ending + "[^\n]+\n$"));
+        EXPECT_EQ(run.result.out, fault == SmtpFault::Drop ? "" : "no message was sent\n");
         EXPECT_THAT(server.received(), IsEmpty());
         EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|3|\n"));
         EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
@@ -288,7 +316,7 @@ TEST(MailedInvoice, GoesOutOnlyWhenItsMarkCanBeWritten) {
         EXPECT_THAT(locked.result.err, HasSubstr("OBROTYD.dbf, " + otherUser.out()));
         EXPECT_THAT(locked.result.err, HasSubstr("Dokument Faktura FA/1/03/2026 nie został wysłany"));
         EXPECT_THAT(locked.result.err,
-                    EndsWith("\n0 of 1 message sent; 1 not sent (FA/1/03/2026: " + lockedBy(otherUser) + ")\n"));
+                    EndsWith("\n0 of 1 message sent; 1 not sent:\n  FA/1/03/2026: " + lockedBy(otherUser) + "\n"));
         EXPECT_THAT(server.received(), IsEmpty());
         EXPECT_THAT(locked.states, HasSubstr("FA/1/03/2026|2|dawno\n"));
     }
@@ -307,8 +335,8 @@ TEST(MailedInvoice, ThatTheServerRefusesEndsTheRunWithItsReason) {
     const MailedRun run =
         mailFor(invoiceJob, data, server, R"(, "user": "biuro", "passwordVariable": "SELVANE_TEST_PASSWORD")");
     EXPECT_EQ(run.result.status, 1) << run.result.err;
-    EXPECT_THAT(run.result.err, EndsWith("\n0 of 1 message sent; 1 not sent (FA/1/03/2026: the server refused the "
-                                         "login: 535 5.7.8 Authentication credentials invalid)\n"));
+    EXPECT_THAT(run.result.err, EndsWith("\n0 of 1 message sent; 1 not sent:\n  FA/1/03/2026: the server refused the "
+                                         "login (535 5.7.8 Authentication credentials invalid)\n"));
     EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
 }
 
@@ -370,6 +398,32 @@ TEST(MailedBatch, OfTwoRunsAtOnceTheSecondChangesAndSendsNothing) {
     }
 }
 
+/// Ctrl-C in the middle of a batch stops it before the next invoice: every message that the server took is marked sent
+/// and counted in the last line, and the rest wait for the next run.
+TEST(MailedBatch, AStopSignalEndsItBetweenInvoicesWithWhatWentMarkedAndCounted) {
+    const TemporaryFolder data;
+    const TemporaryFolder work;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "20"});
+    const TestSmtpServer server({.fault = SmtpFault::Slow});
+
+    BackgroundProcess run(mailCommand(aprilJob, data, work, server));
+    run.waitUntil([&] { return server.accepted() > 0; });
+    ASSERT_EQ(kill(run.pid(), SIGINT), 0);
+    EXPECT_EQ(run.wait(), 128 + SIGINT);
+    const int sent = server.accepted();
+    EXPECT_LT(sent, 20);
+    EXPECT_THAT(run.err(), EndsWith(std::to_string(sent) + " of " + std::to_string(sent) +
+                                    (sent == 1 ? " message" : " messages") + " sent\n"));
+    const std::string states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+    int marked = 0;
+    for (std::size_t at = states.find("/04/2026|2|30-04-2026 12:00:00\n"); at != std::string::npos;
+         at = states.find("/04/2026|2|30-04-2026 12:00:00\n", at + 1)) {
+        ++marked;
+    }
+    EXPECT_EQ(marked, sent) << states;
+}
+
 TEST(MailedInvoice, IsMarkedSentOnceTheServerHasTakenItWhateverBecomesOfQuit) {
     const TemporaryFolder data;
     const TemporaryFolder work;
@@ -397,7 +451,7 @@ TEST(MailedBatch, NamesAnInvoiceThatWentOutButCouldNotBeMarked) {
     const std::string failure = "DRUKUJFAKTURWIELETERAZ: " + (data / "OBROTYD.dbf").string() +
                                 ", record 10, field SENDMAIL: cannot write to the file: Operation not permitted";
     EXPECT_EQ(run.result.err, "selvane: " + failure +
-                                  "\n2 of 2 messages sent; FA/1/03/2026 was delivered, but its mark could not be "
+                                  "\n2 of 2 messages sent:\n  FA/1/03/2026 was delivered, but its mark could not be "
                                   "written (" +
                                   failure + "); mark it before sending again\n");
     EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|2|31-03-2026 12:00:00\n"));

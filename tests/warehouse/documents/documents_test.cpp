@@ -171,7 +171,7 @@ TEST(OrderAndOffer, ShowTheEnteredSideOrASingleOneWithoutVat) {
 TEST(OrderAndOffer, WithoutLinesAreOnlyTheirClosingBlock) {
     EXPECT_THAT(DocumentTrial(offer).print().texts(), ElementsAre("Anna Jaworska", "(sporządził)"));
 
-    // Lines that cannot be read are none; a header that cannot be is refused as a missing order is.
+    // Lines that cannot be read are none; a header that cannot be read is refused.
     DocumentTrial unread(order, R"({"failingQueries": ["ZAMOWT"]})");
     unread.fillerLines(1);
     EXPECT_EQ(unread.print().texts().front(), "razem: 0,00");
@@ -205,7 +205,7 @@ TEST(Dispatcher, ChoosesThePrintoutByTheSymbol) {
 TEST(Dispatcher, IsSilentAboutAnythingElse) {
     DocumentTrial trial(production);
     for (const char* symbol : {"FA", "pz"}) trial.append(table::OBROTYD, ofDocument({}, symbol));
-    for (const char* symbol : {"FA ", "pz "}) trial.call("DRUKUJMDOKUMENTKONKRETNY", {2026, symbol, 3, 1});
+    for (const char* symbol : {"FA ", "pz ", "WZ "}) trial.call("DRUKUJMDOKUMENTKONKRETNY", {2026, symbol, 3, 1});
     EXPECT_THAT(trial.printerLog().dialogs, IsEmpty());
     EXPECT_THAT(trial.refusals(), IsEmpty());
     expectHostAtRest(trial);

@@ -1,5 +1,5 @@
+#include "common/document_query.h"
 #include "common/file_names.h"
-#include "common/missing_document.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
 #include "platform/guards.h"
@@ -48,7 +48,7 @@ TermsClosing closingOf(const Terms& terms) {
 }  // namespace
 
 void DRUKUJMOFERTE(Host& host, const DocumentKey& key) {
-    if (!holdsDocument(host, offers.headers, key)) return;
+    if (!canQueryDocument(host, offers.headers, key)) return;
     const SelectionGuard selection(host);
     host.application.kopiuj();
     printRun(host, {.name = "Oferta " + USUNDZIWNEZNAKI(host.FUNKCJEMAGAZYNU.PelenNumer(key))}, [&](Page& page) {

@@ -1,5 +1,5 @@
+#include "common/document_query.h"
 #include "common/file_names.h"
-#include "common/missing_document.h"
 #include "common/number_texts.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
@@ -93,7 +93,7 @@ TermsClosing closingOf(Host& host, const Terms& terms, double advances) {
 }  // namespace
 
 void DRUKUJMZAMOWIENIE(Host& host, const DocumentKey& key) {
-    if (!holdsDocument(host, orders.headers, key)) return;
+    if (!canQueryDocument(host, orders.headers, key)) return;
     if (!host.translator.TXTSELECTLANGUAGE()) return;
     const SelectionGuard selection(host);
     const Translation translation(host);

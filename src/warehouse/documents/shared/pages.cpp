@@ -1,6 +1,5 @@
 #include "warehouse/documents/shared/pages.h"
 
-#include "common/missing_document.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
 #include "platform/guards.h"
@@ -9,7 +8,6 @@ namespace selvane::warehouse_documents {
 
 void printCurrentDocument(Host& host, const std::function<void(Page&, const Record&)>& drawPass) {
     const Area document = Area::selected(host);
-    if (!standsOnDocument(document, table::OBROTYD)) return;
     const AreaGuard guard(host);
     printRun(host, {.name = host.FUNKCJEMAGAZYNU.NumerDokumentu().trimmed()}, [&](Page& page) {
         document.select();

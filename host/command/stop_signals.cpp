@@ -1,0 +1,64 @@
+#include "host/command/stop_signals.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <exception>
+
+namespace selvane::standin {
+namespace {
+
+constexpr int stopping[] = {SIGINT, SIGTERM};
+
+volatile std::sig_atomic_t received = 0;
+
+void note(int signal) {
+    received = signal;
+}
+
+}  // namespace
+
+StopSignals::StopSignals() {
+    for (const int signal : stopping) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        struct sigaction noting {};
+        noting.sa_handler = note;
+        // A system call that the signal meets goes on: the run stops where it can, not in the middle of a write.
+        noting.sa_flags = SA_RESTART;
+        sigemptyset(&noting.sa_mask);
+        ::sigaction(signal, &noting, nullptr);
+    }
+}
+
+StopSignals::~StopSignals() {
+    for (const int signal : stopping) {
+        struct sigaction now {};
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == note) std::signal(signal, SIG_DFL);
+    }
+}
+
+const char* Stopped::what() const noexcept {
+    return signal_ == SIGINT ? "stopped by SIGINT" : signal_ == SIGTERM ? "stopped by SIGTERM" : "stopped by a signal";
+}
+
+int stopSignal() {
+    return received;
+}
+
+void stopIfAsked() {
+    // Cleaning up after an error may draw a page too: the error already stops the run.
+    if (const int signal = received; signal != 0 && std::uncaught_exceptions() == 0) throw Stopped(signal);
+}
+
+void endBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    _exit(128 + signal);
+}
+
+}  // namespace selvane::standin

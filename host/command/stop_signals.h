@@ -1,0 +1,38 @@
+#pragma once
+
+#include <exception>
+
+namespace selvane::standin {
+
+/// Ctrl-C (SIGINT) and SIGTERM ask a run to stop. The handler only notes the signal; the run stops at its next page
+/// by throwing `Stopped`, which unwinds it as an error would: what it was writing is removed, and the progress line
+/// cleared. A signal that was ignored when the program started stays ignored.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+};
+
+/// A run that a stop signal ended. It is no Error, which a printout may catch and go on.
+class Stopped : public std::exception {
+public:
+    explicit Stopped(int signal) : signal_(signal) {}
+    int signal() const { return signal_; }
+    /// "stopped by SIGINT"
+    const char* what() const noexcept override;
+
+private:
+    int signal_;
+};
+
+/// The stop signal received, or 0.
+int stopSignal();
+/// Throws Stopped once a stop signal has come.
+void stopIfAsked();
+/// Ends the process by `signal`, as it would have ended without a handler, so that a shell or a `make` that ran it
+/// stops too: the shell shows 130 after SIGINT and 143 after SIGTERM.
+[[noreturn]] void endBy(int signal);
+
+}  // namespace selvane::standin
