@@ -264,15 +264,18 @@ Measures prepare(const std::filesystem::path& root) {
     measures["invoice/demo"] = {
         .command = print(demo / "jobs/invoice/vat_invoice.json", demo / "company", root / "demo-invoice"),
         .runsPerRound = 5};
-    for (const std::size_t lines : {5'000, 200'000}) {
+    // One invoice among as many lines as a large firm's years hold, too; the batches at the two smaller sizes.
+    for (const std::size_t lines : {5'000, 200'000, 2'000'000}) {
         const std::string suffix = "/lines:" + std::to_string(lines);
         const Company company =
             writeCase(root / ("invoice" + suffix), generateInvoiceLines, lines, oneInvoiceJob(invoicesFor(lines)));
         const auto printing = [&](const std::filesystem::path& job) {
             return print(job, company.data(), company.folder() / "out");
         };
-        measures["invoice" + suffix] = {
-            .command = printing(company.folder() / "job.json"), .runsPerRound = 5, .countsCalls = lines == 200'000};
+        measures["invoice" + suffix] = {.command = printing(company.folder() / "job.json"),
+                                        .runsPerRound = lines < 2'000'000 ? 5 : 1,
+                                        .countsCalls = lines == 200'000};
+        if (lines == 2'000'000) continue;
         for (const std::size_t invoices : {std::size_t{1}, invoicesFor(lines)}) {
             measures["batch/" + std::to_string(invoices) + suffix] = {
                 .command = printing(company.job("batch-" + std::to_string(invoices), batchJob(invoices))),
@@ -415,7 +418,8 @@ void printCallsTable(const Measures& m) {
 /// The instructions of every case that had them counted, against the most that the two printouts with an aim of
 /// their own may take. Callgrind's counts do not move with the machine's load, so these aims are absolute.
 void printInstructionsTable(const Measures& m) {
-    const std::map<std::string, double> most{{"orders/10000", 900e6}, {"register/10000", 3000e6}};
+    const std::map<std::string, double> most{
+        {"orders/10000", 900e6}, {"register/10000", 3000e6}, {"invoices/10000", 2500e6}};
     std::cout << "\n| instructions, whole process, threads included | counted | must reach |\n|---|---|---|\n";
     bool anyCounted = false;
     for (const auto& [name, measure] : m) {
@@ -457,6 +461,8 @@ std::vector<Row> rowsOf(const Measures& m) {
          n("orders/10000"), n("floor/10000")},
         {"standard VAT register, 10,000 rows / the floor", t("register/10000"), t("floor/10000"), 1.3,
          n("register/10000"), n("floor/10000")},
+        {"statement of invoices, 10,000 rows / the floor", t("invoices/10000"), t("floor/10000"), 1.1,
+         n("invoices/10000"), n("floor/10000")},
     };
     for (const char* name : {"orders", "register"}) {
         const std::string printout = std::string(name) + "/10000";
@@ -484,6 +490,8 @@ std::vector<Row> rowsOf(const Measures& m) {
         {"one invoice (the demo's), whole process / the floor's one page", t("invoice/demo"), t("floor/40"), 3});
     rows.push_back({"one invoice, OBROTYT of 200,000 / 5,000 lines, whole process", t("invoice/lines:200000"),
                     t("invoice/lines:5000"), 2});
+    rows.push_back({"one invoice, OBROTYT of 2,000,000 / 5,000 lines, whole process", t("invoice/lines:2000000"),
+                    t("invoice/lines:5000")});
     return rows;
 }
 

@@ -5,12 +5,17 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "host/fonts/font_tables.h"
@@ -121,10 +126,35 @@ FreeType startFreeType() {
     return FreeType(library);
 }
 
-std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) throw Error("font " + path + ": cannot be read");
+/// The bytes of a file, left unset until they are read.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+/// The bytes that `file` holds, as many as it held when it was opened: one read, where the system gives them at once.
+bool readWhole(int file, FileBytes& bytes) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) return false;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    bytes.data = std::make_unique_for_overwrite<char[]>(size);
+    while (bytes.size < size) {
+        const ssize_t count = read(file, bytes.data.get() + bytes.size, size - bytes.size);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) break;  // cut short since, which the check of its tables tells
+        bytes.size += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+FileBytes readBytes(const std::string& path) {
+    FileBytes bytes;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = file >= 0 && readWhole(file, bytes);
+    if (file >= 0) close(file);
+    if (!read) throw Error("font " + path + ": cannot be read");
     return bytes;
 }
 
@@ -133,19 +163,21 @@ class FaceFile {
 public:
     explicit FaceFile(std::string path) : path_(std::move(path)), bytes_(readBytes(path_)) {
         whenDamaged([&] {
-            checkFontTables(bytes_);
-            const auto* data = reinterpret_cast<const FT_Byte*>(bytes_.data());
-            if (FT_New_Memory_Face(library_.get(), data, static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0 ||
+            checkFontTables(bytes_.view());
+            const auto* data = reinterpret_cast<const FT_Byte*>(bytes_.data.get());
+            if (FT_New_Memory_Face(library_.get(), data, static_cast<FT_Long>(bytes_.size), 0, &face_) != 0 ||
                 !FT_IS_SCALABLE(face_)) {
                 throw Error("FreeType cannot read it");
             }
         });
     }
 
-    FT_Face face() const { return face_; }
+    /// The family and the style as the file names them; empty where it names none.
+    std::string family() const { return face_->family_name != nullptr ? face_->family_name : ""; }
+    std::string style() const { return face_->style_name != nullptr ? face_->style_name : ""; }
 
-    FontFace read(std::string name) const {
-        FontFace face{.path = path_, .name = std::move(name)};
+    FontFace read() const {
+        FontFace face{.path = path_};
         whenDamaged([&] { readTables(face_, face); });
         return face;
     }
@@ -161,13 +193,49 @@ private:
     }
 
     std::string path_;
-    std::string bytes_;
+    FileBytes bytes_;
     FreeType library_ = startFreeType();
     FT_Face face_ = nullptr;
 };
 
-FontFace load(const std::string& path, const std::string& name) {
-    return FaceFile(path).read(name);
+/// A font file as it was read and checked: the face as the file names it, and its tables, unnamed, or why they
+/// cannot be read, which only the face that is asked for tells.
+struct CheckedFile {
+    std::string family;
+    std::string style;
+    std::optional<FontFace> tables;
+    std::string damage;
+};
+
+CheckedFile readAndCheck(const std::string& path) {
+    const FaceFile file(path);
+    CheckedFile checked{.family = file.family(), .style = file.style()};
+    try {
+        checked.tables = file.read();
+    } catch (const Error& error) {
+        checked.damage = error.what();
+    }
+    return checked;
+}
+
+/// A font file is read and checked once in a process, however many `Fonts` ask for it: the printer's and each
+/// output's. A file changed later is not read again, so that what is measured and what is written always agree.
+/// A file that cannot be opened as a font is not kept, and is refused again each time.
+const CheckedFile& checkedFile(const std::string& path) {
+    static std::mutex guard;
+    static std::map<std::string, const CheckedFile, std::less<>> files;
+    const std::lock_guard lock(guard);
+    auto found = files.find(path);
+    if (found == files.end()) found = files.emplace(path, readAndCheck(path)).first;
+    return found->second;
+}
+
+FontFace load(const std::string& path, std::string name) {
+    const CheckedFile& file = checkedFile(path);
+    if (!file.tables) throw Error(file.damage);
+    FontFace face = *file.tables;
+    face.name = std::move(name);
+    return face;
 }
 
 std::string withoutBlanks(std::string name) {
@@ -238,13 +306,9 @@ std::optional<FontFace> debianFace(const std::string& family, const char* style)
     const std::string path = debianPath(family, style);
     std::error_code missing;
     if (!std::filesystem::is_regular_file(path, missing)) return std::nullopt;
-    const FaceFile file(path);
-    const FT_Face face = file.face();
-    if (face->family_name == nullptr || face->style_name == nullptr || family != face->family_name ||
-        std::string_view(style) != face->style_name) {
-        return std::nullopt;
-    }
-    return file.read(family + " " + style);
+    const CheckedFile& file = checkedFile(path);
+    if (file.family.empty() || file.family != family || file.style != style) return std::nullopt;
+    return load(path, family + " " + style);
 }
 
 }  // namespace

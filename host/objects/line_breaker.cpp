@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -141,15 +142,28 @@ void breakParagraph(const LineBreaker& breaker, const Text& paragraph, Lines& li
 Lines LineBreaker::operator()(const Text& text) const {
     if (text.blank()) return {};
     Lines lines;
-    for (const Text& paragraph : text.replaced("\r\n", "\n").replaced("\r", "\n").split("\n")) {
-        breakParagraph(*this, paragraph.trimmed(), lines);
+    if (text.bytes().find_first_of("\r\n") == std::string::npos) {
+        breakParagraph(*this, text.trimmed(), lines);  // as most cells are: one paragraph
+    } else {
+        for (const Text& paragraph : text.replaced("\r\n", "\n").replaced("\r", "\n").split("\n")) {
+            breakParagraph(*this, paragraph.trimmed(), lines);
+        }
     }
     while (lines.back().blank()) lines.pop_back();
     return lines;
 }
 
 bool isFigure(const Text& text) {
-    return text.upper() == text.lower();
+    // The code page's letters are those that either case changes; a text of none is the same in both.
+    static const std::array<bool, 256> letters = [] {
+        std::array<bool, 256> cased{};
+        for (std::size_t byte = 0; byte < cased.size(); ++byte) {
+            const Text character = Text::fromBytes(std::string(1, static_cast<char>(byte)));
+            cased[byte] = character.upper() != character.lower();
+        }
+        return cased;
+    }();
+    return std::ranges::none_of(text.bytes(), [](char c) { return letters[static_cast<unsigned char>(c)]; });
 }
 
 }  // namespace selvane::standin

@@ -1,6 +1,7 @@
 #include "host/objects/pen.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace selvane::standin {
 
@@ -29,11 +30,17 @@ double Pen::padding(double height) const {
 }
 
 double Pen::squeezeToFit(const Rect& cell, double height, const Lines& lines) const {
-    const double padding = this->padding(height);
-    const double room = textRoom(cell, height).width - padding;
+    // A line no wider than the room fits however much padding its measure holds: that is measured only for one
+    // that does not.
+    const double width = textRoom(cell, height).width;
+    std::optional<double> padding;
     double squeeze = 1;
     for (const Text& line : lines) {
-        const double glyphs = textWidth(height, line.trimmed()) - padding;
+        const double measure = textWidth(height, line.trimmed());
+        if (measure <= width) continue;
+        if (!padding) padding = this->padding(height);
+        const double room = width - *padding;
+        const double glyphs = measure - *padding;
         if (glyphs > room) squeeze = std::min(squeeze, std::max(room, 0.0) / glyphs);
     }
     return squeeze;

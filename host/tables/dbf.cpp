@@ -146,7 +146,14 @@ public:
     bool isRebuilt() const { return hasOtherLayout(file_->read(0, header_.size()), header_); }
 
     /// Fills `into` with the records from the one of index `first`, counted from 0. Safe from several threads at once.
-    void read(std::size_t first, std::span<char> into) const { read(first, into, true); }
+    /// Of a file read through, the header is read again where a reading ends a stretch of `headerStretch` bytes of
+    /// records, and at the last record: after every few megabytes rather than after every reading, so that a reading
+    /// through reads little more than the file.
+    void read(std::size_t first, std::span<char> into) const {
+        const std::size_t end = first + into.size() / recordSize_;
+        const std::size_t perStretch = std::max<std::size_t>(1, headerStretch / recordSize_);
+        read(first, into, end == recordCount_ || first / perStretch != end / perStretch);
+    }
 
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) {
@@ -158,6 +165,7 @@ private:
     static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs
     /// Enough for the whole file of most tables that a printout walks in an order.
     static constexpr std::size_t keptLimit = std::size_t{12} << 20;
+    static constexpr std::size_t headerStretch = std::size_t{4} << 20;
 
     struct Block {
         std::size_t first = std::string::npos;  ///< The index of its first record, counted from 0

@@ -1,5 +1,7 @@
 #include "layout/paged_table.h"
 
+#include <utility>
+
 namespace selvane {
 
 Row tableRow(DRUKARKATABELA& table, int row, double textHeight) {
@@ -43,7 +45,7 @@ void printTable(Page& page, const PageFrame& frame, Table& table, const Area& ar
     // earlier puts its cells back first.
     const auto made = std::make_shared<int>(0);
     const auto row = [&, made](const Record& record, int number) -> std::optional<Row> {
-        const auto hold = [&table, made, serial = ++*made, cells = cells(record, number)] {
+        auto hold = [&table, made, serial = ++*made, cells = cells(record, number)] {
             if (*made == serial && table->rowCount() == 1) return;
             table.clear();
             table.addRow(cells);
@@ -51,8 +53,9 @@ void printTable(Page& page, const PageFrame& frame, Table& table, const Area& ar
         };
         table.clear();
         hold();
-        const Row measured = tableRow(*table, 1, layout.rowTextHeight);
-        return Row{.height = measured.height, .draw = [hold, draw = measured.draw](Page& at) {
+        Row measured = tableRow(*table, 1, layout.rowTextHeight);
+        return Row{.height = measured.height,
+                   .draw = [hold = std::move(hold), draw = std::move(measured.draw)](Page& at) {
                        hold();
                        draw(at);
                    }};

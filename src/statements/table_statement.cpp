@@ -15,7 +15,8 @@ constexpr PagedTable pageLayout{.threshold = 145,
 
 /// An internal invoice is in złote, whatever currency it records.
 bool isInternal(const Record& document) {
-    return sameKey(document[SYMBOL], "FW") || sameKey(document[SYMBOL], "KFW");
+    const Text symbol = document[SYMBOL];
+    return sameKey(symbol, "FW") || sameKey(symbol, "KFW");
 }
 
 Text currencyOf(const Record& document) {

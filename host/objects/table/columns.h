@@ -20,6 +20,7 @@ public:
     ColumnId add(const TableColumn& cell);
 
     bool has(ColumnId id) const { return id && index(id) < cells_.size(); }
+    std::size_t size() const { return cells_.size(); }
     const TableColumn& operator[](ColumnId id) const { return cells_[index(id)]; }
     static std::size_t index(ColumnId id) { return static_cast<std::size_t>(id.number - 1); }
 

@@ -32,39 +32,42 @@ void TableRow::set(ColumnId id, TableCell cell) {
 }
 
 RowLayout::RowLayout(const Pen& pen, const TableColumns& columns, const TableRow& row, Span span, double textHeight)
-    : pen_(pen), columns_(columns), row_(row), span_(span), textHeight_(textHeight) {
-    makeBoxes(span);
-    runNameAsBand();
+    : columns_(columns), span_(span), textHeight_(textHeight) {
+    const Source source{pen, row};
+    makeBoxes(source, span);
+    runNameAsBand(source);
 }
 
-void RowLayout::makeBoxes(Span span) {
-    const auto isTaken = [this](const Column& column) {
-        return !row_[column.upper].text.empty() || !row_[column.lower].text.empty();
+void RowLayout::makeBoxes(const Source& source, Span span) {
+    const TableRow& row = source.row;
+    const auto isTaken = [&row](const Column& column) {
+        return !row[column.upper].text.empty() || !row[column.lower].text.empty();
     };
     const std::vector<Column>& printed = columns_.printed();
+    boxes_.reserve(printed.size());
     for (auto first = printed.begin(); first != printed.end();) {
-        const auto end = row_[first->upper].spanning ? std::find_if(first + 1, printed.end(), isTaken) : first + 1;
+        const auto end = row[first->upper].spanning ? std::find_if(first + 1, printed.end(), isTaken) : first + 1;
         Box box{.column = &*first, .span = {span.at(first->from), span.at((end - 1)->to)}};
-        box.upper = content(first->upper, box.span);
-        if (first->lower) box.lower = content(first->lower, box.span);
+        box.upper = content(source, first->upper, box.span);
+        if (first->lower) box.lower = content(source, first->lower, box.span);
         boxes_.push_back(std::move(box));
         first = end;
     }
 }
 
-RowLayout::Content RowLayout::content(ColumnId id, Span span) const {
-    const TableCell& cell = row_[id];
+RowLayout::Content RowLayout::content(const Source& source, ColumnId id, Span span) const {
+    const TableCell& cell = source.row[id];
     const Align align = cell.spanning ? Align::Prose : columns_[id].align;
     const double room = span.right - span.left - 2 * Pen::inset;
     if (isProse(align)) {
         const Text prose = align == Align::Address ? cell.text.replaced("#", "\n") : cell.text;
-        return {LineBreaker{pen_, textHeight_, room}(prose), Align::Left};
+        return {LineBreaker{source.pen, textHeight_, room}(prose), Align::Left};
     }
     if (staysOnOneLine(cell, align)) return {{cell.text}, align};
-    return {LineBreaker{pen_, textHeight_, room * codeSqueeze}(cell.text), align};
+    return {LineBreaker{source.pen, textHeight_, room * codeSqueeze}(cell.text), align};
 }
 
-void RowLayout::runNameAsBand() {
+void RowLayout::runNameAsBand(const Source& source) {
     const auto name =
         std::ranges::find_if(boxes_, [this](const Box& box) { return isProse(columns_[box.column->upper].align); });
     if (name == boxes_.end() || name->lower) return;
@@ -73,7 +76,7 @@ void RowLayout::runNameAsBand() {
     const bool fitsBeside = name->upper.lines.size() <= linesOf(name_ + 1, bandEnd_);
     if (fitsBeside || bandEnd_ == name_ + 1) return;
     name->span.right = boxes_[bandEnd_ - 1].span.right;
-    name->upper = content(name->column->upper, name->span);
+    name->upper = content(source, name->column->upper, name->span);
     bandLines_ = name->upper.lines.size();
 }
 
@@ -113,30 +116,30 @@ std::size_t RowLayout::linesWithBand() const {
     return std::max(linesOf(0, boxes_.size()), bandLines_ + linesOf(name_ + 1, bandEnd_));
 }
 
-void RowLayout::draw(double top) const {
+void RowLayout::draw(const Pen& pen, double top) const {
     const double bottom = top - height();
     const double belowBand = top - linesHigh(bandLines_);
-    pen_.frame({span_.left, bottom, span_.right, top});
-    if (bandLines_ > 0) pen_.rule(belowBand, boxes_[name_ + 1].span.left, boxes_[name_].span.right, Stroke::Hairline);
+    pen.frame({span_.left, bottom, span_.right, top});
+    if (bandLines_ > 0) pen.rule(belowBand, boxes_[name_ + 1].span.left, boxes_[name_].span.right, Stroke::Hairline);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const Rect room{boxes_[i].span.left, bottom, boxes_[i].span.right, underBand(i) ? belowBand : top};
-        if (i > 0) pen_.columnRule(room.left, room.top, room.bottom);
-        drawBox(boxes_[i], room);
+        if (i > 0) pen.columnRule(room.left, room.top, room.bottom);
+        drawBox(pen, boxes_[i], room);
     }
 }
 
 /// A cell's lines are condensed alike, as far as its widest needs, so that none stands out from the others.
-void RowLayout::drawLines(const Rect& room, const Content& content) const {
-    const double squeeze = pen_.squeezeToFit(room, textHeight_, content.lines);
-    pen_.lines(room, textHeight_, content.lines, {.align = content.align}, squeeze);
+void RowLayout::drawLines(const Pen& pen, const Rect& room, const Content& content) const {
+    const double squeeze = pen.squeezeToFit(room, textHeight_, content.lines);
+    pen.lines(room, textHeight_, content.lines, {.align = content.align}, squeeze);
 }
 
-void RowLayout::drawBox(const Box& box, const Rect& room) const {
-    drawLines(room, box.upper);
+void RowLayout::drawBox(const Pen& pen, const Box& box, const Rect& room) const {
+    drawLines(pen, room, box.upper);
     if (!box.lower) return;
     const Rect lowerHalf{room.left, room.bottom, room.right, room.top - linesHigh(upperLines())};
-    pen_.rule(lowerHalf.top, room.left, room.right, Stroke::Hairline);
-    drawLines(lowerHalf, *box.lower);
+    pen.rule(lowerHalf.top, room.left, room.right, Stroke::Hairline);
+    drawLines(pen, lowerHalf, *box.lower);
 }
 
 }  // namespace selvane::standin

@@ -16,6 +16,9 @@ struct TableCell {
 /// The cells of one item, by the column that takes them.
 class TableRow {
 public:
+    /// With room for a cell in each of so many columns.
+    explicit TableRow(std::size_t columns) { cells_.reserve(columns); }
+
     const TableCell& operator[](ColumnId id) const;
     void set(ColumnId id, TableCell cell);
 
@@ -23,13 +26,14 @@ private:
     std::vector<TableCell> cells_;
 };
 
-/// One item, broken into lines for one width and text height.
+/// One item, broken into lines for one width and text height. It keeps neither the pen that measured it nor the
+/// row, and so may be drawn later by the pen of the moment.
 class RowLayout {
 public:
     RowLayout(const Pen& pen, const TableColumns& columns, const TableRow& row, Span span, double textHeight);
 
     double height() const { return linesHigh(bandLines_ > 0 ? linesWithBand() : linesOf(0, boxes_.size())); }
-    void draw(double top) const;
+    void draw(const Pen& pen, double top) const;
 
 private:
     struct Content {
@@ -45,9 +49,15 @@ private:
         std::optional<Content> lower;
     };
 
-    void makeBoxes(Span span);
-    Content content(ColumnId id, Span span) const;
-    void runNameAsBand();
+    /// What the lines are made of.
+    struct Source {
+        const Pen& pen;
+        const TableRow& row;
+    };
+
+    void makeBoxes(const Source& source, Span span);
+    Content content(const Source& source, ColumnId id, Span span) const;
+    void runNameAsBand(const Source& source);
     std::size_t endOfBand(std::size_t name) const;
 
     bool underBand(std::size_t box) const { return bandLines_ > 0 && box > name_ && box < bandEnd_; }
@@ -55,12 +65,10 @@ private:
     std::size_t linesOf(std::size_t firstBox, std::size_t endBox) const;
     std::size_t linesWithBand() const;
     double linesHigh(std::size_t lines) const { return textHeight_ * static_cast<double>(lines); }
-    void drawLines(const Rect& room, const Content& content) const;
-    void drawBox(const Box& box, const Rect& room) const;
+    void drawLines(const Pen& pen, const Rect& room, const Content& content) const;
+    void drawBox(const Pen& pen, const Box& box, const Rect& room) const;
 
-    const Pen& pen_;
     const TableColumns& columns_;
-    const TableRow& row_;
     Span span_;
     double textHeight_;
     std::vector<Box> boxes_;

@@ -40,10 +40,13 @@ void PrintedTable::Dodaj(ColumnId column, const Value& content, std::optional<do
         sums_.noteValue(column);
     }
     lastRow().set(column, std::move(cell));
+    ++changes_;
 }
 
 void PrintedTable::addSpanning(ColumnId column, const Text& text) {
-    if (columns_.has(column)) lastRow().set(column, {.text = text.trimmed(), .spanning = true});
+    if (!columns_.has(column)) return;
+    lastRow().set(column, {.text = text.trimmed(), .spanning = true});
+    ++changes_;
 }
 
 double PrintedTable::DrukujNaglowek(double x, double y, double height) {
@@ -55,8 +58,8 @@ double PrintedTable::DrukujNaglowek(double x, double y, double height) {
 
 double PrintedTable::DrukujWiersz(int row, double x, double y, double height) {
     const Pen pen(host_);
-    const RowLayout layout(pen, columns_, rowAt(row), from(x), height);
-    layout.draw(y);
+    const RowLayout& layout = layoutOf(pen, row, from(x), height);
+    layout.draw(pen, y);
     return y - layout.height();
 }
 
@@ -74,11 +77,24 @@ double PrintedTable::headHeight(double height) {
 }
 
 double PrintedTable::rowHeight(int row, double height) {
-    return RowLayout(Pen(host_), columns_, rowAt(row), from(0), height).height();
+    return layoutOf(Pen(host_), row, from(0), height).height();
+}
+
+const RowLayout& PrintedTable::layoutOf(const Pen& pen, int row, Span span, double height) {
+    const bool same = layout_ && laid_.row == row && laid_.changes == changes_ && laid_.span.left == span.left &&
+                      laid_.span.right == span.right && laid_.height == height;
+    if (!same) {
+        const TableRow& cells = rowAt(row);
+        layout_.reset();
+        layout_.emplace(pen, columns_, cells, span, height);
+        laid_ = {.row = row, .changes = changes_, .span = span, .height = height};
+    }
+    return *layout_;
 }
 
 double PrintedTable::DrukujSumy(double x, double y, double height) {
-    sums_.draw(host_, from(x), y, height);
+    // With DrukarkaPisz off, as while a list measures its foot, every drawing call draws nothing.
+    if (host_[DrukarkaPisz]) sums_.draw(host_, from(x), y, height);
     return y - sums_.height(height);
 }
 
@@ -99,6 +115,7 @@ TableRow& PrintedTable::lastRow() {
 TableCell PrintedTable::cellOf(const TableColumn& column, const Value& content) const {
     if (content.isNil()) return {};
     if (content.is(Value::Kind::Date)) return {content.isEmpty() ? Text() : host_.DTOCDRUK(content.date())};
+    if (content.is(Value::Kind::Text)) return {content.text().trimmed()};
     if (!content.is(Value::Kind::Number)) return {Input(content, "column " + column.title.utf8()).text().trimmed()};
 
     // The sums take the number as it is printed, so that the column adds up on paper.

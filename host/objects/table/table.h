@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "host/objects/table/row.h"
 #include "host/objects/table/sums.h"
 
 namespace selvane::standin {
@@ -12,17 +15,26 @@ public:
     PrintedTable& operator=(const PrintedTable&) = delete;
 
     void IloscWierszy(int rows) override;
-    ColumnId NaglowekDodaj(const TableColumn& column) override { return columns_.add(column); }
+    ColumnId NaglowekDodaj(const TableColumn& column) override {
+        ++changes_;
+        return columns_.add(column);
+    }
     /// The columns are kept as shares of the width, and so are always laid out.
     void Przygotuj() override {}
     double PolozenieKolumny(ColumnId column, double fallback) override;
     double SzerokoscKolumny(ColumnId column, double fallback) override;
 
-    void NastepnyWiersz() override { rows_.emplace_back(); }
+    void NastepnyWiersz() override {
+        ++changes_;
+        rows_.emplace_back(columns_.size());
+    }
     void Dodaj(ColumnId column, const Value& content, std::optional<double> value) override;
     void addSpanning(ColumnId column, const Text& text) override;
     int rowCount() override { return static_cast<int>(rows_.size()); }
-    void Czysc() override { rows_.clear(); }
+    void Czysc() override {
+        ++changes_;
+        rows_.clear();
+    }
 
     double DrukujNaglowek(double x, double y, double height) override;
     double DrukujWiersz(int row, double x, double y, double height) override;
@@ -44,11 +56,23 @@ private:
     const TableRow& rowAt(int row) const;
     TableRow& lastRow();
     TableCell cellOf(const TableColumn& column, const Value& content) const;
+    /// A row is measured before it is drawn, and both take the same layout, made once.
+    const RowLayout& layoutOf(const Pen& pen, int row, Span span, double height);
 
     Host& host_;
     int headRows_ = 1;
     TableColumns columns_;
     std::vector<TableRow> rows_;
+    std::size_t changes_ = 0;  ///< Goes up with every change to the columns or the rows
+    /// The layout made last, and what it was made of.
+    struct Laid {
+        int row = 0;
+        std::size_t changes = 0;
+        Span span;
+        double height = 0;
+    };
+    Laid laid_;
+    std::optional<RowLayout> layout_;
     TableSums sums_{columns_};
     Lines criteria_;
 };

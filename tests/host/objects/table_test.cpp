@@ -202,6 +202,28 @@ TEST_F(TableTest, RunsALongNameAsABandAndASentenceOverEmptyCells) {
     EXPECT_THAT(page.columnRules(1820), Pointwise(DoubleNear(1e-6), {610, 1610}));
 }
 
+TEST_F(TableTest, DrawsARowAsItIsNowThoughItWasMeasuredBeforeItChanged) {
+    const ColumnId name = table->NaglowekDodaj({.width = 610, .align = Align::Prose});
+    const ColumnId note = table->NaglowekDodaj({.width = 1500});
+    addRow({{name, "Śruba"}});
+    std::vector<double> drawn;
+    trial.draw([&] {
+        EXPECT_EQ(table->rowHeight(1, 40), 40);
+        table->Czysc();
+        addRow({{name, longName}});
+        drawn.push_back(2000 - table->DrukujWiersz(1, 0, 2000, 40));
+        EXPECT_EQ(table->rowHeight(1, 40), 80);
+        table->Dodaj(note, "zwrot");
+        drawn.push_back(1900 - table->DrukujWiersz(1, 0, 1900, 40));
+        EXPECT_EQ(table->rowHeight(1, 30), 60);
+    });
+
+    EXPECT_THAT(drawn, ElementsAre(80, 80));
+    const std::string first = "Wiertarko-wkrętarka akumulatorowa z dwoma";
+    const std::string second = "akumulatorami i ładowarką";
+    EXPECT_THAT(trial.page().lines(), ElementsAre(first, second, first + " | zwrot", second));
+}
+
 TEST_F(TableTest, CarriesSumsWithoutDoublingThem) {
     table->NaglowekDodaj({.width = 1610});
     const ColumnId amount = table->NaglowekDodaj({.width = 500, .summed = true});

@@ -576,6 +576,38 @@ TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
         testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank, "*" nor a zero byte)"));
 }
 
+/// What this process has read from files so far, as the kernel counts it.
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:") return value;
+    }
+    throw std::runtime_error("/proc/self/io has no rchar");
+}
+
+TEST_F(OnDemand, TheLinesOfOneDocumentInALargeFileAreFoundByReadingItOnce) {
+    // 100,000 lines, 10 MB, read in parts: the file once, then the block of 16 KB that holds the five lines found,
+    // and its header of 129 bytes now and then, to see that the file has not been rebuilt.
+    constexpr int count = 100'000;
+    std::vector<std::string> records(count, line("WZ", "  1"));
+    for (int record = 60'001; record <= 60'005; ++record) records[record - 1] = line("FA", "  7", "Cement");
+    const auto path = writeLines(records);
+    database.addFolder(folder.path());
+
+    const std::uint64_t before = bytesReadSoFar();
+    EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FA"), NUMER.is(7)})),
+                ElementsAre(60'001, 60'002, 60'003, 60'004, 60'005));
+    const std::uint64_t read = bytesReadSoFar() - before;
+    EXPECT_LE(read, std::filesystem::file_size(path) + (16U << 10) + 16 * 129);
+
+    // A file rebuilt since, its third field renamed, is still found out by a reading through.
+    overwrite(path, 32 + 2 * 32, "OPIS\0\0");
+    EXPECT_THAT(errorOf([&] { query("OBROTYT", {NUMER.is(8)}); }),
+                HasSubstr("the file has been rebuilt since it was read"));
+}
+
 TEST_F(OnDemand, AnIndexKeysEachRecordAsTheTableKeepsIt) {
     // In Windows-1250 and in the first order (SYMBOL, NUMER): FA 9 padded with a zero; WZ 1, which the job makes FA 1;
     // "ŁA"; FA 5; a deleted FA 5; "ťA", whose bytes are those of "ŁA" in code page 852; FA 2; FA 5 again.
