@@ -150,6 +150,9 @@ std::optional<CodePage> codePageOfMark(unsigned char mark) {
 
 std::optional<CodePage> codePageNamed(std::string_view name) {
     constexpr std::string_view blanks = " \t\r\n";
+    // As an editor that saves UTF-8 may start the file.
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (name.starts_with(byteOrderMark)) name.remove_prefix(byteOrderMark.size());
     name.remove_prefix(std::min(name.find_first_not_of(blanks), name.size()));
     name.remove_suffix(name.size() - (name.find_last_not_of(blanks) + 1));
     std::string upper = upperCase(name);

@@ -14,7 +14,7 @@ enum class CodePage { Cp852, Mazovia, Windows1250, Utf8 };
 /// The code page that byte 29 of a DBF header names; none for a mark that is not known.
 std::optional<CodePage> codePageOfMark(unsigned char mark);
 /// The code page that the text of a `.cpg` file names ("CP1250", "1250", "UTF-8", "cp852"), case-blind and with
-/// blanks and line ends about it; none for a name that is not known.
+/// blanks and line ends about it, and perhaps a byte-order mark before it; none for a name that is not known.
 std::optional<CodePage> codePageNamed(std::string_view name);
 const char* nameOf(CodePage page);
 

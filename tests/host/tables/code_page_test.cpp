@@ -63,6 +63,7 @@ TEST_F(CodePages, ACpgFileBesideATableWithoutAMarkNamesItsCodePage) {
     const std::string cp852 = "\x9D\xA2\x64\xAB";
     const std::string windows1250 = "\xA3\xF3\x64\x9F";
     const std::string utf8 = "\xC5\x81\xC3\xB3\x64\xC5\xBA";
+    const std::string byteOrderMark = "\xEF\xBB\xBF";  // as Windows' Notepad starts a file of UTF-8
     const struct {
         std::string named;
         unsigned char mark;
@@ -77,6 +78,8 @@ TEST_F(CodePages, ACpgFileBesideATableWithoutAMarkNamesItsCodePage) {
         {"CP852", 0, cp852},
         {"852", 0, cp852},
         {"852", 0xC8, windows1250},
+        {byteOrderMark + "CP1250", 0, windows1250},
+        {byteOrderMark + "UTF-8\r\n", 0, utf8},
     };
     for (const auto& [named, mark, stored] : cases) {
         Database fresh;
