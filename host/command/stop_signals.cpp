@@ -14,6 +14,14 @@ volatile std::sig_atomic_t received = 0;
 
 void note(int signal) {
     received = signal;
+    // A run that waits for a server or a printer comes to no page meanwhile: the next stop signal ends it at once.
+    struct sigaction ending {};
+    ending.sa_handler = SIG_DFL;
+    sigemptyset(&ending.sa_mask);
+    for (const int each : stopping) {
+        struct sigaction now {};
+        if (::sigaction(each, nullptr, &now) == 0 && now.sa_handler == note) ::sigaction(each, &ending, nullptr);
+    }
 }
 
 }  // namespace
@@ -26,7 +34,9 @@ StopSignals::StopSignals() {
         noting.sa_handler = note;
         // A system call that the signal meets goes on: the run stops where it can, not in the middle of a write.
         noting.sa_flags = SA_RESTART;
+        // The other stop signal waits while one is noted, and then meets what the first left.
         sigemptyset(&noting.sa_mask);
+        for (const int each : stopping) sigaddset(&noting.sa_mask, each);
         ::sigaction(signal, &noting, nullptr);
     }
 }

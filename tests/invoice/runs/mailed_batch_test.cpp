@@ -2,7 +2,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "support/paths.h"
 #include "support/smtp_server.h"
@@ -425,6 +427,29 @@ TEST(MailedBatch, AStopSignalEndsItBetweenInvoicesWithWhatWentMarkedAndCounted) 
         ++marked;
     }
     EXPECT_EQ(marked, sent) << states;
+}
+
+/// A run that waits for the server's answer to a message cannot stop at its next page: a second stop signal ends it
+/// at once, as it would end without a handler, well before the server's time is up.
+TEST(MailedInvoice, ASecondStopSignalEndsARunThatWaitsForTheServer) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    for (const int second : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(second);
+        const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = SmtpFault::Stall});
+        const TemporaryFolder work;
+        const std::string job =
+            work.write("job.json", invoiceJob(server.settings(), R"(, "deliveryTimeoutSeconds": 30)"));
+        BackgroundProcess run({commandPath(), "print", job, "--data", data.path(), "--out", work / "out"});
+        run.waitUntil([&] { return server.stalled(); });
+        ASSERT_EQ(kill(run.pid(), SIGINT), 0);
+        // Two signals of one kind that are both pending are one: the first is let in before the second comes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(kill(run.pid(), second), 0);
+        const auto sent = std::chrono::steady_clock::now();
+        EXPECT_EQ(run.wait(), 128 + second);
+        EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(15));
+    }
 }
 
 TEST(MailedInvoice, IsMarkedSentOnceTheServerHasTakenItWhateverBecomesOfQuit) {
