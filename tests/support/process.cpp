@@ -77,6 +77,16 @@ std::vector<std::string> TemporaryFolder::files() const {
     return names;
 }
 
+std::uint64_t bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:") return value;
+    }
+    throw std::runtime_error("/proc/self/io has no rchar");
+}
+
 std::string readFile(const fs::path& path) {
     const std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path.string());

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,6 +34,9 @@ private:
 
 /// Throws when the file cannot be read.
 std::string readFile(const std::filesystem::path& path);
+
+/// What this process has read from files so far, as the kernel counts it.
+std::uint64_t bytesReadSoFar();
 
 /// A program, sought on the PATH, and its arguments.
 using CommandLine = std::vector<std::string>;

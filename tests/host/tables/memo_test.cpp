@@ -39,17 +39,6 @@ void writeSparse(const std::filesystem::path& file, std::uint64_t size,
     ::close(descriptor);
 }
 
-/// What this process has read from files so far, as the kernel counts it.
-std::uint64_t bytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    std::uint64_t value = 0;
-    while (io >> name >> value) {
-        if (name == "rchar:") return value;
-    }
-    throw std::runtime_error("/proc/self/io has no rchar");
-}
-
 /// The largest that this process's memory has been so far, in kilobytes.
 long peakKilobytes() {
     rusage usage{};
@@ -67,11 +56,11 @@ TEST_F(Memos, AreReadWhereTheyLieAndNoMore) {
                  {512, "Uwaga do zamowienia\x1A\x1A"},
                  {lastBlock * 512, "ostatni\x1A"}});
     const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.dbt"});
-    const std::uint64_t before = bytesReadSoFar();
+    const std::uint64_t before = test::bytesReadSoFar();
     EXPECT_EQ(table->get(2, 0), "ostatni");
     EXPECT_EQ(table->get(1, 0), "Uwaga do zamowienia");
     EXPECT_EQ(table->get(2, 0), "ostatni");
-    EXPECT_LT(bytesReadSoFar() - before, 64U << 10);
+    EXPECT_LT(test::bytesReadSoFar() - before, 64U << 10);
 }
 
 TEST_F(Memos, ReadOnceEachCostNoMoreMemoryThanTheTextsKept) {
@@ -283,12 +272,12 @@ TEST_F(Memos, WithoutTheirEndMarkAreDamagedAndCostNoMoreThanAStepOfTheFile) {
         writeSparse(folder / "uwagi.dbt", size, parts);
         const auto table = db::openDbf(folder / "uwagi.dbf", {folder / "uwagi.dbt"});
         const long before = peakKilobytes();
-        const std::uint64_t read = bytesReadSoFar();
+        const std::uint64_t read = test::bytesReadSoFar();
         EXPECT_THAT(errorOf([&] { table->get(1, 0); }),
                     HasSubstr("uwagi.dbf, record 1, field UWAGI: the memo file " + (folder / "uwagi.dbt").string() +
                               " is damaged: " + error));
         EXPECT_LT(peakKilobytes() - before, 64 << 10);
-        EXPECT_LT(bytesReadSoFar() - read, size < eightGigabytes ? size : 256U << 10) << block;
+        EXPECT_LT(test::bytesReadSoFar() - read, size < eightGigabytes ? size : 256U << 10) << block;
     }
 }
 

@@ -576,17 +576,6 @@ TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
         testing::EndsWith(R"(obrotyt.dbf, record 70000: damaged: its mark is neither a blank, "*" nor a zero byte)"));
 }
 
-/// What this process has read from files so far, as the kernel counts it.
-std::uint64_t bytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    std::uint64_t value = 0;
-    while (io >> name >> value) {
-        if (name == "rchar:") return value;
-    }
-    throw std::runtime_error("/proc/self/io has no rchar");
-}
-
 TEST_F(OnDemand, TheLinesOfOneDocumentInALargeFileAreFoundByReadingItOnce) {
     // 100,000 lines, 10 MB, read in parts: the file once, then the block of 16 KB that holds the five lines found,
     // and its header of 129 bytes now and then, to see that the file has not been rebuilt.
@@ -596,10 +585,10 @@ TEST_F(OnDemand, TheLinesOfOneDocumentInALargeFileAreFoundByReadingItOnce) {
     const auto path = writeLines(records);
     database.addFolder(folder.path());
 
-    const std::uint64_t before = bytesReadSoFar();
+    const std::uint64_t before = test::bytesReadSoFar();
     EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("FA"), NUMER.is(7)})),
                 ElementsAre(60'001, 60'002, 60'003, 60'004, 60'005));
-    const std::uint64_t read = bytesReadSoFar() - before;
+    const std::uint64_t read = test::bytesReadSoFar() - before;
     EXPECT_LE(read, std::filesystem::file_size(path) + (16U << 10) + 16 * 129);
 
     // A file rebuilt since, its third field renamed, is still found out by a reading through.
