@@ -344,10 +344,13 @@ private:
     std::string readLine(Clock::time_point deadline) {
         constexpr std::size_t longestLine = 4096;
         for (;;) {
-            const std::size_t end = unread_.find("\r\n");
+            // A line ends in CRLF; a server that ends its lines in LF alone is understood too, as libcurl
+            // understands it in the greeting and the login.
+            const std::size_t end = unread_.find('\n');
             if (end != std::string::npos) {
                 std::string line = unread_.substr(0, end);
-                unread_.erase(0, end + 2);
+                unread_.erase(0, end + 1);
+                if (line.ends_with('\r')) line.pop_back();
                 return line;
             }
             if (unread_.size() > longestLine) throw Goodbye{"the server closed the connection: its answer has no end"};

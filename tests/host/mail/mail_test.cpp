@@ -1,9 +1,14 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "support/handmade_sheets.h"
 #include "support/smtp_server.h"
@@ -408,6 +413,81 @@ TEST_F(Mail, AServerThatTakesOneRecipientAMessageGetsAMessageForEach) {
         "FA/1/03/2026: mail to jan@example.org, ewa@example.org not sent: delivered to jan@example.org alone: the "
         "server closed the connection (421 4.7.0 localhost Error: too many connections)\n");
     EXPECT_EQ(ending.accepted(), 1);
+}
+
+/// A server of a few lines that ends its replies in LF alone, and counts the messages that it takes in.
+class BareLineFeedServer {
+public:
+    BareLineFeedServer() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 1) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("no port for the test server");
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~BareLineFeedServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        close(listener_);
+    }
+
+    SmtpServer settings() const { return {.host = "127.0.0.1", .port = port_, .security = SmtpSecurity::None}; }
+    int messages() const { return messages_; }
+
+private:
+    void serve() {
+        const int client = accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        std::string unread;
+        const auto say = [&](const std::string& reply) { (void)!write(client, reply.data(), reply.size()); };
+        say("220 localhost ESMTP\n");
+        bool inData = false;
+        for (;;) {
+            const std::size_t end = unread.find("\r\n");
+            if (end == std::string::npos) {
+                char buffer[4096];
+                const ssize_t got = read(client, buffer, sizeof buffer);
+                if (got <= 0) break;
+                unread.append(buffer, static_cast<std::size_t>(got));
+                continue;
+            }
+            const std::string line = unread.substr(0, end);
+            unread.erase(0, end + 2);
+            if (inData) {
+                if (line == ".") {
+                    inData = false;
+                    ++messages_;
+                    say("250 2.0.0 queued\n");
+                }
+            } else if (line.starts_with("EHLO")) {
+                say("250-localhost\n250 8BITMIME\n");
+            } else if (line == "DATA") {
+                inData = true;
+                say("354 end with a dot\n");
+            } else if (line == "QUIT") {
+                say("221 bye\n");
+                break;
+            } else {
+                say("250 2.1.0 ok\n");
+            }
+        }
+        close(client);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<int> messages_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(Mail, AServerWhoseLinesEndInALineFeedAloneIsUnderstood) {
+    const BareLineFeedServer server;
+    EXPECT_THAT(sendEach(2, server.settings()), ElementsAre(Wyslany, Wyslany)) << diagnostics.str();
+    EXPECT_EQ(server.messages(), 2);
 }
 
 TEST_F(Mail, TheMessagesOfARunShareOneConnectionAndOneLogin) {
