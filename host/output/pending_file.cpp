@@ -122,13 +122,14 @@ void removeEntry(const fs::path& path) {
     fs::remove_all(path, ignored);
 }
 
-/// Whether a rename failed only because something has the name that cannot be replaced by one.
+/// Whether a rename failed only because what has the name is what a rename does not replace: a folder that holds
+/// something, or a file where a folder goes.
 bool nameTaken(int reason) {
     return reason == EEXIST || reason == ENOTEMPTY || reason == ENOTDIR;
 }
 
-/// Whether a failure says that the file system cannot exchange two names in one step.
-bool cannotExchange(int reason) {
+/// Whether `renameat2` failed because the kernel or the file system does not take its flag.
+bool flagUnsupported(int reason) {
     return reason == EINVAL || reason == ENOSYS;
 }
 
@@ -154,7 +155,7 @@ private:
 
     bool exchanged() const {
         if (::renameat2(AT_FDCWD, hidden_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) return true;
-        if (!cannotExchange(errno)) fail(errno);
+        if (!flagUnsupported(errno)) fail(errno);
         return false;
     }
 
@@ -192,7 +193,7 @@ private:
 bool renameAsNew(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     struct stat status {};
-    if ((errno != EINVAL && errno != ENOSYS) || ::lstat(from.c_str(), &status) != 0) return false;
+    if (!flagUnsupported(errno) || ::lstat(from.c_str(), &status) != 0) return false;
     if (!S_ISDIR(status.st_mode)) return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
     if (::mkdir(to.c_str(), 0700) != 0) return false;
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
