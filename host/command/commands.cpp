@@ -123,6 +123,91 @@ auto stepOfJob(const std::string& doing, Step step) {
     }
 }
 
+std::optional<ProgressLine> progressLineOn(Console terminal) {
+    if (terminal.terminalColumns <= 0) return std::nullopt;
+    return std::optional<ProgressLine>(std::in_place, terminal.err, terminal.terminalColumns);
+}
+
+/// Where a job tells what it does. On a terminal one line shows how far it has got, and every other line clears it.
+class JobConsole {
+public:
+    explicit JobConsole(Console terminal)
+        : progress_(progressLineOn(terminal)), lines_{terminal.out, progress_ ? progress_->others() : terminal.err} {}
+
+    Console lines() const { return lines_; }
+    void show(const PageProgress& page) {
+        if (progress_) progress_->show(page);
+    }
+    void clear() {
+        if (progress_) progress_->clear();
+    }
+
+private:
+    std::optional<ProgressLine> progress_;
+    Console lines_;
+};
+
+std::filesystem::path dataFolder(const PrintRequest& request) {
+    return request.data.empty() ? findDemoFolder() / "company" : request.data;
+}
+
+/// The job over the data folder's company.
+Job readJob(const std::filesystem::path& file, const std::filesystem::path& data) {
+    return stepOfJob("reading the job " + excerpt(file.string()),
+                     [&] { return Job::ofCompany(data).with(Job::load(file)); });
+}
+
+/// A run may be stopped at each page, and the progress line moves on.
+void followPages(JobRun& run, JobConsole& console) {
+    run.standIn().printerSetup().onPage = [&console](const PageProgress& page) {
+        stopIfAsked();
+        console.show(page);
+    };
+}
+
+/// A dry run of a job that mails would mail the customers.
+void refuseMail(JobRun& run) {
+    run.standIn().printerSetup().mailRefused =
+        "--to writes printouts, and this job mails; to write its messages to files instead, leave out --to and "
+        "give its mail account no \"smtp\": each message then becomes a file in outbox/ of --out (docs/jobs.md)";
+}
+
+std::string closingOf(const std::string& call) {
+    return "telling what came of " + call;
+}
+
+/// The call's result. What went out before an error has still gone out, and is listed all the same.
+Value runListingDeliveries(JobRun& run, const std::string& call, const FileOutput& output, JobConsole& console) {
+    const Finally list([&] {
+        console.clear();
+        stepOfJob(closingOf(call), [&] { listDeliveries(output, console.lines()); });
+    });
+    return stepOfJob("running " + call, [&] { return run.run(); });
+}
+
+/// A run that mailed ends with what it sent, and what it could not mark, whatever stopped it; any other error goes
+/// on. Called while `error` is handled.
+ExitStatus failedAfterMailing(const std::exception& error, const Receipts& receipts, Console console) {
+    if (!mailed(receipts)) throw;
+    // The user who stopped it knows why: only what went is told.
+    const bool stopped = dynamic_cast<const Stopped*>(&error) != nullptr;
+    if (!stopped) report(error, console.err);
+    summariseMail(receipts, console, reasonOf(error));
+    if (stopped) throw;
+    return Failed;
+}
+
+ExitStatus runJob(JobRun& run, const FileOutput& output, JobConsole& console) {
+    const std::string call = excerpt(run.job()["call"].stringOr("the job"));
+    Value result;
+    try {
+        result = runListingDeliveries(run, call, output, console);
+    } catch (const std::exception& error) {
+        return failedAfterMailing(error, output.receipts(), console.lines());
+    }
+    return stepOfJob(closingOf(call), [&] { return conclude(run, result, output, console.lines()); });
+}
+
 bool matches(const DemoJob& job, const std::string& filter) {
     return filter.empty() || filter == job.family || filter == job.name || filter == job.label();
 }
@@ -191,48 +276,15 @@ ExitStatus listEntryPoints(Console console) {
 }
 
 ExitStatus printJob(const PrintRequest& request, Console terminal) {
-    std::optional<ProgressLine> progress;
-    if (terminal.terminalColumns > 0) progress.emplace(terminal.err, terminal.terminalColumns);
-    const Console console{terminal.out, progress ? progress->others() : terminal.err};
-
-    const std::filesystem::path data = request.data.empty() ? findDemoFolder() / "company" : request.data;
-    const Job job = stepOfJob("reading the job " + excerpt(request.job.string()),
-                              [&] { return Job::ofCompany(data).with(Job::load(request.job)); });
-    FileOutput output(outputFor(job, request, console));
-    JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.err); });
+    JobConsole console(terminal);
+    const std::filesystem::path data = dataFolder(request);
+    const Job job = readJob(request.job, data);
+    FileOutput output(outputFor(job, request, console.lines()));
+    JobRun run = stepOfJob("setting up the job", [&] { return JobRun(job, data, output, &console.lines().err); });
     output.dateBy(run.standIn().clock());
-    run.standIn().printerSetup().onPage = [&](const PageProgress& page) {
-        stopIfAsked();
-        if (progress) progress->show(page);
-    };
-    // A dry run of a job that mails would mail the customers.
-    if (request.formatGiven) {
-        run.standIn().printerSetup().mailRefused =
-            "--to writes printouts, and this job mails; to write its messages to files instead, leave out --to and "
-            "give its mail account no \"smtp\": each message then becomes a file in outbox/ of --out (docs/jobs.md)";
-    }
-    const std::string call = excerpt(job["call"].stringOr("the job"));
-    const std::string closing = "telling what came of " + call;
-    Value result;
-    try {
-        // What went out before an error has still gone out.
-        const Finally list([&] {
-            if (progress) progress->clear();
-            stepOfJob(closing, [&] { listDeliveries(output, console); });
-        });
-        result = stepOfJob("running " + call, [&] { return run.run(); });
-    } catch (const std::exception& error) {
-        // A run that mailed ends with what it sent, and what it could not mark, whatever stopped it.
-        const Receipts& receipts = output.receipts();
-        if (!mailed(receipts)) throw;
-        // The user who stopped it knows why: only what went is told.
-        const bool stopped = dynamic_cast<const Stopped*>(&error) != nullptr;
-        if (!stopped) report(error, console.err);
-        summariseMail(receipts, console, reasonOf(error));
-        if (stopped) throw;
-        return Failed;
-    }
-    return stepOfJob(closing, [&] { return conclude(run, result, output, console); });
+    followPages(run, console);
+    if (request.formatGiven) refuseMail(run);
+    return runJob(run, output, console);
 }
 
 ExitStatus printDemo(const DemoRequest& request, Console console) {

@@ -122,31 +122,70 @@ void removeEntry(const fs::path& path) {
     fs::remove_all(path, ignored);
 }
 
+/// Whether a rename failed only because what has the name is what a rename does not replace: a folder that holds
+/// something, or a file where a folder goes.
+bool nameTaken(int reason) {
+    return reason == EEXIST || reason == ENOTEMPTY || reason == ENOTDIR;
+}
+
+/// Whether `renameat2` failed because the kernel or the file system does not take its flag.
+bool flagUnsupported(int reason) {
+    return reason == EINVAL || reason == ENOSYS;
+}
+
 /// Gives `hidden`, a file or a folder, the name `target`. Nothing, a file or an empty folder is replaced by a rename,
 /// anything else is exchanged for it in one step and then removed under the hidden name. Where the file system cannot
 /// exchange, what has the name is first renamed aside: a reader may then find neither, but never a mixture, and on any
 /// failure it is put back.
-void replace(const fs::path& hidden, const fs::path& target) {
-    std::vector<fs::path> earlier{hidden};
-    // The last folder aside is the one that had the name; any before it, older, lost the name to another run.
-    const auto fail = [&](int reason) {
-        if (earlier.size() > 1) ::rename(earlier.back().c_str(), target.c_str());
-        for (std::size_t aside = 1; aside + 1 < earlier.size(); ++aside) removeEntry(earlier[aside]);
-        cannotWrite(target, reason);
-    };
-    for (int attempt = 0; ::rename(hidden.c_str(), target.c_str()) != 0; ++attempt) {
-        if ((errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR) || attempt == 100) fail(errno);
-        if (::renameat2(AT_FDCWD, hidden.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) break;
-        if (errno != EINVAL && errno != ENOSYS) fail(errno);
-        const fs::path aside = target.parent_path() / asideName(target.filename());
-        if (::rename(target.c_str(), aside.c_str()) == 0) {
-            earlier.push_back(aside);
+class Replacement {
+public:
+    Replacement(const fs::path& hidden, const fs::path& target) : hidden_(hidden), target_(target) {}
+
+    void run() {
+        for (int attempt = 0; !renamed(); ++attempt) {
+            if (!nameTaken(errno) || attempt == 100) fail(errno);
+            if (exchanged()) break;
+            setAside();
+        }
+        removeLeftovers();
+    }
+
+private:
+    bool renamed() const { return ::rename(hidden_.c_str(), target_.c_str()) == 0; }
+
+    bool exchanged() const {
+        if (::renameat2(AT_FDCWD, hidden_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) return true;
+        if (!flagUnsupported(errno)) fail(errno);
+        return false;
+    }
+
+    /// Another run may give the name to something else meanwhile, which is then set aside in its turn.
+    void setAside() {
+        const fs::path aside = target_.parent_path() / asideName(target_.filename());
+        if (::rename(target_.c_str(), aside.c_str()) == 0) {
+            asides_.push_back(aside);
         } else if (errno != ENOENT) {
             fail(errno);
         }
     }
-    for (const fs::path& path : earlier) removeEntry(path);
-}
+
+    /// The last folder aside is the one that had the name; any before it, older, lost the name to another run.
+    [[noreturn]] void fail(int reason) const {
+        if (!asides_.empty()) ::rename(asides_.back().c_str(), target_.c_str());
+        for (std::size_t aside = 0; aside + 1 < asides_.size(); ++aside) removeEntry(asides_[aside]);
+        cannotWrite(target_, reason);
+    }
+
+    /// After an exchange, the hidden name is what had the name.
+    void removeLeftovers() const {
+        removeEntry(hidden_);
+        for (const fs::path& aside : asides_) removeEntry(aside);
+    }
+
+    const fs::path& hidden_;
+    const fs::path& target_;
+    std::vector<fs::path> asides_;
+};
 
 /// Renames `from` to `to` unless something has that name: false then, or when the rename fails, with errno. Where the
 /// file system cannot refuse to replace, a file gets a second name, which never takes one in use, and loses the first;
@@ -154,7 +193,7 @@ void replace(const fs::path& hidden, const fs::path& target) {
 bool renameAsNew(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     struct stat status {};
-    if ((errno != EINVAL && errno != ENOSYS) || ::lstat(from.c_str(), &status) != 0) return false;
+    if (!flagUnsupported(errno) || ::lstat(from.c_str(), &status) != 0) return false;
     if (!S_ISDIR(status.st_mode)) return ::link(from.c_str(), to.c_str()) == 0 && ::unlink(from.c_str()) == 0;
     if (::mkdir(to.c_str(), 0700) != 0) return false;
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
@@ -206,7 +245,7 @@ HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)
 
 fs::path HiddenEntry::publish(const std::string& name) {
     fs::path target = folder_ / name;
-    replace(hidden_, target);
+    Replacement(hidden_, target).run();
     hidden_.clear();
     return target;
 }

@@ -16,6 +16,26 @@ using db::Schema;
 using db::Table;
 using db::WorkArea;
 
+namespace {
+
+// A run locks a record of such a table to change its mail state, of which `SM_INFO` is the second half: a table
+// without it would be left with the first half changed.
+bool holdsMailStates(const Table& table) {
+    if (table.schema().find(SENDMAIL.name) == Schema::none) return false;
+    table.columnOf(SM_INFO.name);
+    return true;
+}
+
+/// "past the end of its table", or "locked by another program (process 1234)" and the like.
+std::string whyRefused(const WorkArea& area) {
+    const Table& table = area.table();
+    if (!table.isLive(area.record())) return "past the end of its table";
+    const std::optional<db::LockHolder> holder = table.lockHolder(area.record());
+    return "locked by " + holder.value_or(db::LockHolder()).described();
+}
+
+}  // namespace
+
 Database::Database() : catalog_(std::make_unique<Catalog>()) {}
 
 Database::~Database() = default;
@@ -238,29 +258,23 @@ void Database::ZAMKNIJZBIOR() {
 }
 
 bool Database::RECLOCK(AreaNumber area) {
-    db::WorkArea& locked = cursor(area);
-    holdMailStates(locked.table());
-    if (locked.lock()) return true;
-    if (!refusedLocks_) return false;
-    const db::Table& table = locked.table();
-    if (!table.isLive(locked.record())) {
-        refusedLocks_(area, "past the end of its table");
-    } else {
-        const std::optional<db::LockHolder> holder = table.lockHolder(locked.record());
-        refusedLocks_(area, "locked by " + (holder ? holder->described() : db::LockHolder().described()));
-    }
+    db::WorkArea& record = cursor(area);
+    holdMailStates(record.table());
+    if (record.lock()) return true;
+    if (refusedLocks_) refusedLocks_(area, whyRefused(record));
     return false;
 }
 
-// A run locks a record of such a table to change its mail state, of which `SM_INFO` is the second half: a table
-// without it would be left with the first half changed.
+/// A table in memory has no file to lock, nor another run to keep out.
 void Database::holdMailStates(const Table& table) {
-    if (table.schema().find(SENDMAIL.name) == Schema::none) return;
-    table.columnOf(SM_INFO.name);
+    if (!holdsMailStates(table)) return;
     const std::filesystem::path* file = table.file();
-    if (file == nullptr || mailStates_.contains(*file)) return;
+    if (file != nullptr && !mailStates_.contains(*file)) lockMailStates(*file);
+}
+
+void Database::lockMailStates(const std::filesystem::path& file) {
     if (mailing_) mailing_();
-    mailStates_.emplace(*file, std::make_unique<db::MailStateLock>(*file));
+    mailStates_.emplace(file, std::make_unique<db::MailStateLock>(file));
 }
 
 void Database::RECUNLOCK(AreaNumber area) {

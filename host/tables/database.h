@@ -117,6 +117,7 @@ private:
     OpenQuery& latestQuery();
     void close(AreaNumber area);
     void holdMailStates(const db::Table& table);
+    void lockMailStates(const std::filesystem::path& file);
 
     std::unique_ptr<db::Catalog> catalog_;
     std::function<void(AreaNumber, const std::string&)> refusedLocks_;
