@@ -274,7 +274,8 @@ Measures prepare(const std::filesystem::path& root) {
         };
         measures["invoice" + suffix] = {.command = printing(company.folder() / "job.json"),
                                         .runsPerRound = lines < 2'000'000 ? 5 : 1,
-                                        .countsCalls = lines == 200'000};
+                                        .countsCalls = lines == 200'000,
+                                        .countsInstructions = lines == 5'000};
         if (lines == 2'000'000) continue;
         for (const std::size_t invoices : {std::size_t{1}, invoicesFor(lines)}) {
             measures["batch/" + std::to_string(invoices) + suffix] = {
@@ -415,11 +416,11 @@ void printCallsTable(const Measures& m) {
     if (!anyCounted) std::cout << "| (not counted: no strace, or the cases were left out by a filter) | | | |\n";
 }
 
-/// The instructions of every case that had them counted, against the most that the two printouts with an aim of
-/// their own may take. Callgrind's counts do not move with the machine's load, so these aims are absolute.
+/// The instructions of every case that had them counted, against the most that the cases with an aim of their own
+/// may take. Callgrind's counts do not move with the machine's load, so these aims are absolute.
 void printInstructionsTable(const Measures& m) {
     const std::map<std::string, double> most{
-        {"orders/10000", 900e6}, {"register/10000", 3000e6}, {"invoices/10000", 2500e6}};
+        {"orders/10000", 900e6}, {"register/10000", 3000e6}, {"invoices/10000", 2500e6}, {"invoice/lines:5000", 37e6}};
     std::cout << "\n| instructions, whole process, threads included | counted | must reach |\n|---|---|---|\n";
     bool anyCounted = false;
     for (const auto& [name, measure] : m) {

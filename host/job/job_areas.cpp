@@ -44,6 +44,7 @@ Range readRange(const Node& written, Kind kind) {
 
 struct FieldTest {
     std::string field;
+    int position = 0;  ///< Of the field in the table, as `FIELDPOS` gives it
     std::vector<Range> anyOf;
 };
 
@@ -52,7 +53,7 @@ std::vector<FieldTest> readTests(const Node& where, Database& database, AreaNumb
     std::vector<FieldTest> tests;
     for (const auto& [field, wanted] : where.members()) {
         const Kind kind = where.blaming([&, name = field] { return database.FIELDGET(sample, name).kind(); });
-        FieldTest& test = tests.emplace_back(FieldTest{field});
+        FieldTest& test = tests.emplace_back(FieldTest{field, database.FIELDPOS(sample, field)});
         for (const Node& range : wanted.is(Kind::Array) ? wanted.elements() : std::vector{wanted}) {
             test.anyOf.push_back(readRange(range, kind));
         }
@@ -63,7 +64,7 @@ std::vector<FieldTest> readTests(const Node& where, Database& database, AreaNumb
 template <class ReadField>
 bool passes(const std::vector<FieldTest>& tests, ReadField read) {
     return std::all_of(tests.begin(), tests.end(), [&](const FieldTest& test) {
-        const Value value = read(test.field);
+        const Value value = read(test);
         return std::any_of(test.anyOf.begin(), test.anyOf.end(), [&](const Range& r) { return r.holds(value); });
     });
 }
@@ -84,7 +85,7 @@ AreaOptions readView(const Node& form, Database& database, Name table) {
     }
     if (form["where"]) {
         view.filter = [tests = readFilter(form["where"], database, table)](const StoredRow& row) {
-            return passes(tests, [&](Name field) { return row.get(field); });
+            return passes(tests, [&](const FieldTest& test) { return row.get(test.field); });
         };
     }
     return view;
@@ -156,7 +157,8 @@ AreaNumber JobAreas::add(Name table, const std::string& options, AreaOptions vie
 void JobAreas::goToRecord(AreaNumber area, Name table, const Node& record) {
     if (record.is(Kind::Object)) {
         const std::vector<FieldTest> tests = readTests(record, database_, area);
-        const auto read = [&](Name field) { return database_.FIELDGET(area, field); };
+        // The walk may pass every record of the table: each field is read by its place, found once.
+        const auto read = [&](const FieldTest& test) { return database_.fieldAt(area, test.position); };
         while (!database_.Eof(area) && !passes(tests, read)) database_.DBSKIP(area, 1);
     } else {
         database_.DBGOTO(area, record.integer());

@@ -2,6 +2,7 @@
 
 // The input of inflate is then const, as ours is.
 #define ZLIB_CONST
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -251,6 +252,10 @@ void checkRows(const PngHeader& header, const std::filesystem::path& file) {
     RowCheck rows(rowRunsOf(header));
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) fail(file, "cannot be read: out of memory");
+    // zlib would sum what it inflates a byte at a time, which takes longer than inflating: libdeflate sums many bytes
+    // at once, and the stream's checksum, its last four bytes, is compared here as zlib would compare it.
+    inflateValidate(&stream, 0);
+    std::uint32_t sum = 1;
     stream.next_in = reinterpret_cast<const Bytef*>(header.rows.data());
     stream.avail_in = static_cast<uInt>(header.rows.size());
     std::array<unsigned char, 1 << 16> out{};
@@ -260,7 +265,13 @@ void checkRows(const PngHeader& header, const std::filesystem::path& file) {
         stream.next_out = out.data();
         stream.avail_out = static_cast<uInt>(out.size());
         status = inflate(&stream, Z_NO_FLUSH);
-        filtersKnown = rows.take(out.data(), out.size() - stream.avail_out);
+        const std::size_t inflated = out.size() - stream.avail_out;
+        sum = libdeflate_adler32(sum, out.data(), inflated);
+        filtersKnown = rows.take(out.data(), inflated);
+    }
+    if (status == Z_STREAM_END) {
+        const auto read = static_cast<std::size_t>(reinterpret_cast<const char*>(stream.next_in) - header.rows.data());
+        if (bigEndian(header.rows, read - 4) != sum) status = Z_DATA_ERROR;
     }
     inflateEnd(&stream);
     if (!filtersKnown) fail(file, "damaged: row " + std::to_string(rows.rowsRead() + 1) + " has an unknown filter");

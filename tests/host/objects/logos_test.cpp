@@ -182,6 +182,14 @@ TEST_F(LogosTest, TakesWholeImageDataOfEveryDepthAndInterlacing) {
     }
 }
 
+TEST_F(LogosTest, TakesImageDataThatGoOnPastTheEndOfTheirStream) {
+    // A reader stops at the stream's checksum, which is where the stream ends and not where its chunks do.
+    const PngLayout grey{.width = 40, .height = 240};
+    const std::string bytes = pngFile(grey, deflated(blackRows(grey)) + "more");
+    Logos logos(trial.standIn().printerLibrary(), {.top = folder.write("longer.png", bytes)});
+    trial.draw([&] { EXPECT_EQ(logos.drukujRozmiar(surface(), {}, {400, 2400}).height, 2400); });
+}
+
 TEST_F(LogosTest, TakesAPaletteImageWithItsPalette) {
     const PngLayout layout{.width = 8, .height = 2, .bitDepth = 2, .colourType = 3};
     std::string bytes = pngFile(layout, deflated(blackRows(layout)));
