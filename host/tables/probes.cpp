@@ -34,8 +34,7 @@ bool isPlainNumber(std::string_view cell, int decimals) {
     return !negative || cell.find_first_of("123456789") != std::string_view::npos;
 }
 
-bool holds(const Records& records, int record, std::string_view bytes, const Probe& probe) {
-    const Column& field = records.schema()[probe.column];
+bool holds(const Records& records, const Column& field, int record, std::string_view bytes, const Probe& probe) {
     const std::string_view cell = field.cellIn(bytes);
     if (cell == probe.cell) return true;
     if (probe.plain && (field.type == ColumnType::Text || isPlainNumber(cell, field.decimals))) return false;
@@ -71,8 +70,9 @@ Probe probeFor(const Records& records, int column, const Value& value) {
 Verdict judgeStored(const Records& records, int record, std::string_view bytes, std::span<const Probe> probes) {
     // Most records fail on a cell or two, so only the cells that are compared are looked at as stored; one that the
     // table keeps otherwise leaves the record to be judged as the table keeps it.
+    const Schema& schema = records.schema();
     for (const Probe& probe : probes) {
-        const std::string_view cell = records.schema()[probe.column].cellIn(bytes);
+        const std::string_view cell = schema[probe.column].cellIn(bytes);
         if (probe.text && probe.storedAlike) {
             // Up to the first byte that differs, the cell's bytes are the probe's, and so are kept as stored;
             // when that byte is too, the cell differs as the table keeps it.
@@ -83,7 +83,8 @@ Verdict judgeStored(const Records& records, int record, std::string_view bytes, 
         }
         if (!records.keepsAsStored(cell)) return Verdict::Ask;
         // A text's cell spells its value in one way only.
-        if (probe.text ? cell != probe.cell : !holds(records, record, bytes, probe)) return Verdict::No;
+        if (probe.text ? cell != probe.cell : !holds(records, schema[probe.column], record, bytes, probe))
+            return Verdict::No;
     }
     return Verdict::Yes;
 }
@@ -91,9 +92,10 @@ Verdict judgeStored(const Records& records, int record, std::string_view bytes, 
 bool holdsAll(const Records& records, int record, std::span<const Probe> probes) {
     const std::string_view bytes = records.kept(record);
     if (bytes.front() == Records::deletionMark) return false;
+    const Schema& schema = records.schema();
     return std::ranges::all_of(probes, [&](const Probe& probe) {
-        if (probe.text) return records.schema()[probe.column].cellIn(bytes) == probe.cell;
-        return holds(records, record, bytes, probe);
+        if (probe.text) return schema[probe.column].cellIn(bytes) == probe.cell;
+        return holds(records, schema[probe.column], record, bytes, probe);
     });
 }
 
