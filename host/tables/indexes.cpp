@@ -89,27 +89,27 @@ void KeyedRecords::appendMatches(std::string_view key, std::vector<int>& into) c
 Lookup::Lookup(std::vector<Keyed> parts, ColumnList orderColumns)
     : parts_(std::move(parts)), orderColumns_(std::move(orderColumns)) {}
 
-Lookup::Lookup(const Table& table, const ColumnList& columns, ColumnList orderColumns)
+Lookup::Lookup(const Records& records, const ColumnList& columns, ColumnList orderColumns)
     : parts_(1), orderColumns_(std::move(orderColumns)) {
     // In the file's order, which reads it a block at a time.
     std::string key;
-    for (int record = 1; record <= table.size(); ++record) {
-        if (!table.isLive(record)) continue;
-        table.keyOfRecord(record, columns, key);
+    for (int record = 1; record <= records.size(); ++record) {
+        if (!records.isLive(record)) continue;
+        records.keyOfRecord(record, columns, key);
         parts_.front().add(key, record);
     }
 }
 
-std::span<const int> Lookup::matches(const Table& table, const std::string& key) const {
+std::span<const int> Lookup::matches(const Records& records, const std::string& key) const {
     if (const auto ordered = ordered_.find(key); ordered != ordered_.end()) return ordered->second;
     std::vector<int> found;
     for (const Keyed& part : parts_) part.appendMatches(key, found);
     if (found.empty()) return {};
-    putInOrder(table, orderColumns_, found);
+    putInOrder(records, orderColumns_, found);
     return ordered_[key] = std::move(found);
 }
 
-void putInOrder(const Table& table, const ColumnList& columns, std::vector<int>& records) {
+void putInOrder(const Records& table, const ColumnList& columns, std::vector<int>& records) {
     if (columns.empty()) {
         std::ranges::sort(records);
         return;
@@ -117,7 +117,10 @@ void putInOrder(const Table& table, const ColumnList& columns, std::vector<int>&
     // Equal keys by their place in the file.
     std::vector<std::pair<std::string, int>> keyed;
     keyed.reserve(records.size());
-    for (const int record : records) keyed.emplace_back(table.keyOfRecord(record, columns), record);
+    for (const int record : records) {
+        keyed.emplace_back(std::string(), record);
+        table.keyOfRecord(record, columns, keyed.back().first);
+    }
     std::ranges::sort(keyed);
     std::ranges::transform(keyed, records.begin(), &std::pair<std::string, int>::second);
 }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/tables/records.h"
 #include "host/tables/schema.h"
 
 // Both indexes are pictures of a table at one moment, and leave out its deleted records.
@@ -83,10 +84,10 @@ public:
     /// most keys never are.
     Lookup(std::vector<Keyed> parts, ColumnList orderColumns);
     /// Reads the live records in turn.
-    Lookup(const Table& table, const ColumnList& columns, ColumnList orderColumns);
+    Lookup(const Records& records, const ColumnList& columns, ColumnList orderColumns);
 
-    /// `table` is the one that the lookup was built from, as it is now.
-    std::span<const int> matches(const Table& table, const std::string& key) const;
+    /// `records` are those that the lookup was built from, as they are now.
+    std::span<const int> matches(const Records& records, const std::string& key) const;
 
 private:
     std::vector<Keyed> parts_;
@@ -96,7 +97,7 @@ private:
 };
 
 /// Puts records in the order of `columns`: equal ones, and all where there are no columns, as they lie in the file.
-void putInOrder(const Table& table, const ColumnList& columns, std::vector<int>& records);
+void putInOrder(const Records& table, const ColumnList& columns, std::vector<int>& records);
 
 /// What the keys of an order start with when they match the argument of `DBSEEK`; nothing when none can.
 /// A text stands for the stored texts of the fields run together, any other value for the first field.

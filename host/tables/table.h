@@ -7,18 +7,19 @@
 #include <span>
 
 #include "host/tables/indexes.h"
+#include "host/tables/questions.h"
+#include "host/tables/records.h"
 #include "host/tables/schema.h"
 #include "host/tables/storage.h"
 #include "platform/tasvel.h"
 
 namespace selvane::standin::db {
 
-/// The records of a table as fixed-width bytes, wherever they came from, and the indexes over them.
-/// Records count from 1. The one after the last is blank: an area at its end stands on it.
-class Table {
+/// The records of a table as fixed-width bytes, wherever they came from, the locks and writes of them, and the
+/// orders over them; its questions are answered by `Questions`. Records count from 1. The one after the last is blank:
+/// an area at its end stands on it.
+class Table final : public Records {
 public:
-    static constexpr char deletionMark = '*';
-
     /// The number of records that the storage reads when they are used.
     struct InStorage {
         int records = 0;
@@ -27,8 +28,11 @@ public:
     /// `origin` names the table in errors. `records` holds whole records, which the table holds itself.
     Table(std::string origin, Schema schema, std::string records, std::unique_ptr<Storage> storage);
     Table(std::string origin, Schema schema, InStorage records, std::unique_ptr<Storage> storage);
+    // Its questions read it where it is.
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
 
-    const Schema& schema() const { return schema_; }
+    const Schema& schema() const override { return schema_; }
     /// Throws Error for an unknown field.
     int columnOf(Name field) const {
         const int column = schema_.find(field);
@@ -37,13 +41,13 @@ public:
     }
     ColumnList columnsOf(const std::vector<std::string>& fields) const;
 
-    int size() const { return size_; }
-    /// The record exists and is not deleted.
-    bool isLive(int record) const;
+    int size() const override { return size_; }
+    bool isLive(int record) const override;
     Value get(int record, int column) const;
     /// Throws an Error when the file behind the records has been cut or rebuilt since it was opened, and so
     /// can no longer be read from.
-    void check(bool toLock = false) const;
+    void check(bool toLock) const;
+    void check() const override { check(false); }
     /// As stored, behind the deletion mark; empty past the last record. Valid until the table changes.
     std::string_view bytes(int record) const { return bytesOf(record); }
 
@@ -63,33 +67,37 @@ public:
 
     void addOrder(const std::vector<std::string>& fields) { orderColumns_.push_back(columnsOf(fields)); }
     const std::vector<ColumnList>& orders() const { return orderColumns_; }
-    /// The columns of an order counted from 1; none, which is the physical order, when there is no such order.
-    ColumnList orderColumns(int order) const;
+    ColumnList orderColumns(int order) const override;
 
     std::string keyOfRecord(int record, const ColumnList& columns) const;
-    /// The same into `key`, which keeps its memory from one record to the next.
-    void keyOfRecord(int record, const ColumnList& columns, std::string& key) const;
-    std::string keyOfValue(int column, const Value& value) const;
+    void keyOfRecord(int record, const ColumnList& columns, std::string& key) const override;
+    std::string keyOfValue(int column, const Value& value) const override;
     /// The stored texts of the first order's leading fields, run together.
     Text seekText(const std::vector<Value>& values) const;
 
     /// Each is built when it is first asked for, and again after a change to one of its columns.
     std::shared_ptr<const Order> order(const ColumnList& columns);
-    std::shared_ptr<const Lookup> lookup(const ColumnList& columns);
+    std::shared_ptr<const Lookup> lookup(const ColumnList& columns) { return questions_.lookup(columns); }
     /// The order if it has been built; nothing otherwise.
     std::shared_ptr<const Order> builtOrder(const ColumnList& columns) const;
-    /// The live records whose `columns` hold `values`, in the first order. The first few questions on some columns
-    /// are answered by reading the records through, those that follow by an index.
-    std::vector<int> matches(const ColumnList& columns, std::span<const Value> values);
+    /// The live records whose `columns` hold `values`, in the first order.
+    std::vector<int> matches(const ColumnList& columns, std::span<const Value> values) {
+        return questions_.matches(columns, values);
+    }
     /// Goes up whenever an index that was handed out may have become stale.
     int revision() const { return revision_; }
-    /// Goes up with every record that is added or changes.
-    int changes() const { return changes_; }
+    int changes() const override { return changes_; }
 
-    /// How an error names the table and, unless they are 0 and `Schema::none`, the record and the field.
-    std::string placeOf(int record = 0, int column = Schema::none) const;
-    /// Throws an Error that names that place.
-    [[noreturn]] void fail(const std::string& reason, int record = 0, int column = Schema::none) const;
+    std::string placeOf(int record = 0, int column = Schema::none) const override;
+
+    std::string_view kept(int record) const override;
+    int storedRecords() const override { return stored_; }
+    bool isChanged(int record) const override { return adopted_.contains(record); }
+    std::string_view stored(int record) const override;
+    bool keepsAsStored(std::string_view cell) const override { return storage_->keepsAsStored(cell); }
+    bool readsStored() const override { return inStorage_ && storage_->readsStored(); }
+    int readStored(int first, std::span<char> into) const override { return storage_->readStored(first, into); }
+    int storedRun() const override { return storage_->storedRun(); }
 
 private:
     /// The record is one of the storage's file, which the table reads, rather than one that the table holds itself.
@@ -98,76 +106,9 @@ private:
     std::size_t offsetOf(int record) const {
         return static_cast<std::size_t>(record - stored_ - 1) * schema_.recordSize();
     }
-    /// Those added after the file's, in their order.
-    std::vector<int> heldRecords() const;
     [[noreturn]] void failForField(Name field) const;
     /// Good until the next call.
     std::string_view bytesOf(int record) const;
-    struct Probe;
-    Probe probeFor(int column, const Value& value) const;
-    bool holds(int record, std::string_view bytes, const Probe& probe) const;
-    /// What the bytes of a record as its file holds them tell of a match. `Ask`: only the record as the table
-    /// keeps it tells.
-    enum class Verdict { No, Yes, Ask };
-    Verdict judgeStored(int record, std::string_view bytes, std::span<const Probe> probes) const;
-    /// The record as the table keeps it is live and matches.
-    bool holdsAll(int record, std::span<const Probe> probes) const;
-    std::vector<int> readThrough(const ColumnList& columns, std::span<const Value> values);
-    /// What a reading through finds: the matches, and those of the leading probes alone while they are few.
-    struct Read {
-        std::vector<int> found;
-        std::vector<int> leading;
-        bool fewLeading = true;
-    };
-    /// The probes of a question as a reading through judges them: the leading ones and then the rest while the
-    /// records of the leading ones are kept, and all at once, in the order that rules records out soonest, after.
-    struct Probes {
-        std::span<const Probe> all;
-        std::span<const Probe> leading;
-        std::span<const Probe> rest;
-        std::size_t most = 0;  ///< Of the records of the leading ones that are kept
-    };
-    /// What the stored bytes of a live record tell of a match, by the leading probes first while their records are
-    /// few, keeping it among those records where they tell.
-    Verdict judgeStoredKeeping(int record, std::string_view bytes, const Probes& probes, std::vector<int>& leading,
-                               bool& fewLeading) const;
-    /// Of a record that only the table can judge.
-    void judgeAsKept(int record, const Probes& probes, Read& read) const;
-    Read readThroughInTurn(const Probes& probes) const;
-    /// Nothing where the table is too small to be worth it, or where a part fails.
-    std::optional<Read> readThroughInParts(const Probes& probes) const;
-    /// The records from `first` to `last` that their stored bytes do not rule out, in their order: the matches, and
-    /// while they are few, those of the leading probes.
-    struct Judged {
-        std::vector<int> matches;
-        std::vector<int> leading;
-        bool fewLeading = true;
-        std::vector<int> asked;  ///< To be judged as the table keeps them
-    };
-    /// Reads the records from `first` to `last` from their file a run at a time, and gives each with its bytes as
-    /// stored to `each`.
-    template <class Each>
-    void forEachStored(int first, int last, Each each) const;
-    Judged judgePart(int first, int last, const Probes& probes) const;
-    /// The index of the records that a reading through found for all but the last of `columns`, where the leading
-    /// `values` are those that it was asked for and nothing has changed since; null otherwise.
-    std::shared_ptr<const Lookup> narrowedLookup(const ColumnList& columns, std::span<const Value> values);
-    std::string leadingKey(const ColumnList& columns, std::span<const Value> values) const;
-    /// The live records from `first` to `last` by the keys of their stored bytes, and those to be keyed as the table
-    /// keeps them.
-    struct KeyedPart {
-        Lookup::Keyed keyed;
-        std::vector<int> asked;
-    };
-    KeyedPart keyPart(int first, int last, const ColumnList& columns) const;
-    /// Nothing where the records are not read from their file, or where a part fails.
-    std::optional<std::vector<Lookup::Keyed>> keyInParts(const ColumnList& columns) const;
-    /// The first and last records of parts of the file for as many threads to read; one part where the file is small.
-    std::vector<std::pair<int, int>> partsOf() const;
-    /// Gives `take` what `work` makes of each part, in their order, each part on a thread of its own where there are
-    /// several. False where a part fails or no threads can be had.
-    template <class Work, class Take>
-    bool inParts(const std::vector<std::pair<int, int>>& bounds, Work work, Take take) const;
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);
@@ -187,27 +128,7 @@ private:
 
     std::vector<ColumnList> orderColumns_;
     std::map<ColumnList, std::shared_ptr<const Order>> orders_;
-    std::map<ColumnList, std::shared_ptr<const Lookup>> lookups_;
-    std::map<ColumnList, int> readsThrough_;
-    struct Found {
-        ColumnList columns;
-        std::string key;
-        int changes = 0;
-        std::vector<int> found;
-    };
-    std::vector<Found> lastReads_;  ///< The matches of the last questions that were answered by reading through
-    /// Of a question on several columns that was answered by reading through, the live records whose leading
-    /// columns, all but the last, hold its values, where they are few: the questions that differ from it in the last
-    /// column alone, as the lines of one document after another do, are answered by an index of these records alone
-    /// rather than by reading the whole file again.
-    struct Narrowed {
-        ColumnList columns;
-        std::string key;  ///< Of the leading values
-        int changes = 0;
-        std::vector<int> records;
-        std::shared_ptr<const Lookup> lookup;  ///< Built when the second question comes
-    };
-    std::vector<Narrowed> narrowed_;
+    Questions questions_{*this};
     int changes_ = 0;  ///< Goes up with every record that is added or changes in memory
     int revision_ = 0;
 };

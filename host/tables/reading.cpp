@@ -1,0 +1,232 @@
+#include "host/tables/reading.h"
+
+#include <algorithm>
+
+#include "host/tables/in_parts.h"
+
+namespace selvane::standin::db {
+
+Question questionOf(const Records& records, const ColumnList& columns, std::span<const Value> values) {
+    // Of a large stored table, the records of the leading values are kept where they are at most so many.
+    constexpr int shareOfLeading = 16;
+    Question question;
+    // Keys run from the general to the particular, a year before a number, so the last field tells most records apart.
+    for (std::size_t i = columns.size(); i-- > 0;) question.all.push_back(probeFor(records, columns[i], values[i]));
+    // The records of all but the last field are kept where they narrow a large stored table down.
+    const bool stored = records.storedRecords() > 0;
+    if (stored && columns.size() > 1) {
+        question.rest.push_back(question.all.front());
+        question.most = static_cast<std::size_t>(records.size() / shareOfLeading);
+    }
+    question.leading.assign(question.all.begin() + std::ssize(question.rest), question.all.end());
+    // A text is told apart by comparing its bytes alone, so most records fail on it at once.
+    std::ranges::stable_partition(question.all, &Probe::text);
+    std::ranges::stable_partition(question.leading, &Probe::text);
+    for (auto* some : {&question.all, &question.leading, &question.rest}) {
+        for (Probe& probe : *some) probe.storedAlike = stored && records.keepsAsStored(probe.cell);
+    }
+    return question;
+}
+
+Verdict Reading::judgeStored(int record, std::string_view bytes) {
+    const Verdict verdict =
+        fewLeading ? judgeStoredKeeping(record, bytes) : db::judgeStored(*records_, record, bytes, question_->all);
+    if (verdict == Verdict::Yes) found.push_back(record);
+    return verdict;
+}
+
+/// By the leading probes first, keeping the record among theirs where its bytes tell.
+Verdict Reading::judgeStoredKeeping(int record, std::string_view bytes) {
+    const Verdict ofLeading = db::judgeStored(*records_, record, bytes, question_->leading);
+    if (ofLeading != Verdict::Yes) return ofLeading;
+    const Verdict verdict = db::judgeStored(*records_, record, bytes, question_->rest);
+    if (verdict != Verdict::Ask) keepLeading(record);
+    return verdict;
+}
+
+void Reading::judgeKept(int record) {
+    if (!fewLeading) {
+        if (holdsAll(*records_, record, question_->all)) found.push_back(record);
+        return;
+    }
+    if (!holdsAll(*records_, record, question_->leading)) return;
+    keepLeading(record);
+    if (holdsAll(*records_, record, question_->rest)) found.push_back(record);
+}
+
+namespace {
+
+/// Both in the file's order.
+void mergeInto(std::vector<int>& into, const std::vector<int>& more) {
+    const auto middle = into.insert(into.end(), more.begin(), more.end());
+    std::inplace_merge(into.begin(), middle, into.end());
+}
+
+}  // namespace
+
+void Reading::add(const Reading& other) {
+    mergeInto(found, other.found);
+    if (!other.fewLeading) {
+        if (fewLeading) giveUpLeading();
+        return;
+    }
+    if (!fewLeading) return;
+    mergeInto(leading, other.leading);
+    if (leading.size() > question_->most) giveUpLeading();
+}
+
+/// The records of the leading probes are kept while they are few, and given up beyond.
+void Reading::keepLeading(int record) {
+    leading.push_back(record);
+    if (leading.size() > question_->most) giveUpLeading();
+}
+
+void Reading::giveUpLeading() {
+    fewLeading = false;
+    std::vector<int>().swap(leading);
+}
+
+namespace {
+
+Reading readInTurn(const Records& records, const Question& question) {
+    Reading read(records, question);
+    const int stored = records.storedRecords();
+    const int size = records.size();
+    for (int record = 1; record <= size; ++record) {
+        if (record > stored || records.isChanged(record)) {
+            read.judgeKept(record);
+            continue;
+        }
+        const std::string_view bytes = records.stored(record);
+        if (bytes.front() == Records::deletionMark) continue;
+        if (read.judgeStored(record, bytes) == Verdict::Ask) read.judgeKept(record);
+    }
+    return read;
+}
+
+/// A part's reading, and the records that it leaves to be judged as the table keeps them.
+struct Part {
+    Reading reading;
+    std::vector<int> asked;
+};
+
+Part judgePart(const Records& records, const Question& question, int first, int last) {
+    Part part{.reading = Reading(records, question), .asked = {}};
+    forEachStored(records, first, last, [&](int record, std::string_view bytes) {
+        // A record changed in memory is judged as the table keeps it, by the thread that asked.
+        if (records.isChanged(record)) {
+            part.asked.push_back(record);
+            return;
+        }
+        if (bytes.front() == Records::deletionMark) return;
+        if (part.reading.judgeStored(record, bytes) == Verdict::Ask) part.asked.push_back(record);
+    });
+    return part;
+}
+
+/// Those added after the file's, in their order.
+std::vector<int> heldRecords(const Records& records) {
+    std::vector<int> held;
+    for (int record = records.storedRecords() + 1; record <= records.size(); ++record) held.push_back(record);
+    return held;
+}
+
+/// Nothing where the table is too small to be worth it, or where a part fails.
+std::optional<Reading> readInParts(const Records& records, const Question& question) {
+    if (!records.readsStored()) return std::nullopt;
+    const std::vector<std::pair<int, int>> bounds = partsOf(records);
+    if (bounds.size() < 2) return std::nullopt;
+    Reading read(records, question);
+    const auto judge = [&](int first, int last) { return judgePart(records, question, first, last); };
+    const auto take = [&](const Part& part) {
+        // The records asked for are judged as the table keeps them, in a reading of their own.
+        Reading asked(records, question, read.fewLeading && part.reading.fewLeading);
+        for (const int record : part.asked) asked.judgeKept(record);
+        read.add(part.reading);
+        read.add(asked);
+    };
+    if (!inParts(bounds, judge, take)) return std::nullopt;
+    take(Part{.reading = Reading(records, question), .asked = heldRecords(records)});
+    return read;
+}
+
+/// The live records from `first` to `last` by the keys of their stored bytes, and those to be keyed as the table
+/// keeps them.
+struct KeyedPart {
+    Lookup::Keyed keyed;
+    std::vector<int> asked;
+};
+
+KeyedPart keyPart(const Records& records, int first, int last, const ColumnList& columns) {
+    KeyedPart part;
+    std::string key;
+    // The lines of a document lie together: a record whose key cells hold the bytes of the record's before has its key.
+    std::string cells;
+    std::string lastCells;
+    bool keyedLast = false;
+    const Schema& schema = records.schema();
+    forEachStored(records, first, last, [&](int record, std::string_view bytes) {
+        if (records.isChanged(record)) {
+            part.asked.push_back(record);
+            return;
+        }
+        if (bytes.front() == Records::deletionMark) return;
+        cells.clear();
+        for (const int column : columns) cells += schema[column].cellIn(bytes);
+        if (keyedLast && cells == lastCells) {
+            part.keyed.addToLast(record);
+            return;
+        }
+        // A cell that the table keeps otherwise, recoded or blanked, is keyed as the table keeps it.
+        key.clear();
+        const bool asStored = std::ranges::all_of(columns, [&](int column) {
+            const Column& field = schema[column];
+            const std::string_view cell = field.cellIn(bytes);
+            if (!records.keepsAsStored(cell)) return false;
+            field.appendKeyOfCell(cell, key);
+            return true;
+        });
+        if (asStored) {
+            part.keyed.add(key, record);
+            lastCells = cells;
+            keyedLast = true;
+        } else {
+            part.asked.push_back(record);
+        }
+    });
+    return part;
+}
+
+}  // namespace
+
+Reading readThrough(const Records& records, const Question& question) {
+    if (std::optional<Reading> inParts = readInParts(records, question)) return std::move(*inParts);
+    return readInTurn(records, question);
+}
+
+std::optional<std::vector<Lookup::Keyed>> keyInParts(const Records& records, const ColumnList& columns) {
+    // Reading the records as their file holds them spares the recoding and blanking of whole records, and a large
+    // file is read and keyed by a few threads side by side.
+    if (!records.readsStored()) return std::nullopt;
+    std::vector<Lookup::Keyed> parts;
+    Lookup::Keyed asked;
+    std::string key;
+    const auto keyAsKept = [&](const std::vector<int>& some) {
+        for (const int record : some) {
+            if (!records.isLive(record)) continue;
+            records.keyOfRecord(record, columns, key);
+            asked.add(key, record);
+        }
+    };
+    const auto keyed = [&](int first, int last) { return keyPart(records, first, last, columns); };
+    const bool done = inParts(partsOf(records), keyed, [&](KeyedPart got) {
+        parts.push_back(std::move(got.keyed));
+        keyAsKept(got.asked);
+    });
+    if (!done) return std::nullopt;
+    keyAsKept(heldRecords(records));
+    parts.push_back(std::move(asked));
+    return parts;
+}
+
+}  // namespace selvane::standin::db
