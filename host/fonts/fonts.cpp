@@ -134,11 +134,12 @@ WholeFile readBytes(const std::string& path) {
 /// A font file read, checked and opened: the face goes with its library, and both with the bytes.
 class FaceFile {
 public:
-    explicit FaceFile(std::string path) : path_(std::move(path)), bytes_(readBytes(path_)) {
+    explicit FaceFile(std::string path) : path_(std::move(path)), contents_(readBytes(path_)) {
         whenDamaged([&] {
-            checkFontTables(bytes_.bytes());
-            const auto* data = reinterpret_cast<const FT_Byte*>(bytes_.bytes().data());
-            if (FT_New_Memory_Face(library_.get(), data, static_cast<FT_Long>(bytes_.bytes().size()), 0, &face_) != 0 ||
+            const std::string_view bytes = contents_.bytes();
+            checkFontTables(bytes);
+            const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
+            if (FT_New_Memory_Face(library_.get(), data, static_cast<FT_Long>(bytes.size()), 0, &face_) != 0 ||
                 !FT_IS_SCALABLE(face_)) {
                 throw Error("FreeType cannot read it");
             }
@@ -166,7 +167,7 @@ private:
     }
 
     std::string path_;
-    WholeFile bytes_;
+    WholeFile contents_;
     FreeType library_ = startFreeType();
     FT_Face face_ = nullptr;
 };
