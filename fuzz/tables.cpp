@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host/bytes/byte_order.h"
 #include "host/tables/dbf.h"
 #include "platform/error.h"
 
@@ -19,7 +20,8 @@ std::optional<standin::db::FileBytes> memosOf(char kind, std::string_view bytes)
 }
 
 void readWhole(std::string_view input) {
-    const std::size_t tableSize = std::min(standin::db::littleEndian(input.substr(1, 4)), input.size() - preambleSize);
+    const std::size_t tableSize =
+        std::min<std::size_t>(standin::littleEndian<std::uint32_t>(input, 1), input.size() - preambleSize);
     const std::string_view table = input.substr(preambleSize, tableSize);
     const auto parsed =
         standin::db::parseDbf({"T.dbf", std::string(table)}, memosOf(input[0], input.substr(preambleSize + tableSize)));

@@ -4,19 +4,11 @@
 #include <map>
 #include <string>
 
+#include "host/bytes/byte_order.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
 namespace {
-
-/// Big-endian, as every number of a font file is; zero beyond the end, which the callers have ruled out.
-std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t width) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i) {
-        value = value << 8U | (at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0U);
-    }
-    return value;
-}
 
 [[noreturn]] void damaged(const std::string& reason) {
     throw Error(reason);
@@ -34,9 +26,9 @@ std::size_t directoryOf(std::string_view file) {
         }
         return 0;
     }
-    if (number(file, 8, 4) == 0) damaged("it is a collection of no faces");
+    if (bigEndian<std::uint32_t>(file, 8) == 0) damaged("it is a collection of no faces");
     if (file.size() < 16) damaged("it is cut short within its header");
-    const std::size_t first = number(file, 12, 4);
+    const std::size_t first = bigEndian<std::uint32_t>(file, 12);
     if (first > file.size() - 12) damaged("its first face starts beyond the end of the file");
     return first;
 }
@@ -44,18 +36,17 @@ std::size_t directoryOf(std::string_view file) {
 Tables tablesOf(std::string_view file) {
     constexpr std::size_t recordSize = 16;
     const std::size_t directory = directoryOf(file);
-    const std::size_t count = number(file, directory + 4, 2);
+    const std::size_t count = bigEndian<std::uint16_t>(file, directory + 4);
     if (count > (file.size() - directory - 12) / recordSize) damaged("it is cut short within its table directory");
     Tables tables;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = directory + 12 + i * recordSize;
         const std::string tag(file.substr(record, 4));
-        const std::size_t offset = number(file, record + 8, 4);
-        const std::size_t length = number(file, record + 12, 4);
-        if (offset > file.size() || length > file.size() - offset) {
-            damaged("its " + tag + " table runs past the end of the file, which is cut short or damaged");
-        }
-        tables.emplace(tag, file.substr(offset, length));
+        const std::size_t offset = bigEndian<std::uint32_t>(file, record + 8);
+        const std::size_t length = bigEndian<std::uint32_t>(file, record + 12);
+        const std::optional<std::string_view> held = bytesAt(file, offset, length);
+        if (!held) damaged("its " + tag + " table runs past the end of the file, which is cut short or damaged");
+        tables.emplace(tag, *held);
     }
     return tables;
 }
@@ -85,12 +76,12 @@ void checkFontTables(std::string_view file) {
 
     constexpr std::uint32_t fewestUnits = 16;
     constexpr std::uint32_t mostUnits = 16384;
-    const std::uint32_t units = number(head, 18, 2);
+    const std::uint32_t units = bigEndian<std::uint16_t>(head, 18);
     if (units < fewestUnits || units > mostUnits)
         damaged("its head table names " + std::to_string(units) + " units to the em");
-    const std::size_t glyphs = number(maximums, 4, 2);
+    const std::size_t glyphs = bigEndian<std::uint16_t>(maximums, 4);
     if (glyphs == 0) damaged("its maxp table names no glyphs");
-    const std::size_t metrics = number(horizontalHeader, 34, 2);
+    const std::size_t metrics = bigEndian<std::uint16_t>(horizontalHeader, 34);
     if (metrics == 0) damaged("its hhea table names no horizontal metrics");
 
     const std::size_t metricsLength = 4 * metrics + 2 * (glyphs > metrics ? glyphs - metrics : 0);
@@ -100,7 +91,7 @@ void checkFontTables(std::string_view file) {
     }
     if (tables.contains("CFF ") || tables.contains("CFF2")) return;
     table(tables, "glyf", 0);
-    const std::size_t locationLength = (glyphs + 1) * (number(head, 50, 2) == 0 ? 2 : 4);
+    const std::size_t locationLength = (glyphs + 1) * (bigEndian<std::uint16_t>(head, 50) == 0 ? 2 : 4);
     const std::string_view locations = table(tables, "loca", 0);
     if (locations.size() < locationLength) {
         damaged("its loca table " + bytesWhere(locations.size(), locationLength, "head and maxp tables"));

@@ -5,12 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -18,6 +13,7 @@
 #include <mutex>
 #include <vector>
 
+#include "host/bytes/file_reads.h"
 #include "host/fonts/font_tables.h"
 #include "platform/error.h"
 
@@ -126,46 +122,24 @@ FreeType startFreeType() {
     return FreeType(library);
 }
 
-/// The bytes of a file, left unset until they are read.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    std::string_view view() const { return {data.get(), size}; }
-};
-
-/// The bytes that `file` holds, as many as it held when it was opened: one read, where the system gives them at once.
-bool readWhole(int file, FileBytes& bytes) {
-    struct stat status {};
-    if (fstat(file, &status) != 0) return false;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    bytes.data = std::make_unique_for_overwrite<char[]>(size);
-    while (bytes.size < size) {
-        const ssize_t count = read(file, bytes.data.get() + bytes.size, size - bytes.size);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return false;
-        if (count == 0) break;  // cut short since, which the check of its tables tells
-        bytes.size += static_cast<std::size_t>(count);
+/// A file cut short since it was listed is told by the check of its tables.
+WholeFile readBytes(const std::string& path) {
+    try {
+        return WholeFile(path);
+    } catch (const UnreadableFile&) {
+        throw Error("font " + path + ": cannot be read");
     }
-    return true;
-}
-
-FileBytes readBytes(const std::string& path) {
-    FileBytes bytes;
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool read = file >= 0 && readWhole(file, bytes);
-    if (file >= 0) close(file);
-    if (!read) throw Error("font " + path + ": cannot be read");
-    return bytes;
 }
 
 /// A font file read, checked and opened: the face goes with its library, and both with the bytes.
 class FaceFile {
 public:
-    explicit FaceFile(std::string path) : path_(std::move(path)), bytes_(readBytes(path_)) {
+    explicit FaceFile(std::string path) : path_(std::move(path)), contents_(readBytes(path_)) {
         whenDamaged([&] {
-            checkFontTables(bytes_.view());
-            const auto* data = reinterpret_cast<const FT_Byte*>(bytes_.data.get());
-            if (FT_New_Memory_Face(library_.get(), data, static_cast<FT_Long>(bytes_.size), 0, &face_) != 0 ||
+            const std::string_view bytes = contents_.bytes();
+            checkFontTables(bytes);
+            const auto* data = reinterpret_cast<const FT_Byte*>(bytes.data());
+            if (FT_New_Memory_Face(library_.get(), data, static_cast<FT_Long>(bytes.size()), 0, &face_) != 0 ||
                 !FT_IS_SCALABLE(face_)) {
                 throw Error("FreeType cannot read it");
             }
@@ -193,7 +167,7 @@ private:
     }
 
     std::string path_;
-    FileBytes bytes_;
+    WholeFile contents_;
     FreeType library_ = startFreeType();
     FT_Face face_ = nullptr;
 };

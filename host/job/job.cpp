@@ -1,12 +1,11 @@
 #include "host/job/job.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <vector>
 
+#include "host/bytes/file_reads.h"
 #include "host/session/excerpt.h"
 #include "host/session/json_reader.h"
 
@@ -166,9 +165,13 @@ Job Job::with(const Job& overrides) const {
 std::string readBytes(const fs::path& file) {
     std::error_code failure;
     const fs::file_type type = fs::status(file, failure).type();
-    std::ifstream in;
-    if (type == fs::file_type::regular) in.open(file, std::ios::binary);
-    if (in.is_open()) return {std::istreambuf_iterator<char>(in), {}};
+    if (type == fs::file_type::regular) {
+        try {
+            return std::string(WholeFile(file).bytes());
+        } catch (const UnreadableFile& unreadable) {
+            failure = unreadable.cause();
+        }
+    }
     throw Error("cannot read " + excerpt(file.string()) + ": " + whyUnreadable(type, failure));
 }
 

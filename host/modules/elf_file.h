@@ -9,15 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "host/bytes/byte_order.h"
+
 // The parts of an ELF file of this machine's class, each read only where it lies wholly within the file's bytes: a
 // file cut short or overwritten names offsets and sizes that may point anywhere.
 namespace selvane::standin::elf {
-
-/// The `size` bytes at `offset`, or nothing when they do not all lie within `bytes`.
-inline std::optional<std::string_view> bytesAt(std::string_view bytes, std::uint64_t offset, std::uint64_t size) {
-    if (offset > bytes.size() || size > bytes.size() - offset) return std::nullopt;
-    return bytes.substr(offset, size);
-}
 
 /// A copy of the header at `offset`, or nothing when it does not lie within `bytes`.
 template <class Header>

@@ -9,13 +9,12 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
+#include "host/bytes/file_reads.h"
 #include "host/modules/elf_file.h"
 #include "host/modules/seal.h"
 #include "platform/error.h"
@@ -47,12 +46,12 @@ Error unusable(const std::filesystem::path& file) {
 }
 
 /// The file's bytes, or nothing when it cannot be read.
-std::optional<std::string> contentsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+std::optional<WholeFile> contentsOf(const std::filesystem::path& file) {
+    try {
+        return WholeFile(file);
+    } catch (const UnreadableFile&) {
+        return std::nullopt;
+    }
 }
 
 /// The same class, byte order and machine as this build: a module of another build of the system would be refused
@@ -68,7 +67,7 @@ bool segmentsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
     const auto segments = elf::segmentsOf(bytes, header);
     if (!segments) return false;
     return std::ranges::all_of(*segments, [&](const ElfW(Phdr) & segment) {
-        return elf::bytesAt(bytes, segment.p_offset, segment.p_filesz) &&
+        return bytesAt(bytes, segment.p_offset, segment.p_filesz) &&
                (segment.p_type != PT_LOAD || segment.p_filesz <= segment.p_memsz);
     });
 }
@@ -78,7 +77,7 @@ bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
     const auto sections = elf::sectionsOf(bytes, header);
     if (!sections) return false;
     return std::ranges::all_of(*sections, [&](const ElfW(Shdr) & section) {
-        return section.sh_type == SHT_NOBITS || elf::bytesAt(bytes, section.sh_offset, section.sh_size);
+        return section.sh_type == SHT_NOBITS || bytesAt(bytes, section.sh_offset, section.sh_size);
     });
 }
 
@@ -87,9 +86,9 @@ bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
 /// seal one overwritten. A module that has been stripped since the build, or has grown by a longer RUNPATH, no longer
 /// ends in its seal and is checked by its headers alone; a seal that is there must be the file's.
 bool isWhole(const std::filesystem::path& file) {
-    const std::optional<std::string> bytes = contentsOf(file);
-    if (!bytes) return false;
-    std::string_view module = *bytes;
+    const std::optional<WholeFile> contents = contentsOf(file);
+    if (!contents) return false;
+    std::string_view module = contents->bytes();
     if (hasSeal(module)) {
         if (!isSealed(module)) return false;
         module.remove_suffix(sizeof(ModuleSeal));

@@ -48,7 +48,7 @@ inline std::uint32_t crcOf(std::uint32_t crc, std::string_view bytes) {
 inline bool addDynamic(std::uint32_t& crc, std::string_view module, const std::vector<ElfW(Phdr)>& segments) {
     for (const ElfW(Phdr) & segment : segments) {
         if (segment.p_type != PT_DYNAMIC) continue;
-        const auto entries = elf::bytesAt(module, segment.p_offset, segment.p_filesz);
+        const auto entries = bytesAt(module, segment.p_offset, segment.p_filesz);
         if (!entries) return false;
         for (std::size_t entry = 0; entry + sizeof(ElfW(Dyn)) <= entries->size(); entry += sizeof(ElfW(Dyn))) {
             ElfW(Dyn) dynamic = *elf::headerAt<ElfW(Dyn)>(*entries, entry);
@@ -73,7 +73,7 @@ inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
     const auto sections = elf::sectionsOf(module, *header);
     if (!segments || !sections) return std::nullopt;
     const ElfW(Shdr)& namesAt = (*sections)[header->e_shstrndx];
-    const auto names = elf::bytesAt(module, namesAt.sh_offset, namesAt.sh_size);
+    const auto names = bytesAt(module, namesAt.sh_offset, namesAt.sh_size);
     if (!names) return std::nullopt;
     std::map<std::string_view, std::string_view> covered;
     for (const ElfW(Shdr) & section : *sections) {
@@ -84,7 +84,7 @@ inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
             name == ".dynstr") {
             continue;
         }
-        const auto bytes = elf::bytesAt(module, section.sh_offset, section.sh_size);
+        const auto bytes = bytesAt(module, section.sh_offset, section.sh_size);
         if (!bytes) return std::nullopt;
         covered.emplace(name, *bytes);
     }

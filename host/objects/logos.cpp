@@ -7,10 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "host/bytes/byte_order.h"
+#include "host/bytes/file_reads.h"
 #include "host/output/raster_module.h"
 #include "host/printer/printer_library.h"
 #include "host/session/excerpt.h"
@@ -23,23 +24,16 @@ namespace {
 }
 
 /// A FIFO or a device is never opened: reading one could wait for ever or never end.
-std::string readWhole(const std::filesystem::path& file) {
+WholeFile readWhole(const std::filesystem::path& file) {
     std::error_code error;
     const std::filesystem::file_type type = std::filesystem::status(file, error).type();
     if (type == std::filesystem::file_type::not_found) fail(file, "no such file");
     if (type != std::filesystem::file_type::regular) fail(file, "not a regular file");
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) fail(file, "cannot be read");
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), std::ssize(bytes))) fail(file, "cannot be read");
-    return bytes;
-}
-
-std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8U | static_cast<unsigned char>(bytes[at + i]);
-    return value;
+    try {
+        return WholeFile(file);
+    } catch (const UnreadableFile&) {
+        fail(file, "cannot be read");
+    }
 }
 
 /// A logo of more pixels than these is more than a page could show at any size that it is printed.
@@ -74,7 +68,7 @@ bool isLetter(char byte) {
 /// The chunk at `at`, of `length` bytes of data, as its checksum over its type and data says it was written.
 bool holdsChecksum(std::string_view bytes, std::size_t at, std::uint32_t length) {
     const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
-    return crc32(0, checked, length + 4) == bigEndian(bytes, at + 8 + length);
+    return crc32(0, checked, length + 4) == bigEndian<std::uint32_t>(bytes, at + 8 + length);
 }
 
 /// Of 1 to 256 colours of three bytes each, before the image data.
@@ -96,7 +90,7 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
     bool ended = false;
     for (std::size_t at = signature.size(); !ended;) {
         if (bytes.size() - at < 12) fail(file, "cut short");
-        const std::uint32_t length = bigEndian(bytes, at);
+        const auto length = bigEndian<std::uint32_t>(bytes, at);
         if (length > bytes.size() - at - 12) fail(file, "cut short");
         const std::string_view type = bytes.substr(at + 4, 4);
         const std::string_view data = bytes.substr(at + 8, length);
@@ -110,8 +104,8 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
         if (!whole && isCritical(type)) fail(file, "damaged: its " + std::string(type) + " chunk fails its checksum");
         if (!whole) continue;
         if (first) {
-            header.width = bigEndian(data, 0);
-            header.height = bigEndian(data, 4);
+            header.width = bigEndian<std::uint32_t>(data, 0);
+            header.height = bigEndian<std::uint32_t>(data, 4);
             header.bitDepth = static_cast<unsigned char>(data[8]);
             header.colourType = static_cast<unsigned char>(data[9]);
             header.compression = static_cast<unsigned char>(data[10]);
@@ -297,8 +291,8 @@ std::vector<std::uint32_t> decode(std::string_view bytes, const std::filesystem:
 
 /// Reads the file now and keeps its bytes; its pixels are decoded only for a writer that asks for them.
 std::shared_ptr<const Bitmap> readPng(const std::filesystem::path& file, const std::shared_ptr<int>& decodes) {
-    auto bytes = std::make_shared<const std::string>(readWhole(file));
-    PngHeader header = readHeader(*bytes, file);
+    auto bytes = std::make_shared<const WholeFile>(readWhole(file));
+    PngHeader header = readHeader(bytes->bytes(), file);
     checkSize(header, file);
     checkMethods(header, file);
     checkRows(header, file);
@@ -311,7 +305,7 @@ std::shared_ptr<const Bitmap> readPng(const std::filesystem::path& file, const s
     bitmap->later =
         std::make_shared<DecodedLater>([bytes, file, decodes, width = bitmap->width, height = bitmap->height] {
             ++*decodes;
-            return decode(*bytes, file, width, height);
+            return decode(bytes->bytes(), file, width, height);
         });
     return bitmap;
 }

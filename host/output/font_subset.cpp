@@ -3,6 +3,7 @@
 #include <hb-ot.h>
 #include <hb-subset.h>
 
+#include "host/bytes/byte_order.h"
 #include "host/output/owned.h"
 #include "platform/error.h"
 
@@ -55,11 +56,7 @@ std::array<double, 4> boxOf(hb_face_t* face) {
     std::array<double, 4> box{};
     constexpr std::size_t start = 36;
     if (bytes.size() < start + 8) return box;
-    for (std::size_t i = 0; i < box.size(); ++i) {
-        const auto high = static_cast<unsigned char>(bytes[start + 2 * i]);
-        const auto low = static_cast<unsigned char>(bytes[start + 2 * i + 1]);
-        box[i] = static_cast<std::int16_t>(high << 8 | low);
-    }
+    for (std::size_t i = 0; i < box.size(); ++i) box[i] = bigEndian<std::int16_t>(bytes, start + 2 * i);
     return box;
 }
 

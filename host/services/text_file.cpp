@@ -2,23 +2,24 @@
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "host/bytes/file_reads.h"
 #include "platform/error.h"
 
 namespace selvane::standin::business {
 namespace {
 
-std::string readBytes(const std::filesystem::path& file) {
+/// What is not a regular file is named by the system's reason, as "Is a directory".
+WholeFile readBytes(const std::filesystem::path& file) {
     std::error_code notRegular;
-    const auto size = std::filesystem::file_size(file, notRegular);
+    static_cast<void>(std::filesystem::file_size(file, notRegular));
     if (notRegular) throw Error("cannot read " + file.string() + ": " + notRegular.message());
-    std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
+    try {
+        return WholeFile(file);
+    } catch (const UnreadableFile&) {
         throw Error("cannot read " + file.string());
     }
-    return bytes;
 }
 
 int leadingOnes(char byte) {
@@ -40,16 +41,17 @@ bool isUtf8(std::string_view bytes) {
 Text readTextFile(const std::filesystem::path& file) {
     std::error_code ignored;
     if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found) return {};
-    std::string bytes = readBytes(file);
-    if (!isUtf8(bytes)) return Text::fromBytes(std::move(bytes));
+    const WholeFile contents = readBytes(file);
+    std::string_view bytes = contents.bytes();
+    if (!isUtf8(bytes)) return Text::fromBytes(std::string(bytes));
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(byteOrderMark)) bytes.erase(0, byteOrderMark.size());
+    if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
     return Text::fromUtf8Lossy(bytes);
 }
 
 nlohmann::json readJsonFile(const std::filesystem::path& file) {
     try {
-        return nlohmann::json::parse(readBytes(file));
+        return nlohmann::json::parse(readBytes(file).bytes());
     } catch (const nlohmann::json::exception& failure) {
         throw Error(file.string() + ": " + failure.what());
     }

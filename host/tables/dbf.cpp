@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/bytes/byte_order.h"
 #include "host/session/excerpt.h"
 #include "host/tables/code_page.h"
 #include "host/tables/dbf_header.h"
@@ -40,7 +41,7 @@ bool hasMemos(const DbfHeader& header) {
 }
 
 std::size_t memoBlock(std::string_view cell) {
-    if (cell.size() == binaryPointerWidth) return cell == "    " ? 0 : littleEndian(cell);
+    if (cell.size() == binaryPointerWidth) return cell == "    " ? 0 : littleEndian<std::uint32_t>(cell, 0);
     const auto block = parseNumber(cell);
     if (!block || cell.find_first_not_of(" 0123456789") != std::string_view::npos) {
         throw Error("the pointer to the memo is damaged");
@@ -505,7 +506,7 @@ std::string headerOf(const DataFile& file) {
     file.size();  // a folder or a device of that name is not read
     std::string header = file.read(0, sizeAt + 2);
     if (header.size() < sizeAt + 2) return header;
-    return file.read(0, littleEndian(std::string_view(header).substr(sizeAt, 2)));
+    return file.read(0, littleEndian<std::uint16_t>(header, sizeAt));
 }
 
 DbfHeader parsedHeader(const DataFile& file, std::string_view header) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "host/bytes/byte_order.h"
 #include "host/tables/file.h"
 #include "platform/error.h"
 
@@ -43,7 +44,8 @@ Column parseColumn(std::string_view entry) {
     const char letter = entry[11];
     Column column{.name = fieldName(entry), .type = static_cast<ColumnType>(letter == 'F' ? 'N' : letter)};
     // A text has no decimals, and uses their byte to be wider than 255.
-    column.width = littleEndian(entry.substr(16, column.type == ColumnType::Text ? 2 : 1));
+    column.width = column.type == ColumnType::Text ? littleEndian<std::uint16_t>(entry, 16)
+                                                   : littleEndian<std::uint8_t>(entry, 16);
     if (column.type == ColumnType::Number) column.decimals = static_cast<unsigned char>(entry[17]);
     require(isPrintable(letter) && hasPossibleWidth(column),
             "field " + column.name + " has an impossible type or width");
@@ -90,9 +92,9 @@ void requireRecordsAsCounted(const DbfHeader& header, std::size_t fileSize, std:
 
 DbfHeader DbfHeader::parse(std::string_view file, std::size_t fileSize, std::string_view last) {
     require(file.size() > entrySize, "it is too short for a header");
-    DbfHeader header{.size = littleEndian(file.substr(8, 2)),
-                     .recordSize = littleEndian(file.substr(10, 2)),
-                     .recordCount = littleEndian(file.substr(4, 4)),
+    DbfHeader header{.size = littleEndian<std::uint16_t>(file, 8),
+                     .recordSize = littleEndian<std::uint16_t>(file, 10),
+                     .recordCount = littleEndian<std::uint32_t>(file, 4),
                      .codePageMark = static_cast<unsigned char>(file[29])};
     require(header.size > entrySize && header.size <= fileSize, "its header has an impossible size");
     header.columns = parseColumns(file.substr(entrySize, header.size - entrySize));

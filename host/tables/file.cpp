@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "host/bytes/file_reads.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
@@ -58,15 +59,7 @@ std::string DataFile::read(std::size_t offset, std::size_t count) const {
 }
 
 std::size_t DataFile::readInto(std::size_t offset, std::span<char> bytes) const {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got =
-            ::pread(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (got == 0) break;
-        if (got > 0) done += static_cast<std::size_t>(got);
-        if (got < 0 && errno != EINTR) failTo("read the file");
-    }
-    return done;
+    return readAt(descriptor_, offset, bytes);
 }
 
 void DataFile::write(std::size_t offset, std::string_view bytes) const {
@@ -93,8 +86,7 @@ void DataFile::unlock(std::size_t offset, std::size_t count) const noexcept {
 
 FileBytes readFile(const std::filesystem::path& path) {
     try {
-        const DataFile file(path, DataFile::Access::Read);
-        return {path, file.read(0, file.size())};
+        return {path, std::string(WholeFile(path).bytes())};
     } catch (const Error& error) {
         throw Error(path.string() + ": " + error.what());
     }
@@ -102,16 +94,6 @@ FileBytes readFile(const std::filesystem::path& path) {
 
 bool hasExtension(const std::filesystem::path& path, Name extension) {
     return Name(path.extension().string()) == extension;
-}
-
-std::size_t bigEndian(std::string_view bytes) {
-    std::size_t number = 0;
-    for (const char byte : bytes) number = number << 8 | static_cast<unsigned char>(byte);
-    return number;
-}
-
-std::size_t littleEndian(std::string_view bytes) {
-    return bigEndian(std::string(bytes.rbegin(), bytes.rend()));
 }
 
 }  // namespace selvane::standin::db

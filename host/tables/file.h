@@ -48,8 +48,4 @@ FileBytes readFile(const std::filesystem::path& path);
 /// Case-blind; `extension` starts with its dot.
 bool hasExtension(const std::filesystem::path& path, Name extension);
 
-/// Unsigned numbers of up to four bytes.
-std::size_t littleEndian(std::string_view bytes);
-std::size_t bigEndian(std::string_view bytes);
-
 }  // namespace selvane::standin::db

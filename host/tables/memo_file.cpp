@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/bytes/byte_order.h"
 #include "host/tables/storage.h"
 #include "platform/error.h"
 
@@ -47,9 +48,9 @@ void MemoFile::readHeader() {
         throw Error(path_.string() + ": " + error.what());
     }
     if (format_ == Format::Fpt) {
-        blockSize_ = bigEndian(slice(6, 2));
+        blockSize_ = bigEndian<std::uint16_t>(slice(6, 2), 0);
     } else {
-        const std::size_t size = format_ == Format::CountedDbt ? littleEndian(slice(20, 2)) : 0;
+        const std::size_t size = format_ == Format::CountedDbt ? littleEndian<std::uint16_t>(slice(20, 2), 0) : 0;
         blockSize_ = size != 0 ? size : standardBlockSize;
     }
     if (blockSize_ == 0) damaged("its blocks have no size");
@@ -114,13 +115,13 @@ std::string MemoFile::storedText(std::size_t block) const {
     const std::size_t start = block * blockSize_;
     if (format_ == Format::Fpt) {
         const std::string head = slice(start, textHeaderSize);
-        if (bigEndian(std::string_view(head).substr(0, 4)) > lastFptBlockType) damaged("no text starts there");
-        return countedText(block, bigEndian(std::string_view(head).substr(4, 4)));
+        if (bigEndian<std::uint32_t>(head, 0) > lastFptBlockType) damaged("no text starts there");
+        return countedText(block, bigEndian<std::uint32_t>(head, 4));
     }
     const std::string head = bytesAt(start, textHeaderSize);
     if (head.starts_with(countedTextMark)) {
         if (head.size() < textHeaderSize) damaged("it is cut short");
-        const std::size_t length = littleEndian(std::string_view(head).substr(4, 4));
+        const std::size_t length = littleEndian<std::uint32_t>(head, 4);
         if (length < textHeaderSize) damaged("a text has an impossible length");
         return countedText(block, length - textHeaderSize);
     }

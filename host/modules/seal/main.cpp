@@ -2,10 +2,10 @@
 // left as it is.
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 
+#include "host/bytes/file_reads.h"
 #include "host/modules/seal.h"
 
 int main(int argc, char** argv) {
@@ -14,13 +14,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string module;
-    {
-        std::ifstream in(argv[1], std::ios::binary);
-        module.assign(std::istreambuf_iterator<char>(in), {});
-        if (!in.is_open() || in.bad() || module.empty()) {
-            std::cerr << "selvane_seal: cannot read " << argv[1] << "\n";
-            return 1;
-        }
+    try {
+        module = selvane::standin::WholeFile(argv[1]).bytes();
+    } catch (const selvane::standin::UnreadableFile&) {
+        // told below, as an empty file is
+    }
+    if (module.empty()) {
+        std::cerr << "selvane_seal: cannot read " << argv[1] << "\n";
+        return 1;
     }
     if (selvane::standin::isSealed(module)) return 0;
     const std::optional<std::string> seal = selvane::standin::sealFor(module);

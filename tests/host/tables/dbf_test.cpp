@@ -2,6 +2,7 @@
 
 #include "database_fixture.h"
 #include "dbf_writer.h"
+#include "host/bytes/byte_order.h"
 #include "support/paths.h"
 
 namespace selvane::standin {
@@ -180,7 +181,7 @@ protected:
     void place(std::ptrdiff_t by, bool cut = false) {
         const std::filesystem::path from = test::sourcePath("tests/host/tables/written");
         std::string table = test::readFile(from / GetParam().table);
-        const auto size = static_cast<std::ptrdiff_t>(db::littleEndian(std::string_view(table).substr(8, 2)));
+        const auto size = static_cast<std::ptrdiff_t>(standin::littleEndian<std::uint16_t>(table, 8));
         table.replace(8, 2, test::littleEndian(static_cast<std::size_t>(size + by), 2));
         if (cut) table.pop_back();
         folder.write("obrotyd.dbf", table);
