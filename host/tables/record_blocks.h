@@ -28,7 +28,8 @@ bool hasOtherLayout(std::string_view now, std::string_view opened);
 /// fingerprint with what it held before, so that a table changed under a running job is noticed: no record is ever
 /// taken from two states of the file. A file cut under a running job gives a short read, which is an error: no record
 /// is ever taken from bytes that the file no longer holds. Every call is const and safe from several threads at once:
-/// what it changes is the fingerprints, which lock.
+/// what it changes is the fingerprints, which lock. A reading through is open to all; the readings of records one by
+/// one, which mark the records that the job uses, are those of RecordBlocks alone.
 class BlockReader {
 public:
     static constexpr std::size_t blockBytes = std::size_t{16} << 10;
@@ -38,10 +39,8 @@ public:
     BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout);
 
     const DataFile& file() const { return *file_; }
-    const std::string& header() const { return layout_.header; }
     std::size_t recordSize() const { return layout_.recordSize; }
     std::size_t perBlock() const { return perBlock_; }
-    std::size_t perRun() const { return perRun_; }
     /// The index of the first record of the block that holds the one of index `index`, counted from 0.
     std::size_t blockFirst(std::size_t index) const { return index / perBlock_ * perBlock_; }
     /// The records of the block whose first record has index `first`: the last block may hold fewer.
@@ -53,6 +52,10 @@ public:
     /// is read again where a reading ends a stretch of `headerStretch` bytes of records, and at the last record: after
     /// every few megabytes rather than after every reading, so that a reading through reads little more than the file.
     void read(std::size_t first, std::span<char> into) const;
+
+private:
+    friend class RecordBlocks;
+
     /// Fills `into` with the whole block whose first record has index `first`, and then reads the header `withHeader`.
     void readBlock(std::size_t first, std::span<char> into, bool withHeader) const;
     /// The record of index `index` read alone, with the others of its run, into `into`; returns the index of the first
@@ -61,11 +64,9 @@ public:
     std::size_t readAlone(std::size_t index, std::string& into, bool withHeader) const;
     /// The record of index `index`, which `readAlone` read as `bytes`, is used by the job from now on.
     void use(std::size_t index, std::string_view bytes) const;
-
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) const;
 
-private:
     static constexpr std::size_t headerStretch = std::size_t{4} << 20;
 
     /// Where the whole blocks among the records from `first` to `end` begin and end: the records before and after them
