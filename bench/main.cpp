@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -56,7 +57,20 @@ struct Outcome {
     /// The largest resident set of the process. The kernel counts in that of the process that started it, up to its
     /// exec, so the bench itself holds little: the data is on disk, and the yardsticks read their dumps themselves.
     double peakBytes = 0;
+    /// What it read through system calls, from files and pipes alike, as the kernel counts it: of the files that it
+    /// reads again, each time.
+    double bytesRead = 0;
 };
+
+/// The bytes that a process has read, which the kernel gives until the process is reaped.
+double bytesReadBy(pid_t process) {
+    std::ifstream io("/proc/" + std::to_string(process) + "/io");
+    for (std::string key; io >> key;) {
+        double count = 0;
+        if (io >> count && key == "rchar:") return count;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
 
 /// Where the programs' messages go, to be shown when one fails.
 std::filesystem::path messagesFile() {
@@ -98,6 +112,12 @@ Outcome run(const std::vector<std::string>& command, bool toldSeconds) {
         told.append(buffer, count);
     close(channel[0]);
     if (spawned != 0) throw std::runtime_error("cannot start " + command.front());
+    // Waited for before it is reaped, so that what it read can still be asked for.
+    siginfo_t ended{};
+    if (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) != 0) {
+        throw std::runtime_error("lost " + command.front());
+    }
+    const double bytesRead = bytesReadBy(child);
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) throw std::runtime_error("lost " + command.front());
@@ -107,7 +127,7 @@ Outcome run(const std::vector<std::string>& command, bool toldSeconds) {
         for (const std::string& word : command) line += word + ' ';
         throw std::runtime_error("failed: " + line + '\n' + messagesOfLastRun());
     }
-    return {toldSeconds ? std::stod(told) : elapsed, static_cast<double>(usage.ru_maxrss) * 1024};
+    return {toldSeconds ? std::stod(told) : elapsed, static_cast<double>(usage.ru_maxrss) * 1024, bytesRead};
 }
 
 /// What a program's system calls came to, counted by strace in one run of its own, its threads and children included:
@@ -192,6 +212,8 @@ struct Measure {
     bool toldSeconds = false;
     double seconds = std::numeric_limits<double>::infinity();
     double peakBytes = std::numeric_limits<double>::infinity();
+    double bytesRead = std::numeric_limits<double>::infinity();
+    double tableBytes = 0;     ///< Of the tables of its data folder, for a printout
     bool countsCalls = false;  ///< Whether its system calls are counted too, in a run of their own.
     std::optional<SystemCalls> calls;
     bool countsInstructions = false;  ///< Whether its instructions are counted too, in a run of their own.
@@ -201,6 +223,7 @@ struct Measure {
         const Outcome outcome = run(command, toldSeconds);
         seconds = std::min(seconds, outcome.seconds);
         peakBytes = std::min(peakBytes, outcome.peakBytes);
+        bytesRead = std::min(bytesRead, outcome.bytesRead);
         return outcome;
     }
     bool measured() const { return seconds != std::numeric_limits<double>::infinity(); }
@@ -224,6 +247,19 @@ std::vector<std::string> print(const std::filesystem::path& job, const std::file
     return {SELVANE_COMMAND, "print", job.string(), "--data", data.string(), "--out", out.string(), "--to", format};
 }
 
+/// The bytes of the DBF files and their memo files in a data folder, at any depth.
+double tableBytesIn(const std::filesystem::path& folder) {
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::string extension = entry.path().extension().string();
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (entry.is_regular_file() && (extension == ".dbf" || extension == ".dbt" || extension == ".fpt")) {
+            bytes += static_cast<double>(entry.file_size());
+        }
+    }
+    return bytes;
+}
+
 struct Printout {
     const char* name;
     Generator generate;
@@ -244,7 +280,8 @@ Measures prepare(const std::filesystem::path& root) {
             const Company company = writeCase(root / name, printout.generate, rows, printout.job);
             const std::filesystem::path job = company.folder() / "job.json";
             measures[name] = {.command = print(job, company.data(), company.folder() / "out"),
-                              .countsCalls = rows == 10'000,
+                              .tableBytes = tableBytesIn(company.data()),
+                              .countsCalls = true,
                               .countsInstructions = rows == 10'000};
             if (rows != 10'000 || !printout.writtenAgain) continue;
             // The printout's own items, for the yardsticks to write again.
@@ -396,14 +433,17 @@ void printCallsTable(const Measures& m) {
     std::cout << "\n| system calls, whole process, threads included | counted | per 1,000 rows | must reach |\n"
                  "|---|---|---|---|\n";
     bool anyCounted = false;
-    for (const char* name : {"orders", "register", "invoices", "taxbook"}) {
-        const auto found = m.find(std::string(name) + "/10000");
-        if (found == m.end() || !found->second.calls) continue;
-        anyCounted = true;
-        const std::size_t calls = found->second.calls->all;
-        const double perThousand = static_cast<double>(calls) / 10;
-        std::cout << "| " << name << ", 10,000 rows | " << thousands(calls) << " | " << fixed(perThousand, 1)
-                  << " | at most 1,000" << (perThousand <= 1000 ? "" : " MISSED") << " |\n";
+    for (const std::size_t rows : {10'000, 100'000}) {
+        for (const char* name : {"orders", "register", "invoices", "taxbook"}) {
+            const auto found = m.find(std::string(name) + "/" + std::to_string(rows));
+            if (found == m.end() || !found->second.calls) continue;
+            anyCounted = true;
+            const std::size_t calls = found->second.calls->all;
+            const double perThousand = static_cast<double>(calls) * 1000 / static_cast<double>(rows);
+            std::cout << "| " << name << ", " << thousands(rows) << " rows | " << thousands(calls) << " | "
+                      << fixed(perThousand, 1) << " | at most 1,000" << (perThousand <= 1000 ? "" : " MISSED")
+                      << " |\n";
+        }
     }
     const auto invoice = m.find("invoice/lines:200000");
     if (invoice != m.end() && invoice->second.calls) {
@@ -443,6 +483,7 @@ std::vector<Row> rowsOf(const Measures& m) {
         const double bytes = m.at(name).peakBytes;
         return Figure{bytes, fixed(bytes / (1 << 20), 1) + " MiB"};
     };
+    const auto megabytes = [](double bytes) { return Figure{bytes, fixed(bytes / 1e6, 1) + " MB"}; };
     // The marginal time and instructions of one invoice: the whole batch less the batch of one, over the others.
     const auto batchesOf = [&](std::size_t lines) {
         const std::string suffix = "/lines:" + std::to_string(lines);
@@ -481,8 +522,11 @@ std::vector<Row> rowsOf(const Measures& m) {
     for (const auto& [name, printout] : {std::pair{"statement of invoices", "invoices"}, {"tax book", "taxbook"}}) {
         const std::string big = std::string(printout) + "/100000";
         const std::string small = std::string(printout) + "/10000";
-        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 12});
+        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 11});
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
+        // A walk in the order of an index over tables far larger than the blocks kept reads each byte about once.
+        rows.push_back({std::string(name) + ", 100,000 rows, bytes read / its tables' bytes",
+                        megabytes(m.at(big).bytesRead), megabytes(m.at(big).tableBytes), 6});
     }
     rows.push_back({"batch of " + thousands(invoicesFor(200'000)) + " invoices, per invoice, 200,000 / 5,000 lines",
                     perInvoice(200'000), perInvoice(5'000), 1, instructionsPerInvoice(200'000),

@@ -1,12 +1,10 @@
 #include "host/tables/dbf.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "host/tables/dbf_header.h"
 #include "host/tables/fingerprints.h"
 #include "host/tables/memo_file.h"
+#include "host/tables/record_blocks.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
@@ -100,170 +99,6 @@ std::optional<std::filesystem::path> memoFileOf(std::string_view table,
     return std::nullopt;
 }
 
-/// The header that a file holds `now` differs from the one that it was `opened` with in more than the count and the
-/// date of its records.
-bool hasOtherLayout(std::string_view now, std::string_view opened) {
-    return now.size() != opened.size() || now.substr(DbfHeader::layoutFrom) != opened.substr(DbfHeader::layoutFrom);
-}
-
-/// The records of a file on disk, read a block at a time. A walk through the file in turn reads into a few buffers
-/// that are used again, so that the memory stays the same however much of the file it reads. A walk in an order that
-/// comes upon the records out of turn keeps the blocks that it reads, up to a limit, since it comes back to them;
-/// beyond it, the block of each record that it misses is read into one place of its own. Every reading is of whole
-/// blocks, which a fingerprint each compares with what they held before. A file cut under a running job gives a short
-/// read, which is an error: no record is ever taken from bytes that the file no longer holds.
-class RecordBlocks {
-public:
-    RecordBlocks(std::unique_ptr<DataFile> file, std::string header, std::size_t recordSize, std::size_t recordCount)
-        : file_(std::move(file)),
-          header_(std::move(header)),
-          recordSize_(recordSize),
-          recordCount_(recordCount),
-          perBlock_(std::max<std::size_t>(1, blockBytes / recordSize)) {}
-
-    const DataFile& file() const { return *file_; }
-    const std::string& header() const { return header_; }
-    std::size_t perBlock() const { return perBlock_; }
-    /// Goes up whenever bytes that `record` gave may have been overwritten.
-    std::size_t loads() const { return loads_; }
-
-    /// Good until the next call.
-    std::string_view record(int record) {
-        const std::size_t index = static_cast<std::size_t>(record - 1);
-        const std::size_t first = index / perBlock_ * perBlock_;
-        const std::size_t previous = std::exchange(previous_, index);
-        if (current_ == nullptr || current_->first != first) {
-            current_ = find(first);
-            if (current_ == nullptr) current_ = &load(first, isInTurn(previous, index));
-        }
-        const std::string_view bytes =
-            std::string_view(current_->bytes).substr((index - first) * recordSize_, recordSize_);
-        if (current_ == &alone_) {
-            fingerprints_.use(index / perBlock_, current_->bytes.size() / recordSize_, index - first, bytes);
-        }
-        return bytes;
-    }
-
-    bool isRebuilt() const { return hasOtherLayout(file_->read(0, header_.size()), header_); }
-
-    /// Fills `into` with the records from the one of index `first`, counted from 0. Safe from several threads at once.
-    /// Of a file read through, the header is read again where a reading ends a stretch of `headerStretch` bytes of
-    /// records, and at the last record: after every few megabytes rather than after every reading, so that a reading
-    /// through reads little more than the file.
-    void read(std::size_t first, std::span<char> into) const {
-        const std::size_t end = first + into.size() / recordSize_;
-        const std::size_t perStretch = std::max<std::size_t>(1, headerStretch / recordSize_);
-        read(first, into, end == recordCount_ || first / perStretch != end / perStretch);
-    }
-
-    /// The job's own change to the bytes of a record that it has read.
-    void rewrite(std::size_t index, std::string_view before, std::string_view after) {
-        fingerprints_.rewrite(index / perBlock_, index % perBlock_, before, after);
-    }
-
-private:
-    static constexpr std::size_t blockBytes = std::size_t{16} << 10;
-    static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs
-    /// Enough for the whole file of most tables that a printout walks in an order.
-    static constexpr std::size_t keptLimit = std::size_t{12} << 20;
-    static constexpr std::size_t headerStretch = std::size_t{4} << 20;
-
-    struct Block {
-        std::size_t first = std::string::npos;  ///< The index of its first record, counted from 0
-        std::string bytes;
-    };
-
-    /// A walk through the file in turn, either way, that may skip a few records that it does not show.
-    bool isInTurn(std::size_t previous, std::size_t index) const {
-        const std::size_t apart = index > previous ? index - previous : previous - index;
-        return previous != std::string::npos && apart <= std::max<std::size_t>(1, perBlock_ / 2);
-    }
-
-    const Block* find(std::size_t first) const {
-        for (const Block& block : ring_) {
-            if (block.first == first) return &block;
-        }
-        if (alone_.first == first) return &alone_;
-        const auto kept = kept_.find(first);
-        return kept != kept_.end() && kept->second.first == first ? &kept->second : nullptr;
-    }
-
-    /// Read in turn, the records that follow are in the block; out of turn, most are not, but the walk comes back.
-    const Block& load(std::size_t first, bool inTurn) {
-        if (inTurn) return load(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first, true);
-        if (keptBytes_ < keptLimit) {
-            const Block& kept = load(kept_[first], first, true);
-            keptBytes_ += kept.bytes.size();
-            return kept;
-        }
-        // The header is read again after as many such blocks as a block holds records: after each, it would double
-        // the system calls of a walk that misses nearly every record.
-        return load(alone_, first, ++readAlone_ % perBlock_ == 0, false);
-    }
-
-    const Block& load(Block& block, std::size_t first, bool withHeader, bool whole = true) {
-        ++loads_;
-        block.first = std::string::npos;
-        block.bytes.resize(std::min(perBlock_, recordCount_ - first) * recordSize_);
-        read(first, block.bytes, withHeader, whole);
-        block.first = first;
-        return block;
-    }
-
-    /// Whole blocks are read straight into `into`; a block of which it takes only some records is read whole beside.
-    void read(std::size_t first, std::span<char> into, bool withHeader, bool whole = true) const {
-        const std::size_t end = first + into.size() / recordSize_;
-        const auto place = [&](std::size_t index) { return into.subspan((index - first) * recordSize_); };
-        const std::size_t wholeFrom =
-            first % perBlock_ == 0 ? first : std::min((first / perBlock_ + 1) * perBlock_, end);
-        const std::size_t wholeTo = end == recordCount_ ? end : std::max(wholeFrom, end / perBlock_ * perBlock_);
-        if (first < wholeFrom) readPart(first, wholeFrom, place(first));
-        if (wholeFrom < wholeTo) {
-            readWhole(wholeFrom, place(wholeFrom).first((wholeTo - wholeFrom) * recordSize_), whole);
-        }
-        if (wholeTo < end) readPart(wholeTo, end, place(wholeTo));
-        // Read after the records, so that records read from a file rebuilt meanwhile are not used for long.
-        if (withHeader && isRebuilt()) throw Error("the file has been rebuilt since it was read");
-    }
-
-    /// Reads whole blocks from the one whose first record has index `first`, the last one perhaps the file's last.
-    void readWhole(std::size_t first, std::span<char> into, bool whole = true) const {
-        if (file_->readInto(header_.size() + first * recordSize_, into) != into.size()) {
-            throw Error("the file has been cut short since it was opened");
-        }
-        const std::size_t blockSize = perBlock_ * recordSize_;
-        for (std::size_t at = 0; at < into.size(); at += blockSize) {
-            const std::string_view block(into.data() + at, std::min(blockSize, into.size() - at));
-            const auto record = [&](std::size_t place) { return block.substr(place * recordSize_, recordSize_); };
-            fingerprints_.note((first + at / recordSize_) / perBlock_, block.size() / recordSize_, record, whole);
-        }
-    }
-
-    /// The records from `first` to `end`, which lie within one block.
-    void readPart(std::size_t first, std::size_t end, std::span<char> into) const {
-        const std::size_t blockFirst = first / perBlock_ * perBlock_;
-        std::string block(std::min(perBlock_, recordCount_ - blockFirst) * recordSize_, '\0');
-        readWhole(blockFirst, block);
-        std::memcpy(into.data(), block.data() + (first - blockFirst) * recordSize_, (end - first) * recordSize_);
-    }
-
-    std::unique_ptr<DataFile> file_;
-    std::string header_;
-    std::size_t recordSize_;
-    std::size_t recordCount_;
-    std::size_t perBlock_;
-    std::array<Block, ringSize> ring_;
-    std::size_t next_ = 0;  ///< The place in the ring to be read into next
-    std::unordered_map<std::size_t, Block> kept_;
-    std::size_t keptBytes_ = 0;
-    Block alone_;                ///< The last block read out of turn beyond the limit of those kept
-    std::size_t readAlone_ = 0;  ///< How many blocks have been read into it
-    const Block* current_ = nullptr;
-    std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
-    std::size_t loads_ = 0;
-    mutable Fingerprints fingerprints_;
-};
-
 /// The file's bytes: held in memory, or read from the file as they are used.
 struct DbfBytes {
     std::string held;
@@ -292,7 +127,10 @@ public:
           recoding_(page),
           memos_(std::move(memos)),
           notices_(notices) {
-        if (bytes.reader) blocks_.emplace(std::move(bytes.reader), header_, recordSize_, recordCount_);
+        if (bytes.reader) {
+            blocks_.emplace(std::move(bytes.reader),
+                            RecordLayout{.header = header_, .recordSize = recordSize_, .recordCount = recordCount_});
+        }
     }
 
     Text memo(std::string_view cell) const override {
@@ -308,32 +146,27 @@ public:
     std::string_view record(int record) const override {
         // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked
         // is decided once for all of them, until a block is read again.
-        if (record == last_.record && loads() == last_.loads) return last_.bytes;
-        const std::string_view bytes = stored(record);
-        last_ = {.record = record, .loads = loads(), .bytes = bytes};
-        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
-        if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
-            scratch_.assign(bytes);
+        if (record == last_.record && last_.held.isCurrent()) return last_.bytes;
+        last_ = {.record = record, .held = held(record)};
+        last_.bytes = last_.held.bytes();
+        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(last_.bytes, isBeyondAscii);
+        if (recoded || hasZeros(last_.bytes) || mayHoldStars(last_.bytes)) {
+            scratch_.assign(last_.bytes);
             inMemory(scratch_);
             last_.bytes = scratch_;
         }
         return last_.bytes;
     }
 
-    std::string_view stored(int record) const override {
-        const std::string_view bytes =
-            blocks_ ? blocks_->record(record) : std::string_view(held_).substr(offsetOf(record), recordSize_);
-        checkMark(bytes);
-        return bytes;
-    }
+    std::string_view stored(int record) const override { return held(record).bytes(); }
 
     bool readsStored() const override { return blocks_.has_value(); }
-    int storedRun() const override { return blocks_ ? static_cast<int>(blocks_->perBlock()) : 1; }
+    int storedRun() const override { return blocks_ ? static_cast<int>(blocks_->reader().perBlock()) : 1; }
 
     int readStored(int first, std::span<char> into) const override {
         const std::size_t index = static_cast<std::size_t>(first - 1);
         const std::size_t count = std::min(into.size() / recordSize_, recordCount_ - std::min(index, recordCount_));
-        blocks_->read(index, into.first(count * recordSize_));
+        blocks_->reader().read(index, into.first(count * recordSize_));
         for (std::size_t i = 0; i < count; ++i) {
             checkMark(std::string_view(into.data() + i * recordSize_, recordSize_));
         }
@@ -352,8 +185,8 @@ public:
 
     void check(bool toLock) const override {
         if (!blocks_) return;
-        const DataFile& file = blocks_->file();
-        if (toLock && (file.isUnlinked() || blocks_->isRebuilt())) {
+        const DataFile& file = blocks_->reader().file();
+        if (toLock && (file.isUnlinked() || blocks_->reader().isRebuilt())) {
             throw Error("the file has been rebuilt since it was read");
         }
         if (file.size() < offsetOf(static_cast<int>(recordCount_) + 1)) {
@@ -400,7 +233,14 @@ public:
     }
 
 private:
-    std::size_t loads() const { return blocks_ ? blocks_->loads() : 0; }
+    /// The record as its file holds it, checked.
+    HeldRecord held(int record) const {
+        const HeldRecord held =
+            blocks_ ? blocks_->record(record)
+                    : HeldRecord(std::string_view(held_).substr(offsetOf(record), recordSize_), neverLoaded_);
+        checkMark(held.bytes());
+        return held;
+    }
 
     /// A record that another holds stays as it is, which the user is told, with the holder where the system says.
     void tellLocked(int record) const {
@@ -488,13 +328,14 @@ private:
     mutable bool noticedLacking_ = false;
     mutable bool noticedStars_ = false;
     mutable std::string scratch_;
-    /// The last record that `record` gave, and where it lies.
+    /// The last record that `record` gave, where its file's bytes lie, and as the table keeps it.
     struct Given {
         int record = -1;
-        std::size_t loads = 0;
+        HeldRecord held;
         std::string_view bytes;
     };
     mutable Given last_;
+    static constexpr std::size_t neverLoaded_ = 0;  ///< A file held whole is never read again
     mutable std::optional<RecordBlocks> blocks_;
     std::map<int, std::string> lockedStored_;  ///< The bytes of each locked record as its file holds them
     std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.

@@ -49,29 +49,46 @@ std::uint32_t sumOf(std::string_view bytes) {
     return mixedSum(bytes);
 }
 
+bool Fingerprints::isSummedWhole(std::size_t index) const {
+    const std::lock_guard guard(mutex_);
+    const Seen& seen = seenOf(index);
+    return seen.read && !seen.runs;
+}
+
 void Fingerprints::use(std::size_t index, std::size_t count, std::size_t place, std::string_view bytes) {
     const std::lock_guard guard(mutex_);
     Seen& seen = seenOf(index);
-    if (!seen.read) {
-        seen.read = true;
-        seen.used.assign(count, false);
-    }
-    if (seen.used.empty() || seen.used[place]) return;
-    seen.used[place] = true;
-    seen.sum += weighed(place, bytes);
+    if (!seen.read) startRuns(seen, count);
+    if (!seen.runs || seen.runs->used[place]) return;
+    seen.runs->used[place] = true;
+    seen.runs->sums[runOf(place)] += weighed(place, bytes);
 }
 
 bool Fingerprints::isUsed(std::size_t index, std::size_t place) const {
     const std::lock_guard guard(mutex_);
     const Seen& seen = seenOf(index);
-    return seen.read && (seen.used.empty() || seen.used[place]);
+    return seen.read && (!seen.runs || seen.runs->used[place]);
 }
 
 void Fingerprints::rewrite(std::size_t index, std::size_t place, std::string_view before, std::string_view after) {
     const std::lock_guard guard(mutex_);
     Seen& seen = seenOf(index);
-    if (!seen.read || (!seen.used.empty() && !seen.used[place])) return;
-    seen.sum += weighed(place, after) - weighed(place, before);
+    const std::uint64_t change = weighed(place, after) - weighed(place, before);
+    if (!seen.read) return;
+    if (!seen.runs) {
+        seen.sum += change;
+    } else if (seen.runs->used[place]) {
+        seen.runs->sums[runOf(place)] += change;
+    }
+}
+
+void Fingerprints::compareSums(std::uint64_t before, std::uint64_t now) {
+    if (now != before) throw TableChanged("changed while it was printed; print again");
+}
+
+void Fingerprints::startRuns(Seen& seen, std::size_t count) const {
+    seen.runs = std::make_unique<Runs>(noneUsed(count));
+    seen.read = true;
 }
 
 Fingerprints::Seen& Fingerprints::seenOf(std::size_t index) const {

@@ -307,6 +307,60 @@ TEST_F(OnDemand, AChangeToARecordThatTheJobNeverUsedDoesNotStopIt) {
     EXPECT_THAT(errorOf([&] { readAgain(); }), stopsAsChanged);
 }
 
+TEST_F(OnDemand, ARecordReadAloneIsReadWithItsRunAndComparedWithWhatItHeld) {
+    // 900 blocks of 162 records, summed whole by a reading through and then met out of turn, beyond the blocks kept:
+    // a block met first is read whole, and then each of its records with the 5 of its run, 505 bytes.
+    constexpr int perBlock = (16 << 10) / 101;
+    for (const int changed : {0, 1, -100}) {
+        const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
+        const auto table = db::openDbf(file, {});
+        const int number = table->columnOf("NUMER");
+        const int name = table->columnOf("NAZWA");
+        EXPECT_THAT(table->matches({number}, std::vector<Value>{5.0}), IsEmpty());
+        for (int block = 0; block < 850; ++block) EXPECT_EQ(table->get(block * perBlock + 1, number), 1);
+        // The 101st record of block 880, among the 101st to the 105th, and the first of block 870.
+        const int used = 880 * perBlock + 101;
+        const auto readAgain = [&] {
+            EXPECT_EQ(table->get(870 * perBlock + 1, number), 1);
+            return table->get(used, name).text().trimmedRight();
+        };
+        EXPECT_EQ(readAgain(), "");
+        const std::uint64_t before = test::bytesReadSoFar();
+        EXPECT_EQ(readAgain(), "");
+        // Two runs, the header perhaps, and what the count itself reads of the kernel's, far from a block of 16 KB.
+        EXPECT_LE(test::bytesReadSoFar() - before, 2 * 5 * 101 + 129 + 256);
+        // Another program changes the record, or another of its run, which the job read whole with its block; or
+        // the first of the block, in another run, which is not read again.
+        overwrite(file, markAt(used + changed) + 7, "zmiana");
+        if (changed < 0) {
+            EXPECT_EQ(readAgain(), "");
+        } else {
+            EXPECT_THAT(errorOf([&] { readAgain(); }), stopsAsChanged) << changed;
+        }
+    }
+}
+
+TEST_F(OnDemand, ARecordReadAloneFromTheBytesThatACutFileNoLongerHoldsIsAnError) {
+    // More blocks than are kept: those met last out of turn are read record by record, with their runs.
+    constexpr int perBlock = (16 << 10) / 101;
+    const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
+    database.addFolder(folder.path());
+    const AreaNumber area = database.open("OBROTYT", {.order = 0});
+    for (int block = 0; block < 850; ++block) {
+        database.DBGOTO(area, block * perBlock + 1);
+        EXPECT_EQ(get(area, "NUMER"), 1);
+    }
+    // Cut within the run of the 11th to the 15th record of block 880.
+    const int first = 880 * perBlock;
+    std::filesystem::resize_file(file, markAt(first + 13));
+    database.DBGOTO(area, first + 6);
+    EXPECT_EQ(get(area, "NUMER"), 1);
+    for (const int record : {first + 11, first + 100}) {
+        EXPECT_THAT(errorOf([&] { database.DBGOTO(area, record); }),
+                    HasSubstr("obrotyt.dbf, record " + std::to_string(record) + ": the file has been cut short"));
+    }
+}
+
 TEST_F(OnDemand, AWriteBeyondTheLimitOfFileSizesIsAnErrorAndChangesNothing) {
     // As `ulimit -f 8` leaves it, and the command, which is not to be killed by the signal of such a write.
     const auto file = writeLines(faAndWz());

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "host/tables/file.h"
+#include "host/tables/fingerprints.h"
+
+namespace selvane::standin::db {
+
+/// How a file of records is laid out: its header, and records of one size after it.
+struct RecordLayout {
+    std::string header;
+    std::size_t recordSize = 0;
+    std::size_t recordCount = 0;
+};
+
+/// The header that a file holds `now` differs from the one that it was `opened` with in more than the count and the
+/// date of its records.
+bool hasOtherLayout(std::string_view now, std::string_view opened);
+
+/// The records of a file on disk as they are read, whole blocks or runs of a few records, each compared by its
+/// fingerprint with what it held before, so that a table changed under a running job is noticed: no record is ever
+/// taken from two states of the file. A file cut under a running job gives a short read, which is an error: no record
+/// is ever taken from bytes that the file no longer holds. Every call is const and safe from several threads at once:
+/// what it changes is the fingerprints, which lock. A reading through is open to all; the readings of records one by
+/// one, which mark the records that the job uses, are those of RecordBlocks alone.
+class BlockReader {
+public:
+    static constexpr std::size_t blockBytes = std::size_t{16} << 10;
+    /// What a record read alone is read with: the others of its run, whose sum is one.
+    static constexpr std::size_t runBytes = 512;
+
+    BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout);
+
+    const DataFile& file() const { return *file_; }
+    std::size_t recordSize() const { return layout_.recordSize; }
+    std::size_t perBlock() const { return perBlock_; }
+    /// The index of the first record of the block that holds the one of index `index`, counted from 0.
+    std::size_t blockFirst(std::size_t index) const { return index / perBlock_ * perBlock_; }
+    /// The records of the block whose first record has index `first`: the last block may hold fewer.
+    std::size_t recordsFrom(std::size_t first) const;
+
+    bool isRebuilt() const;
+
+    /// Fills `into` with the records from the one of index `first`, counted from 0. Of a file read through, the header
+    /// is read again where a reading ends a stretch of `headerStretch` bytes of records, and at the last record: after
+    /// every few megabytes rather than after every reading, so that a reading through reads little more than the file.
+    void read(std::size_t first, std::span<char> into) const;
+
+private:
+    friend class RecordBlocks;
+
+    /// Fills `into` with the whole block whose first record has index `first`, and then reads the header `withHeader`.
+    void readBlock(std::size_t first, std::span<char> into, bool withHeader) const;
+    /// The record of index `index` read alone, with the others of its run, into `into`; returns the index of the first
+    /// record read. Of a block that has been read whole, the first record read alone brings the whole block, whose sum
+    /// is compared, and its runs are summed; the others read the run alone.
+    std::size_t readAlone(std::size_t index, std::string& into, bool withHeader) const;
+    /// The record of index `index`, which `readAlone` read as `bytes`, is used by the job from now on.
+    void use(std::size_t index, std::string_view bytes) const;
+    /// The job's own change to the bytes of a record that it has read.
+    void rewrite(std::size_t index, std::string_view before, std::string_view after) const;
+
+    static constexpr std::size_t headerStretch = std::size_t{4} << 20;
+
+    /// Where the whole blocks among the records from `first` to `end` begin and end: the records before and after them
+    /// lie in blocks of which a reading takes only some.
+    struct WholeBlocks {
+        std::size_t from;
+        std::size_t to;
+    };
+
+    /// Whether a reading through that ends at `end` ends a stretch, after which the header is read again.
+    bool endsStretch(std::size_t first, std::size_t end) const;
+    void read(std::size_t first, std::span<char> into, bool withHeader) const;
+    /// The index of the first record of the run that holds the one of index `index`.
+    std::size_t runFirst(std::size_t index) const;
+    /// Reads the run of the record of index `index` into `into`: false, and nothing compared, when the block is summed
+    /// whole, and must be read whole to be compared.
+    bool readRun(std::size_t index, std::string& into) const;
+    /// Reads the block whose first record has index `first` whole, to be read in runs from now on; returns `first`.
+    std::size_t readRefined(std::size_t first, std::string& into) const;
+    /// The parts of a block that `bytes` hold from its place `from` on, by their places in the block.
+    auto partsOf(std::string_view bytes, std::size_t from) const {
+        return [bytes, from, size = layout_.recordSize](std::size_t place) {
+            return bytes.substr((place - from) * size, size);
+        };
+    }
+    WholeBlocks wholeBlocksOf(std::size_t first, std::size_t end) const;
+    void readBlocks(std::size_t first, std::span<char> into) const;
+    /// Compares the whole blocks that `blocks` hold, from the one whose first record has index `first`, with what
+    /// they held before, and keeps their sums.
+    void noteBlocks(std::size_t first, std::span<const char> blocks) const;
+    void readPart(std::size_t first, std::size_t end, std::span<char> into) const;
+    /// Exactly `into.size()` bytes of records from the one of index `first`, or an Error when the file is cut.
+    void readExactly(std::size_t first, std::span<char> into) const;
+    void checkHeader() const;
+
+    std::unique_ptr<DataFile> file_;
+    RecordLayout layout_;
+    std::size_t perBlock_;
+    std::size_t perRun_;
+    mutable Fingerprints fingerprints_;
+};
+
+/// The bytes of a record where the blocks hold them, good until another block is read into their place: `isCurrent`
+/// tells whether it still is, and `bytes` refuses one that is not where assertions are on.
+class HeldRecord {
+public:
+    HeldRecord() = default;
+    HeldRecord(std::string_view bytes, const std::size_t& loads) : bytes_(bytes), loads_(&loads), at_(loads) {}
+
+    bool isCurrent() const { return loads_ != nullptr && *loads_ == at_; }
+    std::string_view bytes() const {
+        assert(isCurrent() && "a record's bytes were used after their place had been read into again");
+        return bytes_;
+    }
+
+private:
+    std::string_view bytes_;
+    const std::size_t* loads_ = nullptr;
+    std::size_t at_ = 0;
+};
+
+/// The records of a file on disk as a job walks them, one thread at a time. A walk through the file in turn reads into
+/// a few blocks that are used again, so that the memory stays the same however much of the file it reads. A walk in
+/// an order that comes upon the records out of turn keeps the blocks that it reads, up to a limit, since it comes back
+/// to them; beyond it, each record that it misses is read alone, with the few of its run, into one place of its own.
+class RecordBlocks {
+public:
+    RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout) : reader_(std::move(file), std::move(layout)) {}
+
+    /// What may be read from several threads at once.
+    const BlockReader& reader() const { return reader_; }
+    RecordBlocks(const RecordBlocks&) = delete;
+    RecordBlocks& operator=(const RecordBlocks&) = delete;
+
+    /// The record of number `record`, counted from 1.
+    HeldRecord record(int record);
+
+    /// The job's own change to the bytes of a record that it has read.
+    void rewrite(std::size_t index, std::string_view before, std::string_view after) const {
+        reader_.rewrite(index, before, after);
+    }
+
+private:
+    static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs
+    /// Enough for the whole file of most tables that a printout walks in an order.
+    static constexpr std::size_t keptLimit = std::size_t{12} << 20;
+
+    struct Block {
+        std::size_t first = std::string::npos;  ///< The index of its first record, counted from 0
+        std::string bytes;
+    };
+
+    bool holds(const Block& block, std::size_t index) const {
+        return block.first != std::string::npos && index >= block.first &&
+               index - block.first < block.bytes.size() / reader_.recordSize();
+    }
+    /// A walk through the file in turn, either way, that may skip a few records that it does not show.
+    bool isInTurn(std::size_t previous, std::size_t index) const;
+    const Block* find(std::size_t index) const;
+    /// Read in turn, the records that follow are in the block; out of turn, most are not, but the walk comes back.
+    const Block& load(std::size_t index, bool inTurn);
+    const Block& loadBlock(Block& block, std::size_t first, bool withHeader);
+    const Block& loadAlone(std::size_t index);
+
+    BlockReader reader_;
+    std::array<Block, ringSize> ring_;
+    std::size_t next_ = 0;  ///< The place in the ring to be read into next
+    std::unordered_map<std::size_t, Block> kept_;
+    std::size_t keptBytes_ = 0;
+    Block alone_;                ///< The last record read out of turn beyond the limit of those kept, with its run
+    std::size_t readAlone_ = 0;  ///< How many times it has been read into
+    const Block* current_ = nullptr;
+    std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
+    std::size_t loads_ = 0;                     ///< Goes up whenever bytes that `record` gave may have been overwritten
+};
+
+}  // namespace selvane::standin::db
