@@ -265,7 +265,7 @@ void checkRows(const PngHeader& header, const std::filesystem::path& file) {
     }
     if (status == Z_STREAM_END) {
         const auto read = static_cast<std::size_t>(reinterpret_cast<const char*>(stream.next_in) - header.rows.data());
-        if (bigEndian(header.rows, read - 4) != sum) status = Z_DATA_ERROR;
+        if (bigEndian<std::uint32_t>(header.rows, read - 4) != sum) status = Z_DATA_ERROR;
     }
     inflateEnd(&stream);
     if (!filtersKnown) fail(file, "damaged: row " + std::to_string(rows.rowsRead() + 1) + " has an unknown filter");
