@@ -1,4 +1,4 @@
-#include "host/printer/cups_queue.h"
+#include "host/output/cups_queue.h"
 
 #include <cups/cups.h>
 #include <strings.h>
