@@ -2,9 +2,9 @@
 
 #include <ostream>
 
+#include "host/delivery/pending_file.h"
+#include "host/delivery/safe_text.h"
 #include "host/modules/module.h"
-#include "host/output/pending_file.h"
-#include "host/output/safe_text.h"
 #include "host/session/script.h"
 #include "platform/error.h"
 

@@ -8,10 +8,10 @@
 #include <set>
 #include <string_view>
 
+#include "host/delivery/file_names.h"
+#include "host/delivery/receipts.h"
 #include "host/mail/mail_account.h"
 #include "host/mail/mail_module.h"
-#include "host/output/file_names.h"
-#include "host/output/receipts.h"
 #include "host/page/output.h"
 #include "platform/morvik.h"
 

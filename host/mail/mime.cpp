@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "host/output/owned.h"
-#include "host/output/safe_text.h"
+#include "host/delivery/owned.h"
+#include "host/delivery/safe_text.h"
 #include "host/session/excerpt.h"
 #include "platform/error.h"
 

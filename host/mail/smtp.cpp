@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "host/output/owned.h"
-#include "host/output/safe_text.h"
+#include "host/delivery/owned.h"
+#include "host/delivery/safe_text.h"
 #include "platform/error.h"
 
 namespace selvane::standin {

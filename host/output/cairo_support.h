@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host/output/owned.h"
+#include "host/delivery/owned.h"
 #include "platform/error.h"
 
 namespace selvane::standin {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "host/delivery/receipts.h"
 #include "host/mail/mail_account.h"
-#include "host/output/receipts.h"
 #include "host/page/output.h"
 
 namespace selvane::standin {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "host/delivery/pending_file.h"
 #include "host/output/dump.h"
 #include "host/output/pdf_writer.h"
-#include "host/output/pending_file.h"
 #include "host/output/raster_module.h"
 
 namespace selvane::standin {

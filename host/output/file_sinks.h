@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
+#include "host/delivery/file_names.h"
+#include "host/delivery/pending_file.h"
+#include "host/delivery/receipts.h"
 #include "host/fonts/fonts.h"
-#include "host/output/file_names.h"
-#include "host/output/pending_file.h"
-#include "host/output/receipts.h"
 #include "host/page/output.h"
 
 namespace selvane::standin {

@@ -4,7 +4,7 @@
 #include <hb-subset.h>
 
 #include "host/bytes/byte_order.h"
-#include "host/output/owned.h"
+#include "host/delivery/owned.h"
 #include "platform/error.h"
 
 namespace selvane::standin::pdf {

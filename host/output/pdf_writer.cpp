@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "host/output/safe_text.h"
+#include "host/delivery/safe_text.h"
 
 namespace selvane::standin {
 namespace {

@@ -1,7 +1,7 @@
 #include "host/output/print_queue.h"
 
 #include "host/modules/module.h"
-#include "host/printer/cups_queue.h"
+#include "host/output/cups_queue.h"
 
 namespace selvane::standin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "host/bytes/text_file.h"
 #include "host/services/company_facts.h"
 #include "host/services/replacer.h"
-#include "host/services/text_file.h"
 #include "host/services/transactions.h"
 #include "host/services/xml.h"
 

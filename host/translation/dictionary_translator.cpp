@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "host/services/text_file.h"
+#include "host/bytes/text_file.h"
 #include "host/session/excerpt.h"
 
 namespace selvane::standin {

@@ -10,7 +10,7 @@
 #include "host/mail/mail_module.h"
 #include "host/modules/elf_file.h"
 #include "host/modules/seal.h"
-#include "host/printer/cups_queue.h"
+#include "host/output/cups_queue.h"
 #include "platform/error.h"
 #include "support/paths.h"
 #include "support/process.h"

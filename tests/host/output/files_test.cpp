@@ -8,8 +8,8 @@
 
 #include <csignal>
 
+#include "host/delivery/pending_file.h"
 #include "host/output/dump.h"
-#include "host/output/pending_file.h"
 #include "platform/error.h"
 #include "support/handmade_sheets.h"
 #include "support/paths.h"

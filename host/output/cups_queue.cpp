@@ -1,4 +1,4 @@
-#include "host/printer/cups_queue.h"
+#include "host/output/cups_queue.h"
 
 #include <cups/cups.h>
 #include <strings.h>
@@ -7,9 +7,9 @@
 #include <cmath>
 #include <vector>
 
+#include "host/delivery/owned.h"
+#include "host/delivery/safe_text.h"
 #include "host/modules/module.h"
-#include "host/output/owned.h"
-#include "host/output/safe_text.h"
 #include "host/session/excerpt.h"
 #include "platform/error.h"
 

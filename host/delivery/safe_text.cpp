@@ -1,4 +1,4 @@
-#include "host/output/safe_text.h"
+#include "host/delivery/safe_text.h"
 
 #include <algorithm>
 

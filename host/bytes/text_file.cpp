@@ -1,4 +1,4 @@
-#include "host/services/text_file.h"
+#include "host/bytes/text_file.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
-#include "host/output/file_names.h"
+#include "host/delivery/file_names.h"
 
-#include "host/output/safe_text.h"
+#include "host/delivery/safe_text.h"
 #include "platform/numbers.h"
 
 namespace selvane::standin {

@@ -1,4 +1,4 @@
-#include "host/output/pending_file.h"
+#include "host/delivery/pending_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
