@@ -524,7 +524,8 @@ std::vector<Row> rowsOf(const Measures& m) {
         const std::string small = std::string(printout) + "/10000";
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 11});
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
-        // A walk in the order of an index over tables far larger than the blocks kept reads each byte about once.
+        // A walk in the order of an index over tables far larger than the blocks kept reads each record that it meets
+        // out of turn with the few hundred bytes around it rather than its whole block: at most six times its tables.
         rows.push_back({std::string(name) + ", 100,000 rows, bytes read / its tables' bytes",
                         megabytes(m.at(big).bytesRead), megabytes(m.at(big).tableBytes), 6});
     }
