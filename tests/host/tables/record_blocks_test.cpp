@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <latch>
 #include <thread>
 
 #include "dbf_writer.h"
@@ -62,6 +63,51 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
 #else
     for (const auto& read : reads) EXPECT_DEATH(std::thread(read).join(), "thread other than their reader's");
 #endif
+}
+
+TEST(BlockReader, ReadsFromSeveralThreadsAtOnceWhatItReadsInTurn) {
+    // 42,000 records of 101 bytes, 4.2 MB: past the stretch of 4 MiB after which the header is read again.
+    std::vector<std::string> records;
+    for (int i = 0; i < 42000; ++i) records.push_back(std::to_string(100000 + i) + std::string(94, 'a' + i % 26));
+    const std::string bytes = test::dbfFile({{"NUMER", 'N', 6}, {"NAZWA", 'C', 94}}, records);
+    test::TemporaryFolder folder;
+    constexpr std::size_t header = 32 + 2 * 32 + 1;
+    constexpr std::size_t size = 101;
+    const RecordBlocks blocks(std::make_unique<DataFile>(folder.write("obrotyt.dbf", bytes), DataFile::Access::Read),
+                              RecordLayout{bytes.substr(0, header), size, records.size()});
+    const std::string_view stored = std::string_view(bytes).substr(header, records.size() * size);
+
+    // Each thread reads the whole file in parts of 97 records, fewer than a block holds, from a place of its own:
+    // the threads read the same blocks side by side.
+    constexpr std::size_t threads = 8;
+    constexpr std::size_t perPart = 97;
+    std::vector<std::string> read(threads, std::string(stored.size(), '\0'));
+    std::latch start(threads);
+    std::vector<std::string> errors(threads);
+    const auto readAll = [&](std::size_t thread) {
+        start.arrive_and_wait();
+        const std::size_t parts = (records.size() + perPart - 1) / perPart;
+        try {
+            for (std::size_t part = 0; part < parts; ++part) {
+                const std::size_t first = (part + thread * 3) % parts * perPart;
+                const std::size_t count = std::min(perPart, records.size() - first);
+                blocks.reader().read(first, std::span(read[thread]).subspan(first * size, count * size));
+            }
+        } catch (const Error& error) {
+            errors[thread] = error.what();
+        }
+    };
+    std::vector<std::thread> running;
+    for (std::size_t thread = 0; thread < threads; ++thread) running.emplace_back(readAll, thread);
+    for (std::thread& thread : running) thread.join();
+    for (std::size_t thread = 0; thread < threads; ++thread) {
+        EXPECT_EQ(errors[thread], "");
+        EXPECT_TRUE(read[thread] == stored) << thread;
+    }
+
+    std::string inTurn(stored.size(), '\0');
+    blocks.reader().read(0, inTurn);
+    EXPECT_TRUE(inTurn == stored);
 }
 
 }  // namespace
