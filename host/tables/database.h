@@ -87,7 +87,7 @@ public:
     std::string placeOfField(AreaNumber area, Name field) override;
     /// `FIELDGET` by the position that `FIELDPOS` gave, for a caller that reads the same fields of many records.
     Value fieldAt(AreaNumber area, int position);
-    /// The stored bytes of the area's record, until its table changes: the same bytes hold the same fields.
+    /// The area's record as `Table::bytes` gives it, until its table reads a record or changes: same bytes, same fields
     std::string_view recordBytes(AreaNumber area);
 
     bool XQL(Name table, std::span<const Condition> conditions) override;

@@ -144,6 +144,7 @@ public:
     std::string addMemo(const Text& /*text*/) override { throw Error("the memos of a DBF file are never written"); }
 
     std::string_view record(int record) const override {
+        thread_.check();
         // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked
         // is decided once for all of them, until a block is read again.
         if (record == last_.record && last_.held.isCurrent()) return last_.bytes;
@@ -235,6 +236,7 @@ public:
 private:
     /// The record as its file holds it, checked.
     HeldRecord held(int record) const {
+        thread_.check();
         const HeldRecord held =
             blocks_ ? blocks_->record(record)
                     : HeldRecord(std::string_view(held_).substr(offsetOf(record), recordSize_), neverLoaded_);
@@ -337,6 +339,7 @@ private:
     mutable Given last_;
     static constexpr std::size_t neverLoaded_ = 0;  ///< A file held whole is never read again
     mutable std::optional<RecordBlocks> blocks_;
+    OwnThread thread_;                         ///< The only one that may call `record` and `stored`
     std::map<int, std::string> lockedStored_;  ///< The bytes of each locked record as its file holds them
     std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.
 };

@@ -139,6 +139,7 @@ void BlockReader::checkHeader() const {
 }
 
 HeldRecord RecordBlocks::record(int record) {
+    thread_.check();
     const std::size_t index = static_cast<std::size_t>(record - 1);
     const std::size_t previous = std::exchange(previous_, index);
     if (current_ == nullptr || !holds(*current_, index)) {

@@ -128,10 +128,22 @@ private:
     std::size_t at_ = 0;
 };
 
-/// The records of a file on disk as a job walks them, one thread at a time. A walk through the file in turn reads into
-/// a few blocks that are used again, so that the memory stays the same however much of the file it reads. A walk in
-/// an order that comes upon the records out of turn keeps the blocks that it reads, up to a limit, since it comes back
-/// to them; beyond it, each record that it misses is read alone, with the few of its run, into one place of its own.
+/// The thread that made a reader which only it may use: a call from another fails where assertions are on. A thread
+/// is told by a byte of its own, whose address costs less to take than the thread's number.
+class OwnThread {
+public:
+    void check() const { assert(&mark == owner_ && "records were walked from a thread other than their reader's"); }
+
+private:
+    static inline thread_local const char mark = 0;
+    [[maybe_unused]] const char* owner_ = &mark;  // unread where assertions are off
+};
+
+/// The records of a file on disk as a job walks them, by the thread that made them alone. A walk through the file in
+/// turn reads into a few blocks that are used again, so that the memory stays the same however much of the file it
+/// reads. A walk in an order that comes upon the records out of turn keeps the blocks that it reads, up to a limit,
+/// since it comes back to them; beyond it, each record that it misses is read alone, with the few of its run, into one
+/// place of its own.
 class RecordBlocks {
 public:
     RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout) : reader_(std::move(file), std::move(layout)) {}
@@ -141,7 +153,7 @@ public:
     RecordBlocks(const RecordBlocks&) = delete;
     RecordBlocks& operator=(const RecordBlocks&) = delete;
 
-    /// The record of number `record`, counted from 1.
+    /// The record of number `record`, counted from 1. Only from the thread that made the blocks.
     HeldRecord record(int record);
 
     /// The job's own change to the bytes of a record that it has read.
@@ -172,6 +184,7 @@ private:
     const Block& loadAlone(std::size_t index);
 
     BlockReader reader_;
+    OwnThread thread_;
     std::array<Block, ringSize> ring_;
     std::size_t next_ = 0;  ///< The place in the ring to be read into next
     std::unordered_map<std::size_t, Block> kept_;

@@ -12,7 +12,9 @@ namespace selvane::standin::db {
 
 /// A table's records as its questions and indexes read them. Records count from 1. The first `storedRecords()` are
 /// those of a file, which can also be read as the file stores them, a run at a time. Unless they say otherwise, the
-/// calls throw an Error that names the table and, where they are at fault, the record and the field.
+/// calls throw an Error that names the table and, where they are at fault, the record and the field. Those that read
+/// a record, `isLive`, `kept`, `keyOfRecord` and `stored`, only from the thread that made the records; `readStored`
+/// from several at once.
 class Records {
 public:
     static constexpr char deletionMark = '*';

@@ -51,7 +51,7 @@ public:
     virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
 
     /// For a table whose records stay in their file and are read when they are used: the bytes of one, as a table
-    /// keeps them, good until the next call.
+    /// keeps them, good until the next call. Like `stored`, only from the thread that made the storage.
     virtual std::string_view record(int /*record*/) const { return {}; }
     /// The same record as its file holds it, before the table's changes to it, good until the next call. A cell of
     /// it that `keepsAsStored` accepts is what `record` gives for it; the others may differ.

@@ -48,7 +48,7 @@ public:
     /// can no longer be read from.
     void check(bool toLock) const;
     void check() const override { check(false); }
-    /// As stored, behind the deletion mark; empty past the last record. Valid until the table changes.
+    /// As kept, behind the deletion mark; empty past the last record. Good until the table reads a record or changes.
     std::string_view bytes(int record) const { return bytesOf(record); }
 
     /// Adds a record that the table holds itself, whatever the storage: a file is never written by it.

@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <latch>
+#include <thread>
+
 #include "dbf_writer.h"
+#include "host/tables/dbf.h"
 #include "support/process.h"
 
 namespace selvane::standin::db {
@@ -13,14 +18,16 @@ struct Walked {
     Walked() {
         std::vector<std::string> records;
         for (int i = 1; i <= 2000; ++i) records.push_back(std::to_string(1000 + i) + std::string(96, ' '));
-        const std::string bytes = test::dbfFile({{"NUMER", 'N', 4}, {"NAZWA", 'C', 96}}, records);
-        const auto path = folder.write("obrotyt.dbf", bytes);
+        bytes = test::dbfFile({{"NUMER", 'N', 4}, {"NAZWA", 'C', 96}}, records);
+        path = folder.write("obrotyt.dbf", bytes);
         constexpr std::size_t header = 32 + 2 * 32 + 1;
         blocks = std::make_unique<RecordBlocks>(std::make_unique<DataFile>(path, DataFile::Access::Read),
                                                 RecordLayout{bytes.substr(0, header), 101, records.size()});
     }
 
     test::TemporaryFolder folder;
+    std::string bytes;
+    std::filesystem::path path;
     std::unique_ptr<RecordBlocks> blocks;
 };
 
@@ -41,6 +48,66 @@ TEST(RecordBlocks, ARecordsBytesAreGoodUntilTheBlocksReadAgain) {
 #else
     EXPECT_DEATH(static_cast<void>(first.bytes()), "used after their place had been read into again");
 #endif
+}
+
+TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
+    Walked walked;
+    const std::shared_ptr<Table> opened = openDbf(walked.path, {});
+    const std::shared_ptr<Table> parsed = parseDbf({walked.path, walked.bytes}, std::nullopt);
+    const std::vector<std::function<void()>> reads{
+        [&] { static_cast<void>(walked.blocks->record(2)); }, [&] { static_cast<void>(opened->stored(2)); },
+        [&] { static_cast<void>(opened->kept(2)); }, [&] { static_cast<void>(parsed->kept(2)); }};
+    for (const auto& read : reads) read();
+#if defined(NDEBUG)
+    GTEST_SKIP() << "the thread is checked where assertions are on";
+#else
+    for (const auto& read : reads) EXPECT_DEATH(std::thread(read).join(), "thread other than their reader's");
+#endif
+}
+
+TEST(BlockReader, ReadsFromSeveralThreadsAtOnceWhatItReadsInTurn) {
+    // 42,000 records of 101 bytes, 4.2 MB: past the stretch of 4 MiB after which the header is read again.
+    std::vector<std::string> records;
+    for (int i = 0; i < 42000; ++i) records.push_back(std::to_string(100000 + i) + std::string(94, 'a' + i % 26));
+    const std::string bytes = test::dbfFile({{"NUMER", 'N', 6}, {"NAZWA", 'C', 94}}, records);
+    test::TemporaryFolder folder;
+    constexpr std::size_t header = 32 + 2 * 32 + 1;
+    constexpr std::size_t size = 101;
+    const RecordBlocks blocks(std::make_unique<DataFile>(folder.write("obrotyt.dbf", bytes), DataFile::Access::Read),
+                              RecordLayout{bytes.substr(0, header), size, records.size()});
+    const std::string_view stored = std::string_view(bytes).substr(header, records.size() * size);
+
+    // Each thread reads the whole file in parts of 97 records, fewer than a block holds, from a place of its own:
+    // the threads read the same blocks side by side.
+    constexpr std::size_t threads = 8;
+    constexpr std::size_t perPart = 97;
+    std::vector<std::string> read(threads, std::string(stored.size(), '\0'));
+    std::latch start(threads);
+    std::vector<std::string> errors(threads);
+    const auto readAll = [&](std::size_t thread) {
+        start.arrive_and_wait();
+        const std::size_t parts = (records.size() + perPart - 1) / perPart;
+        try {
+            for (std::size_t part = 0; part < parts; ++part) {
+                const std::size_t first = (part + thread * 3) % parts * perPart;
+                const std::size_t count = std::min(perPart, records.size() - first);
+                blocks.reader().read(first, std::span(read[thread]).subspan(first * size, count * size));
+            }
+        } catch (const Error& error) {
+            errors[thread] = error.what();
+        }
+    };
+    std::vector<std::thread> running;
+    for (std::size_t thread = 0; thread < threads; ++thread) running.emplace_back(readAll, thread);
+    for (std::thread& thread : running) thread.join();
+    for (std::size_t thread = 0; thread < threads; ++thread) {
+        EXPECT_EQ(errors[thread], "");
+        EXPECT_TRUE(read[thread] == stored) << thread;
+    }
+
+    std::string inTurn(stored.size(), '\0');
+    blocks.reader().read(0, inTurn);
+    EXPECT_TRUE(inTurn == stored);
 }
 
 }  // namespace
