@@ -50,6 +50,22 @@ protected:
     std::filesystem::path writeLines(const std::vector<std::string>& records) {
         return folder.write("obrotyt.dbf", test::dbfFile(lineFields, records));
     }
+
+    /// The records of as many blocks of 16 KB.
+    static constexpr int perBlock = (16 << 10) / 101;
+
+    /// A table of 900 blocks whose first 850 the job has met, one record each: more than are kept, so that the last
+    /// ones met out of turn are read alone.
+    std::pair<std::filesystem::path, AreaNumber> openPastTheBlocksKept() {
+        const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
+        database.addFolder(folder.path());
+        const AreaNumber area = database.open("OBROTYT", {.order = 0});
+        for (int block = 0; block < 850; ++block) {
+            database.DBGOTO(area, block * perBlock + 1);
+            EXPECT_EQ(get(area, "NUMER"), 1);
+        }
+        return {file, area};
+    }
 };
 
 TEST_F(OnDemand, AFileCutUnderARunningJobIsAnErrorAndNoRecord) {
@@ -283,14 +299,7 @@ TEST_F(OnDemand, APrintoutNeverMixesTwoStatesOfATable) {
 
 TEST_F(OnDemand, AChangeToARecordThatTheJobNeverUsedDoesNotStopIt) {
     // More blocks than are kept, so that the last ones met out of turn are read alone, each time they are met.
-    constexpr int perBlock = (16 << 10) / 101;
-    const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
-    database.addFolder(folder.path());
-    const AreaNumber area = database.open("OBROTYT", {.order = 0});
-    for (int block = 0; block < 850; ++block) {
-        database.DBGOTO(area, block * perBlock + 1);
-        EXPECT_EQ(get(area, "NUMER"), 1);
-    }
+    const auto [file, area] = openPastTheBlocksKept();
     const int used = 880 * perBlock + 1;
     const auto readAgain = [&] {
         database.DBGOTO(area, 870 * perBlock + 1);
@@ -310,7 +319,6 @@ TEST_F(OnDemand, AChangeToARecordThatTheJobNeverUsedDoesNotStopIt) {
 TEST_F(OnDemand, ARecordReadAloneIsReadWithItsRunAndComparedWithWhatItHeld) {
     // 900 blocks of 162 records, summed whole by a reading through and then met out of turn, beyond the blocks kept:
     // a block met first is read whole, and then each of its records with the 5 of its run, 505 bytes.
-    constexpr int perBlock = (16 << 10) / 101;
     for (const int changed : {0, 1, -100}) {
         const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
         const auto table = db::openDbf(file, {});
@@ -342,14 +350,7 @@ TEST_F(OnDemand, ARecordReadAloneIsReadWithItsRunAndComparedWithWhatItHeld) {
 
 TEST_F(OnDemand, ARecordReadAloneFromTheBytesThatACutFileNoLongerHoldsIsAnError) {
     // More blocks than are kept: those met last out of turn are read record by record, with their runs.
-    constexpr int perBlock = (16 << 10) / 101;
-    const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
-    database.addFolder(folder.path());
-    const AreaNumber area = database.open("OBROTYT", {.order = 0});
-    for (int block = 0; block < 850; ++block) {
-        database.DBGOTO(area, block * perBlock + 1);
-        EXPECT_EQ(get(area, "NUMER"), 1);
-    }
+    const auto [file, area] = openPastTheBlocksKept();
     // Cut within the run of the 11th to the 15th record of block 880.
     const int first = 880 * perBlock;
     std::filesystem::resize_file(file, markAt(first + 13));
