@@ -65,6 +65,44 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
 #endif
 }
 
+TEST(RecordBlocks, ATableLargerThanTheBlocksKeptIsKeptSqueezedWhenWalkedOutOfTurn) {
+    // 140,000 records of 101 bytes, 14.1 MB, more than are kept as they are read; their blanks and the zeros of
+    // those padded with zeros, as some programs pad, take little room. Deleted ones, and names beyond ASCII, among
+    // them.
+    std::vector<std::string> records;
+    for (int i = 0; i < 140'000; ++i) {
+        std::string name = i % 3 == 0 ? "\xA3\xF3"
+                                        "d\x9F"
+                                      : "Firma " + std::to_string(i);
+        name += std::string(94 - name.size(), i % 5 == 0 ? '\0' : ' ');
+        records.push_back(std::to_string(100000 + i) + name);
+    }
+    std::string bytes = test::dbfFile({{"NUMER", 'N', 6}, {"NAZWA", 'C', 94}}, records);
+    constexpr std::size_t header = 32 + 2 * 32 + 1;
+    constexpr std::size_t size = 101;
+    for (std::size_t i = 0; i < records.size(); i += 7) bytes[header + i * size] = '*';
+    test::TemporaryFolder folder;
+    RecordBlocks blocks(std::make_unique<DataFile>(folder.write("obrotyt.dbf", bytes), DataFile::Access::Read),
+                        RecordLayout{bytes.substr(0, header), size, records.size()});
+    const auto stored = [&](std::size_t index) { return std::string_view(bytes).substr(header + index * size, size); };
+
+    // Walked twice in an order that meets hardly two records of a block one after the other: each record as the
+    // file holds it, and the second walk reads nothing.
+    const auto walk = [&] {
+        int wrong = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::size_t index = i * 7919 % records.size();
+            wrong += blocks.record(static_cast<int>(index) + 1).bytes() != stored(index);
+        }
+        return wrong;
+    };
+    EXPECT_EQ(walk(), 0);
+    const std::uint64_t before = test::bytesReadSoFar();
+    EXPECT_EQ(walk(), 0);
+    // What the count itself reads of the kernel's.
+    EXPECT_LE(test::bytesReadSoFar() - before, 256U);
+}
+
 TEST(BlockReader, ReadsFromSeveralThreadsAtOnceWhatItReadsInTurn) {
     // 42,000 records of 101 bytes, 4.2 MB: past the stretch of 4 MiB after which the header is read again.
     std::vector<std::string> records;

@@ -1,0 +1,67 @@
+#include "host/tables/squeeze.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+namespace selvane::standin::db {
+namespace {
+
+constexpr char runMark = '\0';
+constexpr unsigned char ofZeros = 0x80;
+constexpr std::size_t longestRun = 127;
+constexpr std::size_t shortestBlanks = 3;
+
+/// How many bytes from `from` on are `c`, up to a run's length.
+std::size_t runAt(std::string_view record, std::size_t from, char c) {
+    const std::size_t end = std::min(record.size(), from + longestRun);
+    std::size_t at = from;
+    while (at < end && record[at] == c) ++at;
+    return at - from;
+}
+
+void addRun(std::string& into, std::size_t length, bool zeros) {
+    into += runMark;
+    into += static_cast<char>(length | (zeros ? ofZeros : 0U));
+}
+
+}  // namespace
+
+void squeeze(std::string_view record, std::string& into) {
+    std::size_t at = 0;
+    while (at < record.size()) {
+        // The stretch up to the next blank or zero is copied whole.
+        std::size_t next = at;
+        while (next < record.size() && record[next] != ' ' && record[next] != runMark) ++next;
+        into.append(record.substr(at, next - at));
+        at = next;
+        if (at == record.size()) break;
+        const bool zeros = record[at] == runMark;
+        const std::size_t length = runAt(record, at, record[at]);
+        if (zeros || length >= shortestBlanks) {
+            addRun(into, length, zeros);
+        } else {
+            into.append(length, ' ');
+        }
+        at += length;
+    }
+}
+
+void unsqueeze(std::string_view squeezed, std::span<char> into) {
+    const char* in = squeezed.data();
+    const char* const end = in + squeezed.size();
+    char* out = into.data();
+    while (in < end) {
+        const auto* const mark = static_cast<const char*>(std::memchr(in, runMark, static_cast<std::size_t>(end - in)));
+        const char* const stretchEnd = mark == nullptr ? end : mark;
+        out = std::copy(in, stretchEnd, out);
+        if (mark == nullptr) break;
+        const auto run = static_cast<unsigned char>(mark[1]);
+        const std::size_t length = run & ~ofZeros;
+        out = std::fill_n(out, length, (run & ofZeros) != 0 ? '\0' : ' ');
+        in = mark + 2;
+    }
+    assert(out == into.data() + into.size() && "a squeezed record holds another size than its own");
+}
+
+}  // namespace selvane::standin::db
