@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 namespace selvane::standin::db {
@@ -12,10 +13,16 @@ constexpr unsigned char ofZeros = 0x80;
 constexpr std::size_t longestRun = 127;
 constexpr std::size_t shortestBlanks = 3;
 
-/// How many bytes from `from` on are `c`, up to a run's length.
+/// How many bytes from `from` on are `c`, up to a run's length: eight at a time, since most of a record's bytes are
+/// the blanks of long runs.
 std::size_t runAt(std::string_view record, std::size_t from, char c) {
     const std::size_t end = std::min(record.size(), from + longestRun);
+    const std::uint64_t eight = 0x0101010101010101U * static_cast<unsigned char>(c);
     std::size_t at = from;
+    for (std::uint64_t word = 0; at + sizeof word <= end; at += sizeof word) {
+        std::memcpy(&word, record.data() + at, sizeof word);
+        if (word != eight) break;
+    }
     while (at < end && record[at] == c) ++at;
     return at - from;
 }
@@ -51,15 +58,16 @@ void unsqueeze(std::string_view squeezed, std::span<char> into) {
     const char* in = squeezed.data();
     const char* const end = in + squeezed.size();
     char* out = into.data();
+    // Byte by byte: the stretches between runs are a few bytes long, shorter than a call to find the next run costs.
     while (in < end) {
-        const auto* const mark = static_cast<const char*>(std::memchr(in, runMark, static_cast<std::size_t>(end - in)));
-        const char* const stretchEnd = mark == nullptr ? end : mark;
-        out = std::copy(in, stretchEnd, out);
-        if (mark == nullptr) break;
-        const auto run = static_cast<unsigned char>(mark[1]);
+        const char c = *in++;
+        if (c != runMark) {
+            *out++ = c;
+            continue;
+        }
+        const auto run = static_cast<unsigned char>(*in++);
         const std::size_t length = run & ~ofZeros;
         out = std::fill_n(out, length, (run & ofZeros) != 0 ? '\0' : ' ');
-        in = mark + 2;
     }
     assert(out == into.data() + into.size() && "a squeezed record holds another size than its own");
 }
