@@ -176,10 +176,10 @@ const RecordBlocks::Block* RecordBlocks::find(std::size_t index) const {
 
 const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
-    const bool withHeader = readsHeaderAfter(first);
-    if (inTurn) return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first, withHeader);
+    if (inTurn) return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first, readsHeaderAfter(first));
     if (keptBytes_ < keptLimit) {
         Block& block = kept_[first];
+        const bool withHeader = readsHeaderAfter(first);
         const Block& kept = squeezes_ ? loadSqueezed(block, first, withHeader) : loadBlock(block, first, withHeader);
         keptBytes_ += kept.bytes.size() + kept.ends.size() * sizeof(std::uint16_t);
         return kept;
