@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <thread>
@@ -63,6 +64,27 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
 #else
     for (const auto& read : reads) EXPECT_DEATH(std::thread(read).join(), "thread other than their reader's");
 #endif
+}
+
+TEST(RecordBlocks, AWalkReadsTheHeaderAgainAfterTheLastBlockRatherThanAfterEach) {
+    Walked walked;
+    const std::uint64_t before = test::bytesReadSoFar();
+    for (int record = 1; record <= 2000; ++record) static_cast<void>(walked.blocks->record(record));
+    // The 13 blocks, the header of 97 bytes once, and what the count itself reads of the kernel's.
+    EXPECT_LE(test::bytesReadSoFar() - before, 2000U * 101 + 97 + 256);
+
+    // Rebuilt under a walk, the field renamed: found out when the walk reads the last block, from record 1,945 on
+    // (12 blocks of 162 records before it).
+    Walked rebuilt;
+    for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
+    for (int record = 1001; record < 1945; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    try {
+        static_cast<void>(rebuilt.blocks->record(1945));
+        ADD_FAILURE() << "the rebuilt file was read";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "the file has been rebuilt since it was read");
+    }
 }
 
 TEST(RecordBlocks, ATableLargerThanTheBlocksKeptIsKeptSqueezedWhenWalkedOutOfTurn) {
