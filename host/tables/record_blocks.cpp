@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/tables/dbf_header.h"
+#include "host/tables/squeeze.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
@@ -138,6 +139,10 @@ void BlockReader::checkHeader() const {
     if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
 }
 
+RecordBlocks::RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout)
+    : reader_(std::move(file), std::move(layout)),
+      squeezes_(reader_.recordCount() > keptLimit / reader_.recordSize()) {}
+
 HeldRecord RecordBlocks::record(int record) {
     thread_.check();
     const std::size_t index = static_cast<std::size_t>(record - 1);
@@ -146,6 +151,7 @@ HeldRecord RecordBlocks::record(int record) {
         current_ = find(index);
         if (current_ == nullptr) current_ = &load(index, isInTurn(previous, index));
     }
+    if (current_->isSqueezed()) return {unsqueezed(*current_, index), loads_};
     const std::size_t size = reader_.recordSize();
     const std::string_view bytes = std::string_view(current_->bytes).substr((index - current_->first) * size, size);
     // Of a record read alone, the job uses what it has been given from now on, and the sum of its run shows it.
@@ -170,13 +176,23 @@ const RecordBlocks::Block* RecordBlocks::find(std::size_t index) const {
 
 const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
-    if (inTurn) return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first, true);
+    if (inTurn) return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first, readsHeaderAfter(first));
     if (keptBytes_ < keptLimit) {
-        const Block& kept = loadBlock(kept_[first], first, true);
-        keptBytes_ += kept.bytes.size();
+        Block& block = kept_[first];
+        const bool withHeader = readsHeaderAfter(first);
+        const Block& kept = squeezes_ ? loadSqueezed(block, first, withHeader) : loadBlock(block, first, withHeader);
+        keptBytes_ += kept.bytes.size() + kept.ends.size() * sizeof(std::uint16_t);
         return kept;
     }
     return loadAlone(index);
+}
+
+bool RecordBlocks::readsHeaderAfter(std::size_t first) {
+    const std::size_t count = reader_.recordsFrom(first);
+    unheaded_ += count * reader_.recordSize();
+    if (unheaded_ < BlockReader::headerStretch && first + count < reader_.recordCount()) return false;
+    unheaded_ = 0;
+    return true;
 }
 
 const RecordBlocks::Block& RecordBlocks::loadBlock(Block& block, std::size_t first, bool withHeader) {
@@ -185,6 +201,29 @@ const RecordBlocks::Block& RecordBlocks::loadBlock(Block& block, std::size_t fir
     block.bytes.resize(reader_.recordsFrom(first) * reader_.recordSize());
     reader_.readBlock(first, block.bytes, withHeader);
     block.first = first;
+    block.count = reader_.recordsFrom(first);
+    return block;
+}
+
+const RecordBlocks::Block& RecordBlocks::loadSqueezed(Block& block, std::size_t first, bool withHeader) {
+    const std::size_t size = reader_.recordSize();
+    const std::size_t count = reader_.recordsFrom(first);
+    read_.resize(count * size);
+    reader_.readBlock(first, read_, withHeader);
+    ++loads_;
+    std::string squeezed;
+    std::vector<std::uint16_t> ends(count);
+    for (std::size_t place = 0; place < count && squeezed.size() < read_.size(); ++place) {
+        squeeze(std::string_view(read_).substr(place * size, size), squeezed);
+        ends[place] = static_cast<std::uint16_t>(squeezed.size());
+    }
+    // A block that squeezing does not make smaller is kept as it was read, which also keeps each end in range.
+    if (squeezed.size() >= read_.size()) {
+        block = {.first = first, .count = count, .bytes = std::exchange(read_, {}), .ends = {}};
+    } else {
+        squeezed.shrink_to_fit();
+        block = {.first = first, .count = count, .bytes = std::move(squeezed), .ends = std::move(ends)};
+    }
     return block;
 }
 
@@ -194,7 +233,20 @@ const RecordBlocks::Block& RecordBlocks::loadAlone(std::size_t index) {
     // The header is read again after as many such readings as a block holds records: after each, it would double the
     // system calls of a walk that misses nearly every record.
     alone_.first = reader_.readAlone(index, alone_.bytes, ++readAlone_ % reader_.perBlock() == 0);
+    alone_.count = alone_.bytes.size() / reader_.recordSize();
     return alone_;
+}
+
+std::string_view RecordBlocks::unsqueezed(const Block& block, std::size_t index) {
+    if (index != unsqueezedIndex_) {
+        ++loads_;
+        const std::size_t place = index - block.first;
+        const std::size_t from = place == 0 ? 0 : block.ends[place - 1];
+        unsqueezed_.resize(reader_.recordSize());
+        unsqueeze(std::string_view(block.bytes).substr(from, block.ends[place] - from), unsqueezed_);
+        unsqueezedIndex_ = index;
+    }
+    return unsqueezed_;
 }
 
 }  // namespace selvane::standin::db

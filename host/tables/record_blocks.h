@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "host/tables/file.h"
 #include "host/tables/fingerprints.h"
@@ -35,11 +37,15 @@ public:
     static constexpr std::size_t blockBytes = std::size_t{16} << 10;
     /// What a record read alone is read with: the others of its run, whose sum is one.
     static constexpr std::size_t runBytes = 512;
+    /// How many bytes of records are read, at most, before the header is read again to see that the file has not
+    /// been rebuilt.
+    static constexpr std::size_t headerStretch = std::size_t{4} << 20;
 
     BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout);
 
     const DataFile& file() const { return *file_; }
     std::size_t recordSize() const { return layout_.recordSize; }
+    std::size_t recordCount() const { return layout_.recordCount; }
     std::size_t perBlock() const { return perBlock_; }
     /// The index of the first record of the block that holds the one of index `index`, counted from 0.
     std::size_t blockFirst(std::size_t index) const { return index / perBlock_ * perBlock_; }
@@ -66,8 +72,6 @@ private:
     void use(std::size_t index, std::string_view bytes) const;
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) const;
-
-    static constexpr std::size_t headerStretch = std::size_t{4} << 20;
 
     /// Where the whole blocks among the records from `first` to `end` begin and end: the records before and after them
     /// lie in blocks of which a reading takes only some.
@@ -142,11 +146,12 @@ private:
 /// The records of a file on disk as a job walks them, by the thread that made them alone. A walk through the file in
 /// turn reads into a few blocks that are used again, so that the memory stays the same however much of the file it
 /// reads. A walk in an order that comes upon the records out of turn keeps the blocks that it reads, up to a limit,
-/// since it comes back to them; beyond it, each record that it misses is read alone, with the few of its run, into one
-/// place of its own.
+/// since it comes back to them: as they were read where the whole file fits, and squeezed where it does not, so that
+/// the blanks that pad a larger table's fields take no room. Beyond the limit, each record that it misses is read
+/// alone, with the few of its run, into one place of its own.
 class RecordBlocks {
 public:
-    RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout) : reader_(std::move(file), std::move(layout)) {}
+    RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout);
 
     /// What may be read from several threads at once.
     const BlockReader& reader() const { return reader_; }
@@ -168,20 +173,31 @@ private:
 
     struct Block {
         std::size_t first = std::string::npos;  ///< The index of its first record, counted from 0
-        std::string bytes;
+        std::size_t count = 0;                  ///< Of its records
+        std::string bytes;                      ///< As they were read, or squeezed one after the other
+        std::vector<std::uint16_t> ends;        ///< Of each squeezed record in `bytes`; none where they are as read
+
+        bool isSqueezed() const { return !ends.empty(); }
     };
 
     bool holds(const Block& block, std::size_t index) const {
-        return block.first != std::string::npos && index >= block.first &&
-               index - block.first < block.bytes.size() / reader_.recordSize();
+        return block.first != std::string::npos && index >= block.first && index - block.first < block.count;
     }
     /// A walk through the file in turn, either way, that may skip a few records that it does not show.
     bool isInTurn(std::size_t previous, std::size_t index) const;
     const Block* find(std::size_t index) const;
     /// Read in turn, the records that follow are in the block; out of turn, most are not, but the walk comes back.
     const Block& load(std::size_t index, bool inTurn);
+    /// Whether the header is read again after the block whose first record has index `first`: after every few
+    /// megabytes of blocks, and after the file's last, rather than after each block, which would double the system
+    /// calls of a walk.
+    bool readsHeaderAfter(std::size_t first);
     const Block& loadBlock(Block& block, std::size_t first, bool withHeader);
+    /// Read as `loadBlock` reads, and kept squeezed where that makes it smaller.
+    const Block& loadSqueezed(Block& block, std::size_t first, bool withHeader);
     const Block& loadAlone(std::size_t index);
+    /// The record of index `index` that a squeezed block holds, as it was read.
+    std::string_view unsqueezed(const Block& block, std::size_t index);
 
     BlockReader reader_;
     OwnThread thread_;
@@ -189,8 +205,13 @@ private:
     std::size_t next_ = 0;  ///< The place in the ring to be read into next
     std::unordered_map<std::size_t, Block> kept_;
     std::size_t keptBytes_ = 0;
+    bool squeezes_ = false;   ///< The file holds more than the limit of those kept
+    std::string read_;        ///< A block as it is read, before it is squeezed
+    std::string unsqueezed_;  ///< The last record of a squeezed block that was asked for
+    std::size_t unsqueezedIndex_ = std::string::npos;
     Block alone_;                ///< The last record read out of turn beyond the limit of those kept, with its run
     std::size_t readAlone_ = 0;  ///< How many times it has been read into
+    std::size_t unheaded_ = 0;   ///< The bytes of blocks read since the header was last read again
     const Block* current_ = nullptr;
     std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
     std::size_t loads_ = 0;                     ///< Goes up whenever bytes that `record` gave may have been overwritten

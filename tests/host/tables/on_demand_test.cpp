@@ -54,10 +54,18 @@ protected:
     /// The records of as many blocks of 16 KB.
     static constexpr int perBlock = (16 << 10) / 101;
 
+    /// A name that fills its field: blanks would take no room in the blocks kept.
+    static inline const Text filled = Text::fromBytes(std::string(94, 'x'));
+
+    /// 900 blocks of lines that fill their fields, more than are kept.
+    std::filesystem::path writePastTheBlocksKept() {
+        return writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1", filled.bytes())));
+    }
+
     /// A table of 900 blocks whose first 850 the job has met, one record each: more than are kept, so that the last
     /// ones met out of turn are read alone.
     std::pair<std::filesystem::path, AreaNumber> openPastTheBlocksKept() {
-        const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
+        const auto file = writePastTheBlocksKept();
         database.addFolder(folder.path());
         const AreaNumber area = database.open("OBROTYT", {.order = 0});
         for (int block = 0; block < 850; ++block) {
@@ -307,11 +315,11 @@ TEST_F(OnDemand, AChangeToARecordThatTheJobNeverUsedDoesNotStopIt) {
         database.DBGOTO(area, used);
         return get(area, "NAZWA").text().trimmedRight();
     };
-    EXPECT_EQ(readAgain(), "");
+    EXPECT_EQ(readAgain(), filled);
     // Another program changes the next record of its block, which the job has not used, and then the one it has.
     overwrite(file, markAt(used + 1) + 7, "zmiana");
-    EXPECT_EQ(readAgain(), "");
-    EXPECT_EQ(readAgain(), "");
+    EXPECT_EQ(readAgain(), filled);
+    EXPECT_EQ(readAgain(), filled);
     overwrite(file, markAt(used) + 7, "zmiana");
     EXPECT_THAT(errorOf([&] { readAgain(); }), stopsAsChanged);
 }
@@ -320,7 +328,7 @@ TEST_F(OnDemand, ARecordReadAloneIsReadWithItsRunAndComparedWithWhatItHeld) {
     // 900 blocks of 162 records, summed whole by a reading through and then met out of turn, beyond the blocks kept:
     // a block met first is read whole, and then each of its records with the 5 of its run, 505 bytes.
     for (const int changed : {0, 1, -100}) {
-        const auto file = writeLines(std::vector<std::string>(900 * perBlock, line("FA", "  1")));
+        const auto file = writePastTheBlocksKept();
         const auto table = db::openDbf(file, {});
         const int number = table->columnOf("NUMER");
         const int name = table->columnOf("NAZWA");
@@ -332,16 +340,16 @@ TEST_F(OnDemand, ARecordReadAloneIsReadWithItsRunAndComparedWithWhatItHeld) {
             EXPECT_EQ(table->get(870 * perBlock + 1, number), 1);
             return table->get(used, name).text().trimmedRight();
         };
-        EXPECT_EQ(readAgain(), "");
+        EXPECT_EQ(readAgain(), filled);
         const std::uint64_t before = test::bytesReadSoFar();
-        EXPECT_EQ(readAgain(), "");
+        EXPECT_EQ(readAgain(), filled);
         // Two runs, the header perhaps, and what the count itself reads of the kernel's, far from a block of 16 KB.
         EXPECT_LE(test::bytesReadSoFar() - before, 2 * 5 * 101 + 129 + 256);
         // Another program changes the record, or another of its run, which the job read whole with its block; or
         // the first of the block, in another run, which is not read again.
         overwrite(file, markAt(used + changed) + 7, "zmiana");
         if (changed < 0) {
-            EXPECT_EQ(readAgain(), "");
+            EXPECT_EQ(readAgain(), filled);
         } else {
             EXPECT_THAT(errorOf([&] { readAgain(); }), stopsAsChanged) << changed;
         }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <thread>
@@ -63,6 +64,65 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
 #else
     for (const auto& read : reads) EXPECT_DEATH(std::thread(read).join(), "thread other than their reader's");
 #endif
+}
+
+TEST(RecordBlocks, AWalkReadsTheHeaderAgainAfterTheLastBlockRatherThanAfterEach) {
+    Walked walked;
+    const std::uint64_t before = test::bytesReadSoFar();
+    for (int record = 1; record <= 2000; ++record) static_cast<void>(walked.blocks->record(record));
+    // The 13 blocks, the header of 97 bytes once, and what the count itself reads of the kernel's.
+    EXPECT_LE(test::bytesReadSoFar() - before, 2000U * 101 + 97 + 256);
+
+    // Rebuilt under a walk, the field renamed: found out when the walk reads the last block, from record 1,945 on
+    // (12 blocks of 162 records before it).
+    Walked rebuilt;
+    for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
+    for (int record = 1001; record < 1945; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    try {
+        static_cast<void>(rebuilt.blocks->record(1945));
+        ADD_FAILURE() << "the rebuilt file was read";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "the file has been rebuilt since it was read");
+    }
+}
+
+TEST(RecordBlocks, ATableLargerThanTheBlocksKeptIsKeptSqueezedWhenWalkedOutOfTurn) {
+    // 140,000 records of 101 bytes, 14.1 MB, more than are kept as they are read; their blanks and the zeros of
+    // those padded with zeros, as some programs pad, take little room. Deleted ones, and names beyond ASCII, among
+    // them.
+    std::vector<std::string> records;
+    for (int i = 0; i < 140'000; ++i) {
+        std::string name = i % 3 == 0 ? "\xA3\xF3"
+                                        "d\x9F"
+                                      : "Firma " + std::to_string(i);
+        name += std::string(94 - name.size(), i % 5 == 0 ? '\0' : ' ');
+        records.push_back(std::to_string(100000 + i) + name);
+    }
+    std::string bytes = test::dbfFile({{"NUMER", 'N', 6}, {"NAZWA", 'C', 94}}, records);
+    constexpr std::size_t header = 32 + 2 * 32 + 1;
+    constexpr std::size_t size = 101;
+    for (std::size_t i = 0; i < records.size(); i += 7) bytes[header + i * size] = '*';
+    test::TemporaryFolder folder;
+    RecordBlocks blocks(std::make_unique<DataFile>(folder.write("obrotyt.dbf", bytes), DataFile::Access::Read),
+                        RecordLayout{bytes.substr(0, header), size, records.size()});
+    const auto stored = [&](std::size_t index) { return std::string_view(bytes).substr(header + index * size, size); };
+
+    // Walked twice in an order that meets hardly two records of a block one after the other: each record as the
+    // file holds it, and the second walk reads nothing.
+    const auto walk = [&] {
+        int wrong = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::size_t index = i * 7919 % records.size();
+            wrong += blocks.record(static_cast<int>(index) + 1).bytes() != stored(index);
+        }
+        return wrong;
+    };
+    EXPECT_EQ(walk(), 0);
+    const std::uint64_t before = test::bytesReadSoFar();
+    EXPECT_EQ(walk(), 0);
+    // What the count itself reads of the kernel's.
+    EXPECT_LE(test::bytesReadSoFar() - before, 256U);
 }
 
 TEST(BlockReader, ReadsFromSeveralThreadsAtOnceWhatItReadsInTurn) {
