@@ -750,9 +750,10 @@ public:
     void unlock(int /*record*/) noexcept override {}
     void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
 
-    std::string_view record(int record) const override {
+    db::HeldRecord record(int record) const override {
         ++readOne;
-        return std::string_view(records_).substr(static_cast<std::size_t>(record - 1) * size_, size_);
+        return db::HeldRecord::lasting(
+            std::string_view(records_).substr(static_cast<std::size_t>(record - 1) * size_, size_));
     }
     bool readsStored() const override { return true; }
     int readStored(int first, std::span<char> into) const override {

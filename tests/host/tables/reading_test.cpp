@@ -45,7 +45,7 @@ Question fa1(const Records& records, std::size_t most) {
 Reading readingOf(const Records& records, const Question& question, int first, int last, std::vector<int>& asked) {
     Reading reading(records, question);
     for (int record = first; record <= last; ++record) {
-        if (reading.judgeStored(record, records.stored(record)) == Verdict::Ask) asked.push_back(record);
+        if (reading.judgeStored(record, records.stored(record).bytes()) == Verdict::Ask) asked.push_back(record);
     }
     return reading;
 }
@@ -81,7 +81,7 @@ TEST(Reading, OfPartsAddsUpToWhatOneReadingFinds) {
         const Question question = fa1(records, most);
         Reading whole(records, question);
         for (int record = 1; record <= 10; ++record) {
-            if (whole.judgeStored(record, records.stored(record)) == Verdict::Ask) whole.judgeKept(record);
+            if (whole.judgeStored(record, records.stored(record).bytes()) == Verdict::Ask) whole.judgeKept(record);
         }
         Reading added(records, question);
         for (const auto& [first, last] : {std::pair(1, 3), std::pair(4, 7), std::pair(8, 10)}) {
