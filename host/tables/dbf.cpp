@@ -148,17 +148,7 @@ public:
         // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked
         // is decided once for all of them, until a block is read again.
         if (record == last_.record && last_.held.isCurrent()) return last_.given;
-        last_ = {.record = record, .held = held(record)};
-        last_.given = last_.held;
-        const std::string_view bytes = last_.held.bytes();
-        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
-        if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
-            ++rewrites_;
-            scratch_.assign(bytes);
-            inMemory(scratch_);
-            last_.given = HeldRecord(scratch_, rewrites_);
-        }
-        return last_.given;
+        return readAnew(record);
     }
 
     HeldRecord stored(int record) const override { return held(record); }
@@ -236,6 +226,22 @@ public:
     }
 
 private:
+    /// The record read, and recoded or blanked where it must be. Out of line, so that a record asked for again costs no
+    /// more than the comparison.
+    [[gnu::noinline]] HeldRecord readAnew(int record) const {
+        last_ = {.record = record, .held = held(record)};
+        last_.given = last_.held;
+        const std::string_view bytes = last_.held.bytes();
+        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
+        if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
+            ++rewrites_;
+            scratch_.assign(bytes);
+            inMemory(scratch_);
+            last_.given = HeldRecord(scratch_, rewrites_);
+        }
+        return last_.given;
+    }
+
     /// The record as its file holds it, checked.
     HeldRecord held(int record) const {
         thread_.check();

@@ -17,7 +17,7 @@ public:
     /// Bytes that stay in their place as long as the one that gave them.
     static HeldRecord lasting(std::string_view bytes) { return {bytes, neverLoaded}; }
 
-    bool isCurrent() const { return loads_ != nullptr && *loads_ == at_; }
+    bool isCurrent() const { return *loads_ == at_; }
     std::string_view bytes() const {
         assert(isCurrent() && "a record's bytes were used after their place had been read into again");
         return bytes_;
@@ -27,8 +27,10 @@ private:
     static constexpr std::size_t neverLoaded = 0;
 
     std::string_view bytes_;
-    const std::size_t* loads_ = nullptr;
-    std::size_t at_ = 0;
+    // One made empty is never current: it keeps a count that its counter, which stays at 0, never reaches, so that the
+    // check need not ask whether there is a counter.
+    const std::size_t* loads_ = &neverLoaded;
+    std::size_t at_ = neverLoaded + 1;
 };
 
 }  // namespace selvane::standin::db
