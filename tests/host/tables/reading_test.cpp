@@ -109,5 +109,24 @@ TEST(Reading, OfAQuestionOnOneColumnOrOfRecordsHeldInMemoryKeepsNoLeadingRecords
     EXPECT_THAT(questionOf(held, {0, 1}, std::vector<Value>{Text("FA"), 1.0}).rest, IsEmpty());
 }
 
+TEST(RecordsInMemory, RefuseTheBytesOfARecordAfterTheNextCall) {
+    // As those of a table, which the next call may have read another record into: so a reader that keeps them past
+    // it fails its tests.
+    const TenRecords records;
+    using Read = HeldRecord (MemoryRecords::*)(int) const;
+    for (const Read read : {&MemoryRecords::stored, &MemoryRecords::kept}) {
+        const HeldRecord first = (records.*read)(1);
+        EXPECT_EQ(first.bytes(), line("FA", "  1"));
+        static_cast<void>((records.*read)(2));
+        EXPECT_FALSE(first.isCurrent());
+#if !defined(NDEBUG)
+        EXPECT_DEATH(static_cast<void>(first.bytes()), "used after their place had been read into again");
+#endif
+    }
+#if defined(NDEBUG)
+    GTEST_SKIP() << "the bytes are checked where assertions are on";
+#endif
+}
+
 }  // namespace
 }  // namespace selvane::standin::db
