@@ -373,14 +373,22 @@ TEST_F(OnDemand, ARecordReadAloneFromTheBytesThatACutFileNoLongerHoldsIsAnError)
 
 TEST_F(OnDemand, ARecordsBytesAreRefusedOnceOthersMayHaveTakenTheirPlace) {
     // 900 blocks whose records hold their block's number, of which the job meets the first 850: beyond the blocks
-    // kept, each record met out of turn is read alone into one place.
-    std::vector<std::string> lines;
-    for (int record = 0; record < 900 * perBlock; ++record) {
-        const std::string block = std::to_string(record / perBlock);
-        lines.push_back(line("FA", std::string(3 - block.size(), ' ') + block));
+    // kept, each record met out of turn is read alone into one place. Blank names are kept squeezed, and a record of
+    // them is given back in one place, that of the next record of its block too.
+    const auto numbered = [](std::string_view name) {
+        std::vector<std::string> lines;
+        for (int record = 0; record < 900 * perBlock; ++record) {
+            const std::string block = std::to_string(record / perBlock);
+            lines.push_back(line("FA", std::string(3 - block.size(), ' ') + block, name));
+        }
+        return lines;
+    };
+    const auto far = db::openDbf(writeLines(numbered(filled.bytes())), {});
+    const auto squeezed = db::openDbf(folder.write("obrotyd.dbf", test::dbfFile(lineFields, numbered(""))), {});
+    for (int block = 0; block < 850; ++block) {
+        EXPECT_TRUE(far->isLive(block * perBlock + 1));
+        EXPECT_TRUE(squeezed->isLive(block * perBlock + 1));
     }
-    const auto far = db::openDbf(writeLines(lines), {});
-    for (int block = 0; block < 850; ++block) EXPECT_TRUE(far->isLive(block * perBlock + 1));
     // Held whole, with zero bytes in the names, which the table blanks in a place of its own.
     const std::string zeros(3, '\0');
     const auto whole = db::parseDbf(
@@ -401,10 +409,12 @@ TEST_F(OnDemand, ARecordsBytesAreRefusedOnceOthersMayHaveTakenTheirPlace) {
     const int first = 880 * perBlock + 1;
     const int second = 890 * perBlock + 1;
     const std::vector<Case> cases{
-        {"stored beyond the blocks kept", [&] { return far->stored(first); }, ' ' + line("FA", "880"),
+        {"stored beyond the blocks kept", [&] { return far->stored(first); }, ' ' + line("FA", "880", filled.bytes()),
          [&] { far->stored(second); }},
-        {"kept beyond the blocks kept", [&] { return far->kept(first); }, ' ' + line("FA", "880"),
+        {"kept beyond the blocks kept", [&] { return far->kept(first); }, ' ' + line("FA", "880", filled.bytes()),
          [&] { far->kept(second); }},
+        {"stored squeezed", [&] { return squeezed->stored(first); }, ' ' + line("FA", "880"),
+         [&] { squeezed->stored(first + 1); }},
         {"kept blanked", [&] { return whole->kept(1); }, ' ' + line("FA", "  1"), [&] { whole->kept(2); }},
         {"kept as changed", [&] { return changed->kept(1); }, ' ' + line("FA", "  1", "pierwsza"),
          [&] { changed->put(1, name, Text("druga")); }},
