@@ -95,9 +95,9 @@ double VatRates::total(Amounts amounts, const Text& currency) {
 }
 
 const std::array<double, VatRates::amountCount>& VatRates::amountsIn(AreaNumber area, Amounts wanted) {
-    const std::string_view bytes = database_.recordBytes(area);
-    if (last_.area != area || last_.bytes != bytes) {
-        last_ = {.area = area, .bytes = std::string(bytes)};
+    const db::HeldRecord record = database_.recordBytes(area);
+    if (last_.area != area || last_.bytes != record.bytes()) {
+        last_ = {.area = area, .bytes = std::string(record.bytes())};
     }
     // Only what is asked for, so that a total fails only on an amount that it takes.
     const Positions& positions = positionsIn(area);

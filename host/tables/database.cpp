@@ -220,7 +220,7 @@ Value Database::fieldAt(AreaNumber area, int position) {
     return open.table().get(open.record(), position - 1);
 }
 
-std::string_view Database::recordBytes(AreaNumber area) {
+db::HeldRecord Database::recordBytes(AreaNumber area) {
     const db::WorkArea& open = cursor(area);
     return open.table().bytes(open.record());
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/tables/area_options.h"
+#include "host/tables/held_record.h"
 
 namespace selvane::standin {
 
@@ -87,8 +88,9 @@ public:
     std::string placeOfField(AreaNumber area, Name field) override;
     /// `FIELDGET` by the position that `FIELDPOS` gave, for a caller that reads the same fields of many records.
     Value fieldAt(AreaNumber area, int position);
-    /// The area's record as `Table::bytes` gives it, until its table reads a record or changes: same bytes, same fields
-    std::string_view recordBytes(AreaNumber area);
+    /// The area's record as `Table::bytes` gives it, good until its table reads a record or changes: same bytes, same
+    /// fields.
+    db::HeldRecord recordBytes(AreaNumber area);
 
     bool XQL(Name table, std::span<const Condition> conditions) override;
     bool XQLNEXT() override;

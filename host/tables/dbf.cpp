@@ -143,23 +143,15 @@ public:
 
     std::string addMemo(const Text& /*text*/) override { throw Error("the memos of a DBF file are never written"); }
 
-    std::string_view record(int record) const override {
+    HeldRecord record(int record) const override {
         thread_.check();
         // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked
         // is decided once for all of them, until a block is read again.
-        if (record == last_.record && last_.held.isCurrent()) return last_.bytes;
-        last_ = {.record = record, .held = held(record)};
-        last_.bytes = last_.held.bytes();
-        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(last_.bytes, isBeyondAscii);
-        if (recoded || hasZeros(last_.bytes) || mayHoldStars(last_.bytes)) {
-            scratch_.assign(last_.bytes);
-            inMemory(scratch_);
-            last_.bytes = scratch_;
-        }
-        return last_.bytes;
+        if (record == last_.record && last_.held.isCurrent()) return last_.given;
+        return readAnew(record);
     }
 
-    std::string_view stored(int record) const override { return held(record).bytes(); }
+    HeldRecord stored(int record) const override { return held(record); }
 
     bool readsStored() const override { return blocks_.has_value(); }
     int storedRun() const override { return blocks_ ? static_cast<int>(blocks_->reader().perBlock()) : 1; }
@@ -234,12 +226,28 @@ public:
     }
 
 private:
+    /// The record read, and recoded or blanked where it must be. Out of line, so that a record asked for again costs no
+    /// more than the comparison.
+    [[gnu::noinline]] HeldRecord readAnew(int record) const {
+        last_ = {.record = record, .held = held(record)};
+        last_.given = last_.held;
+        const std::string_view bytes = last_.held.bytes();
+        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
+        if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
+            ++rewrites_;
+            scratch_.assign(bytes);
+            inMemory(scratch_);
+            last_.given = HeldRecord(scratch_, rewrites_);
+        }
+        return last_.given;
+    }
+
     /// The record as its file holds it, checked.
     HeldRecord held(int record) const {
         thread_.check();
         const HeldRecord held =
             blocks_ ? blocks_->record(record)
-                    : HeldRecord(std::string_view(held_).substr(offsetOf(record), recordSize_), neverLoaded_);
+                    : HeldRecord::lasting(std::string_view(held_).substr(offsetOf(record), recordSize_));
         checkMark(held.bytes());
         return held;
     }
@@ -319,7 +327,7 @@ private:
     }
 
     std::filesystem::path path_;
-    std::string held_;  ///< The whole file, when it is not read from disk
+    std::string held_;  ///< The whole file, when it is not read from disk; it never changes
     std::string header_;
     std::vector<Column> columns_;
     std::size_t recordSize_;
@@ -330,14 +338,15 @@ private:
     mutable bool noticedLacking_ = false;
     mutable bool noticedStars_ = false;
     mutable std::string scratch_;
-    /// The last record that `record` gave, where its file's bytes lie, and as the table keeps it.
+    mutable std::size_t rewrites_ = 0;  ///< Goes up whenever `scratch_` is overwritten
+    /// The last record that `record` gave, where its file's bytes lie, and as the table keeps it: those bytes, or
+    /// `scratch_`.
     struct Given {
         int record = -1;
         HeldRecord held;
-        std::string_view bytes;
+        HeldRecord given;
     };
     mutable Given last_;
-    static constexpr std::size_t neverLoaded_ = 0;  ///< A file held whole is never read again
     mutable std::optional<RecordBlocks> blocks_;
     OwnThread thread_;                         ///< The only one that may call `record` and `stored`
     std::map<int, std::string> lockedStored_;  ///< The bytes of each locked record as its file holds them

@@ -90,12 +90,12 @@ Verdict judgeStored(const Records& records, int record, std::string_view bytes, 
 }
 
 bool holdsAll(const Records& records, int record, std::span<const Probe> probes) {
-    const std::string_view bytes = records.kept(record);
-    if (bytes.front() == Records::deletionMark) return false;
+    const HeldRecord kept = records.kept(record);
+    if (kept.bytes().front() == Records::deletionMark) return false;
     const Schema& schema = records.schema();
     return std::ranges::all_of(probes, [&](const Probe& probe) {
-        if (probe.text) return schema[probe.column].cellIn(bytes) == probe.cell;
-        return holds(records, schema[probe.column], record, bytes, probe);
+        if (probe.text) return schema[probe.column].cellIn(kept.bytes()) == probe.cell;
+        return holds(records, schema[probe.column], record, kept.bytes(), probe);
     });
 }
 

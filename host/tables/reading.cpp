@@ -97,9 +97,9 @@ Reading readInTurn(const Records& records, const Question& question) {
             read.judgeKept(record);
             continue;
         }
-        const std::string_view bytes = records.stored(record);
-        if (bytes.front() == Records::deletionMark) continue;
-        if (read.judgeStored(record, bytes) == Verdict::Ask) read.judgeKept(record);
+        const HeldRecord stored = records.stored(record);
+        if (stored.bytes().front() == Records::deletionMark) continue;
+        if (read.judgeStored(record, stored.bytes()) == Verdict::Ask) read.judgeKept(record);
     }
     return read;
 }

@@ -12,6 +12,7 @@
 
 #include "host/tables/file.h"
 #include "host/tables/fingerprints.h"
+#include "host/tables/held_record.h"
 
 namespace selvane::standin::db {
 
@@ -111,25 +112,6 @@ private:
     std::size_t perBlock_;
     std::size_t perRun_;
     mutable Fingerprints fingerprints_;
-};
-
-/// The bytes of a record where the blocks hold them, good until another block is read into their place: `isCurrent`
-/// tells whether it still is, and `bytes` refuses one that is not where assertions are on.
-class HeldRecord {
-public:
-    HeldRecord() = default;
-    HeldRecord(std::string_view bytes, const std::size_t& loads) : bytes_(bytes), loads_(&loads), at_(loads) {}
-
-    bool isCurrent() const { return loads_ != nullptr && *loads_ == at_; }
-    std::string_view bytes() const {
-        assert(isCurrent() && "a record's bytes were used after their place had been read into again");
-        return bytes_;
-    }
-
-private:
-    std::string_view bytes_;
-    const std::size_t* loads_ = nullptr;
-    std::size_t at_ = 0;
 };
 
 /// The thread that made a reader which only it may use: a call from another fails where assertions are on. A thread

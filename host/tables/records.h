@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/tables/held_record.h"
 #include "host/tables/schema.h"
 #include "platform/error.h"
 #include "platform/value.h"
@@ -38,8 +39,9 @@ public:
 
     /// The record exists and is not deleted.
     virtual bool isLive(int record) const = 0;
-    /// The record as the table keeps it, behind its deletion mark; good until the next call.
-    virtual std::string_view kept(int record) const = 0;
+    /// The record as the table keeps it, behind its deletion mark. Good until the next call, which may put other
+    /// bytes in their place: the record refuses its bytes once it has, where assertions are on.
+    virtual HeldRecord kept(int record) const = 0;
     /// The key of the record's `columns` as the table keeps them, into `key`, which keeps its memory.
     virtual void keyOfRecord(int record, const ColumnList& columns, std::string& key) const = 0;
     virtual std::string keyOfValue(int column, const Value& value) const = 0;
@@ -48,9 +50,9 @@ public:
     virtual int storedRecords() const = 0;
     /// One of the file's records that the table has changed since: only the record as it is kept tells what it holds.
     virtual bool isChanged(int record) const = 0;
-    /// One of the file's records as the file stores it, good until the next call. A cell of it that `keepsAsStored`
-    /// accepts is what `kept` holds for it; the others may differ.
-    virtual std::string_view stored(int record) const = 0;
+    /// One of the file's records as the file stores it, good as `kept` is. A cell of it that `keepsAsStored` accepts
+    /// is what `kept` holds for it; the others may differ.
+    virtual HeldRecord stored(int record) const = 0;
     virtual bool keepsAsStored(std::string_view cell) const = 0;
     /// Whether `readStored` reads the file's records.
     virtual bool readsStored() const = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/tables/held_record.h"
 #include "host/tables/lock_holder.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -51,11 +52,12 @@ public:
     virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
 
     /// For a table whose records stay in their file and are read when they are used: the bytes of one, as a table
-    /// keeps them, good until the next call. Like `stored`, only from the thread that made the storage.
-    virtual std::string_view record(int /*record*/) const { return {}; }
-    /// The same record as its file holds it, before the table's changes to it, good until the next call. A cell of
-    /// it that `keepsAsStored` accepts is what `record` gives for it; the others may differ.
-    virtual std::string_view stored(int record) const { return this->record(record); }
+    /// keeps them. Like `stored`, only from the thread that made the storage. Good until the next call, which may put
+    /// other bytes in their place: the record refuses its bytes once it has, where assertions are on.
+    virtual HeldRecord record(int /*record*/) const { return HeldRecord::lasting({}); }
+    /// The same record as its file holds it, before the table's changes to it, good as `record` is. A cell of it that
+    /// `keepsAsStored` accepts is what `record` gives for it; the others may differ.
+    virtual HeldRecord stored(int record) const { return this->record(record); }
     virtual bool keepsAsStored(std::string_view /*cell*/) const { return true; }
     /// Whether `readStored` reads the records from their file.
     virtual bool readsStored() const { return false; }

@@ -47,17 +47,17 @@ auto Table::at(int record, int column, Action action) const {
     }
 }
 
-std::string_view Table::bytesOf(int record) const {
+HeldRecord Table::bytesOf(int record) const {
     if (inFile(record)) {
         const auto adopted = adopted_.find(record);
-        return adopted != adopted_.end() ? std::string_view(adopted->second) : storage_->record(record);
+        return adopted != adopted_.end() ? HeldRecord(adopted->second, rewrites_) : storage_->record(record);
     }
-    return std::string_view(records_).substr(offsetOf(std::min(record, size_ + 1)), schema_.recordSize());
+    return {std::string_view(records_).substr(offsetOf(std::min(record, size_ + 1)), schema_.recordSize()), rewrites_};
 }
 
 bool Table::isLive(int record) const {
     if (record < 1 || record > size_) return false;
-    return at(record, Schema::none, [&] { return bytesOf(record).front() != deletionMark; });
+    return at(record, Schema::none, [&] { return bytesOf(record).bytes().front() != deletionMark; });
 }
 
 void Table::check(bool toLock) const {
@@ -77,7 +77,7 @@ ColumnList Table::columnsOf(const std::vector<std::string>& fields) const {
 Value Table::get(int record, int column) const {
     return at(record, column, [&]() -> Value {
         const Column& field = schema_[column];
-        const std::string_view cell = field.cellIn(bytesOf(record));
+        const std::string_view cell = field.cellIn(bytesOf(record).bytes());
         if (field.type != ColumnType::Memo) return field.read(cell);
         if (inFile(record)) return storage_->memo(cell);
         const auto held = heldMemos_.find({record, column});
@@ -113,6 +113,7 @@ void Table::append(std::span<const Condition> values) {
     records_.insert(offsetOf(record), bytes);
     ++size_;
     ++changes_;
+    ++rewrites_;
     orders_.clear();
     questions_.dropIndexes();
     ++revision_;
@@ -126,7 +127,7 @@ bool Table::lock(int record) {
         locked_.insert(record);
         return true;
     }
-    const std::string seen(bytesOf(record));
+    const std::string seen(bytesOf(record).bytes());
     std::string now = seen;
     if (!at(record, Schema::none, [&] { return storage_->lock(record, now); })) return false;
     // The job goes on from what it has read, in this pass and in those before: a record that is no longer that would
@@ -153,15 +154,16 @@ void Table::put(int record, int column, const Value& value) {
     } else if (field.type == ColumnType::Memo) {
         heldMemos_[{record, column}] = value.text();
     }
-    adopt(record, std::string(bytesOf(record)).replace(field.offset, field.width, cell));
+    adopt(record, std::string(bytesOf(record).bytes()).replace(field.offset, field.width, cell));
 }
 
 void Table::adopt(int record, std::string_view bytes) {
-    const std::string before(bytesOf(record));
+    const std::string before(bytesOf(record).bytes());
     for (int column = 0; column < std::ssize(schema_.columns()); ++column) {
         if (schema_[column].cellIn(bytes) != schema_[column].cellIn(before)) dropIndexesOn(column);
     }
     if (bytes != before) ++changes_;
+    ++rewrites_;
     if (inFile(record)) {
         adopted_[record] = std::string(bytes);
     } else {
@@ -187,11 +189,11 @@ std::string Table::keyOfRecord(int record, const ColumnList& columns) const {
 }
 
 void Table::keyOfRecord(int record, const ColumnList& columns, std::string& key) const {
-    const std::string_view bytes = at(record, Schema::none, [&] { return bytesOf(record); });
+    const HeldRecord held = at(record, Schema::none, [&] { return bytesOf(record); });
     key.clear();
     for (const int column : columns) {
         const Column& field = schema_[column];
-        at(record, column, [&] { field.appendKeyOfCell(field.cellIn(bytes), key); });
+        at(record, column, [&] { field.appendKeyOfCell(field.cellIn(held.bytes()), key); });
     }
 }
 
@@ -223,11 +225,11 @@ std::shared_ptr<const Order> Table::builtOrder(const ColumnList& columns) const 
     return found == orders_.end() ? nullptr : found->second;
 }
 
-std::string_view Table::kept(int record) const {
+HeldRecord Table::kept(int record) const {
     return at(record, Schema::none, [&] { return bytesOf(record); });
 }
 
-std::string_view Table::stored(int record) const {
+HeldRecord Table::stored(int record) const {
     return at(record, Schema::none, [&] { return storage_->stored(record); });
 }
 

@@ -48,8 +48,9 @@ public:
     /// can no longer be read from.
     void check(bool toLock) const;
     void check() const override { check(false); }
-    /// As kept, behind the deletion mark; empty past the last record. Good until the table reads a record or changes.
-    std::string_view bytes(int record) const { return bytesOf(record); }
+    /// As kept, behind the deletion mark; empty past the last record. Good until the table reads a record or changes,
+    /// which may put other bytes in their place: the record refuses its bytes once it has, where assertions are on.
+    HeldRecord bytes(int record) const { return bytesOf(record); }
 
     /// Adds a record that the table holds itself, whatever the storage: a file is never written by it.
     void append(std::span<const Condition> values);
@@ -90,10 +91,10 @@ public:
 
     std::string placeOf(int record = 0, int column = Schema::none) const override;
 
-    std::string_view kept(int record) const override;
+    HeldRecord kept(int record) const override;
     int storedRecords() const override { return stored_; }
     bool isChanged(int record) const override { return adopted_.contains(record); }
-    std::string_view stored(int record) const override;
+    HeldRecord stored(int record) const override;
     bool keepsAsStored(std::string_view cell) const override { return storage_->keepsAsStored(cell); }
     bool readsStored() const override { return inStorage_ && storage_->readsStored(); }
     int readStored(int first, std::span<char> into) const override { return storage_->readStored(first, into); }
@@ -107,8 +108,8 @@ private:
         return static_cast<std::size_t>(record - stored_ - 1) * schema_.recordSize();
     }
     [[noreturn]] void failForField(Name field) const;
-    /// Good until the next call.
-    std::string_view bytesOf(int record) const;
+    /// As `bytes`.
+    HeldRecord bytesOf(int record) const;
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);
@@ -130,6 +131,9 @@ private:
     std::map<ColumnList, std::shared_ptr<const Order>> orders_;
     Questions questions_{*this};
     int changes_ = 0;  ///< Goes up with every record that is added or changes in memory
+    /// Goes up whenever bytes that the table keeps itself may have been overwritten: with every record that it adds,
+    /// which may move them all, and with every change, which puts other bytes in the place of the record's.
+    std::size_t rewrites_ = 0;
     int revision_ = 0;
 };
 

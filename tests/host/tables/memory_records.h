@@ -14,7 +14,8 @@ namespace selvane::standin::test {
 
 /// Records held in memory as a table holds those of a file: each as the file stores it and as the table keeps it,
 /// which differ where the table recodes a cell, and where it has changed the record since. A `~` stands for a byte
-/// that the table keeps otherwise than it is stored. Notes what is read.
+/// that the table keeps otherwise than it is stored. Notes what is read. The bytes that a call gives are good until
+/// the next call alone, as the calls promise, so that a reader that keeps them longer fails where assertions are on.
 class MemoryRecords : public db::Records {
 public:
     /// `stored` and `kept` alike, all of them a file's.
@@ -31,26 +32,28 @@ public:
     }
 
     bool isLive(int record) const override {
-        return record >= 1 && record <= size() && kept(record).front() != deletionMark;
+        return record >= 1 && record <= size() && kept(record).bytes().front() != deletionMark;
     }
-    std::string_view kept(int record) const override {
+    db::HeldRecord kept(int record) const override {
         ++keptReads;
         const std::lock_guard guard(noted_);
         keptRecords_.insert(record);
-        return kept_.at(static_cast<std::size_t>(record - 1));
+        ++calls_;
+        return {kept_.at(static_cast<std::size_t>(record - 1)), calls_};
     }
     void keyOfRecord(int record, const db::ColumnList& columns, std::string& key) const override {
-        const std::string_view bytes = kept(record);
+        const db::HeldRecord held = kept(record);
         key.clear();
-        for (const int column : columns) schema_[column].appendKeyOfCell(schema_[column].cellIn(bytes), key);
+        for (const int column : columns) schema_[column].appendKeyOfCell(schema_[column].cellIn(held.bytes()), key);
     }
     std::string keyOfValue(int column, const Value& value) const override { return schema_[column].keyOfValue(value); }
 
     int storedRecords() const override { return static_cast<int>(stored_.size()); }
     bool isChanged(int record) const override { return changed_.contains(record); }
-    std::string_view stored(int record) const override {
+    db::HeldRecord stored(int record) const override {
         ++storedReads;
-        return stored_.at(static_cast<std::size_t>(record - 1));
+        ++calls_;
+        return {stored_.at(static_cast<std::size_t>(record - 1)), calls_};
     }
     bool keepsAsStored(std::string_view cell) const override { return cell.find('~') == std::string_view::npos; }
     bool readsStored() const override { return inParts; }
@@ -70,14 +73,19 @@ public:
 
     /// As the table's write changes it.
     void change(int record, std::string bytes) {
+        ++calls_;
         kept_.at(static_cast<std::size_t>(record - 1)) = std::move(bytes);
         if (record <= storedRecords()) changed_.insert(record);
         ++changes_;
     }
     /// As the table keeps it, where the file stores it otherwise.
-    void keepAs(int record, std::string bytes) { kept_.at(static_cast<std::size_t>(record - 1)) = std::move(bytes); }
+    void keepAs(int record, std::string bytes) {
+        ++calls_;
+        kept_.at(static_cast<std::size_t>(record - 1)) = std::move(bytes);
+    }
     /// One that the table holds itself, after the file's.
     void add(std::string bytes) {
+        ++calls_;
         kept_.push_back(std::move(bytes));
         ++changes_;
     }
@@ -103,6 +111,9 @@ private:
     std::vector<std::string> kept_;
     std::set<int> changed_;
     int changes_ = 0;
+    /// Goes up with every call that gives a record's bytes or changes them: the bytes that a call gave are refused
+    /// after the next, as those of a table are once another record may have been read into their place.
+    mutable std::size_t calls_ = 0;
     mutable std::mutex noted_;
     mutable std::set<std::thread::id> readers_;
     mutable std::set<int> keptRecords_;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -368,6 +369,70 @@ TEST_F(OnDemand, ARecordReadAloneFromTheBytesThatACutFileNoLongerHoldsIsAnError)
         EXPECT_THAT(errorOf([&] { database.DBGOTO(area, record); }),
                     HasSubstr("obrotyt.dbf, record " + std::to_string(record) + ": the file has been cut short"));
     }
+}
+
+TEST_F(OnDemand, ARecordsBytesAreRefusedOnceOthersMayHaveTakenTheirPlace) {
+    // 900 blocks whose records hold their block's number, of which the job meets the first 850: beyond the blocks
+    // kept, each record met out of turn is read alone into one place. Blank names are kept squeezed, and a record of
+    // them is given back in one place, that of the next record of its block too.
+    const auto numbered = [](std::string_view name) {
+        std::vector<std::string> lines;
+        for (int record = 0; record < 900 * perBlock; ++record) {
+            const std::string block = std::to_string(record / perBlock);
+            lines.push_back(line("FA", std::string(3 - block.size(), ' ') + block, name));
+        }
+        return lines;
+    };
+    const auto far = db::openDbf(writeLines(numbered(filled.bytes())), {});
+    const auto squeezed = db::openDbf(folder.write("obrotyd.dbf", test::dbfFile(lineFields, numbered(""))), {});
+    for (int block = 0; block < 850; ++block) {
+        EXPECT_TRUE(far->isLive(block * perBlock + 1));
+        EXPECT_TRUE(squeezed->isLive(block * perBlock + 1));
+    }
+    // Held whole, with zero bytes in the names, which the table blanks in a place of its own.
+    const std::string zeros(3, '\0');
+    const auto whole = db::parseDbf(
+        {"zera.dbf", test::dbfFile(lineFields, {line("FA", "  1", zeros), line("FA", "  2", zeros)})}, std::nullopt);
+    // Changed by the job, which keeps the record anew with each change, and one that it adds.
+    const auto changed = db::openDbf(folder.write("zmiany.dbf", test::dbfFile(lineFields, {line("FA", "  1")})), {});
+    const int name = changed->columnOf("NAZWA");
+    ASSERT_TRUE(changed->lock(1));
+    changed->put(1, name, Text("pierwsza"));
+    changed->append({});
+
+    struct Case {
+        std::string what;
+        std::function<db::HeldRecord()> read;
+        std::string bytes;
+        std::function<void()> next;
+    };
+    const int first = 880 * perBlock + 1;
+    const int second = 890 * perBlock + 1;
+    const std::vector<Case> cases{
+        {"stored beyond the blocks kept", [&] { return far->stored(first); }, ' ' + line("FA", "880", filled.bytes()),
+         [&] { far->stored(second); }},
+        {"kept beyond the blocks kept", [&] { return far->kept(first); }, ' ' + line("FA", "880", filled.bytes()),
+         [&] { far->kept(second); }},
+        {"stored squeezed", [&] { return squeezed->stored(first); }, ' ' + line("FA", "880"),
+         [&] { squeezed->stored(first + 1); }},
+        {"kept blanked", [&] { return whole->kept(1); }, ' ' + line("FA", "  1"), [&] { whole->kept(2); }},
+        {"kept as changed", [&] { return changed->kept(1); }, ' ' + line("FA", "  1", "pierwsza"),
+         [&] { changed->put(1, name, Text("druga")); }},
+        {"kept as added", [&] { return changed->kept(2); }, std::string(101, ' '), [&] { changed->append({}); }},
+    };
+    for (const Case& each : cases) {
+        const db::HeldRecord held = each.read();
+        EXPECT_EQ(held.bytes(), each.bytes) << each.what;
+        each.next();
+        EXPECT_FALSE(held.isCurrent()) << each.what;
+#if !defined(NDEBUG)
+        EXPECT_DEATH(static_cast<void>(held.bytes()), "used after their place had been read into again") << each.what;
+#endif
+    }
+    changed->unlock(1);
+#if defined(NDEBUG)
+    GTEST_SKIP() << "the bytes are checked where assertions are on";
+#endif
 }
 
 TEST_F(OnDemand, AWriteBeyondTheLimitOfFileSizesIsAnErrorAndChangesNothing) {
@@ -750,9 +815,10 @@ public:
     void unlock(int /*record*/) noexcept override {}
     void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
 
-    std::string_view record(int record) const override {
+    db::HeldRecord record(int record) const override {
         ++readOne;
-        return std::string_view(records_).substr(static_cast<std::size_t>(record - 1) * size_, size_);
+        return db::HeldRecord::lasting(
+            std::string_view(records_).substr(static_cast<std::size_t>(record - 1) * size_, size_));
     }
     bool readsStored() const override { return true; }
     int readStored(int first, std::span<char> into) const override {

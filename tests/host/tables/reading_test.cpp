@@ -45,7 +45,7 @@ Question fa1(const Records& records, std::size_t most) {
 Reading readingOf(const Records& records, const Question& question, int first, int last, std::vector<int>& asked) {
     Reading reading(records, question);
     for (int record = first; record <= last; ++record) {
-        if (reading.judgeStored(record, records.stored(record)) == Verdict::Ask) asked.push_back(record);
+        if (reading.judgeStored(record, records.stored(record).bytes()) == Verdict::Ask) asked.push_back(record);
     }
     return reading;
 }
@@ -81,7 +81,7 @@ TEST(Reading, OfPartsAddsUpToWhatOneReadingFinds) {
         const Question question = fa1(records, most);
         Reading whole(records, question);
         for (int record = 1; record <= 10; ++record) {
-            if (whole.judgeStored(record, records.stored(record)) == Verdict::Ask) whole.judgeKept(record);
+            if (whole.judgeStored(record, records.stored(record).bytes()) == Verdict::Ask) whole.judgeKept(record);
         }
         Reading added(records, question);
         for (const auto& [first, last] : {std::pair(1, 3), std::pair(4, 7), std::pair(8, 10)}) {
@@ -107,6 +107,25 @@ TEST(Reading, OfAQuestionOnOneColumnOrOfRecordsHeldInMemoryKeepsNoLeadingRecords
     EXPECT_EQ(symbol.most, 0U);
     const MemoryRecords held(lineSchema(), {});
     EXPECT_THAT(questionOf(held, {0, 1}, std::vector<Value>{Text("FA"), 1.0}).rest, IsEmpty());
+}
+
+TEST(RecordsInMemory, RefuseTheBytesOfARecordAfterTheNextCall) {
+    // As those of a table, which the next call may have read another record into: so a reader that keeps them past
+    // it fails its tests.
+    const TenRecords records;
+    using Read = HeldRecord (MemoryRecords::*)(int) const;
+    for (const Read read : {&MemoryRecords::stored, &MemoryRecords::kept}) {
+        const HeldRecord first = (records.*read)(1);
+        EXPECT_EQ(first.bytes(), line("FA", "  1"));
+        static_cast<void>((records.*read)(2));
+        EXPECT_FALSE(first.isCurrent());
+#if !defined(NDEBUG)
+        EXPECT_DEATH(static_cast<void>(first.bytes()), "used after their place had been read into again");
+#endif
+    }
+#if defined(NDEBUG)
+    GTEST_SKIP() << "the bytes are checked where assertions are on";
+#endif
 }
 
 }  // namespace
