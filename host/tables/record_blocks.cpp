@@ -176,49 +176,48 @@ const RecordBlocks::Block* RecordBlocks::find(std::size_t index) const {
 
 const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
-    if (inTurn) return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first, readsHeaderAfter(first));
+    if (inTurn) return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
     if (keptBytes_ < keptLimit) {
         Block& block = kept_[first];
-        const bool withHeader = readsHeaderAfter(first);
-        const Block& kept = squeezes_ ? loadSqueezed(block, first, withHeader) : loadBlock(block, first, withHeader);
-        keptBytes_ += kept.bytes.size() + kept.ends.size() * sizeof(std::uint16_t);
+        const Block& kept = squeezes_ ? loadSqueezed(block, first) : loadBlock(block, first);
+        keptBytes_ += memoryOf(kept);
         return kept;
     }
     return loadAlone(index);
 }
 
-bool RecordBlocks::readsHeaderAfter(std::size_t first) {
-    const std::size_t count = reader_.recordsFrom(first);
-    unheaded_ += count * reader_.recordSize();
-    if (unheaded_ < BlockReader::headerStretch && first + count < reader_.recordCount()) return false;
-    unheaded_ = 0;
-    return true;
+std::size_t RecordBlocks::memoryOf(const Block& block) {
+    // Besides its bytes, the map's node and its link to it, and what the allocator keeps beside each allocation.
+    constexpr std::size_t held = sizeof(decltype(kept_)::value_type) + 4 * sizeof(void*);
+    return held + block.bytes.capacity() + block.ends.capacity() * sizeof(std::uint16_t);
 }
 
-const RecordBlocks::Block& RecordBlocks::loadBlock(Block& block, std::size_t first, bool withHeader) {
+const RecordBlocks::Block& RecordBlocks::loadBlock(Block& block, std::size_t first) {
     ++loads_;
     block.first = std::string::npos;
     block.bytes.resize(reader_.recordsFrom(first) * reader_.recordSize());
-    reader_.readBlock(first, block.bytes, withHeader);
+    reader_.readBlock(first, block.bytes, true);
     block.first = first;
     block.count = reader_.recordsFrom(first);
     return block;
 }
 
-const RecordBlocks::Block& RecordBlocks::loadSqueezed(Block& block, std::size_t first, bool withHeader) {
+const RecordBlocks::Block& RecordBlocks::loadSqueezed(Block& block, std::size_t first) {
     const std::size_t size = reader_.recordSize();
     const std::size_t count = reader_.recordsFrom(first);
     read_.resize(count * size);
-    reader_.readBlock(first, read_, withHeader);
+    reader_.readBlock(first, read_, true);
     ++loads_;
     std::string squeezed;
     std::vector<std::uint16_t> ends(count);
-    for (std::size_t place = 0; place < count && squeezed.size() < read_.size(); ++place) {
+    // What the ends take too: a block that squeezing does not make smaller is kept as it was read, which also keeps
+    // each end in range.
+    const std::size_t room = read_.size() - std::min(read_.size(), count * sizeof(std::uint16_t));
+    for (std::size_t place = 0; place < count && squeezed.size() < room; ++place) {
         squeeze(std::string_view(read_).substr(place * size, size), squeezed);
         ends[place] = static_cast<std::uint16_t>(squeezed.size());
     }
-    // A block that squeezing does not make smaller is kept as it was read, which also keeps each end in range.
-    if (squeezed.size() >= read_.size()) {
+    if (squeezed.size() >= room) {
         block = {.first = first, .count = count, .bytes = std::exchange(read_, {}), .ends = {}};
     } else {
         squeezed.shrink_to_fit();

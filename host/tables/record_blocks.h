@@ -38,9 +38,6 @@ public:
     static constexpr std::size_t blockBytes = std::size_t{16} << 10;
     /// What a record read alone is read with: the others of its run, whose sum is one.
     static constexpr std::size_t runBytes = 512;
-    /// How many bytes of records are read, at most, before the header is read again to see that the file has not
-    /// been rebuilt.
-    static constexpr std::size_t headerStretch = std::size_t{4} << 20;
 
     BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout);
 
@@ -73,6 +70,8 @@ private:
     void use(std::size_t index, std::string_view bytes) const;
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) const;
+
+    static constexpr std::size_t headerStretch = std::size_t{4} << 20;
 
     /// Where the whole blocks among the records from `first` to `end` begin and end: the records before and after them
     /// lie in blocks of which a reading takes only some.
@@ -170,13 +169,12 @@ private:
     const Block* find(std::size_t index) const;
     /// Read in turn, the records that follow are in the block; out of turn, most are not, but the walk comes back.
     const Block& load(std::size_t index, bool inTurn);
-    /// Whether the header is read again after the block whose first record has index `first`: after every few
-    /// megabytes of blocks, and after the file's last, rather than after each block, which would double the system
-    /// calls of a walk.
-    bool readsHeaderAfter(std::size_t first);
-    const Block& loadBlock(Block& block, std::size_t first, bool withHeader);
+    /// Reads the block whose first record has index `first` into `block`, and the header after it.
+    const Block& loadBlock(Block& block, std::size_t first);
     /// Read as `loadBlock` reads, and kept squeezed where that makes it smaller.
-    const Block& loadSqueezed(Block& block, std::size_t first, bool withHeader);
+    const Block& loadSqueezed(Block& block, std::size_t first);
+    /// What a kept block takes of the memory.
+    static std::size_t memoryOf(const Block& block);
     const Block& loadAlone(std::size_t index);
     /// The record of index `index` that a squeezed block holds, as it was read.
     std::string_view unsqueezed(const Block& block, std::size_t index);
@@ -193,7 +191,6 @@ private:
     std::size_t unsqueezedIndex_ = std::string::npos;
     Block alone_;                ///< The last record read out of turn beyond the limit of those kept, with its run
     std::size_t readAlone_ = 0;  ///< How many times it has been read into
-    std::size_t unheaded_ = 0;   ///< The bytes of blocks read since the header was last read again
     const Block* current_ = nullptr;
     std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
     std::size_t loads_ = 0;                     ///< Goes up whenever bytes that `record` gave may have been overwritten

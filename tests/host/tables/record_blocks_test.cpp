@@ -66,21 +66,15 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
 #endif
 }
 
-TEST(RecordBlocks, AWalkReadsTheHeaderAgainAfterTheLastBlockRatherThanAfterEach) {
-    Walked walked;
-    const std::uint64_t before = test::bytesReadSoFar();
-    for (int record = 1; record <= 2000; ++record) static_cast<void>(walked.blocks->record(record));
-    // The 13 blocks, the header of 97 bytes once, and what the count itself reads of the kernel's.
-    EXPECT_LE(test::bytesReadSoFar() - before, 2000U * 101 + 97 + 256);
-
-    // Rebuilt under a walk, the field renamed: found out when the walk reads the last block, from record 1,945 on
-    // (12 blocks of 162 records before it).
+TEST(RecordBlocks, AWalkFindsAFileRebuiltUnderItWhenItReadsTheNextBlock) {
+    // Rebuilt under a walk, the field renamed, within the seventh block (records 973 to 1,134): what that block holds
+    // was read before, and the next block is read with the header after it.
     Walked rebuilt;
     for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
     std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
-    for (int record = 1001; record < 1945; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    for (int record = 1001; record <= 1134; ++record) static_cast<void>(rebuilt.blocks->record(record));
     try {
-        static_cast<void>(rebuilt.blocks->record(1945));
+        static_cast<void>(rebuilt.blocks->record(1135));
         ADD_FAILURE() << "the rebuilt file was read";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "the file has been rebuilt since it was read");
@@ -108,19 +102,24 @@ TEST(RecordBlocks, ATableLargerThanTheBlocksKeptIsKeptSqueezedWhenWalkedOutOfTur
                         RecordLayout{bytes.substr(0, header), size, records.size()});
     const auto stored = [&](std::size_t index) { return std::string_view(bytes).substr(header + index * size, size); };
 
-    // Walked twice in an order that meets hardly two records of a block one after the other: each record as the
-    // file holds it, and the second walk reads nothing.
-    const auto walk = [&] {
+    // Walked in an order that meets hardly two records of a block one after the other: each record as the file holds
+    // it. Then again, and in an order that meets the same place of one block after another, reading nothing.
+    const auto walk = [&](auto indexOf) {
         int wrong = 0;
         for (std::size_t i = 0; i < records.size(); ++i) {
-            const std::size_t index = i * 7919 % records.size();
+            const std::size_t index = indexOf(i);
             wrong += blocks.record(static_cast<int>(index) + 1).bytes() != stored(index);
         }
         return wrong;
     };
-    EXPECT_EQ(walk(), 0);
+    const auto scattered = [&](std::size_t i) { return i * 7919 % records.size(); };
+    constexpr std::size_t perBlock = (16 << 10) / size;
+    const std::size_t blockCount = records.size() / perBlock;  // and a few records of one more, not walked here
+    const auto placeByPlace = [&](std::size_t i) { return i % blockCount * perBlock + i / blockCount % perBlock; };
+    EXPECT_EQ(walk(scattered), 0);
     const std::uint64_t before = test::bytesReadSoFar();
-    EXPECT_EQ(walk(), 0);
+    EXPECT_EQ(walk(scattered), 0);
+    EXPECT_EQ(walk(placeByPlace), 0);
     // What the count itself reads of the kernel's.
     EXPECT_LE(test::bytesReadSoFar() - before, 256U);
 }
