@@ -228,6 +228,8 @@ private:
 
     /// Without a deadline, a server that stops taking the bytes in for the timeout ends it.
     void write(std::string_view bytes, std::optional<Clock::time_point> deadline) {
+        // The socket took bytes when the last send took none: TLS waits for a record of the server first.
+        bool writable = false;
         while (!bytes.empty()) {
             std::size_t sent = 0;
             failure_.front() = '\0';
@@ -235,23 +237,31 @@ private:
             const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &sent);
             const int error = errno;
             if (result == CURLE_AGAIN) {
-                awaitWritable(deadline.value_or(Clock::now() + server_.timeout));
+                const Clock::time_point until = deadline.value_or(Clock::now() + server_.timeout);
+                if (writable) {
+                    awaitServer(until);
+                } else {
+                    await(POLLOUT, until);
+                }
+                writable = sent == 0 && ready(POLLOUT);
             } else if (result != CURLE_OK) {
                 throw breakOf(result, error);
+            } else {
+                writable = false;
             }
             bytes.remove_prefix(sent);
         }
     }
 
-    /// A socket that takes bytes is waited for; where it would take them and TLS still does not, TLS waits for the
-    /// server's records first: those are waited for and read, and whatever reply they carry is kept for later.
-    void awaitWritable(Clock::time_point deadline) {
-        if (!ready(POLLOUT)) {
-            await(POLLOUT, deadline);
-        } else if (!ready(POLLIN)) {
-            await(POLLIN, deadline);
-        } else {
+    /// What the server sends is read, and kept for the replies that are read later; where it sends nothing, it is
+    /// waited for a moment at a time, since a send that the socket takes on its own ends the wait too.
+    void awaitServer(Clock::time_point deadline) {
+        if (ready(POLLIN)) {
             receive();
+        } else {
+            constexpr auto moment = std::chrono::milliseconds(200);
+            if (Clock::now() >= deadline) throw SmtpSilence{};
+            await(POLLIN, std::min(deadline, Clock::now() + moment));
         }
     }
 
