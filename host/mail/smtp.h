@@ -25,7 +25,8 @@ struct SmtpFailure {
 ///
 /// The session gives up on the server, and each later message fails at once for the same reason, once the server has
 /// let the time run out, refused the login, failed TLS, refused the client twice in a row, or refused a new connection:
-/// the next message would fail the same way, and cost as much.
+/// the next message would fail the same way, and cost as much. A batch would wait as long for every message, and a
+/// provider locks an account after a few wrong passwords.
 class SmtpSession {
 public:
     virtual ~SmtpSession() = default;
