@@ -201,7 +201,9 @@ private:
             return "the server refused the connection (" + refusal.text + ")";
         }
         if (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING) {
-            return "the server closed the connection before it answered";
+            const SmtpBreak broken = breakOf(result, 0);
+            if (broken.kind == SmtpBreak::Kind::Closed) return "the server closed the connection before it answered";
+            return broken.said() + " before the server answered";
         }
         std::string said = failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result);
         // The reason is followed by more words of ours.

@@ -22,14 +22,15 @@ using namespace testing;
 struct Turn {
     std::string bytes;
     enum class Ending { None, Close, Reset, Hang } ending = Ending::None;
-    std::size_t piece = 3;
+    std::size_t piece = 0;  ///< Bytes at a time; 0 for as many as the turn's kind says.
 };
 
 /// A server of one connection on the loopback interface: it greets, answers EHLO as it is told, and then takes each
 /// turn of its script at the next line that it reads.
 class ScriptedServer {
 public:
-    ScriptedServer(std::string ehlo, std::vector<Turn> script) : ehlo_(std::move(ehlo)), script_(std::move(script)) {
+    ScriptedServer(std::string ehlo, std::vector<Turn> script, Turn greeting = {"220 localhost ESMTP\r\n"})
+        : ehlo_(std::move(ehlo)), script_(std::move(script)), greeting_(std::move(greeting)) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t size = sizeof address;
@@ -68,7 +69,10 @@ private:
     void serve() {
         client_ = accept(listener_, nullptr, nullptr);
         if (client_ < 0) return;
-        say("220 localhost ESMTP\r\n", 64);
+        if (!take(greeting_, 64)) {
+            close(client_);
+            return;
+        }
         std::string unread;
         std::size_t turn = 0;
         bool greeted = false;
@@ -93,25 +97,29 @@ private:
                 lines_.push_back(line);
             }
             if (turn == script_.size()) continue;
-            const Turn& now = script_[turn++];
-            say(now.bytes, now.piece);
-            if (now.ending == Turn::Ending::Reset) {
-                const linger abort{.l_onoff = 1, .l_linger = 0};
-                setsockopt(client_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-            }
-            if (now.ending == Turn::Ending::Close || now.ending == Turn::Ending::Reset) break;
-            if (now.ending == Turn::Ending::Hang) {
-                char buffer[64];
-                while (read(client_, buffer, sizeof buffer) > 0) {
-                }
-                break;
-            }
+            if (!take(script_[turn++], 3)) break;
         }
         close(client_);
     }
 
+    /// Whether the connection goes on after the turn.
+    bool take(const Turn& turn, std::size_t piece) const {
+        say(turn.bytes, turn.piece == 0 ? piece : turn.piece);
+        if (turn.ending == Turn::Ending::Reset) {
+            const linger abort{.l_onoff = 1, .l_linger = 0};
+            setsockopt(client_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        }
+        if (turn.ending == Turn::Ending::Hang) {
+            char buffer[64];
+            while (read(client_, buffer, sizeof buffer) > 0) {
+            }
+        }
+        return turn.ending == Turn::Ending::None;
+    }
+
     std::string ehlo_;
     std::vector<Turn> script_;
+    Turn greeting_;
     int listener_ = -1;
     std::atomic<int> client_ = -1;
     int port_ = 0;
@@ -174,6 +182,23 @@ TEST(SmtpWire, EachBreakOfTheConnectionIsNamed) {
               "it answered \"OK [2J  thanks\", which is not an SMTP reply");
 }
 
+TEST(SmtpWire, AGreetingThatDoesNotComeSaysWhy) {
+    const std::vector<std::pair<Turn, std::string>> cases{
+        {{"", Turn::Ending::Reset}, "the connection was reset before the server answered"},
+        {{"", Turn::Ending::Close}, "the server closed the connection before it answered"},
+        {{"220-localhost", Turn::Ending::Close}, "the server closed the connection before it answered"},
+        {{"554 5.7.1 go away\r\n"}, "the server refused the connection (554 5.7.1 go away)"},
+        {{"421 4.3.2 busy\r\n", Turn::Ending::Close}, "the server closed the connection (421 4.3.2 busy)"},
+    };
+    for (const auto& [greeting, reason] : cases) {
+        const ScriptedServer server(plainEhlo, {}, greeting);
+        const auto refusal = smtpWire(server.settings())->open();
+        ASSERT_NE(refusal, std::nullopt) << reason;
+        EXPECT_EQ(refusal->reason, reason);
+        EXPECT_EQ(refusal->kind, SmtpRefusal::Kind::Other) << reason;
+    }
+}
+
 TEST(SmtpWire, AReplyThatDoesNotComeInTimeIsSilence) {
     const ScriptedServer server(plainEhlo, {{"", Turn::Ending::Hang}});
     const auto wire = openedWire(server);
@@ -183,12 +208,12 @@ TEST(SmtpWire, AReplyThatDoesNotComeInTimeIsSilence) {
 }
 
 TEST(SmtpWire, TheMessageGoesInTheLinesOfData) {
-    const ScriptedServer server(plainEhlo, {{"354 go on\r\n"}});
+    const ScriptedServer server(plainEhlo, {{"354 go on\r\n"}, {}, {}, {}, {}, {}, {"250 2.0.0 queued\r\n"}});
     const auto wire = openedWire(server);
     EXPECT_EQ(wire->command("DATA").code, 354);
     wire->writeMessage("Subject: x\r\n\r\n.\r\n..two\r\nlast");
-    wire->quit();
-    EXPECT_THAT(server.lines(), ElementsAre("DATA", "Subject: x", "", "..", "...two", "last", ".", "QUIT"));
+    EXPECT_EQ(wire->reply(std::chrono::seconds(1)).text, "250 2.0.0 queued");
+    EXPECT_THAT(server.lines(), ElementsAre("DATA", "Subject: x", "", "..", "...two", "last", "."));
 }
 
 TEST(SmtpWire, TheSizeLimitIsTheOneThatTheServerAnnounced) {
