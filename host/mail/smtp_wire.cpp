@@ -4,9 +4,13 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "host/delivery/owned.h"
 #include "host/delivery/safe_text.h"
@@ -230,6 +234,8 @@ private:
 
     /// Without a deadline, a server that stops taking the bytes in for the timeout ends it.
     void write(std::string_view bytes, std::optional<Clock::time_point> deadline) {
+        // The end of the wait that began with the first send in a row that took nothing.
+        std::optional<Clock::time_point> stalledUntil;
         // The socket took bytes when the last send took none: TLS waits for a record of the server first.
         bool writable = false;
         while (!bytes.empty()) {
@@ -238,12 +244,13 @@ private:
             errno = 0;
             const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &sent);
             const int error = errno;
+            if (sent > 0) stalledUntil.reset();
             if (result == CURLE_AGAIN) {
-                const Clock::time_point until = deadline.value_or(Clock::now() + server_.timeout);
+                if (!stalledUntil) stalledUntil = deadline.value_or(Clock::now() + server_.timeout);
                 if (writable) {
-                    awaitServer(until);
+                    awaitServer(*stalledUntil);
                 } else {
-                    await(POLLOUT, until);
+                    await(POLLOUT, *stalledUntil);
                 }
                 writable = sent == 0 && ready(POLLOUT);
             } else if (result != CURLE_OK) {
