@@ -23,6 +23,8 @@ struct Turn {
     std::string bytes;
     enum class Ending { None, Close, Reset, Hang } ending = Ending::None;
     std::size_t piece = 0;  ///< Bytes at a time; 0 for as many as the turn's kind says.
+    /// Before the ending: a connection ended at once may end before the client has seen it begin.
+    std::chrono::milliseconds pause{0};
 };
 
 /// A server of one connection on the loopback interface: it greets, answers EHLO as it is told, and then takes each
@@ -105,6 +107,7 @@ private:
     /// Whether the connection goes on after the turn.
     bool take(const Turn& turn, std::size_t piece) const {
         say(turn.bytes, turn.piece == 0 ? piece : turn.piece);
+        std::this_thread::sleep_for(turn.pause);
         if (turn.ending == Turn::Ending::Reset) {
             const linger abort{.l_onoff = 1, .l_linger = 0};
             setsockopt(client_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
@@ -183,9 +186,10 @@ TEST(SmtpWire, EachBreakOfTheConnectionIsNamed) {
 }
 
 TEST(SmtpWire, AGreetingThatDoesNotComeSaysWhy) {
+    const auto pause = std::chrono::milliseconds(300);
     const std::vector<std::pair<Turn, std::string>> cases{
-        {{"", Turn::Ending::Reset}, "the connection was reset before the server answered"},
-        {{"", Turn::Ending::Close}, "the server closed the connection before it answered"},
+        {{"", Turn::Ending::Reset, 0, pause}, "the connection was reset before the server answered"},
+        {{"", Turn::Ending::Close, 0, pause}, "the server closed the connection before it answered"},
         {{"220-localhost", Turn::Ending::Close}, "the server closed the connection before it answered"},
         {{"554 5.7.1 go away\r\n"}, "the server refused the connection (554 5.7.1 go away)"},
         {{"421 4.3.2 busy\r\n", Turn::Ending::Close}, "the server closed the connection (421 4.3.2 busy)"},
