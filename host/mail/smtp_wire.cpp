@@ -236,7 +236,8 @@ private:
     void write(std::string_view bytes, std::optional<Clock::time_point> deadline) {
         // The end of the wait that began with the first send in a row that took nothing.
         std::optional<Clock::time_point> stalledUntil;
-        // The socket took bytes when the last send took none: TLS waits for a record of the server first.
+        // The last send took nothing, and the socket would take bytes after it: where the next takes nothing too, TLS
+        // is waiting for a record of the server, and so is the send.
         bool writable = false;
         while (!bytes.empty()) {
             std::size_t sent = 0;
