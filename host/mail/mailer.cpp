@@ -87,7 +87,7 @@ void Mailer::deliver(const MailMessage& message, std::string_view pdf) {
     if (const auto* outbox = std::get_if<Outbox>(&account.delivery)) {
         store(*outbox, NVL(message.fileName, message.subject), mime);
     } else {
-        sendBySmtp(std::get<SmtpServer>(account.delivery), mime);
+        sendBySmtp(mime);
         receipts_.dispatched.push_back("mail to " + oneLine(message.address).utf8());
     }
 }
@@ -105,18 +105,10 @@ void Mailer::store(const Outbox& outbox, const Text& name, const MimeMessage& mi
     receipts_.written.push_back(folder / fileName);
 }
 
-// A server that has let the time run out once, refused the login or failed TLS, refused the client or a new connection,
-// is not tried again: a batch would wait as long for every message, and a provider locks an account after a few wrong
-// passwords.
-void Mailer::sendBySmtp(const SmtpServer& server, const MimeMessage& mime) {
-    if (givenUp_) throw Error(*givenUp_ + ", earlier in this run: not tried again");
-    if (!smtp_) smtp_ = mail().openSmtp(server);
+void Mailer::sendBySmtp(const MimeMessage& mime) {
+    if (!smtp_) smtp_ = mail().openSmtp(std::get<SmtpServer>(options_.account->delivery));
     const std::optional<SmtpFailure> failure = smtp_->send(mime);
     if (!failure) return;
-    if (failure->repeats) {
-        givenUp_ = failure->mayHaveBeenDelivered ? "the server did not answer after a message (" + failure->reason + ")"
-                                                 : failure->reason;
-    }
     if (failure->mayHaveBeenDelivered) throw Unanswered(failure->reason);
     throw Error(failure->reason);
 }

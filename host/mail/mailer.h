@@ -41,7 +41,9 @@ private:
     SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
     void deliver(const MailMessage& message, std::string_view pdf);
     void store(const Outbox& outbox, const Text& name, const MimeMessage& mime);
-    void sendBySmtp(const SmtpServer& server, const MimeMessage& mime);
+    /// Through the account's server, over the session that the first message opens. The session gives up on a
+    /// server that every later message would fail on, and each then fails at once.
+    void sendBySmtp(const MimeMessage& mime);
     void fail(const MessageLabel& label, const Text& address, const std::string& reason);
     /// Loaded by the first message, so that a run that mails nothing never loads what mail needs.
     const MailModule& mail();
@@ -54,8 +56,6 @@ private:
     const MailModule* mail_ = nullptr;
     /// Made by the first message that goes by SMTP, and ended with the run.
     std::unique_ptr<SmtpSession> smtp_;
-    /// Why the server is not tried again: a failure that every message after it would meet.
-    std::optional<std::string> givenUp_;
 };
 
 }  // namespace selvane::standin

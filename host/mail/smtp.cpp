@@ -1,95 +1,20 @@
 #include "host/mail/smtp.h"
 
-#include <curl/curl.h>
-#include <poll.h>
-#include <sys/socket.h>
-
-#include <array>
-#include <cstdlib>
-
-#include "host/delivery/owned.h"
-#include "host/delivery/safe_text.h"
-#include "platform/error.h"
+#include <vector>
 
 namespace selvane::standin {
 namespace {
 
-using Url = Owned<CURLU, curl_url_cleanup>;
-using Clock = std::chrono::steady_clock;
-
-Url urlOf(const SmtpServer& server) {
-    Url url(curl_url());
-    const auto set = [&](CURLUPart part, const std::string& value) {
-        return !value.empty() && curl_url_set(url.get(), part, value.c_str(), 0) == CURLUE_OK;
-    };
-    if (set(CURLUPART_SCHEME, server.security == SmtpSecurity::Tls ? "smtps" : "smtp") &&
-        set(CURLUPART_HOST, server.host) && set(CURLUPART_PORT, std::to_string(server.port))) {
-        return url;
-    }
-    throw Error("\"" + server.host + "\", port " + std::to_string(server.port) + ", is not a server's address");
-}
-
-const char* passwordOf(const SmtpServer& server) {
-    const char* password = std::getenv(server.passwordVariable.c_str());
-    if (password != nullptr) return password;
-    throw Error("the password's environment variable \"" + server.passwordVariable + "\" is not set");
-}
-
-std::string shown(std::string_view reply) {
-    return oneLine(Text::fromUtf8Lossy(std::string(reply))).utf8();
-}
-
-/// The command of the greeting, TLS and login that the server answers, and its refusal, if it refused: that says more
-/// than libcurl's own message.
-struct Handshake {
-    std::string verb;  ///< Never anything that follows AUTH.
-    std::string refusal;
-};
-
-std::size_t noteRefusal(char* reply, std::size_t size, std::size_t count, void* handshake) {
-    const std::string_view line(reply, size * count);
-    if (line.starts_with('4') || line.starts_with('5')) static_cast<Handshake*>(handshake)->refusal = line;
-    return line.size();
-}
-
-int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size, void* handshake) {
-    if (type != CURLINFO_HEADER_OUT) return 0;
-    const std::string_view line(data, size);
-    for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH"}) {
-        if (line.starts_with(verb)) *static_cast<Handshake*>(handshake) = {.verb = verb};
-    }
-    return 0;
-}
-
-/// Failures of the handshake that the next message would meet again, and wait for as long.
-bool repeats(CURLcode result) {
-    switch (result) {
-        case CURLE_OPERATION_TIMEDOUT:
-        case CURLE_LOGIN_DENIED:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_USE_SSL_FAILED:
-        case CURLE_SSL_CACERT_BADFILE: return true;
-        default: return false;
-    }
-}
-
-struct Reply {
-    int code = 0;
-    std::string text;  ///< As the server said it, its lines joined.
-
-    /// The command is done: only a completion code takes an address or a message.
-    bool done() const { return code / 100 == 2; }
-    /// The server waits for what the command began: the lines of a message after DATA.
-    bool waiting() const { return code / 100 == 3; }
-    /// The server is ending the connection.
-    bool closing() const { return code == 421; }
-};
-
 /// What the server says when it finds a message too large: 552, or the enhanced codes x.3.4 and x.2.3.
-bool meansTooLarge(const Reply& reply) {
+bool meansTooLarge(const SmtpReply& reply) {
     const std::string enhanced = reply.text.size() > 4 ? reply.text.substr(4, reply.text.find(' ', 4) - 4) : "";
     return enhanced.ends_with(".3.4") || enhanced.ends_with(".2.3") || reply.code == 552;
+}
+
+/// The size that MAIL FROM announces, as RFC 1870 counts it: the message's lines with their CRLF, and without the
+/// dots that DATA adds.
+std::uint64_t sizeOf(std::string_view bytes) {
+    return bytes.size() + (bytes.ends_with("\r\n") ? 0 : 2);
 }
 
 /// The connection ended before the server had the whole message: it closed it, or said that it would.
@@ -97,28 +22,11 @@ struct Goodbye {
     std::string reason;
 };
 
-/// The server let the time run out.
-struct Silence {};
-
-/// The message in the lines of DATA: a line that begins with a dot gets another, and a lone dot ends it.
-std::string dataOf(std::string_view bytes) {
-    std::string data;
-    data.reserve(bytes.size() + bytes.size() / 64 + 8);
-    bool lineStart = true;
-    for (const char c : bytes) {
-        if (lineStart && c == '.') data += '.';
-        data += c;
-        lineStart = c == '\n';
-    }
-    if (!data.ends_with("\r\n")) data += "\r\n";
-    return data + ".\r\n";
-}
-
 /// How one transaction ended.
 struct Transaction {
     enum class Ending {
         Taken,      ///< For `takenFor`; `deferred` go in a further one, since the server takes no more at once.
-        Refused,    ///< Not taken; the connection goes on.
+        Refused,    ///< Not taken; the connection goes on, unless the server said that it ends it.
         Ended,      ///< The connection ended before the server had the whole message.
         Unanswered  ///< The whole message went, and the server did not answer.
     } ending;
@@ -126,355 +34,244 @@ struct Transaction {
     std::vector<std::string> takenFor;
     std::vector<std::string> deferred;
     bool silent = false;  ///< Unanswered or Ended because the time ran out, not because the connection closed.
+    /// Refused at its sender, for a reason that is not the message's own: the server refuses the client, for now.
     bool refusedSender = false;
 };
 
-/// One connection, over which libcurl greets the server, starts TLS and logs in, and the messages are then told in
-/// the conversation's own lines.
-class Connection {
+/// One transaction, as the replies of the server make it: what each means for the message.
+class Conversation {
 public:
-    explicit Connection(const SmtpServer& server) : server_(server), url_(urlOf(server)) {}
+    Conversation(SmtpWire& wire, const SmtpServer& server) : wire_(wire), server_(server) {}
 
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() { close(); }
-
-    /// Nothing when the server has greeted, and taken the login.
-    std::optional<SmtpFailure> connect() {
-        reachServer();
-        if (server_.security != SmtpSecurity::None) requireVerifiedTls();
-        if (!server_.user.empty()) logIn();
-        const CURLcode result = curl_easy_perform(curl_.get());
-        if (result == CURLE_OK && curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket_) == CURLE_OK) {
-            return std::nullopt;
-        }
-        socket_ = CURL_SOCKET_BAD;
-        return SmtpFailure{.reason = shown(handshakeFailure(result)), .repeats = repeats(result)};
-    }
-
-    Transaction offer(const std::string& sender, const std::vector<std::string>& recipients, std::string_view bytes) {
+    Transaction offer(const MimeMessage& message, const std::vector<std::string>& recipients, bool reset) {
         try {
-            return transaction(sender, recipients, bytes);
+            if (reset) goOn(wire_.command("RSET"));
+            return transaction(message, recipients);
         } catch (const Goodbye& ended) {
-            close();
+            wire_.close();
             return {.ending = Transaction::Ending::Ended, .reason = ended.reason};
-        } catch (const Silence&) {
-            close();
+        } catch (const SmtpBreak& broken) {
+            wire_.close();
+            return {.ending = Transaction::Ending::Ended, .reason = broken.said()};
+        } catch (const SmtpSilence&) {
+            wire_.close();
             return {.ending = Transaction::Ending::Ended, .reason = silence(server_.timeout), .silent = true};
         }
     }
 
-    bool isOpen() const { return socket_ != CURL_SOCKET_BAD; }
-
-    /// Whatever the server answers, or fails to, changes nothing that the run has done.
-    void quit() noexcept {
-        if (!isOpen()) return;
-        try {
-            constexpr auto quitWait = std::chrono::milliseconds(1500);
-            const Clock::time_point deadline = Clock::now() + quitWait;
-            write("QUIT\r\n", deadline);
-            read(deadline);
-        } catch (...) {
-        }
-        close();
-    }
-
 private:
-    template <class T>
-    void set(CURLoption option, T value) {
-        const CURLcode result = curl_easy_setopt(curl_.get(), option, value);
-        if (result != CURLE_OK) throw Error(std::string("libcurl: ") + curl_easy_strerror(result));
-    }
-
-    void reachServer() {
-        set(CURLOPT_CURLU, url_.get());
-        set(CURLOPT_CONNECT_ONLY, 1L);
-        set(CURLOPT_PROXY, "");  // A proxy in the environment is meant for the web.
-        const long seconds = static_cast<long>(server_.timeout.count());
-        set(CURLOPT_CONNECTTIMEOUT, seconds);
-        set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
-        set(CURLOPT_ERRORBUFFER, failure_.data());
-        set(CURLOPT_HEADERFUNCTION, noteRefusal);
-        set(CURLOPT_HEADERDATA, &handshake_);
-        set(CURLOPT_DEBUGFUNCTION, noteCommand);
-        set(CURLOPT_DEBUGDATA, &handshake_);
-        set(CURLOPT_VERBOSE, 1L);
-    }
-
-    void requireVerifiedTls() {
-        set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});
-        set(CURLOPT_SSL_VERIFYPEER, 1L);
-        set(CURLOPT_SSL_VERIFYHOST, 2L);
-        if (server_.caFile.empty()) return;
-        set(CURLOPT_CAINFO, server_.caFile.c_str());
-        set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-    }
-
-    void logIn() {
-        if (server_.security == SmtpSecurity::None) {
-            throw Error(server_.host + ':' + std::to_string(server_.port) + ": a password is sent only over TLS");
-        }
-        set(CURLOPT_USERNAME, server_.user.c_str());
-        set(CURLOPT_PASSWORD, passwordOf(server_));
-    }
-
-    std::string address() const { return server_.host + ':' + std::to_string(server_.port); }
-
-    std::string silence(std::chrono::seconds waited) const {
-        return address() + " did not answer within " + std::to_string(waited.count()) + " s";
-    }
-
-    std::string handshakeFailure(CURLcode result) const {
-        if (result == CURLE_OPERATION_TIMEDOUT) return silence(server_.timeout);
-        if (!handshake_.refusal.empty()) {
-            const Reply refusal{.code = std::atoi(handshake_.refusal.c_str()), .text = shown(handshake_.refusal)};
-            if (refusal.closing()) return "the server closed the connection (" + refusal.text + ")";
-            if (handshake_.verb == "AUTH") return "the server refused the login (" + refusal.text + ")";
-            if (handshake_.verb == "STARTTLS") return "the server refused STARTTLS (" + refusal.text + ")";
-            return "the server refused the connection (" + refusal.text + ")";
-        }
-        if (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING) {
-            return "the server closed the connection before it answered";
-        }
-        std::string said = failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result);
-        // The reason is followed by more words of ours.
-        while (said.ends_with('.') || said.ends_with(' ')) said.pop_back();
-        return address() + ": " + said;
-    }
-
-    Transaction transaction(const std::string& sender, const std::vector<std::string>& recipients,
-                            std::string_view bytes) {
+    Transaction transaction(const MimeMessage& message, const std::vector<std::string>& recipients) {
         using enum Transaction::Ending;
-        if (used_) expectGoOn(command("RSET"));
-        used_ = true;
-        const Reply mail = command("MAIL FROM:<" + sender + ">");
-        if (!expectGoOn(mail)) {
-            return {.ending = Refused,
-                    .reason = "the server did not take the message (" + mail.text + ")",
-                    .refusedSender = true};
+        std::string mailFrom = "MAIL FROM:<" + message.sender + ">";
+        if (wire_.sizeLimit()) mailFrom += " SIZE=" + std::to_string(sizeOf(message.bytes));
+        const SmtpReply mail = wire_.command(mailFrom);
+        if (!goOn(mail)) {
+            return {.ending = Refused, .reason = notTaken(mail), .refusedSender = !meansTooLarge(mail)};
         }
         Transaction taken{.ending = Taken};
         for (std::size_t at = 0; at < recipients.size(); ++at) {
-            const Reply rcpt = command("RCPT TO:<" + recipients[at] + ">");
-            if (expectGoOn(rcpt)) {
+            const SmtpReply rcpt = wire_.command("RCPT TO:<" + recipients[at] + ">");
+            if (goOn(rcpt)) {
                 taken.takenFor.push_back(recipients[at]);
             } else if (rcpt.code == 452 && !taken.takenFor.empty()) {
                 // Too many recipients for one message: the others in a further one.
                 taken.deferred.assign(recipients.begin() + static_cast<std::ptrdiff_t>(at), recipients.end());
                 break;
             } else {
-                return {.ending = Refused,
-                        .reason = "the server refused the address " + recipients[at] + " (" + rcpt.text + ")"};
+                return {
+                    .ending = Refused,
+                    .reason = "the server refused the address " + recipients[at] + " (" + shownReply(rcpt.text) + ")"};
             }
         }
-        const Reply data = command("DATA");
-        if (!expectMessage(data)) {
-            return {.ending = Refused, .reason = "the server did not take the message (" + data.text + ")"};
-        }
-        write(dataOf(bytes), std::nullopt);
+        const SmtpReply data = wire_.command("DATA");
+        if (data.closing()) throw Goodbye{closed(data)};
+        if (!data.waiting()) return {.ending = Refused, .reason = notTaken(data)};
+        wire_.writeMessage(message.bytes);
         return afterMessage(std::move(taken));
     }
 
-    /// The server stores the message before it answers its end.
+    /// The server stores the message before it answers its end: whatever keeps that answer away leaves the message
+    /// perhaps delivered.
     Transaction afterMessage(Transaction taken) {
         using enum Transaction::Ending;
-        Reply reply;
+        SmtpReply reply;
         try {
-            reply = read(Clock::now() + server_.deliveryTimeout);
-        } catch (const Goodbye&) {
-            close();
-            return {.ending = Unanswered, .reason = "it closed the connection"};
-        } catch (const Silence&) {
-            close();
+            reply = wire_.reply(server_.deliveryTimeout);
+        } catch (const SmtpBreak& broken) {
+            wire_.close();
+            return {.ending = Unanswered, .reason = broken.said("it")};
+        } catch (const SmtpSilence&) {
+            wire_.close();
             return {.ending = Unanswered,
                     .reason = "no answer within " + std::to_string(server_.deliveryTimeout.count()) + " s",
                     .silent = true};
         }
         if (reply.done()) return taken;
-        if (reply.closing()) close();
-        const std::string hint = meansTooLarge(reply) ? ": it is too large" : "";
-        return {.ending = Refused, .reason = "the server did not take the message (" + reply.text + ")" + hint};
+        if (reply.closing()) wire_.close();
+        return {.ending = Refused, .reason = notTaken(reply)};
     }
 
     /// Whether the server did the command; throws Goodbye when it ends the connection.
-    bool expectGoOn(const Reply& reply) {
-        if (reply.closing()) throw Goodbye{"the server closed the connection (" + reply.text + ")"};
+    static bool goOn(const SmtpReply& reply) {
+        if (reply.closing()) throw Goodbye{closed(reply)};
         return reply.done();
     }
 
-    /// Whether the server waits for the message.
-    bool expectMessage(const Reply& reply) {
-        if (reply.closing()) throw Goodbye{"the server closed the connection (" + reply.text + ")"};
-        return reply.waiting();
+    static std::string closed(const SmtpReply& reply) {
+        return "the server closed the connection (" + shownReply(reply.text) + ")";
     }
 
-    Reply command(const std::string& line) {
-        const Clock::time_point deadline = Clock::now() + server_.timeout;
-        write(line + "\r\n", deadline);
-        return read(deadline);
+    static std::string notTaken(const SmtpReply& reply) {
+        const std::string hint = meansTooLarge(reply) ? ": it is too large" : "";
+        return "the server did not take the message (" + shownReply(reply.text) + ")" + hint;
     }
 
-    /// Without a deadline, a server that stops taking the bytes in for the timeout ends it.
-    void write(std::string_view bytes, std::optional<Clock::time_point> deadline) {
-        while (!bytes.empty()) {
-            std::size_t sent = 0;
-            const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &sent);
-            if (result == CURLE_AGAIN) {
-                await(POLLOUT, deadline.value_or(Clock::now() + server_.timeout));
-            } else if (result != CURLE_OK) {
-                throw Goodbye{"the server closed the connection before it had the message"};
-            }
-            bytes.remove_prefix(sent);
-        }
+    std::string silence(std::chrono::seconds waited) const {
+        return server_.host + ':' + std::to_string(server_.port) + " did not answer within " +
+               std::to_string(waited.count()) + " s";
     }
 
-    Reply read(Clock::time_point deadline) {
-        Reply reply;
-        for (;;) {
-            const std::string line = readLine(deadline);
-            if (line.size() < 3 || line.find_first_not_of("0123456789") < 3) {
-                throw Goodbye{"the server closed the connection: it answered \"" + shown(line) + "\""};
-            }
-            reply.code = std::atoi(line.substr(0, 3).c_str());
-            reply.text += (reply.text.empty() ? line : " " + line.substr(std::min<std::size_t>(4, line.size())));
-            if (line.size() == 3 || line[3] != '-') return reply;
-        }
-    }
-
-    std::string readLine(Clock::time_point deadline) {
-        constexpr std::size_t longestLine = 4096;
-        for (;;) {
-            // A line ends in CRLF; a server that ends its lines in LF alone is understood too, as libcurl
-            // understands it in the greeting and the login.
-            const std::size_t end = unread_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = unread_.substr(0, end);
-                unread_.erase(0, end + 1);
-                if (line.ends_with('\r')) line.pop_back();
-                return line;
-            }
-            if (unread_.size() > longestLine) throw Goodbye{"the server closed the connection: its answer has no end"};
-            std::array<char, 1024> buffer;
-            std::size_t got = 0;
-            const CURLcode result = curl_easy_recv(curl_.get(), buffer.data(), buffer.size(), &got);
-            if (result == CURLE_AGAIN) {
-                await(POLLIN, deadline);
-            } else if (result != CURLE_OK || got == 0) {
-                throw Goodbye{"the server closed the connection before it answered"};
-            } else {
-                unread_.append(buffer.data(), got);
-            }
-        }
-    }
-
-    void await(short events, Clock::time_point deadline) const {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0) throw Silence{};
-        pollfd wanted{.fd = socket_, .events = events, .revents = 0};
-        // A signal cuts the wait short, and the loop of the caller waits again.
-        ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
-    }
-
-    /// libcurl says QUIT once more when it ends its connection, and waits for that reply as long as for any other:
-    /// the socket is shut first.
-    void close() noexcept {
-        if (socket_ == CURL_SOCKET_BAD) return;
-        ::shutdown(socket_, SHUT_RDWR);
-        socket_ = CURL_SOCKET_BAD;
-    }
-
+    SmtpWire& wire_;
     const SmtpServer& server_;
-    Url url_;
-    std::array<char, CURL_ERROR_SIZE> failure_{};
-    Handshake handshake_;
-    curl_socket_t socket_ = CURL_SOCKET_BAD;
-    std::string unread_;
-    bool used_ = false;
-    Owned<CURL, curl_easy_cleanup> curl_{curl_easy_init()};  ///< Last: it uses the others until it has said goodbye.
+};
+
+/// The recipients of one message, as the transactions take them.
+struct Delivery {
+    std::vector<std::string> unsent;
+    std::vector<std::string> reached;
+
+    /// Says to whom the message went where it went to some of its recipients only.
+    SmtpFailure failed(const std::string& reason, bool mayHaveBeenDelivered = false) const {
+        std::string to;
+        for (const std::string& address : reached) to += (to.empty() ? "" : ", ") + address;
+        return {.reason = reached.empty() ? reason : "delivered to " + to + " alone: " + reason,
+                .mayHaveBeenDelivered = mayHaveBeenDelivered};
+    }
 };
 
 class Session : public SmtpSession {
 public:
-    explicit Session(const SmtpServer& server) : server_(server) { urlOf(server); }
+    Session(const SmtpServer& server, std::function<std::unique_ptr<SmtpWire>()> connect)
+        : server_(server), connect_(std::move(connect)) {}
 
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() override {
-        if (connection_) connection_->quit();
+        if (wire_) wire_->quit();
     }
 
     std::optional<SmtpFailure> send(const MimeMessage& message) override {
-        std::vector<std::string> unsent = message.recipients;
-        std::vector<std::string> reached;
-        bool anew = false;
-        while (!unsent.empty()) {
-            if (!connection_ || !connection_->isOpen()) {
-                if (auto refused = connect()) return failure(refused->reason, reached, *refused);
+        if (givenUp_) return SmtpFailure{.reason = *givenUp_ + ", earlier in this run: not tried again"};
+        Delivery delivery{.unsent = message.recipients};
+        // Each message may cost a new connection; so may each of its further parts.
+        wireIsForThisPart_ = false;
+        while (!delivery.unsent.empty()) {
+            if (!wire_ || !wire_->isOpen()) {
+                if (const auto refused = reconnect()) return fail(delivery, refused->reason, refused->lasting);
             }
-            Transaction transaction = connection_->offer(message.sender, unsent, message.bytes);
-            switch (transaction.ending) {
-                case Transaction::Ending::Taken:
-                    refusedSenders_ = 0;
-                    reached.insert(reached.end(), transaction.takenFor.begin(), transaction.takenFor.end());
-                    unsent = std::move(transaction.deferred);
-                    break;
-                case Transaction::Ending::Refused:
-                    endedByServer_ = endedByServer_ || !connection_->isOpen();
-                    refusedSenders_ = transaction.refusedSender ? refusedSenders_ + 1 : 0;
-                    return failure(transaction.reason, reached, {.repeats = refusedSenders_ >= 2});
-                case Transaction::Ending::Ended:
-                    connection_.reset();
-                    endedByServer_ = true;
-                    // The server never took the message up: it goes once more, on a new connection.
-                    if (anew || transaction.silent) {
-                        return failure(transaction.reason, reached, {.repeats = true});
-                    }
-                    anew = true;
-                    break;
-                case Transaction::Ending::Unanswered:
-                    connection_.reset();
-                    endedByServer_ = true;
-                    return failure(transaction.reason, reached,
-                                   {.repeats = transaction.silent, .mayHaveBeenDelivered = true});
-            }
+            const bool reset = used_;
+            used_ = true;
+            Transaction transaction = Conversation(*wire_, server_).offer(message, delivery.unsent, reset);
+            if (auto failure = follow(std::move(transaction), delivery)) return failure;
         }
         return std::nullopt;
     }
 
 private:
-    std::optional<SmtpFailure> connect() {
-        connection_ = std::make_unique<Connection>(server_);
-        std::optional<SmtpFailure> failure = connection_->connect();
-        if (!failure) {
-            endedByServer_ = false;
-            return failure;
+    struct Refusal {
+        std::string reason;
+        bool lasting = false;
+    };
+
+    /// What a transaction's ending means for this message, the next one and the run; nothing where the message goes
+    /// on.
+    std::optional<SmtpFailure> follow(Transaction transaction, Delivery& delivery) {
+        switch (transaction.ending) {
+            case Transaction::Ending::Taken: return taken(std::move(transaction), delivery);
+            case Transaction::Ending::Refused: return refused(transaction, delivery);
+            case Transaction::Ending::Ended: return endedBeforeTaken(transaction, delivery);
+            case Transaction::Ending::Unanswered: return unanswered(transaction, delivery);
         }
-        connection_.reset();
+        return std::nullopt;
+    }
+
+    std::optional<SmtpFailure> taken(Transaction transaction, Delivery& delivery) {
+        refusedSenders_ = 0;
+        wireIsForThisPart_ = false;
+        delivery.reached.insert(delivery.reached.end(), transaction.takenFor.begin(), transaction.takenFor.end());
+        delivery.unsent = std::move(transaction.deferred);
+        return std::nullopt;
+    }
+
+    std::optional<SmtpFailure> refused(const Transaction& transaction, const Delivery& delivery) {
+        endedByServer_ = endedByServer_ || !wire_->isOpen();
+        refusedSenders_ = transaction.refusedSender ? refusedSenders_ + 1 : 0;
+        return fail(delivery, transaction.reason, refusedSenders_ >= 2);
+    }
+
+    /// The server never took this part of the message up: it goes once more, on a new connection, unless that is the
+    /// connection that has just ended, or the time ran out.
+    std::optional<SmtpFailure> endedBeforeTaken(const Transaction& transaction, const Delivery& delivery) {
+        wire_.reset();
+        endedByServer_ = true;
+        if (wireIsForThisPart_ || transaction.silent) return fail(delivery, transaction.reason, true);
+        return std::nullopt;
+    }
+
+    std::optional<SmtpFailure> unanswered(const Transaction& transaction, const Delivery& delivery) {
+        wire_.reset();
+        endedByServer_ = true;
+        if (transaction.silent) givenUp_ = "the server did not answer after a message (" + transaction.reason + ")";
+        return delivery.failed(transaction.reason, true);
+    }
+
+    /// A new connection, for the part of the message that is left.
+    std::optional<Refusal> reconnect() {
+        wire_ = connect_();
+        used_ = false;
+        wireIsForThisPart_ = true;
+        const std::optional<SmtpRefusal> refusal = wire_->open();
+        if (!refusal) {
+            endedByServer_ = false;
+            return std::nullopt;
+        }
+        wire_.reset();
         // A server that has ended one connection and refuses the next refuses the run.
-        failure->repeats = failure->repeats || endedByServer_;
-        return failure;
+        const bool lasting = refusal->kind != SmtpRefusal::Kind::Other || endedByServer_;
+        return Refusal{.reason = refusal->reason, .lasting = lasting};
     }
 
-    /// Says to whom the message went where it went to some of its recipients only.
-    static SmtpFailure failure(const std::string& reason, const std::vector<std::string>& reached, SmtpFailure kind) {
-        std::string to;
-        for (const std::string& address : reached) to += (to.empty() ? "" : ", ") + address;
-        kind.reason = reached.empty() ? reason : "delivered to " + to + " alone: " + reason;
-        return kind;
+    /// A failure that every message after this one would meet gives up on the server. The next messages are told its
+    /// reason: to whom this message went is said of this message alone.
+    std::optional<SmtpFailure> fail(const Delivery& delivery, const std::string& reason, bool lasting) {
+        if (lasting) givenUp_ = reason;
+        return delivery.failed(reason);
     }
 
-    const SmtpServer& server_;
-    std::unique_ptr<Connection> connection_;
+    SmtpServer server_;
+    std::function<std::unique_ptr<SmtpWire>()> connect_;
+    std::unique_ptr<SmtpWire> wire_;
+    /// A transaction has begun on the connection: the next is preceded by RSET.
+    bool used_ = false;
+    /// The connection was made for the part of the message now offered, which it has not taken.
+    bool wireIsForThisPart_ = false;
     /// The server ended the last connection.
     bool endedByServer_ = false;
     /// Messages in a row refused at their sender: a server that refuses two refuses the client, for now.
     int refusedSenders_ = 0;
+    /// Why the server is not tried again: a failure that every message after it would meet.
+    std::optional<std::string> givenUp_;
 };
 
 }  // namespace
 
+std::unique_ptr<SmtpSession> openSmtp(const SmtpServer& server, std::function<std::unique_ptr<SmtpWire>()> connect) {
+    return std::make_unique<Session>(server, std::move(connect));
+}
+
 std::unique_ptr<SmtpSession> openSmtp(const SmtpServer& server) {
-    return std::make_unique<Session>(server);
+    smtpWire(server);  // Settings that are not a server's address are refused before the first message.
+    return openSmtp(server, [server] { return smtpWire(server); });
 }
 
 }  // namespace selvane::standin

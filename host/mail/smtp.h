@@ -1,28 +1,32 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "host/mail/mail_account.h"
 #include "host/mail/mime.h"
+#include "host/mail/smtp_wire.h"
 
 namespace selvane::standin {
 
 /// Why a message did not go, or may not have.
 struct SmtpFailure {
     std::string reason;
-    /// The next message would fail the same way, and cost as much: the server did not answer in time, refused the
-    /// login, could not be reached over TLS, refused the client twice in a row, or ended a new connection too.
-    bool repeats = false;
     /// The message went whole, and the server said nothing after it: it may have stored the message.
     bool mayHaveBeenDelivered = false;
 };
 
-/// One connection to a server, and one login, for the messages of a run. A message after the first on the same
+/// The messages of a run, told to one server over one connection and one login. A message after the first on the same
 /// connection is preceded by RSET, after a refused message too. A message that the server never took up, because it
 /// ended the connection first, goes once more on a new one. Ended with QUIT, which is waited for a moment only: by
 /// then the server has taken every message that it is going to.
+///
+/// The session gives up on the server, and each later message fails at once for the same reason, once the server has
+/// let the time run out, refused the login, failed TLS, refused the client twice in a row, or refused a new connection:
+/// the next message would fail the same way, and cost as much. A batch would wait as long for every message, and a
+/// provider locks an account after a few wrong passwords.
 class SmtpSession {
 public:
     virtual ~SmtpSession() = default;
@@ -34,5 +38,8 @@ public:
 
 /// Connects with the first message. Throws Error when the settings are unusable.
 std::unique_ptr<SmtpSession> openSmtp(const SmtpServer& server);
+
+/// The same over the connections that `connect` makes, each not yet opened.
+std::unique_ptr<SmtpSession> openSmtp(const SmtpServer& server, std::function<std::unique_ptr<SmtpWire>()> connect);
 
 }  // namespace selvane::standin

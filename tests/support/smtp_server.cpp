@@ -32,6 +32,9 @@ const char* faultName(SmtpFault fault) {
         case SmtpFault::StallAfterOne: return "stall-after-one";
         case SmtpFault::Slow: return "slow";
         case SmtpFault::SilentQuit: return "silent-quit";
+        case SmtpFault::NotSmtp: return "not-smtp";
+        case SmtpFault::Reset: return "reset";
+        case SmtpFault::Garble: return "garble";
         case SmtpFault::None: break;
     }
     return "";
@@ -45,6 +48,7 @@ CommandLine prepareServer(const SmtpServerOptions& options, const TemporaryFolde
     command.insert(command.end(), {"--busy-recipient", options.busyRecipient});
     if (options.oneRecipient) command.push_back("--one-recipient");
     if (options.accept > 0) command.insert(command.end(), {"--accept", std::to_string(options.accept)});
+    if (options.sizeLimit > 0) command.insert(command.end(), {"--size-limit", std::to_string(options.sizeLimit)});
     if (options.busyFrom > 0) command.insert(command.end(), {"--busy-from", std::to_string(options.busyFrom)});
     if (options.limit > 0) {
         const char* goodbye = options.goodbye == SmtpGoodbye::AtReset  ? "rset"

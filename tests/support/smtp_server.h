@@ -31,8 +31,23 @@ ReceivedMail readMail(const std::filesystem::path& file);
 
 /// What the server does when a message has arrived; `StallAfterOne` takes the first message in and stalls after it,
 /// `Slow` takes each in after 0.3 s. `Silent` takes connections in and never answers: no greeting, and neither TLS nor
-/// a login. `SilentQuit` never answers QUIT.
-enum class SmtpFault { None, Refuse, Intermediate, TooLarge, Drop, Stall, StallAfterOne, Slow, Silent, SilentQuit };
+/// a login. `SilentQuit` never answers QUIT. `NotSmtp`, `Reset` and `Garble` store the message, and then answer with a
+/// line that is not an SMTP reply, reset the connection, or write bytes that are not TLS under it.
+enum class SmtpFault {
+    None,
+    Refuse,
+    Intermediate,
+    TooLarge,
+    Drop,
+    Stall,
+    StallAfterOne,
+    Slow,
+    Silent,
+    SilentQuit,
+    NotSmtp,
+    Reset,
+    Garble
+};
 
 /// How a connection that has taken its limit of messages ends: with 421 to the next RSET, with 421 to the next MAIL
 /// (RSET is still answered), or closed without a word at the next command.
@@ -53,6 +68,9 @@ struct SmtpServerOptions {
     /// The message of this number, counted over all connections, is stored at once and answered after `hold`.
     int heldMessage = 1;
     std::chrono::milliseconds hold{0};
+    /// The largest message, announced as SIZE: a larger one is refused at MAIL where MAIL gives its size, and at its
+    /// end where not.
+    int sizeLimit = 0;
     /// A file that the server makes immutable, as only root may, before it answers the second message.
     std::filesystem::path freeze;
 };
@@ -75,6 +93,8 @@ public:
     int logins() const { return count("login"); }
     int resets() const { return count("reset"); }
     int quits() const { return count("quit"); }
+    /// DATA commands, whether the server took the message after them or not.
+    int dataCommands() const { return count("data"); }
 
 private:
     int count(const std::string& event) const;

@@ -6,11 +6,14 @@ import email
 import email.header
 import email.policy
 import json
+import os
 import pathlib
+import socket
 import ssl
+import struct
 import subprocess
 
-from aiosmtpd.smtp import SMTP, AuthResult
+from aiosmtpd.smtp import DATA_SIZE_DEFAULT, SMTP, AuthResult
 
 
 class Handler:
@@ -60,6 +63,16 @@ class Handler:
         message = "".join(line + "\r\n" for line in trace).encode() + envelope.original_content
         (self.options.folder / f"{self.count:06}.eml").write_bytes(message)
         print("received", flush=True)
+        if self.options.fault == "not-smtp":
+            return "OK thanks"
+        if self.options.fault == "reset":
+            server.transport.get_extra_info("socket").setsockopt(socket.SOL_SOCKET, socket.SO_LINGER,
+                                                                 struct.pack("ii", 1, 0))
+            server.transport.abort()
+            return "250 Never heard"
+        if self.options.fault == "garble":
+            os.write(server.transport.get_extra_info("socket").fileno(), b"\x17\x03\x03\x00\x08garbled!")
+            return "250 OK"
         if self.options.hold and self.count == int(self.options.held_message or 1):
             await asyncio.sleep(float(self.options.hold))
         return "250 OK"
@@ -102,6 +115,10 @@ class Session(SMTP):
         print("reset", flush=True)
         if not await self.said_goodbye("RSET"):
             await super().smtp_RSET(arg)
+
+    async def smtp_DATA(self, arg):
+        print("data", flush=True)
+        await super().smtp_DATA(arg)
 
     async def smtp_MAIL(self, arg):
         if not await self.said_goodbye("MAIL"):
@@ -154,6 +171,7 @@ async def serve(options):
     def session():
         return Session(handler, fault=options.fault, limit=int(options.limit or 0), goodbye=options.goodbye,
                        accept=int(options.accept or 0),
+                       data_size_limit=int(options.size_limit) if options.size_limit else DATA_SIZE_DEFAULT,
                        hostname="localhost",
                        tls_context=tls if options.tls == "starttls" else None, authenticator=authenticate,
                        auth_required=bool(options.login))
@@ -191,7 +209,8 @@ def main():
     server.set_defaults(run=lambda options: asyncio.run(serve(options)))
     server.add_argument("folder", type=pathlib.Path)
     for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient", "--freeze",
-                   "--busy-recipient", "--busy-from", "--limit", "--goodbye", "--hold", "--held-message", "--accept"):
+                   "--busy-recipient", "--busy-from", "--limit", "--goodbye", "--hold", "--held-message", "--accept",
+                   "--size-limit"):
         server.add_argument(option)
     server.add_argument("--one-recipient", action="store_true")
 

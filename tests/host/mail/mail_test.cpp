@@ -415,6 +415,82 @@ TEST_F(Mail, AServerThatTakesOneRecipientAMessageGetsAMessageForEach) {
     EXPECT_EQ(ending.accepted(), 1);
 }
 
+// FA/6 goes to three addresses, and the server takes one recipient a message, and one message a connection.
+TEST_F(Mail, AMessageSplitByTheServerIsItsOwnInvoicesAlone) {
+    const auto run = [&](const TestSmtpServer& server) {
+        diagnostics.str("");
+        FileOutput output(options(server.settings()));
+        message.address = "a1@example.org, a2@example.org, a3@example.org";
+        const auto sixth = output.openMail(message.fileName);
+        sixth->add(sheetSaying("Do zapłaty"));
+        const auto sixthResult = sixth->send(message, {"FA/6/03/2026", "BUDREX"});
+        message.address = "b@example.org";
+        const auto seventh = output.openMail(message.fileName);
+        seventh->add(sheetSaying("Do zapłaty"));
+        return std::vector{sixthResult, seventh->send(message, {"FA/7/03/2026", "BUDREX"})};
+    };
+
+    // Each part of FA/6 has a new connection, and so has FA/7.
+    const TestSmtpServer splitting({.oneRecipient = true, .limit = 1});
+    EXPECT_THAT(run(splitting), ElementsAre(Wyslany, Wyslany));
+    EXPECT_EQ(diagnostics.str(), "");
+    EXPECT_EQ(splitting.accepted(), 4);
+    EXPECT_EQ(splitting.connections(), 4);
+
+    // The third connection is refused: the server is not tried again, and what FA/6 reached is FA/6's alone.
+    const TestSmtpServer refusing({.oneRecipient = true, .limit = 1, .accept = 2});
+    EXPECT_THAT(run(refusing), ElementsAre(Blad, Blad));
+    const std::string refused = "the server closed the connection (421 4.7.0 localhost Error: too many connections)";
+    EXPECT_EQ(diagnostics.str(),
+              "FA/6/03/2026: mail to a1@example.org, a2@example.org, a3@example.org not sent: delivered to "
+              "a1@example.org, a2@example.org alone: " +
+                  refused + "\nFA/7/03/2026: mail to b@example.org not sent: " + refused +
+                  ", earlier in this run: not tried again\n");
+    EXPECT_EQ(refusing.accepted(), 2);
+    EXPECT_EQ(refusing.connections(), 3);
+}
+
+// What kept the answer away is named: the message may have been delivered all the same.
+TEST_F(Mail, TheReasonThatAMessageMayHaveBeenDeliveredIsTheTrueOne) {
+    const std::vector<std::tuple<SmtpFault, SmtpSecurity, std::string>> cases{
+        {SmtpFault::NotSmtp, SmtpSecurity::None, "it answered \"OK thanks\", which is not an SMTP reply"},
+        {SmtpFault::Reset, SmtpSecurity::None, "the connection was reset"},
+        {SmtpFault::Reset, SmtpSecurity::StartTls, "the connection was reset"},
+        {SmtpFault::Drop, SmtpSecurity::Tls, "it closed the connection"},
+        {SmtpFault::Garble, SmtpSecurity::StartTls, "TLS failed \\([^)\n]+\\)"},
+    };
+    for (const auto& [fault, security, reason] : cases) {
+        const TestSmtpServer server({.security = security, .fault = fault});
+        EXPECT_EQ(sendTo(server.settings()), Blad) << reason;
+        EXPECT_THAT(diagnostics.str(),
+                    MatchesRegex("FA/1/03/2026: mail to jan@example.org may have been delivered: the server did not "
+                                 "answer after the message \\(" +
+                                 reason + "\\); check before sending it again\n"));
+        EXPECT_EQ(server.accepted(), fault == SmtpFault::Drop ? 0 : 1) << reason;
+    }
+}
+
+// The server announces its limit, and a message larger than that is refused before it goes: neither is the client.
+TEST_F(Mail, AMessageTooLargeForTheServerIsRefusedBeforeItGoes) {
+    const TestSmtpServer server({.sizeLimit = 100'000});
+    const MailMessage small = message;
+    message.body = Text::fromUtf8(std::string(150'000, 'x'));
+    const MailMessage large = message;
+    diagnostics.str("");
+    std::vector<SENDMAILREZULTATWYSYLKI> results;
+    {
+        FileOutput output(options(server.settings()));
+        for (const MailMessage& each : {large, large, small}) results.push_back(mail(output, each));
+    }
+    EXPECT_THAT(results, ElementsAre(Blad, Blad, Wyslany));
+    const std::string line =
+        "FA/1/03/2026: mail to jan@example.org not sent: the server did not take the message (552 Error: message size "
+        "exceeds fixed maximum message size): it is too large\n";
+    EXPECT_EQ(diagnostics.str(), line + line);
+    EXPECT_EQ(server.dataCommands(), 1);
+    EXPECT_EQ(server.connections(), 1);
+}
+
 /// A server of a few lines that ends its replies in LF alone, and counts the messages that it takes in.
 class BareLineFeedServer {
 public:
