@@ -1,6 +1,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "database_fixture.h"
 #include "dbf_writer.h"
@@ -175,6 +176,46 @@ TEST(JsonTableFiles, TakeTimeThatGrowsAsTheirRows) {
     const double few = secondsFor(2'000);
     const double many = secondsFor(20'000);
     EXPECT_LT(many, 30 * few) << few << " s for 2,000 rows, " << many << " s for 20,000";
+}
+
+/// A figure of this process's memory in /proc/self/status, such as "VmRSS", in bytes.
+double memoryBytes(const std::string& figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure + ":")) return std::stod(line.substr(figure.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+TEST(JsonTableFiles, TakeNoMoreMemoryThanTwiceTheirFileBeside) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+#endif
+    // The lines of documents: 30,000 rows, about 7 MB.
+    db::FileBytes file{.path = "OBROTYT.json", .bytes = "{\"orders\": [[\"NUMER\"]], \"rows\": ["};
+    const int rows = 30'000;
+    for (int row = 1; row <= rows; ++row) {
+        file.bytes += std::string(row > 1 ? ",\n" : "") + R"({"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 3, "NUMER": )" +
+                      std::to_string(row / 5 + 1) + R"(, "MAGAZYN": "GLOWNY", "INDEX": "T-)" + std::to_string(row % 5) +
+                      R"(", "NAZWA": "Klej elastyczny do płytek C2TE, worek 25 kg", "JM": "szt.", "ILOSC": )" +
+                      std::to_string(1 + row % 40) + R"(, "CENA": )" + std::to_string(row % 250) +
+                      R"(.25, "DATA": "2026-03-)" + (row % 28 < 9 ? "0" : "") + std::to_string(1 + row % 28) +
+                      R"(", "STAWKAVAT": 22, "ZAPLACONO": false})";
+    }
+    file.bytes += "]}";
+    file.bytes.shrink_to_fit();
+    const double fileBytes = static_cast<double>(file.bytes.size());
+    // The peak starts again from what the process holds now, the file among it, rather than from what building the
+    // file took.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = memoryBytes("VmRSS");
+    const auto table = db::parseJsonTable(file);
+    const double grown = memoryBytes("VmHWM") - before;
+    ASSERT_EQ(table->size(), rows);
+    EXPECT_EQ(table->get(rows, table->columnOf("NUMER")), rows / 5 + 1);
+    EXPECT_EQ(table->get(2, table->columnOf("DATA")), Date(2026, 3, 3));
+    // The file is held as it is read, so the whole is at most three times the file.
+    EXPECT_LT(grown, 2 * fileBytes) << grown / 1e6 << " MB beside a file of " << fileBytes / 1e6 << " MB";
 }
 
 }  // namespace
