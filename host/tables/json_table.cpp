@@ -164,9 +164,10 @@ std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definiti
     return tableOf(origin, parts, seen, eachRow, model);
 }
 
-std::shared_ptr<Table> parseJsonTable(const FileBytes& file) {
+std::shared_ptr<Table> parseJsonTable(const FileBytes& file, std::size_t readWholeUpTo) {
     const std::string origin = file.path.string();
     try {
+        if (file.bytes.size() <= readWholeUpTo) return jsonTable(origin, readJson(file.bytes), nullptr);
         // The text is read once for what the rows have in common and again to store them, and neither reading keeps
         // them: the table holds its records alone, as compactly as a file's.
         const auto readRows = [&](const RowAction& action) {
