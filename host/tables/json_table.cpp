@@ -71,10 +71,11 @@ Parts partsOf(const json& definition) {
 struct RowsSeen {
     InferredColumns columns;
     int count = 0;
+    bool infers = true;  ///< Whether the columns are inferred: not where the fields are declared, when that is known
 
     void add(const json& row) {
         if (!row.is_object()) throw Error("the rows must be an array of objects");
-        columns.add(row);
+        if (infers) columns.add(row);
         ++count;
     }
 };
@@ -141,6 +142,7 @@ std::shared_ptr<Table> tableOf(const std::string& origin, const Parts& parts, co
 Parts partsOf(const std::string& origin, const json& definition, RowsSeen& seen) {
     try {
         const Parts parts = partsOf(definition);
+        seen.infers = seen.infers && !parts.fields;
         if (parts.rows) std::ranges::for_each(*parts.rows, [&](const json& row) { seen.add(row); });
         return parts;
     } catch (const Error& error) {
