@@ -11,6 +11,7 @@ ROWS ?= 10000
 LINES ?= 200000
 OUT ?= bench-data
 ROUNDS ?= 3
+KEPT ?= build/bench/kept
 ARGS ?=
 
 BENCH_BUILD = cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
@@ -54,12 +55,13 @@ coverage:
 
 # The printouts against their yardsticks on generated data (bench/), optimised, in a build folder of their own;
 # each case runs ROUNDS times, taking turns with the others, and then once under strace and callgrind for its system
-# calls and instructions; ARGS go to Google Benchmark
+# calls and instructions; ARGS go to Google Benchmark. The cases of a million rows, a few gigabytes, are written once
+# into KEPT and kept there for the next runs.
 bench:
 	@tools/install-packages build bench
 	$(BENCH_BUILD)
 	cmake --build build/bench -j $(JOBS)
-	build/bench/bench/selvane_bench $(ROUNDS) $(ARGS)
+	build/bench/bench/selvane_bench $(ROUNDS) $(KEPT) $(ARGS)
 
 # The bench's cases in OUT/orders, OUT/register, OUT/invoices, OUT/taxbook (ROWS rows) and OUT/invoice (LINES lines
 # in OBROTYT), each a data folder `company/` and a `job.json`

@@ -12,6 +12,8 @@ class Company {
 public:
     /// Replaces whatever `company/` the folder held.
     explicit Company(std::filesystem::path folder);
+    /// The company that an earlier run wrote into the folder, as it left it.
+    static Company writtenIn(std::filesystem::path folder) { return {Existing{}, std::move(folder)}; }
 
     /// Replaces the sample table with `count` generated records, laid out as the sample's fields.
     void generate(const std::string& table, std::size_t count, const RecordFiller& fill);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -267,19 +268,34 @@ struct Printout {
     bool writtenAgain;  ///< Whether the yardsticks write its items again, at 10,000 rows.
 };
 
-/// The cases, with their data generated into `root`.
-Measures prepare(const std::filesystem::path& root) {
+/// The sizes of the printouts' cases. The largest takes minutes to write and a few gigabytes, and is kept.
+constexpr std::array caseRows{std::size_t{10'000}, std::size_t{100'000}, std::size_t{1'000'000}};
+constexpr std::size_t keptRows = 1'000'000;
+
+/// A case of the largest size as an earlier run left it in `kept`, or written there now. A case is moved into its
+/// place whole, so one whose job is there is complete.
+Company keptCase(const std::filesystem::path& kept, const std::string& name, Generator generate, std::size_t rows,
+                 const char* job) {
+    const std::filesystem::path folder = kept / name;
+    if (std::filesystem::exists(folder / "job.json")) return Company::writtenIn(folder);
+    std::filesystem::create_directories(folder.parent_path());
+    return writeCase(folder, generate, rows, job);
+}
+
+/// The cases, with their data generated into `root`, and those of a million rows into `kept`, where they stay.
+Measures prepare(const std::filesystem::path& root, const std::filesystem::path& kept) {
     Measures measures;
     const std::vector<Printout> printouts{{"orders", generateOrders, ordersJob, true},
                                           {"register", generateSalesRegister, salesRegisterJob, true},
                                           {"invoices", generateInvoices, invoicesJob, false},
                                           {"taxbook", generateTaxBook, taxBookJob, false}};
-    for (const std::size_t rows : {10'000, 100'000}) {
+    for (const std::size_t rows : caseRows) {
         for (const Printout& printout : printouts) {
             const std::string name = std::string(printout.name) + "/" + std::to_string(rows);
-            const Company company = writeCase(root / name, printout.generate, rows, printout.job);
+            const Company company = rows == keptRows ? keptCase(kept, name, printout.generate, rows, printout.job)
+                                                     : writeCase(root / name, printout.generate, rows, printout.job);
             const std::filesystem::path job = company.folder() / "job.json";
-            measures[name] = {.command = print(job, company.data(), company.folder() / "out"),
+            measures[name] = {.command = print(job, company.data(), root / "out" / name),
                               .tableBytes = tableBytesIn(company.data()),
                               .countsCalls = true,
                               .countsInstructions = rows == 10'000};
@@ -429,20 +445,26 @@ void printTable(const std::vector<Row>& rows) {
     std::cout << "\ncores: " << sysconf(_SC_NPROCESSORS_ONLN) << '\n';
 }
 
-void printCallsTable(const Measures& m) {
-    std::cout << "\n| system calls, whole process, threads included | counted | per 1,000 rows | must reach |\n"
-                 "|---|---|---|---|\n";
+/// What each printout reads at each size: its system calls, threads included, at most one a row; the bytes that they
+/// read, at most three times its tables'; and its peak memory.
+void printReadsTable(const Measures& m) {
+    std::cout << "\n| reads, whole process, threads included | system calls | a row | bytes read / its tables' | ratio "
+                 "| peak memory | must reach |\n|---|---|---|---|---|---|---|\n";
     bool anyCounted = false;
-    for (const std::size_t rows : {10'000, 100'000}) {
+    for (const std::size_t rows : caseRows) {
         for (const char* name : {"orders", "register", "invoices", "taxbook"}) {
             const auto found = m.find(std::string(name) + "/" + std::to_string(rows));
-            if (found == m.end() || !found->second.calls) continue;
+            if (found == m.end() || !found->second.calls || !found->second.measured()) continue;
             anyCounted = true;
-            const std::size_t calls = found->second.calls->all;
-            const double perThousand = static_cast<double>(calls) * 1000 / static_cast<double>(rows);
+            const Measure& measure = found->second;
+            const std::size_t calls = measure.calls->all;
+            const double perRow = static_cast<double>(calls) / static_cast<double>(rows);
+            const double ratio = measure.bytesRead / measure.tableBytes;
             std::cout << "| " << name << ", " << thousands(rows) << " rows | " << thousands(calls) << " | "
-                      << fixed(perThousand, 1) << " | at most 1,000" << (perThousand <= 1000 ? "" : " MISSED")
-                      << " |\n";
+                      << fixed(perRow, 3) << " | " << fixed(measure.bytesRead / 1e6, 1) << " MB / "
+                      << fixed(measure.tableBytes / 1e6, 1) << " MB | " << fixed(ratio, 2) << " × | "
+                      << fixed(measure.peakBytes / (1 << 20), 1) << " MiB | at most 1 a row"
+                      << (perRow <= 1 ? "" : " MISSED") << "; at most 3 ×" << (ratio <= 3 ? "" : " MISSED") << " |\n";
         }
     }
     const auto invoice = m.find("invoice/lines:200000");
@@ -451,16 +473,20 @@ void printCallsTable(const Measures& m) {
         const SystemCalls& calls = *invoice->second.calls;
         const std::size_t besides = calls.all - calls.reads;
         std::cout << "| one invoice, OBROTYT of 200,000 lines, besides its " << thousands(calls.reads) << " reads | "
-                  << thousands(besides) << " |  | at most 1,000" << (besides <= 1000 ? "" : " MISSED") << " |\n";
+                  << thousands(besides) << " |  |  |  |  | at most 1,000" << (besides <= 1000 ? "" : " MISSED")
+                  << " |\n";
     }
-    if (!anyCounted) std::cout << "| (not counted: no strace, or the cases were left out by a filter) | | | |\n";
+    if (!anyCounted) std::cout << "| (not counted: no strace, or the cases were left out by a filter) | | | | | | |\n";
 }
 
 /// The instructions of every case that had them counted, against the most that the cases with an aim of their own
 /// may take. Callgrind's counts do not move with the machine's load, so these aims are absolute.
 void printInstructionsTable(const Measures& m) {
-    const std::map<std::string, double> most{
-        {"orders/10000", 900e6}, {"register/10000", 3000e6}, {"invoices/10000", 2500e6}, {"invoice/lines:5000", 37e6}};
+    const std::map<std::string, double> most{{"orders/10000", 850e6},
+                                             {"register/10000", 2450e6},
+                                             {"invoices/10000", 1950e6},
+                                             {"taxbook/10000", 2350e6},
+                                             {"invoice/lines:5000", 37e6}};
     std::cout << "\n| instructions, whole process, threads included | counted | must reach |\n|---|---|---|\n";
     bool anyCounted = false;
     for (const auto& [name, measure] : m) {
@@ -483,7 +509,6 @@ std::vector<Row> rowsOf(const Measures& m) {
         const double bytes = m.at(name).peakBytes;
         return Figure{bytes, fixed(bytes / (1 << 20), 1) + " MiB"};
     };
-    const auto megabytes = [](double bytes) { return Figure{bytes, fixed(bytes / 1e6, 1) + " MB"}; };
     // The marginal time and instructions of one invoice: the whole batch less the batch of one, over the others.
     const auto batchesOf = [&](std::size_t lines) {
         const std::string suffix = "/lines:" + std::to_string(lines);
@@ -513,21 +538,18 @@ std::vector<Row> rowsOf(const Measures& m) {
         rows.push_back({std::string(name) + ", 10,000 rows / its items written directly (the limit)", t(printout),
                         t("direct/" + printout), std::string(name) == "register" ? 1.8 : 0});
     }
-    for (const char* name : {"orders", "register"}) {
-        const std::string big = std::string(name) + "/100000";
-        const std::string small = std::string(name) + "/10000";
-        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 11});
-        rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
-    }
-    for (const auto& [name, printout] : {std::pair{"statement of invoices", "invoices"}, {"tax book", "taxbook"}}) {
-        const std::string big = std::string(printout) + "/100000";
+    const std::vector<std::pair<const char*, const char*>> printouts{
+        {"orders", "orders"}, {"register", "register"}, {"statement of invoices", "invoices"}, {"tax book", "taxbook"}};
+    // From 10,000 rows to 100,000, and from there to a million: no cliff as a table outgrows what is kept.
+    for (const auto& [name, printout] : printouts) {
         const std::string small = std::string(printout) + "/10000";
+        const std::string big = std::string(printout) + "/100000";
+        const std::string largest = std::string(printout) + "/1000000";
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, time", t(big), t(small), 11});
         rows.push_back({std::string(name) + ", 100,000 / 10,000 rows, peak memory", memory(big), memory(small), 1.5});
-        // A walk in the order of an index over tables far larger than the blocks kept reads each record that it meets
-        // out of turn with the few hundred bytes around it rather than its whole block: at most six times its tables.
-        rows.push_back({std::string(name) + ", 100,000 rows, bytes read / its tables' bytes",
-                        megabytes(m.at(big).bytesRead), megabytes(m.at(big).tableBytes), 6});
+        rows.push_back({std::string(name) + ", 1,000,000 / 100,000 rows, time", t(largest), t(big), 10.5});
+        rows.push_back(
+            {std::string(name) + ", 1,000,000 / 100,000 rows, peak memory", memory(largest), memory(big), 1.5});
     }
     rows.push_back({"batch of " + thousands(invoicesFor(200'000)) + " invoices, per invoice, 200,000 / 5,000 lines",
                     perInvoice(200'000), perInvoice(5'000), 1, instructionsPerInvoice(200'000),
@@ -548,19 +570,20 @@ int main(int argc, char** argv) {
     using namespace selvane::bench;
     benchmark::Initialize(&argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
-    if (argc > 2 || rounds < 1) {
-        std::cerr << "usage: selvane_bench [ROUNDS] [--benchmark_filter=...]\n";
+    if (argc != 3 || rounds < 1) {
+        std::cerr << "usage: selvane_bench ROUNDS KEPT [--benchmark_filter=...]\n"
+                     "  KEPT: the folder where the cases of a million rows are written once and kept\n";
         return 2;
     }
     try {
         const TempFolder root;
-        Measures measures = prepare(root.path());
+        Measures measures = prepare(root.path(), std::filesystem::absolute(argv[2]));
         registerAll(measures, rounds);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         countCallsAndInstructions(measures);
         printTable(rowsOf(measures));
-        printCallsTable(measures);
+        printReadsTable(measures);
         printInstructionsTable(measures);
     } catch (const std::exception& error) {
         std::cerr << "selvane_bench: " << error.what() << '\n';

@@ -34,7 +34,9 @@ AreaNumber ApplicationClasses::otworz(Date from, Date to, int bookRegister) {
         const bool inRegister = bookRegister == 0 || (entry.has(EWIDENCJA.name) && entry[EWIDENCJA] == bookRegister);
         return inRegister && from <= entry[DATA] && entry[DATA] <= to;
     };
-    return database_.open(bookTable, {.filter = wanted, .sortBy = {DATA.name.str()}});
+    // The dates are found in the order's keys, so that only the entries of the period are read.
+    return database_.open(bookTable,
+                          {.filter = wanted, .sortBy = {DATA.name.str()}, .within = {{DATA.name.str(), from, to}}});
 }
 
 double ApplicationClasses::wartoscPoczatkowaPelna(const Text& inventoryNumber, double initialValue) {

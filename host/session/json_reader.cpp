@@ -18,7 +18,8 @@ using nlohmann::json;
 /// their time.
 class Builder {
 public:
-    explicit Builder(JsonLimits limits) : limits_(limits) {}
+    explicit Builder(JsonLimits limits, const StreamedArrays* streamed = nullptr)
+        : limits_(limits), streamed_(streamed) {}
 
     json take() { return std::move(root_); }
 
@@ -59,6 +60,7 @@ private:
         const std::string* key = nullptr;  ///< Of an object, the last one so far,
         json* next = nullptr;              ///< and the place of its value.
         std::size_t elements = 0;          ///< Of an array, so far.
+        bool streamed = false;             ///< Of an array, whether its elements are handed out as they end.
     };
 
     /// Where the value that begins now stands.
@@ -75,21 +77,35 @@ private:
     bool add(json value) {
         checkDepth();
         place() = std::move(value);
+        handOut();
         return true;
     }
 
     bool open(json empty) {
         checkDepth();
+        const std::string* key = open_.empty() || open_.back().value->is_array() ? nullptr : open_.back().key;
         json& value = place();
         value = std::move(empty);
-        open_.push_back({.value = &value});
+        const bool streamed = streamed_ && value.is_array() && streamed_->isStreamed(open_.size(), key);
+        open_.push_back({.value = &value, .streamed = streamed});
         if (value.is_object()) keysAt(open_.size() - 1).clear();
         return true;
     }
 
     bool close() {
         open_.pop_back();
+        handOut();
         return true;
+    }
+
+    /// Gives away the element that has just ended where its array is streamed.
+    void handOut() {
+        if (open_.empty() || !open_.back().streamed) return;
+        auto& elements = open_.back().value->get_ref<json::array_t&>();
+        // The keys of an object handed out point into it, and are forgotten with it.
+        if (elements.back().is_object()) keysAt(open_.size()).clear();
+        streamed_->element(elements.back());
+        elements.pop_back();
     }
 
     void checkDepth() const {
@@ -120,6 +136,7 @@ private:
     }
 
     JsonLimits limits_;
+    const StreamedArrays* streamed_;
     json root_;
     std::vector<Open> open_;
     std::vector<Keys> keys_;
@@ -141,6 +158,12 @@ KeyGivenTwice::KeyGivenTwice(std::string place, std::string key, std::string fir
 
 json readJson(std::string_view text, JsonLimits limits) {
     Builder builder(limits);
+    json::sax_parse(text, &builder);
+    return builder.take();
+}
+
+json readJson(std::string_view text, const StreamedArrays& streamed, JsonLimits limits) {
+    Builder builder(limits, &streamed);
     json::sax_parse(text, &builder);
     return builder.take();
 }

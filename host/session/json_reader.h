@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -38,6 +40,20 @@ struct JsonLimits {
 /// Throws KeyGivenTwice where an object gives a key again, Error for a value nested more deeply than `limits` let,
 /// and nlohmann::json::exception for text that is no JSON. The time grows with the length of the text alone.
 nlohmann::json readJson(std::string_view text, JsonLimits limits = {});
+
+/// Arrays whose elements are handed out one at a time as each ends, and left out of the value read, so that an array
+/// of many rows takes the memory of one row rather than of all.
+struct StreamedArrays {
+    /// Of an array that begins `depth` arrays and objects deep (0 for the whole text), `key` the member of an object
+    /// that it is, or null for an element of an array.
+    std::function<bool(std::size_t depth, const std::string* key)> isStreamed;
+    /// Each element, whole, in turn; it may take the value.
+    std::function<void(nlohmann::json& element)> element;
+};
+
+/// As `readJson`, the elements of the arrays that `streamed` picks given to it rather than kept: those arrays are
+/// left empty in the value returned.
+nlohmann::json readJson(std::string_view text, const StreamedArrays& streamed, JsonLimits limits = {});
 
 /// The member of `object` whose key is `key`, as a name; a new null member under `key` where it has none.
 nlohmann::json& memberNamed(nlohmann::json& object, std::string_view key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ struct AreaOptions {
     std::vector<std::string> sortBy;
     /// Equality tests, answered from an index as those of a query are.
     std::vector<Condition> where;
+    /// Of an area whose order starts with this field, only the records whose field lies from `from` to `to`, both
+    /// included: found in the order's keys, so that the others are never read. It narrows what `filter` then sees,
+    /// and is not asked for an area in any other order.
+    struct Range {
+        std::string field;
+        Value from;
+        Value to;
+    };
+    std::optional<Range> within;
 };
 
 }  // namespace selvane::standin

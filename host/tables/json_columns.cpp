@@ -126,22 +126,37 @@ std::vector<Column> declaredColumns(const nlohmann::json& fields) {
     return columns;
 }
 
-std::vector<Column> inferredColumns(const nlohmann::json& rows, std::vector<Column> known) {
-    NameMap<Sample> samples;
-    for (const Column& column : known) samples.try_emplace(column.name);
-    std::vector<std::string> others;
-    for (const nlohmann::json& row : rows) {
-        for (const auto& [name, value] : row.items()) {
-            const auto [sample, isNew] = samples.try_emplace(name);
-            if (isNew) others.push_back(name);
-            sample->second.add(value);
-        }
+struct InferredColumns::Samples {
+    NameMap<Sample> byName;
+    std::vector<std::string> names;  ///< In the order in which the rows first show them
+};
+
+InferredColumns::InferredColumns() : samples_(std::make_unique<Samples>()) {}
+InferredColumns::~InferredColumns() = default;
+
+void InferredColumns::add(const nlohmann::json& row) {
+    for (const auto& [name, value] : row.items()) {
+        const auto [sample, isNew] = samples_->byName.try_emplace(name);
+        if (isNew) samples_->names.push_back(name);
+        sample->second.add(value);
     }
+}
+
+std::vector<Column> InferredColumns::columns(std::vector<Column> known) const {
+    const Sample none;
+    const auto sampleOf = [&](Name name) -> const Sample& {
+        const auto found = samples_->byName.find(name);
+        return found == samples_->byName.end() ? none : found->second;
+    };
     for (Column& column : known) {
         if (column.type == ColumnType::Memo) column.width = jsonMemoWidth;
-        column = samples[column.name].widened(column);
+        column = sampleOf(column.name).widened(column);
     }
-    for (const std::string& name : others) known.push_back(samples[name].column(name));
+    NameMap<bool> isKnown;
+    for (const Column& column : known) isKnown.try_emplace(column.name, true);
+    for (const std::string& name : samples_->names) {
+        if (!isKnown.contains(name)) known.push_back(sampleOf(name).column(name));
+    }
     return known;
 }
 

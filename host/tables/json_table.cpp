@@ -1,6 +1,7 @@
 #include "host/tables/json_table.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "host/session/excerpt.h"
@@ -23,19 +24,20 @@ public:
     void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
 };
 
-/// The parts of a definition; null for those that it leaves out.
+/// The parts of a definition; null for those that it leaves out. The rows of a file are not kept: each pass over them
+/// reads them from its text again, one at a time.
 struct Parts {
     const json* fields = nullptr;
     const json* orders = nullptr;
     const json* rows = nullptr;
 };
 
+using RowAction = std::function<void(const json& row)>;
+/// Does the action with each row in turn.
+using EachRow = std::function<void(const RowAction&)>;
+
 bool isArrayOf(const json& value, bool (*isElement)(const json&)) {
     return value.is_array() && std::all_of(value.begin(), value.end(), isElement);
-}
-
-bool isRow(const json& value) {
-    return value.is_object();
 }
 
 bool isOrder(const json& value) {
@@ -60,16 +62,27 @@ Parts partsOfObject(const json& definition) {
 
 Parts partsOf(const json& definition) {
     const Parts parts = definition.is_object() ? partsOfObject(definition) : Parts{.rows = &definition};
-    if (parts.rows && !isArrayOf(*parts.rows, isRow)) throw Error("the rows must be an array of objects");
+    if (parts.rows && !parts.rows->is_array()) throw Error("the rows must be an array of objects");
     if (parts.orders && !isArrayOf(*parts.orders, isOrder)) throw Error("\"orders\" must hold arrays of field names");
     return parts;
 }
 
-Schema schemaOf(const Parts& parts, const Table* model) {
+/// What one pass over the rows finds out, for the table to be made before they are stored.
+struct RowsSeen {
+    InferredColumns columns;
+    int count = 0;
+    bool infers = true;  ///< Whether the columns are inferred: not where the fields are declared, when that is known
+
+    void add(const json& row) {
+        if (!row.is_object()) throw Error("the rows must be an array of objects");
+        if (infers) columns.add(row);
+        ++count;
+    }
+};
+
+Schema schemaOf(const Parts& parts, const RowsSeen& seen, const Table* model) {
     if (parts.fields) return Schema(declaredColumns(*parts.fields));
-    const json noRows = json::array();
-    return Schema(
-        inferredColumns(parts.rows ? *parts.rows : noRows, model ? model->schema().columns() : std::vector<Column>()));
+    return Schema(seen.columns.columns(model ? model->schema().columns() : std::vector<Column>()));
 }
 
 void addOrders(Table& table, const Parts& parts, const Table* model) {
@@ -94,9 +107,9 @@ Value valueOf(const json& value, ColumnType type) {
     throw Error("expected a date as yyyy-mm-dd, got \"" + excerpt(utf8) + '"');
 }
 
-void addRow(Table& table, const json& row) {
+void addRow(Table& table, const json& row, std::vector<Condition>& values) {
     const int record = table.size() + 1;
-    std::vector<Condition> values;
+    values.clear();
     for (const auto& [name, value] : row.items()) {
         const int column = table.schema().find(name);
         if (column == Schema::none) table.fail("there is no field " + excerpt(name), record);
@@ -110,34 +123,76 @@ void addRow(Table& table, const json& row) {
     table.append(values);
 }
 
-}  // namespace
-
-std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definition, const Table* model) {
-    Parts parts;
+std::shared_ptr<Table> tableOf(const std::string& origin, const Parts& parts, const RowsSeen& seen,
+                               const EachRow& eachRow, const Table* model) {
     std::shared_ptr<Table> table;
     try {
-        parts = partsOf(definition);
-        table = std::make_shared<Table>(origin, schemaOf(parts, model), "", std::make_unique<MemoryStorage>());
+        table = std::make_shared<Table>(origin, schemaOf(parts, seen, model), "", std::make_unique<MemoryStorage>());
     } catch (const Error& error) {
         throw Error(origin + ": " + error.what());
     }
     addOrders(*table, parts, model);
-    if (parts.rows) {
-        for (const json& row : *parts.rows) addRow(*table, row);
-    }
+    // Room for them all at once, so that the records are not moved, and held twice, as they grow.
+    table->reserve(seen.count);
+    std::vector<Condition> values;
+    eachRow([&](const json& row) { addRow(*table, row, values); });
     return table;
 }
 
-std::shared_ptr<Table> parseJsonTable(const FileBytes& file) {
+Parts partsOf(const std::string& origin, const json& definition, RowsSeen& seen) {
     try {
-        return jsonTable(file.path.string(), readJson(file.bytes), nullptr);
+        const Parts parts = partsOf(definition);
+        seen.infers = seen.infers && !parts.fields;
+        if (parts.rows) std::ranges::for_each(*parts.rows, [&](const json& row) { seen.add(row); });
+        return parts;
+    } catch (const Error& error) {
+        throw Error(origin + ": " + error.what());
+    }
+}
+
+/// Of a table's file, the rows: the whole text when it is an array, its member "rows" when it is an object.
+bool isRows(std::size_t depth, const std::string* key) {
+    return depth == 0 || (depth == 1 && key && *key == "rows");
+}
+
+}  // namespace
+
+std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definition, const Table* model) {
+    RowsSeen seen;
+    const Parts parts = partsOf(origin, definition, seen);
+    const EachRow eachRow = [&](const RowAction& action) {
+        if (parts.rows) std::ranges::for_each(*parts.rows, action);
+    };
+    return tableOf(origin, parts, seen, eachRow, model);
+}
+
+std::shared_ptr<Table> parseJsonTable(const FileBytes& file, std::size_t readWholeUpTo) {
+    const std::string origin = file.path.string();
+    try {
+        if (file.bytes.size() <= readWholeUpTo) return jsonTable(origin, readJson(file.bytes), nullptr);
+        // The text is read once for what the rows have in common and again to store them, and neither reading keeps
+        // them: the table holds its records alone, as compactly as a file's.
+        const auto readRows = [&](const RowAction& action) {
+            return readJson(file.bytes, {.isStreamed = isRows, .element = [&](json& row) { action(row); }});
+        };
+        RowsSeen seen;
+        json definition;
+        try {
+            definition = readRows([&](const json& row) { seen.add(row); });
+        } catch (const KeyGivenTwice&) {
+            throw;
+        } catch (const Error& error) {
+            throw Error(origin + ": " + error.what());
+        }
+        const Parts parts = partsOf(origin, definition, seen);
+        return tableOf(origin, parts, seen, readRows, nullptr);
     } catch (const KeyGivenTwice& twice) {
         const std::string key = '"' + excerpt(twice.key()) + '"';
         const std::string first =
             twice.first() == twice.key() ? "" : " (\"" + excerpt(twice.first()) + "\" and " + key + " are one name)";
-        throw Error(file.path.string() + ": the key " + key + " is given twice in one object" + first);
+        throw Error(origin + ": the key " + key + " is given twice in one object" + first);
     } catch (const json::exception& error) {
-        throw Error(file.path.string() + ": " + error.what());
+        throw Error(origin + ": " + error.what());
     }
 }
 

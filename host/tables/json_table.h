@@ -11,6 +11,10 @@ namespace selvane::standin::db {
 /// What the definition leaves out of its fields and orders comes from `model`, unless that is null.
 std::shared_ptr<Table> jsonTable(const std::string& origin, const nlohmann::json& definition, const Table* model);
 
-std::shared_ptr<Table> parseJsonTable(const FileBytes& file);
+/// A file up to this size is read whole in one pass, which costs a small table less time; a larger one twice, a row
+/// at a time, so that it costs no more memory than about twice the file.
+inline constexpr std::size_t jsonReadWholeUpTo = std::size_t{256} << 10;
+
+std::shared_ptr<Table> parseJsonTable(const FileBytes& file, std::size_t readWholeUpTo = jsonReadWholeUpTo);
 
 }  // namespace selvane::standin::db

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,10 @@ public:
 
     /// Adds a record that the table holds itself, whatever the storage: a file is never written by it.
     void append(std::span<const Condition> values);
+    /// Makes room for `records` more records that the table holds itself, to be appended without moving the others.
+    void reserve(int records) {
+        records_.reserve(records_.size() + static_cast<std::size_t>(std::max(records, 0)) * schema_.recordSize());
+    }
     /// False when the record lies past the end, or somebody else holds it. Throws an Error when the file has been
     /// rebuilt or replaced, even if there is no such record, and when the record is no longer what the table has read.
     bool lock(int record);

@@ -7,7 +7,8 @@ namespace selvane::standin::db {
 WorkArea::WorkArea(std::shared_ptr<Table> table, AreaOptions options)
     : table_(std::move(table)),
       filter_(std::move(options.filter)),
-      orderColumns_(options.sortBy.empty() ? table_->orderColumns(options.order) : table_->columnsOf(options.sortBy)) {
+      orderColumns_(options.sortBy.empty() ? table_->orderColumns(options.order) : table_->columnsOf(options.sortBy)),
+      within_(std::move(options.within)) {
     narrowTo(options.where);
     fetchIndexes();
     goTop();
@@ -27,6 +28,7 @@ void WorkArea::fetchIndexes() {
     matches_.clear();
     if (!isNarrowed()) {
         if (!isPhysical()) order_ = table_->order(orderColumns_);
+        findRange();
         return;
     }
     matches_ = table_->matches(testedColumns_, testedValues_);
@@ -38,6 +40,33 @@ void WorkArea::fetchIndexes() {
         order_ = table_->order(orderColumns_);
         std::ranges::sort(matches_, {}, [this](int record) { return order_->rankOf(record); });
     }
+    findRange();
+}
+
+void WorkArea::findRange() {
+    ranged_ = false;
+    const bool applies =
+        within_ && order_ && !orderColumns_.empty() && orderColumns_.front() == table_->columnOf(within_->field);
+    if (!applies) return;
+    // The keys of the order begin with those of its first column, which sort as its values do.
+    const int column = orderColumns_.front();
+    const std::string from = table_->keyOfValue(column, within_->from);
+    const std::string to = table_->keyOfValue(column, within_->to);
+    const auto leading = [&](int record) { return order_->keyOf(record).substr(0, from.size()); };
+    if (isNarrowed()) {
+        std::erase_if(matches_, [&](int record) { return leading(record) < from || to < leading(record); });
+        return;
+    }
+    const std::span<const int> records = order_->records();
+    const auto first = std::ranges::partition_point(records, [&](int record) { return leading(record) < from; });
+    const auto end = std::ranges::partition_point(records, [&](int record) { return !(to < leading(record)); });
+    ranged_ = true;
+    from_ = static_cast<int>(first - records.begin());
+    to_ = std::max(from_, static_cast<int>(end - records.begin()));
+}
+
+int WorkArea::placeInRange(int rank) const {
+    return std::clamp(rank - from_, 0, to_ - from_);
 }
 
 void WorkArea::refresh() {
@@ -51,12 +80,14 @@ void WorkArea::setOrder(int order) {
 
 int WorkArea::candidates() const {
     if (isNarrowed()) return static_cast<int>(matches_.size());
+    if (ranged_) return to_ - from_;
     return isPhysical() ? table_->size() : static_cast<int>(order_->records().size());
 }
 
 int WorkArea::candidate(int place) const {
     const auto at = static_cast<std::size_t>(place);
     if (isNarrowed()) return matches_[at];
+    if (ranged_) return order_->records()[at + static_cast<std::size_t>(from_)];
     return isPhysical() ? place + 1 : order_->records()[at];
 }
 
@@ -70,12 +101,14 @@ bool WorkArea::precedes(int record, int other) const {
 }
 
 int WorkArea::placeOf(int record) const {
+    if (ranged_) return placeInRange(order_->rankOf(record));
     if (!isNarrowed()) return isPhysical() ? record - 1 : order_->rankOf(record);
     return static_cast<int>(std::ranges::partition_point(matches_, [&](int match) { return precedes(match, record); }) -
                             matches_.begin());
 }
 
 int WorkArea::placeAfter(int record) const {
+    if (ranged_) return placeInRange(order_->rankOf(record) + 1);
     if (!isNarrowed()) return placeOf(record) + 1;
     return static_cast<int>(
         std::ranges::partition_point(matches_, [&](int match) { return !precedes(record, match); }) - matches_.begin());

@@ -39,6 +39,10 @@ private:
 
     void narrowTo(std::span<const Condition> conditions);
     void fetchIndexes();
+    /// Where the records within the range begin and end in the order, or in the matches.
+    void findRange();
+    /// The place among the candidates of a record of that rank in the order, the range's ends where it lies outside.
+    int placeInRange(int rank) const;
     void refresh();
     bool isNarrowed() const { return !testedColumns_.empty(); }
     bool isPhysical() const { return orderColumns_.empty(); }
@@ -67,6 +71,12 @@ private:
     ColumnList testedColumns_;
     std::vector<Value> testedValues_;
     std::string testedKey_;  ///< The key that the tested columns of a match hold
+    std::optional<AreaOptions::Range> within_;
+    /// Of a whole table in an order, whether the candidates are those within `within_`: the records of the order
+    /// from the place `from_` to the one before `to_`.
+    bool ranged_ = false;
+    int from_ = 0;
+    int to_ = 0;
 
     /// Built when the area's order must be known whole: to show a whole table, or to seek.
     std::shared_ptr<const Order> order_;

@@ -95,10 +95,11 @@ TEST(VatRegisterReads, ReadEachAmountOnceAPassThoughARowIsMadeAgainOnTheNextPage
         for (int record = 1; record <= count; ++record) {
             SCOPED_TRACE(record);
             for (const char* field : rowAmounts) EXPECT_EQ(reads.of(area, record, field), passes) << field;
-            // Before the first page the header must know whether the entries of a register use an additional rate.
+            // Before the first page the header must know whether the entries of a register use an additional rate,
+            // which they are walked for once a run, not once a pass.
             const int surveyed = record % 4 == 0 ? 0 : 1;
             for (const char* field : additionalAmounts) {
-                EXPECT_EQ(reads.of(area, record, field), passes * (1 + surveyed)) << field;
+                EXPECT_EQ(reads.of(area, record, field), passes + surveyed) << field;
             }
         }
     }

@@ -51,7 +51,7 @@ RegisterContent survey(const Area& entries, const VatRegisterRequest& request) {
             [sums = sumsSection(host, groupsOf(entries))] { return sums; }};
 }
 
-constexpr RegisterKind kind{
+const RegisterKind kind{
     .jobName = "Ewidencja VAT IOSS",
     .emptyQuestion = "Wydruk ewidencji VAT IOSS nie będzie zawierał żadnych pozycji. Czy mimo to chcesz kontynuować?",
     .ruleShift = 10,

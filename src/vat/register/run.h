@@ -23,7 +23,7 @@ struct RegisterKind {
     double ruleShift = 0;  ///< See `ColumnRules::shift`.
     /// Runs in every pass before its first page, with the entries' area selected. The sums are made here, or added up
     /// from the rows as they are placed, and never while drawing, so they cannot depend on pages or sheets.
-    RegisterContent (*survey)(const Area& entries, const VatRegisterRequest& request);
+    std::function<RegisterContent(const Area& entries, const VatRegisterRequest& request)> survey;
 };
 
 void printRegister(Host& host, const VatRegisterRequest& request, const RegisterKind& kind);

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 
 #include "vat/register/run.h"
 #include "vat/standard/sums.h"
@@ -42,11 +43,12 @@ private:
 
 /// The header needs the additional rates in use before the first page; everything else the rows add up as they are
 /// placed, so that an entry's amounts are read once a pass.
-RegisterContent survey(const Area& entries, const VatRegisterRequest& request) {
+RegisterContent survey(const Area& entries, const VatRegisterRequest& request,
+                       const standard::AdditionalRates& additionalRates) {
     Host& host = entries.host();
     const ListWindow& window = request.window;
     const auto sums = std::make_shared<standard::RegisterSums>();
-    sums->additionalRates = standard::additionalRatesIn(entries);
+    sums->additionalRates = additionalRates;
 
     const auto kept = std::make_shared<PageAmounts>(host);
     const auto details = [dates = standard::datesFor(request.title), look = Look::of(host), kept,
@@ -70,11 +72,18 @@ RegisterContent survey(const Area& entries, const VatRegisterRequest& request) {
 }  // namespace
 
 void DRUKUJEWIDENCJEVAT(Host& host, const VatRegisterRequest& request) {
+    // Whether the entries use the additional rates does not change from one pass to the next: the entries are walked
+    // for it once a run, rather than once more before the rows of each pass.
+    std::optional<standard::AdditionalRates> additionalRates;
+    const auto surveyOnce = [&](const Area& entries, const VatRegisterRequest& asked) {
+        if (!additionalRates) additionalRates = standard::additionalRatesIn(entries);
+        return survey(entries, asked, *additionalRates);
+    };
     printRegister(
         host, request,
         {.jobName = "Ewidencja VAT",
          .emptyQuestion = "Wydruk ewidencji VAT nie będzie zawierał żadnych pozycji. Czy mimo to chcesz kontynuować?",
-         .survey = survey});
+         .survey = surveyOnce});
 }
 
 }  // namespace selvane

@@ -57,6 +57,38 @@ TEST(JsonReader, RefusesAKeyGivenAgainInAnyCase) {
         readJson(R"([{"a": 1, "b": {"a": 2}}, {"a": 3, "b": {"A": 4}}, {"ż": 1, "Ż": 2, "a_": 3, "A": 4}])"));
 }
 
+TEST(JsonReader, HandsOutTheElementsOfTheArraysPickedOneAtATime) {
+    const std::string text = R"({"rows": [{"a": 1}, [2, {"b": [3]}], 4], "other": [5, 6], "more": {"rows": [7]}})";
+    std::vector<std::pair<std::size_t, std::string>> asked;
+    std::vector<json> elements;
+    const StreamedArrays streamed{.isStreamed =
+                                      [&](std::size_t depth, const std::string* key) {
+                                          asked.emplace_back(depth, key ? *key : "(element)");
+                                          return depth == 1 && key && *key == "rows";
+                                      },
+                                  .element = [&](json& element) { elements.push_back(std::move(element)); }};
+    const json rest = readJson(text, streamed);
+    EXPECT_EQ(elements, (std::vector<json>{json::parse(R"({"a": 1})"), json::parse(R"([2, {"b": [3]}])"), json(4)}));
+    EXPECT_EQ(rest, json::parse(R"({"rows": [], "other": [5, 6], "more": {"rows": [7]}})"));
+    // Arrays within the elements handed out are asked about too, each with its depth and the key that holds it.
+    EXPECT_THAT(asked, testing::ElementsAre(std::pair<std::size_t, std::string>{1, "rows"},
+                                            std::pair<std::size_t, std::string>{2, "(element)"},
+                                            std::pair<std::size_t, std::string>{4, "b"},
+                                            std::pair<std::size_t, std::string>{1, "other"},
+                                            std::pair<std::size_t, std::string>{2, "rows"}));
+
+    // A key given twice in an element is found there, and the keys of one element do not count against the next.
+    const StreamedArrays all{.isStreamed = [](std::size_t, const std::string*) { return true; },
+                             .element = [](json&) {}};
+    EXPECT_NO_THROW(readJson(R"([{"a": 1, "b": 2}, {"A": 1, "b": 2}])", all));
+    try {
+        readJson(R"([{"a": 1}, {"b": 1, "B": 2}])", all);
+        ADD_FAILURE() << "no key given twice found";
+    } catch (const KeyGivenTwice& twice) {
+        EXPECT_EQ(twice.place(), "[2].B");
+    }
+}
+
 TEST(JsonReader, BoundsTheNestingWhereItIsAsked) {
     EXPECT_EQ(readJson(nested(32), {.deepestNesting = 32}), json::parse(nested(32)));
     EXPECT_THAT([] { readJson(nested(33), {.deepestNesting = 32}); },

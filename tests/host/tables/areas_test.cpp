@@ -31,6 +31,60 @@ TEST_F(Areas, ShowRecordsInTheirOrder) {
     for (const auto& [options, expected] : cases) EXPECT_EQ(walk(database.open("LINES", options)), expected);
 }
 
+TEST_F(Areas, WithinARangeOfTheirOrdersFirstFieldReadNoOtherRecord) {
+    const auto range = [](Date from, Date to) { return AreaOptions::Range{"DATA", from, to}; };
+    std::vector<int> asked;
+    const auto noting = [&](const StoredRow& row) {
+        asked.push_back(row.number());
+        return true;
+    };
+    struct Case {
+        AreaOptions options;
+        std::vector<int> shown;
+    };
+    // By DATA the records stand 3 and 5 (no date), 2 (2025-12-31), 1 and 4 (2026-03-05).
+    const std::vector<Case> cases{
+        {{.sortBy = {"DATA"}, .within = range(Date(2025, 12, 31), Date(2026, 3, 5))}, {2, 1, 4}},
+        {{.sortBy = {"DATA"}, .within = range(Date(2026, 1, 1), Date(2026, 12, 31))}, {1, 4}},
+        {{.sortBy = {"DATA"}, .within = range(Date(2026, 3, 6), Date(2026, 12, 31))}, {}},
+        {{.sortBy = {"DATA"}, .within = range(Date(2026, 3, 5), Date(2025, 12, 31))}, {}},
+        {{.sortBy = {"data", "cena"}, .within = range(Date(2026, 3, 5), Date(2026, 3, 5))}, {1, 4}},
+        {{.sortBy = {"DATA"}, .where = {SYMBOL.is("FA")}, .within = range(Date(2025, 1, 1), Date(2025, 12, 31))}, {2}},
+        // In an order that does not start with the field, the filter alone decides.
+        {{.sortBy = {"CENA"}, .within = range(Date(2026, 1, 1), Date(2026, 12, 31))}, {3, 1, 4, 2, 5}},
+    };
+    for (const auto& [options, shown] : cases) {
+        asked.clear();
+        AreaOptions noted = options;
+        noted.filter = noting;
+        const std::vector<int> walked = walk(database.open("LINES", noted));
+        EXPECT_EQ(walked, shown);
+        // The filter is asked of each record shown, and of no other.
+        std::ranges::sort(asked);
+        asked.erase(std::ranges::unique(asked).begin(), asked.end());
+        std::vector<int> sorted = shown;
+        std::ranges::sort(sorted);
+        EXPECT_EQ(asked, sorted);
+    }
+
+    // From a record outside the range, a step forward comes to the range's first, and none goes past its ends.
+    const AreaNumber area =
+        database.open("LINES", {.sortBy = {"DATA"}, .within = range(Date(2026, 1, 1), Date(2026, 12, 31))});
+    database.DBGOTO(area, 3);
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(database.RECNO(area), 1);
+    database.DBSKIP(area, -1);
+    EXPECT_TRUE(database.Bof(area));
+    EXPECT_EQ(database.RECNO(area), 1);
+    database.DBGOTO(area, 2);
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(database.RECNO(area), 1);
+    database.DBSKIP(area, 2);
+    EXPECT_TRUE(database.Eof(area));
+    database.DBSKIP(area, -1);
+    EXPECT_EQ(database.RECNO(area), 4);
+}
+
 TEST_F(Areas, StopAtBothEnds) {
     const AreaNumber area = database.open("Lines", {.filter = marked});
     database.DBSKIP(area, 99);

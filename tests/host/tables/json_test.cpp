@@ -1,6 +1,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "database_fixture.h"
 #include "dbf_writer.h"
@@ -156,7 +157,7 @@ double threadSeconds() {
 }
 
 TEST(JsonTableFiles, TakeTimeThatGrowsAsTheirRows) {
-    const auto secondsFor = [](int rows) {
+    const auto secondsFor = [](int rows, std::size_t readWholeUpTo) {
         db::FileBytes file{.path = "OBROTYT.json", .bytes = "["};
         for (int row = 1; row <= rows; ++row) {
             file.bytes +=
@@ -166,15 +167,105 @@ TEST(JsonTableFiles, TakeTimeThatGrowsAsTheirRows) {
         double best = 1e9;
         for (int run = 0; run < 3; ++run) {
             const double start = threadSeconds();
-            EXPECT_EQ(db::parseJsonTable(file)->size(), rows);
+            EXPECT_EQ(db::parseJsonTable(file, readWholeUpTo)->size(), rows);
             best = std::min(best, threadSeconds() - start);
         }
         return best;
     };
-    // Ten times the rows take about ten times as long; the square of them would take a hundred times.
-    const double few = secondsFor(2'000);
-    const double many = secondsFor(20'000);
-    EXPECT_LT(many, 30 * few) << few << " s for 2,000 rows, " << many << " s for 20,000";
+    // Ten times the rows take about ten times as long; the square of them would take a hundred times. So it is read
+    // whole, and a row at a time.
+    for (const std::size_t readWholeUpTo : {std::string::npos, std::size_t{0}}) {
+        const double few = secondsFor(2'000, readWholeUpTo);
+        const double many = secondsFor(20'000, readWholeUpTo);
+        EXPECT_LT(many, 30 * few) << few << " s for 2,000 rows, " << many << " s for 20,000";
+    }
+}
+
+/// What a table of a file is: its fields and records, or the error that refuses it.
+std::string readingOf(const std::string& text, std::size_t readWholeUpTo) {
+    try {
+        const auto table = db::parseJsonTable({.path = "T.json", .bytes = text}, readWholeUpTo);
+        std::string seen;
+        for (const db::Column& column : table->schema().columns()) {
+            seen += column.name + " " + std::to_string(static_cast<int>(column.type)) + " " +
+                    std::to_string(column.width) + "." + std::to_string(column.decimals) + "; ";
+        }
+        for (int record = 1; record <= table->size(); ++record)
+            seen += "\n" + std::string(table->bytes(record).bytes());
+        return seen + "\norders " + std::to_string(table->orders().size());
+    } catch (const Error& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+TEST(JsonTableFiles, ReadARowAtATimeAsTheyAreReadWhole) {
+    const std::vector<std::string> texts{
+        R"({"orders": [["NUMER"]], "rows": [{"NAZWA": "Żółć", "NUMER": 2, "DATA": "2026-03-05", "OPIS": null},
+                                            {"nazwa": "b", "NUMER": 1.25, "LPARA": true, "DATA": ""}]})",
+        R"([{"A": 1}, {"B": "x"}, {"A": -20.5, "C": "2026-12-31"}])",
+        R"({"rows": [{"A": "ab"}], "fields": {"A": "C5", "B": "N4"}})",
+        R"({"fields": {"A": "L"}})",
+        "[]",
+        "[1]",
+        R"({"row": []})",
+        R"({"rows": 5})",
+        R"({"rows": [{"A": 1}, "B"]})",
+        R"([{"A": 1}, {"A": "x"}])",
+        R"([{"A": 1}, {"B": 1, "b": 2}])",
+        R"({"rows": [], "Rows": []})",
+        R"({"fields": {"A": "C2"}, "rows": [{"A": "abc"}]})",
+        R"({"fields": {"A": "L"}, "rows": [{"B": 1}]})",
+        R"({"fields": {"A": "L"}, "orders": ["A"], "rows": []})",
+        "[{",
+    };
+    for (const std::string& text : texts) {
+        const std::string whole = readingOf(text, std::string::npos);
+        EXPECT_EQ(readingOf(text, 0), whole) << text;
+    }
+    // The cases are what they are meant to be: some tables, and some refused.
+    EXPECT_THAT(readingOf(texts[0], 0), HasSubstr("NAZWA"));
+    EXPECT_THAT(readingOf(texts[5], 0), HasSubstr("T.json: the rows must be an array of objects"));
+    EXPECT_THAT(readingOf(texts[10], 0), HasSubstr("T.json: the key \"b\" is given twice in one object"));
+}
+
+/// A figure of this process's memory in /proc/self/status, such as "VmRSS", in bytes.
+double memoryBytes(const std::string& figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure + ":")) return std::stod(line.substr(figure.size() + 1)) * 1024;
+    }
+    return 0;
+}
+
+TEST(JsonTableFiles, TakeNoMoreMemoryThanTwiceTheirFileBeside) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+#endif
+    // The lines of documents: 30,000 rows, about 7 MB.
+    db::FileBytes file{.path = "OBROTYT.json", .bytes = "{\"orders\": [[\"NUMER\"]], \"rows\": ["};
+    const int rows = 30'000;
+    for (int row = 1; row <= rows; ++row) {
+        file.bytes += std::string(row > 1 ? ",\n" : "") + R"({"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 3, "NUMER": )" +
+                      std::to_string(row / 5 + 1) + R"(, "MAGAZYN": "GLOWNY", "INDEX": "T-)" + std::to_string(row % 5) +
+                      R"(", "NAZWA": "Klej elastyczny do płytek C2TE, worek 25 kg", "JM": "szt.", "ILOSC": )" +
+                      std::to_string(1 + row % 40) + R"(, "CENA": )" + std::to_string(row % 250) +
+                      R"(.25, "DATA": "2026-03-)" + (row % 28 < 9 ? "0" : "") + std::to_string(1 + row % 28) +
+                      R"(", "STAWKAVAT": 22, "ZAPLACONO": false})";
+    }
+    file.bytes += "]}";
+    file.bytes.shrink_to_fit();
+    const double fileBytes = static_cast<double>(file.bytes.size());
+    // The peak starts again from what the process holds now, the file among it, rather than from what building the
+    // file took.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = memoryBytes("VmRSS");
+    const auto table = db::parseJsonTable(file, 0);
+    const double grown = memoryBytes("VmHWM") - before;
+    ASSERT_EQ(table->size(), rows);
+    EXPECT_EQ(table->get(rows, table->columnOf("NUMER")), rows / 5 + 1);
+    EXPECT_EQ(table->get(2, table->columnOf("DATA")), Date(2026, 3, 3));
+    // The file is held as it is read, so the whole is at most three times the file.
+    EXPECT_LT(grown, 2 * fileBytes) << grown / 1e6 << " MB beside a file of " << fileBytes / 1e6 << " MB";
 }
 
 }  // namespace
