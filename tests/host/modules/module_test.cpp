@@ -5,6 +5,7 @@
 #include <link.h>
 
 #include <cstring>
+#include <sstream>
 #include <tuple>
 
 #include "host/mail/mail_module.h"
@@ -84,6 +85,54 @@ std::string withDynamicMoved(const std::string& module, ElfW(Sxword) tag, ElfW(X
     throw std::runtime_error("no dynamic entry " + std::to_string(tag));
 }
 
+/// The value of the first dynamic entry `tag` of `module`.
+ElfW(Xword) dynamicValue(const std::string& module, ElfW(Sxword) tag) {
+    const auto [dynamic, size] = sectionOf(module, ".dynamic");
+    for (std::size_t at = dynamic; at + sizeof(ElfW(Dyn)) <= dynamic + size; at += sizeof(ElfW(Dyn))) {
+        ElfW(Dyn) entry;
+        std::memcpy(&entry, module.data() + at, sizeof entry);
+        if (entry.d_tag == tag) return entry.d_un.d_val;
+    }
+    throw std::runtime_error("no dynamic entry " + std::to_string(tag));
+}
+
+/// `module` with each of its dynamic entries `from`, the end mark too, made one of `to`.
+std::string withDynamicRetagged(const std::string& module, ElfW(Sxword) from, ElfW(Sxword) to) {
+    const auto [dynamic, size] = sectionOf(module, ".dynamic");
+    std::string changed = module;
+    for (std::size_t at = dynamic; at + sizeof(ElfW(Dyn)) <= dynamic + size; at += sizeof(ElfW(Dyn))) {
+        ElfW(Dyn) entry;
+        std::memcpy(&entry, module.data() + at, sizeof entry);
+        if (entry.d_tag != from) continue;
+        entry.d_tag = to;
+        std::memcpy(changed.data() + at, &entry, sizeof entry);
+    }
+    return changed;
+}
+
+/// `module` with the address of its segment `type` moved by `by`.
+std::string withSegmentMoved(const std::string& module, ElfW(Word) type, ElfW(Addr) by) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, module.data(), sizeof header);
+    std::string changed = module;
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        const std::size_t at = header.e_phoff + i * sizeof(ElfW(Phdr));
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, module.data() + at, sizeof segment);
+        if (segment.p_type != type) continue;
+        segment.p_vaddr += by;
+        std::memcpy(changed.data() + at, &segment, sizeof segment);
+        return changed;
+    }
+    throw std::runtime_error("no segment " + std::to_string(type));
+}
+
+std::string hex(std::uint64_t value) {
+    std::ostringstream written;
+    written << "0x" << std::hex << value;
+    return written.str();
+}
+
 /// Loading a copy cut short died of SIGBUS, and one overwritten in its code, its program headers or its dynamic entries
 /// (where the loader finds what to run first) of SIGSEGV or SIGILL. A file sealed anew after the damage, or without a
 /// seal, is still refused when it is cut short of what its headers name, or is of another machine.
@@ -116,20 +165,118 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
         const auto [dynamic, dynamicSize] = sectionOf(built, ".dynamic");
         std::string dynamicFlipped = built;
         for (std::size_t i = dynamic; i < dynamic + dynamicSize; ++i) dynamicFlipped[i] ^= 0xFF;
-        for (const auto& [damage, bytes] : {std::pair{"cut", built.substr(0, 1000)},
-                                            {"flipped", flipped},
-                                            {"not_executable", notExecutable},
-                                            {"init_moved", withDynamicMoved(built, DT_INIT, 1)},
-                                            {"init_array_moved", withDynamicMoved(built, DT_INIT_ARRAY, 8)},
-                                            {"dynamic_flipped", dynamicFlipped},
-                                            {"empty", std::string()},
-                                            {"cut_unsealed", cut},
-                                            {"cut_with_the_seal", cut + seal},
-                                            {"other_machine_unsealed", otherMachine},
-                                            {"other_machine", otherMachine + *standin::sealFor(otherMachine)}}) {
+        const std::string beyond = "its program headers name bytes beyond the end of the file";
+        const std::string mismatched = "it does not match its seal";
+        const std::string foreign = "it is not a shared object of this machine";
+        const std::vector<std::tuple<std::string, std::string, std::string>> damages{
+            {"cut", built.substr(0, 1000), beyond},
+            {"flipped", flipped, mismatched},
+            {"not_executable", notExecutable, mismatched},
+            {"init_moved", withDynamicMoved(built, DT_INIT, 1), mismatched},
+            {"init_array_moved", withDynamicMoved(built, DT_INIT_ARRAY, 8), mismatched},
+            {"dynamic_flipped", dynamicFlipped, mismatched},
+            {"empty", std::string(), foreign},
+            {"cut_unsealed", cut, beyond},
+            {"cut_with_the_seal", cut + seal, mismatched},
+            {"other_machine_unsealed", otherMachine, foreign},
+            {"other_machine", otherMachine + *standin::sealFor(otherMachine), foreign},
+        };
+        for (const auto& [damage, bytes, reason] : damages) {
             const std::filesystem::path copy = folder.write(damage + std::string("_") + name + ".so", bytes);
             EXPECT_THAT([&] { standin::moduleTableIn(copy, name); },
-                        ThrowsMessage<Error>("the module " + copy.string() + " is damaged; reinstall"))
+                        ThrowsMessage<Error>("the module " + copy.string() + " is damaged: " + reason + "; reinstall"))
+                << damage << " " << name;
+        }
+    }
+}
+
+/// Stripped, as packaging may, a module has lost its seal, and is checked by its headers and its dynamic entries alone:
+/// whatever they name that the loader reads, writes or runs must lie within what it maps. With its dynamic entries
+/// zeroed, it killed the run inside dlopen with SIGSEGV; each entry moved elsewhere would have the loader read, write
+/// or call there.
+TEST(Modules, AStrippedOneIsRefusedWhereItsDynamicEntriesPointOutsideWhatItMaps) {
+    const TemporaryFolder folder;
+    constexpr ElfW(Xword) far = ElfW(Xword){1} << 30U;
+    for (const std::string name : {"raster", "mail", "cups"}) {
+        const std::filesystem::path copy = folder / ("stripped_" + name + ".so");
+        std::filesystem::copy_file(std::filesystem::path(SELVANE_COMMAND).parent_path() / ("selvane_" + name + ".so"),
+                                   copy);
+        ASSERT_EQ(runProgram({"strip", copy}).status, 0);
+        const std::string stripped = readFile(copy);
+        ASSERT_FALSE(standin::hasSeal(stripped));
+        ASSERT_NE(standin::moduleTableIn(copy, name), nullptr) << name;
+
+        const auto [dynamic, dynamicSize] = sectionOf(stripped, ".dynamic");
+        std::string zeroed = stripped;
+        std::fill_n(zeroed.begin() + static_cast<std::ptrdiff_t>(dynamic), dynamicSize, '\0');
+        const auto [relocations, relocationsSize] = sectionOf(stripped, ".rela.dyn");
+        ElfW(Rela) first;
+        std::memcpy(&first, stripped.data() + relocations, sizeof first);
+        std::string relocationMoved = stripped;
+        first.r_offset += far;
+        std::memcpy(relocationMoved.data() + relocations, &first, sizeof first);
+        ElfW(Ehdr) header;
+        std::memcpy(&header, stripped.data(), sizeof header);
+        ElfW(Addr) dynamicAddress = 0;
+        for (std::size_t i = 0; i < header.e_phnum; ++i) {
+            ElfW(Phdr) segment;
+            std::memcpy(&segment, stripped.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+            if (segment.p_type == PT_DYNAMIC) dynamicAddress = segment.p_vaddr;
+        }
+
+        const auto value = [&](ElfW(Sxword) tag) { return dynamicValue(stripped, tag); };
+        const auto moved = [&](ElfW(Sxword) tag) { return withDynamicMoved(stripped, tag, far); };
+        const std::string unmapped = " lies outside what its PT_LOAD segments take from the file";
+        const std::string strings = std::to_string(value(DT_STRSZ));
+        const std::vector<std::tuple<std::string, std::string, std::string>> damages{
+            {"dynamic_zeroed", zeroed, "its dynamic entries have no DT_STRTAB"},
+            {"dynamic_unended", withDynamicRetagged(stripped, DT_NULL, DT_DEBUG),
+             "its dynamic entries are not ended by DT_NULL within their segment"},
+            {"dynamic_outside", withSegmentMoved(stripped, PT_DYNAMIC, far),
+             "its PT_DYNAMIC segment at " + hex(dynamicAddress + far) + " lies outside its PT_LOAD segments"},
+            {"strtab_outside", moved(DT_STRTAB),
+             "its DT_STRTAB at " + hex(value(DT_STRTAB) + far) + unmapped + " for the " + strings +
+                 " bytes of its DT_STRSZ"},
+            {"strsz_beyond", moved(DT_STRSZ),
+             "its DT_STRTAB at " + hex(value(DT_STRTAB)) + unmapped + " for the " +
+                 std::to_string(value(DT_STRSZ) + far) + " bytes of its DT_STRSZ"},
+            {"needed_beyond", moved(DT_NEEDED),
+             "its DT_NEEDED names the string at " + std::to_string(value(DT_NEEDED) + far) +
+                 ", beyond its string table of " + strings + " bytes"},
+            {"symtab_outside", moved(DT_SYMTAB), "its DT_SYMTAB at " + hex(value(DT_SYMTAB) + far) + unmapped},
+            {"gnu_hash_outside", moved(DT_GNU_HASH), "its DT_GNU_HASH at " + hex(value(DT_GNU_HASH) + far) + unmapped},
+            {"no_hash", withDynamicRetagged(stripped, DT_GNU_HASH, DT_DEBUG),
+             "its dynamic entries have neither DT_GNU_HASH nor DT_HASH"},
+            {"verneed_outside", moved(DT_VERNEED), "its DT_VERNEED at " + hex(value(DT_VERNEED) + far) + unmapped},
+            {"versym_outside", moved(DT_VERSYM), "its DT_VERSYM at " + hex(value(DT_VERSYM) + far) + unmapped},
+            {"rela_outside", moved(DT_RELA),
+             "its DT_RELA at " + hex(value(DT_RELA) + far) + unmapped + " for the " + std::to_string(value(DT_RELASZ)) +
+                 " bytes of its DT_RELASZ"},
+            {"rela_entries_of_another_size", withDynamicMoved(stripped, DT_RELAENT, 1),
+             "its DT_RELAENT names entries of 25 bytes, not 24"},
+            {"relocation_outside", relocationMoved,
+             "its DT_RELA relocates " + hex(first.r_offset) + ", outside its writable PT_LOAD segments"},
+            {"jmprel_beyond", moved(DT_PLTRELSZ),
+             "its DT_JMPREL at " + hex(value(DT_JMPREL)) + unmapped + " for the " +
+                 std::to_string(value(DT_PLTRELSZ) + far) + " bytes of its DT_PLTRELSZ"},
+            {"pltrel_of_another_kind", withDynamicMoved(stripped, DT_PLTREL, 1),
+             "its DT_PLTREL names relocations of kind 8, neither DT_RELA nor DT_REL"},
+            {"init_outside", moved(DT_INIT),
+             "its DT_INIT at " + hex(value(DT_INIT) + far) + " lies outside its executable PT_LOAD segments"},
+            {"fini_in_data", withDynamicMoved(stripped, DT_FINI, value(DT_STRTAB) - value(DT_FINI)),
+             "its DT_FINI at " + hex(value(DT_STRTAB)) + " lies outside its executable PT_LOAD segments"},
+            {"init_array_outside", moved(DT_INIT_ARRAY),
+             "its DT_INIT_ARRAY at " + hex(value(DT_INIT_ARRAY) + far) + " of " +
+                 std::to_string(value(DT_INIT_ARRAYSZ)) + " bytes lies outside its PT_LOAD segments"},
+            {"fini_array_beyond", moved(DT_FINI_ARRAYSZ),
+             "its DT_FINI_ARRAY at " + hex(value(DT_FINI_ARRAY)) + " of " +
+                 std::to_string(value(DT_FINI_ARRAYSZ) + far) + " bytes lies outside its PT_LOAD segments"},
+        };
+        for (const auto& [damage, bytes, reason] : damages) {
+            const std::filesystem::path damaged = folder.write(damage + "_" + name + ".so", bytes);
+            EXPECT_THAT(
+                [&] { standin::moduleTableIn(damaged, name); },
+                ThrowsMessage<Error>(testing::StartsWith("the module " + damaged.string() + " is damaged: " + reason)))
                 << damage << " " << name;
         }
     }
@@ -177,8 +324,8 @@ TEST(Modules, ADamagedOneBesideTheProgramEndsARunWithOneLine) {
         runProgram({folder / "selvane", "print", sourcePath("demo/jobs/invoice/vat_invoice.json"), "--to", "png",
                     "--data", sourcePath("demo/company"), "--out", folder / "out"});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err,
-              "selvane: the module " + (folder / "selvane_raster.so").string() + " is damaged; reinstall\n");
+    EXPECT_EQ(result.err, "selvane: the module " + (folder / "selvane_raster.so").string() +
+                              " is damaged: its program headers name bytes beyond the end of the file; reinstall\n");
 }
 
 /// Where /proc is not mounted, a module is looked for beside the program all the same, and is no less whole.
@@ -205,7 +352,8 @@ TEST(Modules, AreFoundAndCheckedWithoutProc) {
     std::filesystem::create_symlink("../damaged/selvane", folder / "linked/selvane");
     for (const char* program : {"damaged/selvane", "linked/selvane"}) {
         EXPECT_EQ(withoutProc(folder / program).err,
-                  "selvane: the module " + (folder / "damaged/selvane_raster.so").string() + " is damaged; reinstall\n")
+                  "selvane: the module " + (folder / "damaged/selvane_raster.so").string() +
+                      " is damaged: its program headers name bytes beyond the end of the file; reinstall\n")
             << program;
     }
 }
