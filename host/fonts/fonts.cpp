@@ -106,7 +106,7 @@ void checkOutlines(FT_Face file, const FontFace& face, const std::array<bool, 25
         if (unreadable[index]) {
             throw Error("the outline of " + quoted(byte) + " in " + outlineTables(file) + " cannot be read");
         }
-        if (face.glyph(byte) == 0) continue;  // not in the face: drawn as its box of a missing glyph
+        if (face.glyph(byte) == 0) continue;  // not in the face: drawn as the box of a missing glyph
         if (isBlank(byte) && !face.box(byte).empty()) {
             throw Error("the blank " + quoted(byte) + " has an outline in " + outlineTables(file));
         }

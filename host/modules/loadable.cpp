@@ -419,26 +419,99 @@ void checkNamedSymbol(const Image& image, const Strings& strings, const Symbols&
     checkVersion(symbols, numberAt<ElfW(Half)>(*version, 0));
 }
 
-/// Where relocations may write: a writable segment, or any where the module says that it relocates its code.
-class Targets {
-public:
-    Targets(const Image& image, const Dynamic& dynamic)
-        : image_(image), anywhere_(dynamic[DT_TEXTREL] || (dynamic[DT_FLAGS].value_or(0) & DF_TEXTREL) != 0) {}
+/// The kind of relocation that adds the address that the module is loaded at to a value, on this machine; nothing
+/// where it is not known here, and what the start and end arrays call is then not looked at.
+constexpr std::optional<Address> relativeKind() {
+#if defined(__x86_64__)
+    return R_X86_64_RELATIVE;
+#elif defined(__aarch64__)
+    return R_AARCH64_RELATIVE;
+#elif defined(__i386__)
+    return R_386_RELATIVE;
+#else
+    return std::nullopt;
+#endif
+}
 
-    void check(Address address, ElfW(Sxword) tag) const {
+/// Where relocations may write: a writable segment, or any where the module says that it relocates its code. Of the
+/// start and end arrays, whose entries the loader calls, it keeps what each relocation sets there: an address within
+/// the module, or what a symbol's address makes of it, which is not known before loading.
+class Relocated {
+public:
+    Relocated(const Image& image, const Dynamic& dynamic)
+        : image_(image), anywhere_(dynamic[DT_TEXTREL] || (dynamic[DT_FLAGS].value_or(0) & DF_TEXTREL) != 0) {
+        if (!relativeKind()) return;
+        for (const auto& [tag, sizeTag] : {std::pair{DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
+                                           {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
+                                           {DT_PREINIT_ARRAY, DT_PREINIT_ARRAYSZ}}) {
+            if (dynamic[tag])
+                arrays_.push_back({tag, *dynamic[tag], std::vector<Call>(*dynamic[sizeTag] / sizeof(ElfW(Addr)))});
+        }
+    }
+
+    /// A relocation of the word at `address`, which sets it to `relative` plus the module's address where that is
+    /// known.
+    void relocate(Address address, ElfW(Sxword) tag, std::optional<Address> relative) {
         const ElfW(Phdr)* load = image_.holding(address, sizeof(ElfW(Addr)));
         if (load == nullptr || (!anywhere_ && (load->p_flags & PF_W) == 0)) {
             damaged("its " + tagName(tag) + " relocates " + hex(address) + ", outside its writable PT_LOAD segments");
         }
+        for (Array& array : arrays_) {
+            const Address within = address - array.address;
+            if (address < array.address || within % sizeof(ElfW(Addr)) != 0 ||
+                within / sizeof(ElfW(Addr)) >= array.calls.size()) {
+                continue;
+            }
+            Call& call = array.calls[within / sizeof(ElfW(Addr))];
+            call = relative ? Call{.set = true, .known = true, .address = *relative} : Call{.set = true};
+        }
+    }
+
+    /// The word that a relocation adds the module's address to, as the file gives it.
+    Address wordAt(Address address) const {
+        const std::optional<std::string_view> word = image_.bytesAt(address, sizeof(ElfW(Addr)));
+        ElfW(Addr) value = 0;
+        if (word) std::memcpy(&value, word->data(), sizeof value);
+        return value;
+    }
+
+    /// Each entry of the start and end arrays set by a relocation, to code of the module where the address is known.
+    void checkCalls() const {
+        for (const Array& array : arrays_) {
+            for (std::size_t i = 0; i < array.calls.size(); ++i) {
+                const Call& call = array.calls[i];
+                const Address entry = array.address + i * sizeof(ElfW(Addr));
+                if (!call.set)
+                    damaged("its " + tagName(array.tag) + " has an entry at " + hex(entry) +
+                            " that no relocation sets");
+                const ElfW(Phdr)* load = call.known ? image_.holding(call.address, 1) : nullptr;
+                if (call.known && (load == nullptr || (load->p_flags & PF_X) == 0)) {
+                    damaged("its " + tagName(array.tag) + " calls " + hex(call.address) +
+                            ", outside its executable PT_LOAD segments");
+                }
+            }
+        }
     }
 
 private:
+    struct Call {
+        bool set = false;
+        bool known = false;
+        Address address = 0;
+    };
+    struct Array {
+        ElfW(Sxword) tag;
+        Address address;
+        std::vector<Call> calls;
+    };
+
     const Image& image_;
     bool anywhere_;
+    std::vector<Array> arrays_;
 };
 
 template <class Relocation>
-void checkRelocations(const Image& image, const Dynamic& dynamic, const Strings& strings, const Targets& targets,
+void checkRelocations(const Image& image, const Dynamic& dynamic, const Strings& strings, Relocated& relocated,
                       const Symbols& symbols, ElfW(Sxword) tag, ElfW(Sxword) sizeTag) {
     if (!dynamic[tag]) return;
     const std::string_view bytes = sizedTable(image, dynamic, tag, sizeTag);
@@ -449,13 +522,21 @@ void checkRelocations(const Image& image, const Dynamic& dynamic, const Strings&
     for (std::size_t at = 0; at < bytes.size(); at += sizeof(Relocation)) {
         const auto relocation = numberAt<Relocation>(bytes, at);
         if (kindOf(relocation.r_info) == 0) continue;  // none, which the loader passes over
-        targets.check(relocation.r_offset, tag);
+        std::optional<Address> relative;
+        if (kindOf(relocation.r_info) == relativeKind()) {
+            if constexpr (requires { relocation.r_addend; }) {
+                relative = relocation.r_addend;
+            } else {
+                relative = relocated.wordAt(relocation.r_offset);
+            }
+        }
+        relocated.relocate(relocation.r_offset, tag, relative);
         checkNamedSymbol(image, strings, symbols, symbolOf(relocation.r_info), tag);
     }
 }
 
 /// Relative relocations packed as addresses, each followed by bitmaps of the words after it.
-void checkPackedRelocations(const Image& image, const Dynamic& dynamic, const Targets& targets) {
+void checkPackedRelocations(const Image& image, const Dynamic& dynamic, Relocated& relocated) {
     if (!dynamic[DT_RELR]) return;
     checkEntrySize(dynamic, DT_RELRENT, sizeof(ElfW(Relr)));
     const std::string_view bytes = sizedTable(image, dynamic, DT_RELR, DT_RELRSZ);
@@ -464,13 +545,14 @@ void checkPackedRelocations(const Image& image, const Dynamic& dynamic, const Ta
     for (std::size_t at = 0; at + sizeof(ElfW(Relr)) <= bytes.size(); at += sizeof(ElfW(Relr))) {
         const auto entry = numberAt<ElfW(Relr)>(bytes, at);
         if ((entry & 1U) == 0) {
-            targets.check(entry, DT_RELR);
+            relocated.relocate(entry, DT_RELR, relocated.wordAt(entry));
             next = entry + sizeof(ElfW(Addr));
             continue;
         }
         if (!next) damaged("its DT_RELR starts with a bitmap, of no address");
         for (unsigned bit = 1; bit < bits; ++bit) {
-            if ((entry >> bit & 1U) != 0) targets.check(*next + (bit - 1) * sizeof(ElfW(Addr)), DT_RELR);
+            const Address address = *next + (bit - 1) * sizeof(ElfW(Addr));
+            if ((entry >> bit & 1U) != 0) relocated.relocate(address, DT_RELR, relocated.wordAt(address));
         }
         *next += (bits - 1) * sizeof(ElfW(Addr));
     }
@@ -515,21 +597,22 @@ void checkLoadable(std::string_view module, const ElfW(Ehdr) & header) {
     checkVersions(image, dynamic, strings, symbols);
     checkEntrySize(dynamic, DT_RELAENT, sizeof(ElfW(Rela)));
     checkEntrySize(dynamic, DT_RELENT, sizeof(ElfW(Rel)));
-    const Targets targets(image, dynamic);
-    checkRelocations<ElfW(Rela)>(image, dynamic, strings, targets, symbols, DT_RELA, DT_RELASZ);
-    checkRelocations<ElfW(Rel)>(image, dynamic, strings, targets, symbols, DT_REL, DT_RELSZ);
+    checkCode(image, dynamic);
+    Relocated relocated(image, dynamic);
+    checkRelocations<ElfW(Rela)>(image, dynamic, strings, relocated, symbols, DT_RELA, DT_RELASZ);
+    checkRelocations<ElfW(Rel)>(image, dynamic, strings, relocated, symbols, DT_REL, DT_RELSZ);
     if (dynamic[DT_JMPREL]) {
         const Address kind = dynamic.required(DT_PLTREL);
         if (kind == DT_RELA) {
-            checkRelocations<ElfW(Rela)>(image, dynamic, strings, targets, symbols, DT_JMPREL, DT_PLTRELSZ);
+            checkRelocations<ElfW(Rela)>(image, dynamic, strings, relocated, symbols, DT_JMPREL, DT_PLTRELSZ);
         } else if (kind == DT_REL) {
-            checkRelocations<ElfW(Rel)>(image, dynamic, strings, targets, symbols, DT_JMPREL, DT_PLTRELSZ);
+            checkRelocations<ElfW(Rel)>(image, dynamic, strings, relocated, symbols, DT_JMPREL, DT_PLTRELSZ);
         } else {
             damaged("its DT_PLTREL names relocations of kind " + std::to_string(kind) + ", neither DT_RELA nor DT_REL");
         }
     }
-    checkPackedRelocations(image, dynamic, targets);
-    checkCode(image, dynamic);
+    checkPackedRelocations(image, dynamic, relocated);
+    relocated.checkCalls();
 }
 
 }  // namespace selvane::standin::elf

@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <tuple>
 
 #include "host/mail/mail_module.h"
 #include "host/modules/elf_file.h"
+#include "host/modules/loadable.h"
 #include "host/modules/seal.h"
 #include "host/output/cups_queue.h"
 #include "platform/error.h"
@@ -127,6 +129,24 @@ std::string withSegmentMoved(const std::string& module, ElfW(Word) type, ElfW(Ad
     throw std::runtime_error("no segment " + std::to_string(type));
 }
 
+/// `module` with `change` made to its relocation of the word at `target`, which it returns as it was.
+template <class Change>
+std::pair<std::string, ElfW(Rela)> withRelocationChanged(const std::string& module, ElfW(Addr) target,
+                                                         const Change& change) {
+    const auto [relocations, size] = sectionOf(module, ".rela.dyn");
+    std::string changed = module;
+    for (std::size_t at = relocations; at + sizeof(ElfW(Rela)) <= relocations + size; at += sizeof(ElfW(Rela))) {
+        ElfW(Rela) relocation;
+        std::memcpy(&relocation, module.data() + at, sizeof relocation);
+        if (relocation.r_offset != target) continue;
+        const ElfW(Rela) before = relocation;
+        change(relocation);
+        std::memcpy(changed.data() + at, &relocation, sizeof relocation);
+        return {changed, before};
+    }
+    throw std::runtime_error("nothing relocates the word at " + std::to_string(target));
+}
+
 std::string hex(std::uint64_t value) {
     std::ostringstream written;
     written << "0x" << std::hex << value;
@@ -226,6 +246,11 @@ TEST(Modules, AStrippedOneIsRefusedWhereItsDynamicEntriesPointOutsideWhatItMaps)
 
         const auto value = [&](ElfW(Sxword) tag) { return dynamicValue(stripped, tag); };
         const auto moved = [&](ElfW(Sxword) tag) { return withDynamicMoved(stripped, tag, far); };
+        // The loader calls each entry of the start and end arrays at the address that a relocation sets it to.
+        const auto [startCalledElsewhere, start] =
+            withRelocationChanged(stripped, value(DT_INIT_ARRAY), [&](ElfW(Rela) & set) { set.r_addend += far; });
+        const auto [endUnset, end] =
+            withRelocationChanged(stripped, value(DT_FINI_ARRAY), [](ElfW(Rela) & set) { set.r_info = 0; });
         const std::string unmapped = " lies outside what its PT_LOAD segments take from the file";
         const std::string strings = std::to_string(value(DT_STRSZ));
         const std::vector<std::tuple<std::string, std::string, std::string>> damages{
@@ -268,6 +293,10 @@ TEST(Modules, AStrippedOneIsRefusedWhereItsDynamicEntriesPointOutsideWhatItMaps)
             {"init_array_outside", moved(DT_INIT_ARRAY),
              "its DT_INIT_ARRAY at " + hex(value(DT_INIT_ARRAY) + far) + " of " +
                  std::to_string(value(DT_INIT_ARRAYSZ)) + " bytes lies outside its PT_LOAD segments"},
+            {"init_array_calls_outside", startCalledElsewhere,
+             "its DT_INIT_ARRAY calls " + hex(start.r_addend + far) + ", outside its executable PT_LOAD segments"},
+            {"fini_array_entry_unset", endUnset,
+             "its DT_FINI_ARRAY has an entry at " + hex(end.r_offset) + " that no relocation sets"},
             {"fini_array_beyond", moved(DT_FINI_ARRAYSZ),
              "its DT_FINI_ARRAY at " + hex(value(DT_FINI_ARRAY)) + " of " +
                  std::to_string(value(DT_FINI_ARRAYSZ) + far) + " bytes lies outside its PT_LOAD segments"},
@@ -279,6 +308,126 @@ TEST(Modules, AStrippedOneIsRefusedWhereItsDynamicEntriesPointOutsideWhatItMaps)
                 ThrowsMessage<Error>(testing::StartsWith("the module " + damaged.string() + " is damaged: " + reason)))
                 << damage << " " << name;
         }
+    }
+}
+
+/// Where the byte at `address` lies in the file of `module`.
+std::size_t fileOffsetOf(const std::string& module, ElfW(Addr) address) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, module.data(), sizeof header);
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, module.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD && address >= segment.p_vaddr && address < segment.p_vaddr + segment.p_filesz)
+            return segment.p_offset + (address - segment.p_vaddr);
+    }
+    throw std::runtime_error("nothing is loaded at " + hex(address));
+}
+
+/// `module` with `value` written over the bytes that are loaded at `address`.
+template <class Value>
+std::string withLoadedBytes(const std::string& module, ElfW(Addr) address, const Value& value) {
+    std::string changed = module;
+    std::memcpy(changed.data() + fileOffsetOf(module, address), &value, sizeof value);
+    return changed;
+}
+
+template <class Value>
+Value loadedValue(const std::string& module, ElfW(Addr) address) {
+    Value value;
+    std::memcpy(&value, module.data() + fileOffsetOf(module, address), sizeof value);
+    return value;
+}
+
+/// The libraries that this process has loaded from files.
+std::vector<std::string> loadedLibraries() {
+    std::vector<std::string> files;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (library->dlpi_name != nullptr && library->dlpi_name[0] == '/')
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &files);
+    return files;
+}
+
+void checkLoadable(const std::string& module) {
+    standin::elf::checkLoadable(module, *standin::elf::headerAt<ElfW(Ehdr)>(module, 0));
+}
+
+/// The check refuses only what the loader cannot load safely: the system's libraries, that it has loaded, and the
+/// modules as the build leaves them pass.
+TEST(LoadableModule, TakesEveryLibraryThatThisProcessHasLoaded) {
+    for (const char* name : {"raster", "mail", "cups"}) standin::moduleTable(name);
+    const std::vector<std::string> libraries = loadedLibraries();
+    EXPECT_THAT(libraries, Contains(EndsWith("/libc.so.6")));
+    EXPECT_THAT(libraries, Contains(EndsWith("/selvane_raster.so")));
+    for (const std::string& library : libraries) EXPECT_NO_THROW(checkLoadable(readFile(library))) << library;
+}
+
+/// The tables that the dynamic entries name hold offsets, indexes and counts of their own, which the loader follows
+/// as they are: each one damaged is named.
+TEST(LoadableModule, NamesTheTableThatPointsOutsideWhatIsLoaded) {
+    const auto libraries = loadedLibraries();
+    const auto libc =
+        std::ranges::find_if(libraries, [](const std::string& path) { return path.ends_with("/libc.so.6"); });
+    ASSERT_NE(libc, libraries.end());
+    const std::string system = readFile(*libc);
+    const std::string module = readFile(std::filesystem::path(SELVANE_COMMAND).parent_path() / "selvane_raster.so");
+    const auto value = [&](ElfW(Sxword) tag) { return dynamicValue(module, tag); };
+    constexpr ElfW(Addr) far = ElfW(Addr){1} << 30U;
+
+    const ElfW(Addr) sysvHash = dynamicValue(system, DT_HASH);
+    const auto chains = loadedValue<std::uint32_t>(system, sysvHash + 4);
+    const ElfW(Addr) gnuHash = value(DT_GNU_HASH);
+    const auto [symbols, symbolsSize] = sectionOf(module, ".dynsym");
+    const std::size_t symbolCount = symbolsSize / sizeof(ElfW(Sym));
+    std::size_t defined = 1;
+    ElfW(Sym) symbol;
+    for (; defined < symbolCount; ++defined) {
+        std::memcpy(&symbol, module.data() + symbols + defined * sizeof symbol, sizeof symbol);
+        if (symbol.st_shndx != SHN_UNDEF && symbol.st_shndx != SHN_ABS) break;
+    }
+    ASSERT_LT(defined, symbolCount);
+    ElfW(Sym) movedSymbol = symbol;
+    movedSymbol.st_value += far;
+    ElfW(Sym) misnamedSymbol = symbol;
+    misnamedSymbol.st_name = static_cast<ElfW(Word)>(value(DT_STRSZ));
+    auto needed = loadedValue<ElfW(Verneed)>(module, value(DT_VERNEED));
+    needed.vn_file = static_cast<ElfW(Word)>(value(DT_STRSZ) + 1);
+    ElfW(Ehdr) header;
+    std::memcpy(&header, module.data(), sizeof header);
+    std::string swapped = module;  // its first two PT_LOAD segments, which come first
+    std::memcpy(swapped.data() + header.e_phoff, module.data() + header.e_phoff + sizeof(ElfW(Phdr)),
+                sizeof(ElfW(Phdr)));
+    std::memcpy(swapped.data() + header.e_phoff + sizeof(ElfW(Phdr)), module.data() + header.e_phoff,
+                sizeof(ElfW(Phdr)));
+
+    const std::string strings = std::to_string(value(DT_STRSZ));
+    const std::vector<std::tuple<std::string, std::string, std::string>> damages{
+        {"loads_swapped", swapped, "its PT_LOAD segments overlap, or are not in the order of their addresses"},
+        {"relro_outside", withSegmentMoved(module, PT_GNU_RELRO, far), "its PT_GNU_RELRO segment at "},
+        {"strings_unended", withDynamicMoved(module, DT_STRSZ, -1), "its string table does not end in a NUL"},
+        {"sysv_bucket_beyond", withLoadedBytes(system, sysvHash + 8, chains),
+         "its DT_HASH table names a symbol beyond the " + std::to_string(chains) + " that it holds"},
+        {"gnu_filter_of_three_words", withLoadedBytes(module, gnuHash + 8, std::uint32_t{3}),
+         "its DT_GNU_HASH table has a filter of 3 words, which is not a power of two"},
+        {"gnu_chains_past_all", withLoadedBytes(module, gnuHash + 4, std::uint32_t{0xFFFF}),
+         "its DT_GNU_HASH table starts a chain at symbol "},
+        {"symbol_name_beyond", withLoadedBytes(module, value(DT_SYMTAB) + defined * sizeof symbol, misnamedSymbol),
+         "a symbol of its DT_SYMTAB names the string at " + strings + ", beyond its string table of " + strings +
+             " bytes"},
+        {"symbol_outside", withLoadedBytes(module, value(DT_SYMTAB) + defined * sizeof symbol, movedSymbol),
+         "a symbol of its DT_SYMTAB lies at " + hex(movedSymbol.st_value) + ", outside its PT_LOAD segments"},
+        {"version_undefined", withLoadedBytes(module, value(DT_VERSYM) + 2 * defined, ElfW(Half){99}),
+         "its DT_VERSYM names version 99, which its version tables do not define"},
+        {"needed_file_beyond", withLoadedBytes(module, value(DT_VERNEED), needed),
+         "its DT_VERNEED names the string at " + std::to_string(needed.vn_file) + ", beyond its string table of " +
+             strings + " bytes"},
+    };
+    for (const auto& [damage, bytes, reason] : damages) {
+        EXPECT_THAT([&] { checkLoadable(bytes); }, ThrowsMessage<Error>(testing::StartsWith(reason))) << damage;
     }
 }
 
