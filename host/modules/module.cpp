@@ -67,11 +67,10 @@ bool ofThisMachine(const ElfW(Ehdr) & header) {
 
 bool segmentsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
     const auto segments = elf::segmentsOf(bytes, header);
-    if (!segments) return false;
-    return std::ranges::all_of(*segments, [&](const ElfW(Phdr) & segment) {
-        return bytesAt(bytes, segment.p_offset, segment.p_filesz) &&
-               (segment.p_type != PT_LOAD || segment.p_filesz <= segment.p_memsz);
-    });
+    return segments && std::ranges::all_of(*segments, [&](const ElfW(Phdr) & segment) {
+               return bytesAt(bytes, segment.p_offset, segment.p_filesz) &&
+                      (segment.p_type != PT_LOAD || segment.p_filesz <= segment.p_memsz);
+           });
 }
 
 bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
@@ -99,6 +98,8 @@ std::optional<std::string> damageOf(const std::filesystem::path& file) {
     const std::optional<ElfW(Ehdr)> header = elf::headerAt<ElfW(Ehdr)>(module, 0);
     if (!header || !ofThisMachine(*header)) return "it is not a shared object of this machine";
     if (header->e_ehsize != sizeof(ElfW(Ehdr))) return "its ELF header is of another size";
+    if (!elf::segmentsOf(module, *header))
+        return "its program headers lie beyond the end of the file, or are of another size";
     if (!segmentsLie(module, *header)) return "its program headers name bytes beyond the end of the file";
     if (!sectionsLie(module, *header)) return "its section headers name bytes beyond the end of the file";
     try {

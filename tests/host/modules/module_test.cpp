@@ -169,6 +169,8 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
         std::string otherMachine = unsealed;
         otherMachine[18] ^= 0x01;  // e_machine
         const std::string cut = unsealed.substr(0, 1000);
+        std::string otherHeaderSize = unsealed;
+        otherHeaderSize[offsetof(ElfW(Ehdr), e_phentsize)] ^= 0x01;
         // The code's pages mapped without leave to run: the module's first call would die of SIGSEGV.
         std::string notExecutable = built;
         ElfW(Ehdr) header;
@@ -197,6 +199,8 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
             {"dynamic_flipped", dynamicFlipped, mismatched},
             {"empty", std::string(), foreign},
             {"cut_unsealed", cut, beyond},
+            {"program_headers_of_another_size", otherHeaderSize,
+             "its program headers lie beyond the end of the file, or are of another size"},
             {"cut_with_the_seal", cut + seal, mismatched},
             {"other_machine_unsealed", otherMachine, foreign},
             {"other_machine", otherMachine + *standin::sealFor(otherMachine), foreign},
