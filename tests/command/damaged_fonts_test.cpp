@@ -53,6 +53,9 @@ std::vector<DamagedFont> damagedFonts() {
         {"space_over_exclam", spaceOverExclam, R"(the blank " " has an outline in its loca and glyf tables)"},
         {"contour_ends_beyond_its_points", patchedFont(font, "glyf", outlineAt(font, exclam) + 10, uint16(0xFFFF)),
          R"(the outline of "!" in its loca and glyf tables cannot be read)"},
+        // This one a PDF refused, but a PNG printed.
+        {"post_ones", patchedFont(font, "post", 0, std::string(fontTable(font, "post").length, '\xFF')),
+         "its post table names version 0xFFFFFFFF, which is neither 1, 2 nor 3"},
         {"hmtx_zeros", patchedFont(font, "hmtx", 0, std::string(metrics, '\0')),
          R"(its hmtx table gives "0" no advance)"},
         {"hmtx_ones", patchedFont(font, "hmtx", 0, std::string(metrics, '\xFF')),
