@@ -1,6 +1,9 @@
 #include "host/fonts/font_tables.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -65,6 +68,45 @@ std::string bytesWhere(std::size_t held, std::size_t named, const std::string& n
     return "holds " + std::to_string(held) + " bytes where its " + namers + " name " + std::to_string(named);
 }
 
+std::string versionOf(std::uint32_t version) {
+    std::array<char, 16> written{};
+    std::snprintf(written.data(), written.size(), "0x%08X", static_cast<unsigned>(version));
+    return written.data();
+}
+
+/// The names of the glyphs, which a PDF keeps for those that it embeds: of a version that names them as the three do,
+/// and those of version 2 within the table.
+void checkGlyphNames(const Tables& tables) {
+    if (!tables.contains("post")) return;
+    const std::string_view names = table(tables, "post", 32);
+    const std::uint32_t version = bigEndian<std::uint32_t>(names, 0);
+    constexpr std::uint32_t first = 0x00010000;
+    constexpr std::uint32_t second = 0x00020000;
+    constexpr std::uint32_t third = 0x00030000;
+    if (version != first && version != second && version != third) {
+        damaged("its post table names version " + versionOf(version) + ", which is neither 1, 2 nor 3");
+    }
+    if (version != second) return;
+    const std::size_t count = names.size() >= 34 ? bigEndian<std::uint16_t>(names, 32) : 0;
+    const std::size_t length = 34 + 2 * count;
+    if (names.size() < length) {
+        damaged("its post table " + bytesWhere(names.size(), length, std::to_string(count) + " glyph names"));
+    }
+}
+
+/// The metrics of the face for Windows, which a PDF keeps too: as long as their version makes them.
+void checkWindowsMetrics(const Tables& tables) {
+    if (!tables.contains("OS/2")) return;
+    const std::string_view metrics = table(tables, "OS/2", 78);
+    const std::uint16_t version = bigEndian<std::uint16_t>(metrics, 0);
+    constexpr std::array<std::size_t, 6> lengths{78, 86, 96, 96, 96, 100};
+    const std::size_t length = lengths.at(std::min<std::size_t>(version, lengths.size() - 1));
+    if (metrics.size() < length) {
+        damaged("its OS/2 table holds " + std::to_string(metrics.size()) + " bytes where its version " +
+                std::to_string(version) + " names " + std::to_string(length));
+    }
+}
+
 }  // namespace
 
 void checkFontTables(std::string_view file) {
@@ -89,6 +131,8 @@ void checkFontTables(std::string_view file) {
     if (horizontalMetrics.size() < metricsLength) {
         damaged("its hmtx table " + bytesWhere(horizontalMetrics.size(), metricsLength, "hhea and maxp tables"));
     }
+    checkGlyphNames(tables);
+    checkWindowsMetrics(tables);
     if (tables.contains("CFF ") || tables.contains("CFF2")) return;
     table(tables, "glyf", 0);
     const std::size_t locationLength = (glyphs + 1) * (bigEndian<std::uint16_t>(head, 50) == 0 ? 2 : 4);

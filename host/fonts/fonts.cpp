@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,15 +59,16 @@ char32_t printedCharacter(char byte) {
     return character < U' ' || character == erase ? U' ' : character;
 }
 
-/// The box of the outline's points, unhinted: the curves stay within the points that shape them.
-FontFace::Box boxOf(FT_Face file, unsigned glyph) {
-    if (FT_Load_Glyph(file, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+/// The box of the outline's points, unhinted: the curves stay within the points that shape them. Nothing when the
+/// outline cannot be read, which FreeType would draw as nothing at all, and a PDF reader as it pleases.
+std::optional<FontFace::Box> boxOf(FT_Face file, unsigned glyph) {
+    if (FT_Load_Glyph(file, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
     const FT_Glyph_Metrics& metrics = file->glyph->metrics;
     const double em = file->units_per_EM;
-    return {.left = static_cast<double>(metrics.horiBearingX) / em,
-            .bottom = static_cast<double>(metrics.horiBearingY - metrics.height) / em,
-            .right = static_cast<double>(metrics.horiBearingX + metrics.width) / em,
-            .top = static_cast<double>(metrics.horiBearingY) / em};
+    return FontFace::Box{.left = static_cast<double>(metrics.horiBearingX) / em,
+                         .bottom = static_cast<double>(metrics.horiBearingY - metrics.height) / em,
+                         .right = static_cast<double>(metrics.horiBearingX + metrics.width) / em,
+                         .top = static_cast<double>(metrics.horiBearingY) / em};
 }
 
 /// What every printout relies on: a glyph for each digit and each letter of the Polish alphabet, and for Q, V and X,
@@ -80,10 +82,45 @@ std::string quoted(char byte) {
     return '"' + Text::fromBytes(std::string(1, shown)).utf8() + '"';
 }
 
+/// A blank draws nothing; every other character that the face has a glyph for draws something.
+bool isBlank(char byte) {
+    constexpr char32_t noBreakSpace = 0xA0;
+    const char32_t character = printedCharacter(byte);
+    return character == U' ' || character == noBreakSpace;
+}
+
+/// Where the outlines are: a glyph damaged there, or placed elsewhere by the loca table, reads as nothing, or fails to
+/// read.
+std::string outlineTables(FT_Face file) {
+    FT_ULong length = 0;
+    const bool trueType = FT_Load_Sfnt_Table(file, FT_MAKE_TAG('g', 'l', 'y', 'f'), 0, nullptr, &length) == 0;
+    return trueType ? "its loca and glyf tables" : "its CFF table";
+}
+
+/// Each glyph as it is drawn: its outline read, nothing for a blank, and something for every other character. A copy
+/// whose outlines are overwritten, or whose loca table points them elsewhere, would print its texts blank, or boxes
+/// for its spaces, whatever the output.
+void checkOutlines(FT_Face file, const FontFace& face, const std::array<bool, 256>& unreadable) {
+    for (std::size_t index = 0; index < face.glyphs.size(); ++index) {
+        const auto byte = static_cast<char>(index);
+        if (unreadable[index]) {
+            throw Error("the outline of " + quoted(byte) + " in " + outlineTables(file) + " cannot be read");
+        }
+        if (face.glyph(byte) == 0) continue;  // not in the face: drawn as the box of a missing glyph
+        if (isBlank(byte) && !face.box(byte).empty()) {
+            throw Error("the blank " + quoted(byte) + " has an outline in " + outlineTables(file));
+        }
+        if (!isBlank(byte) && face.box(byte).empty()) {
+            throw Error(quoted(byte) + " has no outline in " + outlineTables(file));
+        }
+    }
+}
+
 /// The advances in the units of the file, each checked against the widest that the face names, so that no text is
 /// piled up at the left edge nor runs off the page.
 void readTables(FT_Face file, FontFace& face) {
     const auto widest = static_cast<FT_Fixed>(file->max_advance_width);
+    std::array<bool, 256> unreadable{};
     for (std::size_t byte = 0; byte < face.glyphs.size(); ++byte) {
         face.glyphs[byte] = FT_Get_Char_Index(file, printedCharacter(static_cast<char>(byte)));
         FT_Fixed advance = 0;
@@ -96,13 +133,15 @@ void readTables(FT_Face file, FontFace& face) {
                         " that its hhea table names");
         }
         face.advances[byte] = static_cast<double>(advance) / file->units_per_EM;
-        const FontFace::Box box = boxOf(file, face.glyphs[byte]);
-        face.boxes[byte] = box;
-        if (box.empty()) continue;
-        face.reach = {.left = std::min(face.reach.left, box.left),
-                      .bottom = std::min(face.reach.bottom, box.bottom),
-                      .right = std::max(face.reach.right, box.right - face.advances[byte]),
-                      .top = std::max(face.reach.top, box.top)};
+        const std::optional<FontFace::Box> box = boxOf(file, face.glyphs[byte]);
+        unreadable[byte] = !box;
+        if (!box) continue;
+        face.boxes[byte] = *box;
+        if (box->empty()) continue;
+        face.reach = {.left = std::min(face.reach.left, box->left),
+                      .bottom = std::min(face.reach.bottom, box->bottom),
+                      .right = std::max(face.reach.right, box->right - face.advances[byte]),
+                      .top = std::max(face.reach.top, box->top)};
     }
     const Text drawn(mustBeDrawn.data());
     for (const char byte : drawn.bytes()) {
@@ -112,6 +151,7 @@ void readTables(FT_Face file, FontFace& face) {
         }
         if (face.advance(byte) == 0) throw Error("its hmtx table gives " + quoted(byte) + " no advance");
     }
+    checkOutlines(file, face, unreadable);
 }
 
 using FreeType = Owned<FT_LibraryRec_, FT_Done_FreeType>;

@@ -12,10 +12,12 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "host/bytes/file_reads.h"
 #include "host/modules/elf_file.h"
+#include "host/modules/loadable.h"
 #include "host/modules/seal.h"
 #include "platform/error.h"
 
@@ -65,11 +67,10 @@ bool ofThisMachine(const ElfW(Ehdr) & header) {
 
 bool segmentsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
     const auto segments = elf::segmentsOf(bytes, header);
-    if (!segments) return false;
-    return std::ranges::all_of(*segments, [&](const ElfW(Phdr) & segment) {
-        return bytesAt(bytes, segment.p_offset, segment.p_filesz) &&
-               (segment.p_type != PT_LOAD || segment.p_filesz <= segment.p_memsz);
-    });
+    return segments && std::ranges::all_of(*segments, [&](const ElfW(Phdr) & segment) {
+               return bytesAt(bytes, segment.p_offset, segment.p_filesz) &&
+                      (segment.p_type != PT_LOAD || segment.p_filesz <= segment.p_memsz);
+           });
 }
 
 bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
@@ -84,18 +85,29 @@ bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
 /// A file cut short would make dlopen map pages that are not there, and the process die of SIGBUS; one overwritten
 /// would die in whatever code or table was hit. Its headers tell a file cut short or of another machine, and its
 /// seal one overwritten. A module that has been stripped since the build, or has grown by a longer RUNPATH, no longer
-/// ends in its seal and is checked by its headers alone; a seal that is there must be the file's.
-bool isWhole(const std::filesystem::path& file) {
+/// ends in its seal and is checked by its headers and its dynamic entries alone; a seal that is there must be the
+/// file's. Why it is damaged, or nothing when it is whole.
+std::optional<std::string> damageOf(const std::filesystem::path& file) {
     const std::optional<WholeFile> contents = contentsOf(file);
-    if (!contents) return false;
+    if (!contents) return "it cannot be read";
     std::string_view module = contents->bytes();
     if (hasSeal(module)) {
-        if (!isSealed(module)) return false;
+        if (!isSealed(module)) return "it does not match its seal";
         module.remove_suffix(sizeof(ModuleSeal));
     }
     const std::optional<ElfW(Ehdr)> header = elf::headerAt<ElfW(Ehdr)>(module, 0);
-    return header && ofThisMachine(*header) && header->e_ehsize == sizeof(ElfW(Ehdr)) && segmentsLie(module, *header) &&
-           sectionsLie(module, *header);
+    if (!header || !ofThisMachine(*header)) return "it is not a shared object of this machine";
+    if (header->e_ehsize != sizeof(ElfW(Ehdr))) return "its ELF header is of another size";
+    if (!elf::segmentsOf(module, *header))
+        return "its program headers lie beyond the end of the file, or are of another size";
+    if (!segmentsLie(module, *header)) return "its program headers name bytes beyond the end of the file";
+    if (!sectionsLie(module, *header)) return "its section headers name bytes beyond the end of the file";
+    try {
+        elf::checkLoadable(module, *header);
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -106,7 +118,9 @@ const void* moduleTableIn(const std::filesystem::path& file, const std::string& 
     static std::map<std::filesystem::path, const void*> loaded;
     const std::scoped_lock lock(guard);
     if (const auto found = loaded.find(file); found != loaded.end()) return found->second;
-    if (!isWhole(file)) throw Error("the module " + file.string() + " is damaged; reinstall");
+    if (const std::optional<std::string> damage = damageOf(file)) {
+        throw Error("the module " + file.string() + " is damaged: " + *damage + "; reinstall");
+    }
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) throw unusable(file);
     using Entry = const void* (*)();

@@ -17,10 +17,45 @@ struct DamagedFont {
     std::string reason;
 };
 
+std::string uint16(std::size_t value) {
+    return {static_cast<char>(value >> 8U), static_cast<char>(value & 0xFFU)};
+}
+
+/// Where the outline of a glyph starts within the glyf table, of a font whose loca table is of the short form, which
+/// counts in words.
+std::size_t outlineAt(const std::string& font, std::size_t glyph) {
+    const std::size_t entry = fontTable(font, "loca").offset + 2 * glyph;
+    return 2 * (static_cast<std::size_t>(static_cast<unsigned char>(font.at(entry))) << 8U |
+                static_cast<unsigned char>(font.at(entry + 1)));
+}
+
 std::vector<DamagedFont> damagedFonts() {
     const std::string font = readFile("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf");
     const std::size_t metrics = fontTable(font, "hmtx").length;
+    const std::size_t outlines = fontTable(font, "glyf").length;
+    const std::size_t locations = fontTable(font, "loca").length;
+    // Its glyphs start as TrueType's standard order does: .notdef, .null, nonmarkingreturn, space and exclam. An
+    // outline starts with its count of contours and its box; the end point of each contour follows, at byte 10.
+    constexpr std::size_t space = 3;
+    constexpr std::size_t exclam = 4;
+    // The space's outline, empty, ends where that of the exclam starts: ended where that of the exclam ends, it takes
+    // it.
+    const std::string spaceOverExclam =
+        patchedFont(font, "loca", 2 * (space + 1), uint16(outlineAt(font, exclam + 1) / 2));
     return {
+        // Each of these printed its texts blank, or boxes for its spaces.
+        {"glyf_zeros", patchedFont(font, "glyf", 0, std::string(outlines, '\0')),
+         R"("!" has no outline in its loca and glyf tables)"},
+        {"glyf_ones", patchedFont(font, "glyf", 0, std::string(outlines, '\xFF')),
+         R"(the outline of "!" in its loca and glyf tables cannot be read)"},
+        {"loca_beyond_glyf", patchedFont(font, "loca", 0, std::string(locations, '\xFF')),
+         R"("!" has no outline in its loca and glyf tables)"},
+        {"space_over_exclam", spaceOverExclam, R"(the blank " " has an outline in its loca and glyf tables)"},
+        {"contour_ends_beyond_its_points", patchedFont(font, "glyf", outlineAt(font, exclam) + 10, uint16(0xFFFF)),
+         R"(the outline of "!" in its loca and glyf tables cannot be read)"},
+        // This one a PDF refused, but a PNG printed.
+        {"post_ones", patchedFont(font, "post", 0, std::string(fontTable(font, "post").length, '\xFF')),
+         "its post table names version 0xFFFFFFFF, which is neither 1, 2 nor 3"},
         {"hmtx_zeros", patchedFont(font, "hmtx", 0, std::string(metrics, '\0')),
          R"(its hmtx table gives "0" no advance)"},
         {"hmtx_ones", patchedFont(font, "hmtx", 0, std::string(metrics, '\xFF')),
@@ -52,16 +87,23 @@ TEST(DamagedFont, StopsTheJobWithItsFileNamedWhateverTheOutput) {
     }
 }
 
+/// The faces of both packages, whose blanks draw nothing and whose other characters all draw something.
 TEST(DamagedFont, PrintsWhereAWholeCopyLiesInItsPlace) {
-    const TemporaryFolder home;
-    home.write(".local/share/fonts/LiberationSans-Regular.ttf",
-               readFile("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
-    const TemporaryFolder folder;
-    const ProcessResult run = runProgram(
-        {commandPath(), "print", sourcePath("demo/jobs/invoice/vat_invoice.json")},
-        {.environment = {{"HOME", home.path()}, {"XDG_DATA_HOME", home / ".local/share"}}, .folder = folder.path()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(outputOf({"pdftotext", folder / "out/Faktura FA-1-03-2026 - BUDREX.pdf", "-"}), HasSubstr("BUDREX"));
+    for (const char* folder : {"liberation", "liberation2"}) {
+        SCOPED_TRACE(folder);
+        const TemporaryFolder home;
+        for (const char* style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+            const std::string file = std::string("LiberationSans-") + style + ".ttf";
+            home.write(".local/share/fonts/" + file,
+                       readFile(std::string("/usr/share/fonts/truetype/") + folder + "/" + file));
+        }
+        const TemporaryFolder out;
+        const ProcessResult run = runProgram(
+            {commandPath(), "print", sourcePath("demo/jobs/invoice/vat_invoice.json")},
+            {.environment = {{"HOME", home.path()}, {"XDG_DATA_HOME", home / ".local/share"}}, .folder = out.path()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_THAT(outputOf({"pdftotext", out / "out/Faktura FA-1-03-2026 - BUDREX.pdf", "-"}), HasSubstr("BUDREX"));
+    }
 }
 
 }  // namespace

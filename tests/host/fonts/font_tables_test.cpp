@@ -60,6 +60,12 @@ TEST(FontTables, NameTheTableThatCannotBeReadAsTheHeaderSays) {
         {patchedFont(regular, "head", 18, uint16(0)), "its head table names 0 units to the em"},
         {patchedFont(regular, "head", 50, uint16(1)),
          "its loca table holds 1364 bytes where its head and maxp tables name 2728"},
+        // A PDF could not embed these: its subset of the face is cut from the same tables.
+        {patchedFont(regular, "post", 0, uint16(2) + uint16(0x5000)),
+         "its post table names version 0x00025000, which is neither 1, 2 nor 3"},
+        {patchedFont(regular, "post", 32, uint16(0xFFFF)),
+         "its post table holds 5289 bytes where its 65535 glyph names name 131104"},
+        {patchedFont(regular, "OS/2", 0, uint16(5)), "its OS/2 table holds 96 bytes where its version 5 names 100"},
     };
     for (const auto& [font, reason] : cases) {
         EXPECT_THAT([&] { standin::checkFontTables(font); }, ThrowsMessage<Error>(testing::StartsWith(reason)))
