@@ -1,5 +1,6 @@
 #include "invoice/runs/batch.h"
 
+#include "common/document_query.h"
 #include "common/invoice_names.h"
 #include "platform/guards.h"
 
@@ -14,7 +15,8 @@ struct CountedItem : BatchItem {
 std::vector<CountedItem> existing(Host& host, const std::vector<BatchItem>& items) {
     std::vector<CountedItem> found;
     for (const BatchItem& item : items) {
-        if (Query(host, table::OBROTYD, byKey(item.key)).found()) found.push_back({item});
+        const Query invoice(host, table::OBROTYD, byKey(item.key));
+        if (ranForBatch(invoice, table::OBROTYD, item.key) && invoice.found()) found.push_back({item});
     }
     return found;
 }

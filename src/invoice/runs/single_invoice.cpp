@@ -93,7 +93,9 @@ void DRUKUJMFAKTURETERAZ(Host& host, const InvoiceRun& run) {
     const AreaGuard place(host);
     if (run.mode != OutputMode::Fiscal) {
         CopyPages counted;
-        runPasses(host, optionsFor(document, run.mode), [&] { return printPass(document, run, counted); });
+        printsUnlessUnqueried(host, host.FUNKCJEMAGAZYNU.PelenNumer(document.key()), [&] {
+            runPasses(host, optionsFor(document, run.mode), [&] { return printPass(document, run, counted); });
+        });
     } else if (Fiskalizacja* fiscalPrinter = host.application.fiscalPrinter()) {
         fiscalPrinter->drukujFakture(document.key(), run.copies);
     }
