@@ -73,7 +73,7 @@ Paper BatchPass::print(std::vector<CountedItem>& items) {
 
 /// False when the batch is to stop.
 bool BatchPass::printInvoice(CountedItem& item, bool lastOfBatch) {
-    const Buyer buyer = lookUpBuyer(host_, item.contractor).value_or(Buyer());
+    const Buyer buyer = lookUpBuyer(host_, item.contractor);
     const Query invoice(host_, table::OBROTYD, byKey(item.key));
     if (!invoice.found()) return true;
     // Locked before anything of the invoice is drawn, since a document once begun is sent when it ends.

@@ -55,7 +55,7 @@ void printAsText(Host& host, const std::vector<BatchItem>& items, const MarkedIn
     bool first = true;
     for (const BatchItem& item : items) {
         host.printer.PROPONOWANYKONTRAHENTWYDRUKU(item.contractor);
-        const Buyer buyer = lookUpBuyer(host, item.contractor).value_or(Buyer());
+        const Buyer buyer = lookUpBuyer(host, item.contractor);
         const Query invoice(host, table::OBROTYD, byKey(item.key));
         if (!ranForBatch(invoice, table::OBROTYD, item.key) || !invoice.found()) continue;
         if (!std::exchange(first, false)) host.characterPrinter.IGLOWANASTEPNASTRONA();

@@ -77,9 +77,7 @@ TEST(OneInvoice, IsMailedToItsBuyerWhenTheDocumentHasNoAddress) {
         const char* job;
         const char* address;
         const char* name;
-    } cases[] = {{"GMINA", "{}", "urzad@zrodlowice.example", "Gmina Źródłowice"},
-                 {"NIKT", "{}", "", ""},
-                 {"GMINA", R"({"failingQueries": ["KLIENT"]})", "", "Urząd Gminy"}};
+    } cases[] = {{"GMINA", "{}", "urzad@zrodlowice.example", "Gmina Źródłowice"}, {"NIKT", "{}", "", ""}};
     for (const auto& [buyer, job, address, name] : cases) {
         SCOPED_TRACE(job);
         Trial trial(R"({"tables": {"OBROTYD": [{"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 3, "NUMER": 1, "FAKTURA": "7",
@@ -92,6 +90,14 @@ TEST(OneInvoice, IsMailedToItsBuyerWhenTheDocumentHasNoAddress) {
         EXPECT_EQ(trial.mails()[0].message.address.trimmed(), address);
         EXPECT_EQ(trial.mails()[0].message.recipientName.trimmed(), name);
     }
+
+    // Mailed, it went to nobody in the name that the document gives.
+    Trial unread(R"({"failingQueries": ["KLIENT"]})");
+    select(unread, toBudrex);
+    printCurrent(unread, 1, mailMode);
+    EXPECT_THAT(unread.mails(), IsEmpty());
+    EXPECT_THAT(unread.refusals(), ElementsAre(StartsWith("KLIENT cannot be queried; document ")));
+    expectHostAtRest(unread);
 }
 
 TEST(OneInvoice, GoesToTheFiscalPrinterIfThereIsOne) {
