@@ -217,6 +217,8 @@ TEST(OtherQuery, ThatFindsNothingPrintsAsBefore) {
         {"warehousedocuments/offer", R"({"tables": {"OFERTAT": []}})", {"Anna Jaworska", "(sporządził)"}},
         {"warehousedocuments/internal_issue", R"({"tables": {"OBROTYT": []}})", {"Rozchód Wewnętrzny", "razem: 0,00"}},
         {"warehousedocuments/issue_note", R"({"tables": {"KONTAB": []}})", {"Wydanie WZ", "Bank:"}},
+        {"accountingnotes/debit_note", R"({"tables": {"KONTAB": []}})", {"Nota obciążeniowa nr: 1/03/2026"}},
+        {"accountingdocuments/correction_note", R"({"tables": {"KLIENT": []}})", {"Nota korygująca nr:", "3"}},
     };
     for (const auto& [job, overrides, shows] : cases) {
         SCOPED_TRACE(job);
@@ -227,6 +229,12 @@ TEST(OtherQuery, ThatFindsNothingPrintsAsBefore) {
         EXPECT_THAT(trial.page().texts(), IsSupersetOf(shows));
         expectHostAtRest(trial);
     }
+
+    // A note without lines has no page, and says nothing.
+    Trial withoutLines(demoJob("accountingnotes/debit_note"), R"({"tables": {"NKST": []}})");
+    withoutLines.run();
+    EXPECT_THAT(withoutLines.refusals(), IsEmpty());
+    EXPECT_THAT(withoutLines.pages(), IsEmpty());
 }
 
 TEST(BatchRow, WhoseDocumentCannotBeQueriedIsNamedAsPassedOver) {
