@@ -36,10 +36,13 @@ void refuseUnqueried(Host& host, Name table, const Text& document) {
 }
 
 bool ranForBatch(const Query& query, Name table, const DocumentKey& key) {
+    return query.ran() ||
+           ranForBatch(query, table, "document " + query.host().FUNKCJEMAGAZYNU.PelenNumer(key).trimmed());
+}
+
+bool ranForBatch(const Query& query, Name table, const Text& row) {
     if (query.ran()) return true;
-    Host& host = query.host();
-    host.messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; document " +
-                                host.FUNKCJEMAGAZYNU.PelenNumer(key).trimmed() + " is passed over");
+    query.host().messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; " + row + " is passed over");
     return false;
 }
 

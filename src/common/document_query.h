@@ -52,5 +52,7 @@ void refuseUnqueried(Host& host, Name table, const Text& document);
 /// `table` by `key`, ran. When it did not, the user is told "OBROTYD cannot be queried; document FA/4/03/2026 is
 /// passed over", so that a batch short of a row never passes for a whole one.
 bool ranForBatch(const Query& query, Name table, const DocumentKey& key);
+/// The same for a row that is no document: `row` names it, "contractor BUDREX".
+bool ranForBatch(const Query& query, Name table, const Text& row);
 
 }  // namespace selvane

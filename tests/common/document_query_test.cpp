@@ -250,5 +250,22 @@ TEST(BatchRow, WhoseDocumentCannotBeQueriedIsNamedAsPassedOver) {
     }
 }
 
+TEST(BatchRow, WhoseOtherQueriesCannotBeRunIsNotPrinted) {
+    // On the character printer each invoice is composed whole before it is printed, and so refused alone; the pages
+    // of a graphic batch share one job, which the first such invoice ends.
+    Trial text(demoJob("invoiceruns/batch_text"), R"({"failingQueries": ["OBROTYT"]})");
+    text.run();
+    EXPECT_THAT(text.refusals(), ElementsAre("OBROTYT cannot be queried; document FA/1/03/2026 is not printed",
+                                             "OBROTYT cannot be queried; document FA/5/03/2026 is not printed",
+                                             "OBROTYT cannot be queried; document KFA/1/03/2026 is not printed"));
+    expectHostAtRest(text);
+
+    Trial graphic(demoJob("invoiceruns/batch"), R"({"failingQueries": ["OBROTYT"]})");
+    graphic.run();
+    EXPECT_THAT(graphic.refusals(), ElementsAre("OBROTYT cannot be queried; DRUKUJFAKTURWIELETERAZ prints nothing"));
+    EXPECT_THAT(graphic.pages(), IsEmpty());
+    expectHostAtRest(graphic);
+}
+
 }  // namespace
 }  // namespace selvane::test

@@ -357,5 +357,15 @@ TEST(SubscriptionEnvelopes, GoToTheMarkedContractorsKnownOrNot) {
     EXPECT_THAT(trial.printerLog().dialogs, SizeIs(1));
 }
 
+TEST(SubscriptionEnvelopes, NameEachContractorThatCannotBeQueried) {
+    Trial trial(R"({"failingQueries": ["KLIENT"]})");
+    const Value contractors = trial.value(R"([["BUDREX"], ["DEKARZ"], ["NIKT"]])");
+    trial.call("DRUKUJABONAMENTKOPERTY", {trial.value("[[false], [true], [true]]"), contractors});
+    EXPECT_THAT(trial.refusals(), ElementsAre("KLIENT cannot be queried; contractor DEKARZ is passed over",
+                                              "KLIENT cannot be queried; contractor NIKT is passed over"));
+    EXPECT_THAT(trial.pages(), IsEmpty());
+    expectHostAtRest(trial);
+}
+
 }  // namespace
 }  // namespace selvane::test
