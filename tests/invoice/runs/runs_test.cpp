@@ -314,6 +314,15 @@ TEST(HandingOver, QueuesWhatCanBeLockedAndSendsNothing) {
     expectHostAtRest(trial);
 }
 
+TEST(HandingOver, NamesEachSubscribedInvoiceThatCannotBeQueried) {
+    Trial trial(R"({"failingQueries": ["OBROTYD"]})");
+    trial.call("PRZEKAZDOWYSLANIA_ABONAMENTFAKTURY",
+               {trial.value("[[false], [true], [true]]"), trial.value(subscribed)});
+    EXPECT_THAT(trial.refusals(), ElementsAre("OBROTYD cannot be queried; document FA/4/03/2026 is passed over",
+                                              "OBROTYD cannot be queried; document FA/99/03/2026 is passed over"));
+    expectHostAtRest(trial);
+}
+
 TEST(SubscriptionSheet, SaysItsCycleInWords) {
     const std::pair<int, const char*> cases[] = {{1, " | raz na 14 dni"},
                                                  {2, " | każdego 25-tego dnia miesiąca"},
