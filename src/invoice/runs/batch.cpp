@@ -75,7 +75,7 @@ Paper BatchPass::print(std::vector<CountedItem>& items) {
 bool BatchPass::printInvoice(CountedItem& item, bool lastOfBatch) {
     const Buyer buyer = lookUpBuyer(host_, item.contractor);
     const Query invoice(host_, table::OBROTYD, byKey(item.key));
-    if (!invoice.found()) return true;
+    if (!ranForBatch(invoice, table::OBROTYD, item.key) || !invoice.found()) return true;
     // Locked before anything of the invoice is drawn, since a document once begun is sent when it ends.
     const bool sends = batch_.mode == OutputMode::Mail && isFinalPass(host_);
     const SendingLock sending(sends ? mailRecordOf(item, invoice) : Area(host_, 0), item.key, sends);
