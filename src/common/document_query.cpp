@@ -9,8 +9,40 @@ bool canQueryDocument(Host& host, Name table, const DocumentKey& key) {
 bool ranQuery(const Area& document, Name table, const DocumentKey& key) {
     if (document.number() != 0) return true;
     Host& host = document.host();
-    host.messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; document " +
-                                host.FUNKCJEMAGAZYNU.PelenNumer(key).trimmed() + " is not printed");
+    refuseUnqueried(host, table, host.FUNKCJEMAGAZYNU.PelenNumer(key).trimmed());
+    return false;
+}
+
+UnqueriedTable::UnqueriedTable(Name table) : Error(table.str() + " cannot be queried"), table_(table.str()) {}
+
+NeededQuery::NeededQuery(Host& host, Name table, const std::vector<Condition>& conditions)
+    : Query(host, table, conditions) {
+    if (!ran()) throw UnqueriedTable(table);
+}
+
+bool printsUnlessUnqueried(Host& host, const Text& document, const std::function<void()>& print) {
+    try {
+        print();
+        return true;
+    } catch (const UnqueriedTable& failure) {
+        refuseUnqueried(host, failure.table(), document);
+        return false;
+    }
+}
+
+void refuseUnqueried(Host& host, Name table, const Text& document) {
+    host.messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; document " + document.trimmed() +
+                                " is not printed");
+}
+
+bool ranForBatch(const Query& query, Name table, const DocumentKey& key) {
+    return query.ran() ||
+           ranForBatch(query, table, "document " + query.host().FUNKCJEMAGAZYNU.PelenNumer(key).trimmed());
+}
+
+bool ranForBatch(const Query& query, Name table, const Text& row) {
+    if (query.ran()) return true;
+    query.host().messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; " + row + " is passed over");
     return false;
 }
 

@@ -1,8 +1,8 @@
 #include "common/mail_placeholders.h"
 
+#include "common/document_query.h"
 #include "common/multiline.h"
 #include "common/parties/party_texts.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
@@ -23,7 +23,7 @@ void registerSender(ZAMIENZMIENNE& replacer, const Record& company) {
 }
 
 void registerRecipient(Host& host, ZAMIENZMIENNE& replacer, const Text& shortName) {
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     if (!contractor.found()) return;
     const Text town = joinFilled({contractor[KOD], contractor[MIASTO]}, " ");
     replacer.Zmieniaj("%nazwaOdbiorcy%", onOneLine(contractor[NAZWA_PEL]));

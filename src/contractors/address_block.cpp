@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/document_query.h"
 #include "common/parties/buyer.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
@@ -44,9 +44,8 @@ struct Addressee {
 };
 
 Addressee lookUp(Host& host, const Text& shortName) {
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
-    return {(contractor[NIP_KOD] + " " + contractor[NIP].replaced("-", "")).trimmed(),
-            contractor.ran() && contractor[O_NAZWA].blank()};
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    return {(contractor[NIP_KOD] + " " + contractor[NIP].replaced("-", "")).trimmed(), contractor[O_NAZWA].blank()};
 }
 
 }  // namespace

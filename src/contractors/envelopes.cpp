@@ -1,3 +1,4 @@
+#include "common/document_query.h"
 #include "common/envelope.h"
 #include "contractors/choice.h"
 #include "contractors/contractors.h"
@@ -33,7 +34,7 @@ void DRUKUJKOPERTYWIELE(Host& host, const ListWindow& window) {
             if (!window["Zaznaczony"].isTrue() || !goesByPost(document)) continue;
             const SelectionGuard selection(host);
             const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(document[NAZWA_SKR])});
-            // A query that could not be run has no area, and so its envelope stays empty.
+            if (!ranForBatch(contractor, table::KLIENT, document.key())) continue;
             contractor.select();
             printEnvelope();
         }

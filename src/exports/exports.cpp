@@ -4,6 +4,7 @@
 #include <array>
 #include <new>
 
+#include "common/document_query.h"
 #include "exports/families.h"
 #include "platform/name.h"
 
@@ -47,6 +48,15 @@ Value call(Host& host, Name name, std::span<Value> arguments) {
     const EntryPoint& entry = entryPoint(name);
     try {
         return entry.function(host, arguments);
+    } catch (const UnqueriedTable& failure) {
+        // A printout of one document names it itself; any other is named here. A block draws within its caller's
+        // run, which cannot go on without what the block would have drawn, and a helper's answer would be wrong.
+        if (entry.kind != EntryKind::Printout && entry.kind != EntryKind::Window) {
+            throw Error(entry.name.str() + ": " + failure.what());
+        }
+        host.messages.NIEPOWODZENIE(Text::fromUtf8(failure.what()) + "; " + Text::fromUtf8(entry.name.str()) +
+                                    " prints nothing");
+        return {};
     } catch (const Error& error) {
         throw Error(entry.name.str() + ": " + error.what());
     } catch (const std::bad_alloc&) {

@@ -1,3 +1,4 @@
+#include "common/document_query.h"
 #include "fixedassets/cells.h"
 #include "fixedassets/fixed_assets.h"
 #include "fixedassets/table_head.h"
@@ -51,7 +52,7 @@ std::vector<Text> criteriaLines(Host& host, const ListWindow& window) {
 /// What of a write-off is a tax-deductible cost: a car has a monthly amount of its own, and any asset may count with
 /// a percentage only. It is never more than the write-off, so a negative one is taken whole.
 double deductiblePart(Host& host, const Text& inventoryNumber, double writeOff) {
-    const Query asset(host, table::SRODKI, {ROK.is(host[RokKsiegowy]), NR_INWEN.is(inventoryNumber)});
+    const NeededQuery asset(host, table::SRODKI, {ROK.is(host[RokKsiegowy]), NR_INWEN.is(inventoryNumber)});
     const double base = asset[SAMOCHOD] ? asset[MIES_OAS] : writeOff;
     const double part = ZAOKRAGLIJ(asset[KUP] ? base * asset[KUP_PROC] / 100 : base);
     return part <= ZAOKRAGLIJ(writeOff) ? part : writeOff;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/guards.h"
+#include "common/document_query.h"
 
 namespace selvane {
 
@@ -34,9 +34,9 @@ Date saleDay(const Record& document) {
 }
 
 bool sellsOnlyServices(const Record& document) {
-    const Query lines(document.host(), table::OBROTYT, byKey(document.key()));
+    const NeededQuery lines(document.host(), table::OBROTYT, byKey(document.key()));
     for (const Record& line : lines.fromHere()) {
-        const Query goods(document.host(), table::TOWAR, {MAGAZYN.is(line[MAGAZYN]), INDEX.is(line[INDEX])});
+        const NeededQuery goods(document.host(), table::TOWAR, {MAGAZYN.is(line[MAGAZYN]), INDEX.is(line[INDEX])});
         if (goods[TOWAR]) return false;
     }
     return true;
@@ -44,7 +44,7 @@ bool sellsOnlyServices(const Record& document) {
 
 BankAccount bankAccount(Host& host, const Text& number) {
     if (number.blank()) return {};
-    const Query account(host, table::KONTAB, {KONTO.is(number)});
+    const NeededQuery account(host, table::KONTAB, {KONTO.is(number)});
     return {.number = number, .bank = account[BANK].trimmed(), .swift = account[SWIFT].trimmed()};
 }
 

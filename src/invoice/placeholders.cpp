@@ -1,10 +1,10 @@
 #include "invoice/placeholders.h"
 
+#include "common/document_query.h"
 #include "common/invoice_names.h"
 #include "common/multiline.h"
 #include "common/parties/party_texts.h"
 #include "invoice/attachments/unpaid_invoices.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
@@ -72,8 +72,7 @@ Text addCompany(Host& host, ZAMIENZMIENNE& replacer) {
 
 void addBuyer(Host& host, ZAMIENZMIENNE& replacer, const Text& shortName) {
     host.printer.PROPONOWANYKONTRAHENTWYDRUKU(shortName);
-    const Query buyer(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
-    if (!buyer.ran()) return;
+    const NeededQuery buyer(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     replacer.Zmieniaj("%nazwaNabywcy%", onOneLine(buyer[NAZWA_PEL]));
     replacer.Zmieniaj("%nipNabywcy%", taxNumber(buyer));
     replacer.Zmieniaj("%adresNabywcy%", address(buyer[ADRES], buyer[KOD], buyer[MIASTO]));

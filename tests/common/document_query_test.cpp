@@ -164,5 +164,108 @@ TEST(MissingDocument, IsRefusedWhenItsTableCannotBeQueried) {
     }
 }
 
+TEST(OtherQuery, ThatCannotBeRunRefusesThePrintout) {
+    // Printed, each of these was a page that looked whole: the order showed "wpłacono zaliczki: 0,00" and its total as
+    // still to pay, the offer its signature alone, the goods documents no rows, the issue note "Bank:" and nothing.
+    const struct {
+        const char* job;
+        const char* table;
+        const char* document;
+    } cases[] = {
+        {"warehousedocuments/order", "ZALICZK", "ZO/1/03/2026"},
+        {"warehousedocuments/order", "ZAMOWT", "ZO/1/03/2026"},
+        {"warehousedocuments/offer", "OFERTAT", "OF/1/03/2026"},
+        {"warehousedocuments/issue_note", "OBROTYT", "WZ/2/03/2026"},
+        {"warehousedocuments/issue_note", "KONTAB", "WZ/2/03/2026"},
+        {"warehousedocuments/issue_note_correction", "OBROTYT", "KWZ/9/03/2026"},
+        {"warehousedocuments/internal_issue", "OBROTYT", "RW/1/03/2026"},
+        {"warehousedocuments/internal_issue", "KLIENT", "RW/1/03/2026"},
+        {"warehousedocuments/receipt", "OBROTYT", "PZ/1/02/2026"},
+        {"warehousedocuments/receipt_correction", "OBROTYT", "KPZ/1/01/2026"},
+        {"warehousedocuments/production", "OBROTYT", "PR/1/03/2026"},
+        {"warehousedocuments/voucher", "ZAPLAT", "RR/1/02/2026"},
+        {"accountingnotes/debit_note", "NKST", "1/03/2026"},
+        {"accountingnotes/debit_note", "KONTAB", "1/03/2026"},
+        {"accountingnotes/debit_note", "KLIENT", "1/03/2026"},
+        {"accountingdocuments/correction_note", "KLIENT", "nota korygująca nr 3"},
+        {"invoiceruns/one_invoice", "OBROTYT", "FA/1/03/2026"},
+        {"invoiceruns/one_invoice", "KONTAB", "FA/1/03/2026"},
+        {"invoiceruns/by_key_pdf", "OBROTYT", "RR/1/02/2026"},
+    };
+    for (const auto& [job, table, document] : cases) {
+        SCOPED_TRACE(table);
+        SCOPED_TRACE(job);
+        Trial trial(demoJob(job), std::string(R"({"failingQueries": [")") + table + "\"]}");
+        trial.run();
+        EXPECT_THAT(trial.refusals(),
+                    ElementsAre(std::string(table) + " cannot be queried; document " + document + " is not printed"));
+        EXPECT_THAT(trial.pages(), IsEmpty());
+        expectHostAtRest(trial);
+    }
+}
+
+TEST(OtherQuery, ThatFindsNothingPrintsAsBefore) {
+    // The same queries, run over tables without the document's rows: no advance, no lines, no bank.
+    const struct {
+        const char* job;
+        const char* overrides;
+        std::vector<std::string> shows;
+    } cases[] = {
+        {"warehousedocuments/order",
+         R"({"tables": {"ZALICZK": []}})",
+         {"wpłacono zaliczki: 0,00", "pozostało do zapłaty: 22032,00"}},
+        {"warehousedocuments/offer", R"({"tables": {"OFERTAT": []}})", {"Anna Jaworska", "(sporządził)"}},
+        {"warehousedocuments/internal_issue", R"({"tables": {"OBROTYT": []}})", {"Rozchód Wewnętrzny", "razem: 0,00"}},
+        {"warehousedocuments/issue_note", R"({"tables": {"KONTAB": []}})", {"Wydanie WZ", "Bank:"}},
+        {"accountingnotes/debit_note", R"({"tables": {"KONTAB": []}})", {"Nota obciążeniowa nr: 1/03/2026"}},
+        {"accountingdocuments/correction_note", R"({"tables": {"KLIENT": []}})", {"Nota korygująca nr:", "3"}},
+    };
+    for (const auto& [job, overrides, shows] : cases) {
+        SCOPED_TRACE(job);
+        Trial trial(demoJob(job), overrides);
+        trial.run();
+        EXPECT_THAT(trial.refusals(), IsEmpty());
+        ASSERT_THAT(trial.pages(), Not(IsEmpty()));
+        EXPECT_THAT(trial.page().texts(), IsSupersetOf(shows));
+        expectHostAtRest(trial);
+    }
+
+    // A note without lines has no page, and says nothing.
+    Trial withoutLines(demoJob("accountingnotes/debit_note"), R"({"tables": {"NKST": []}})");
+    withoutLines.run();
+    EXPECT_THAT(withoutLines.refusals(), IsEmpty());
+    EXPECT_THAT(withoutLines.pages(), IsEmpty());
+}
+
+TEST(BatchRow, WhoseDocumentCannotBeQueriedIsNamedAsPassedOver) {
+    for (const char* job : {"invoiceruns/batch", "invoiceruns/batch_text"}) {
+        SCOPED_TRACE(job);
+        Trial trial(demoJob(job), R"({"failingQueries": ["OBROTYD"]})");
+        trial.run();
+        EXPECT_THAT(trial.refusals(), ElementsAre("OBROTYD cannot be queried; document FA/1/03/2026 is passed over",
+                                                  "OBROTYD cannot be queried; document FA/5/03/2026 is passed over",
+                                                  "OBROTYD cannot be queried; document KFA/1/03/2026 is passed over"));
+        EXPECT_THAT(trial.pages(), IsEmpty());
+        expectHostAtRest(trial);
+    }
+}
+
+TEST(BatchRow, WhoseOtherQueriesCannotBeRunIsNotPrinted) {
+    // On the character printer each invoice is composed whole before it is printed, and so refused alone; the pages
+    // of a graphic batch share one job, which the first such invoice ends.
+    Trial text(demoJob("invoiceruns/batch_text"), R"({"failingQueries": ["OBROTYT"]})");
+    text.run();
+    EXPECT_THAT(text.refusals(), ElementsAre("OBROTYT cannot be queried; document FA/1/03/2026 is not printed",
+                                             "OBROTYT cannot be queried; document FA/5/03/2026 is not printed",
+                                             "OBROTYT cannot be queried; document KFA/1/03/2026 is not printed"));
+    expectHostAtRest(text);
+
+    Trial graphic(demoJob("invoiceruns/batch"), R"({"failingQueries": ["OBROTYT"]})");
+    graphic.run();
+    EXPECT_THAT(graphic.refusals(), ElementsAre("OBROTYT cannot be queried; DRUKUJFAKTURWIELETERAZ prints nothing"));
+    EXPECT_THAT(graphic.pages(), IsEmpty());
+    expectHostAtRest(graphic);
+}
+
 }  // namespace
 }  // namespace selvane::test

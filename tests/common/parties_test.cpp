@@ -8,7 +8,9 @@ namespace selvane::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 const Value nil;
 
@@ -276,13 +278,24 @@ TEST(ContractorBlock, PrintsAtMostOneTaxNumber) {
     }
 }
 
-TEST(ContractorBlock, AContractorThatCannotBeReadIsPrintedAsFreeText) {
-    for (const char* trouble : {"{}", R"({"failingQueries": ["KLIENT"]})"}) {
-        Trial trial(parties, trouble);
-        EXPECT_EQ(print(trial, "DRUKUJMKONTRAHENT", {"Jan Obcy ", "Nabywca", 0, "123", nil, true}), 100);
-        EXPECT_EQ(print(trial, "DRUKUJMFIRMARR", {"", "Jan Obcy ", 0, "123"}), 1930);
-        EXPECT_EQ(print(trial, "DRUKUJMKONTRAHENTODBIORCA", {"Jan Obcy", "Odbiorca"}), 0);
-        EXPECT_THAT(trial.texts(), ElementsAre("Nabywca", "Jan Obcy", "Jan Obcy"));
+TEST(ContractorBlock, AContractorThatIsNotThereIsPrintedAsFreeText) {
+    Trial trial(parties);
+    EXPECT_EQ(print(trial, "DRUKUJMKONTRAHENT", {"Jan Obcy ", "Nabywca", 0, "123", nil, true}), 100);
+    EXPECT_EQ(print(trial, "DRUKUJMFIRMARR", {"", "Jan Obcy ", 0, "123"}), 1930);
+    EXPECT_EQ(print(trial, "DRUKUJMKONTRAHENTODBIORCA", {"Jan Obcy", "Odbiorca"}), 0);
+    EXPECT_THAT(trial.texts(), ElementsAre("Nabywca", "Jan Obcy", "Jan Obcy"));
+}
+
+TEST(ContractorBlock, ThatCannotBeQueriedDrawsNothing) {
+    // Drawn as free text, the short name passed for a contractor that is not on file.
+    for (const Name block : {"DRUKUJMKONTRAHENT", "DRUKUJMFIRMARR", "DRUKUJMKONTRAHENTODBIORCA"}) {
+        SCOPED_TRACE(block.str());
+        Trial trial(parties, R"({"failingQueries": ["KLIENT"]})");
+        const Value::Array own = block == Name("DRUKUJMFIRMARR") ? Value::Array{"", "ALFA"} : Value::Array{"ALFA"};
+        EXPECT_THAT([&] { print(trial, block, own); },
+                    ThrowsMessage<Error>(HasSubstr(block.str() + ": KLIENT cannot be queried")));
+        EXPECT_THAT(trial.texts(), IsEmpty());
+        expectHostAtRest(trial);
     }
 }
 

@@ -165,9 +165,14 @@ TEST(DocumentEnvelopes, OneForEachMarkedSalesDocument) {
     EXPECT_FALSE(trial.page(3).contains("NIEZNANY"));
     EXPECT_EQ(marks(trial), 3);
 
+    // Each of the three is named as passed over, where the run said nothing of them.
     Trial failing(demoJob("contractors/document_envelopes"), documents, R"({"failingQueries": ["KLIENT"]})");
     failing.run();
     EXPECT_THAT(failing.texts(), IsEmpty());
+    const auto passedOver = [](const std::string& symbol) {
+        return AllOf(StartsWith("KLIENT cannot be queried; document " + symbol + "/"), EndsWith(" is passed over"));
+    };
+    EXPECT_THAT(failing.refusals(), ElementsAre(passedOver("FA"), passedOver("KFZ"), passedOver("WZ")));
     expectHostAtRest(failing);
 }
 

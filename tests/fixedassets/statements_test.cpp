@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::ThrowsMessage;
 
@@ -43,11 +44,13 @@ TEST(MonthlyDepreciation, WorksOutTheDeductiblePart) {
     }
 }
 
-TEST(MonthlyDepreciation, DeductsTheWholeWriteOffWhenTheAssetsCannotBeRead) {
+TEST(MonthlyDepreciation, IsRefusedWhenTheAssetsCannotBeRead) {
+    // Printed, it deducted the whole write-off of every asset, as if none were a car or only partly a cost.
     Trial trial(monthly, R"({"failingQueries": ["SRODKI"]})");
     trial.run();
-    EXPECT_THAT(trial.page().amounts("ST/004"), ElementsAre(187'500'00, 31'250'00, 3'125'00, 3'125'00));
-    EXPECT_EQ(trial.documents().at(0).name, "Zestawienie amortyzacji miesięcznej - Marzec 2026");
+    EXPECT_THAT(trial.refusals(), ElementsAre("SRODKI cannot be queried; DRUKUJAM prints nothing"));
+    EXPECT_THAT(trial.pages(), IsEmpty());
+    expectHostAtRest(trial);
 }
 
 TEST(MonthlyDepreciation, LeavesOutAMethodThatHasNoName) {

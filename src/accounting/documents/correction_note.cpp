@@ -1,4 +1,5 @@
 #include "accounting/documents/documents.h"
+#include "common/document_query.h"
 #include "common/parties/buyer.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
@@ -45,8 +46,8 @@ struct CorrectionNote {
 bool hasRecipientData(Host& host, const Text& recipient) {
     const SelectionGuard selection(host);
     host.printer.PROPONOWANYKONTRAHENTWYDRUKU(recipient);
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(recipient)});
-    return contractor.ran() && !contractor[O_NAZWA].blank();
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(recipient)});
+    return !contractor[O_NAZWA].blank();
 }
 
 enum class Copy { Original, Duplicate };
@@ -192,13 +193,15 @@ void DRUKUJNOTEKORYGUJACA(Host& host, const ListWindow& window) {
     if (!host.translator.TXTSELECTLANGUAGE()) return;
     const Translation translation(host);
     const Area notes = window.area(host);
-    printRun(host, {.name = "Nota korygująca"}, [&](Page& page) {
-        notes.select();
-        const RecordGuard record(notes);
-        const CorrectionNote note = CorrectionNote::read(notes);
-        const bool recipientData = hasRecipientData(host, note.recipient);
-        printCopies(page, note, recipientData);
-        notes.select();
+    printsUnlessUnqueried(host, "nota korygująca nr " + STRTRIM(notes[NUMER]), [&] {
+        printRun(host, {.name = "Nota korygująca"}, [&](Page& page) {
+            notes.select();
+            const RecordGuard record(notes);
+            const CorrectionNote note = CorrectionNote::read(notes);
+            const bool recipientData = hasRecipientData(host, note.recipient);
+            printCopies(page, note, recipientData);
+            notes.select();
+        });
     });
 }
 

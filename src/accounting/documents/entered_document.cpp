@@ -1,6 +1,7 @@
 #include "accounting/documents/documents.h"
 #include "accounting/documents/entry_window.h"
 #include "common/annotations.h"
+#include "common/document_query.h"
 #include "common/footer.h"
 #include "common/parties/buyer.h"
 #include "layout/continued_text.h"
@@ -45,12 +46,12 @@ void printHeading(Page& page, const EntryWindow& window) {
     page.y -= 70;
 }
 
-/// A contractor whose full name is empty, or whom the query cannot find, is left out.
+/// A contractor whose full name is empty, or whom the query does not find, is left out.
 bool contractorKnown(Host& host, const Text& shortName) {
     const SelectionGuard callersArea(host);
     host.printer.PROPONOWANYKONTRAHENTWYDRUKU(shortName);
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
-    return contractor.ran() && !contractor[NAZWA_PEL].blank();
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    return !contractor[NAZWA_PEL].blank();
 }
 
 void printContractor(Page& page, const EntryWindow& window) {

@@ -1,5 +1,6 @@
 #include "accounting/notes/accounting_note.h"
 #include "accounting/notes/notes.h"
+#include "common/document_query.h"
 #include "layout/cell.h"
 #include "layout/continued_text.h"
 #include "layout/print_run.h"
@@ -114,12 +115,16 @@ void DRUKUJNOTEKSIEGOWA(Host& host, const ListWindow& window) {
     if (!host.translator.TXTSELECTLANGUAGE()) return;
     const SelectionGuard callersArea(host);
     const Translation translation(host);
-    printRun(host, {.name = "Nota księgowa"}, [&](Page& page) {
-        const Area area = window.area(host);
-        area.select();
-        const RecordGuard back(area);
-        printNote(page, AccountingNote::read(area));
-        area.select();
+    const Area notes = window.area(host);
+    const Text number = host.FUNKCJEKSIEGOWE.pelenNumerNotyKsiegowej(host[RokKsiegowy], notes[MIESIAC], notes[NUMER]);
+    printsUnlessUnqueried(host, number, [&] {
+        printRun(host, {.name = "Nota księgowa"}, [&](Page& page) {
+            const Area area = window.area(host);
+            area.select();
+            const RecordGuard back(area);
+            printNote(page, AccountingNote::read(area));
+            area.select();
+        });
     });
 }
 

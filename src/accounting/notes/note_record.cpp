@@ -1,25 +1,25 @@
 #include "accounting/notes/accounting_note.h"
-#include "platform/guards.h"
+#include "common/document_query.h"
 
 namespace selvane::notes {
 namespace {
 
 BankLines bankOf(Host& host, const Text& account) {
-    const Query bank(host, table::KONTAB, {KONTO.is(account)});
+    const NeededQuery bank(host, table::KONTAB, {KONTO.is(account)});
     return {.bank = bank[BANK], .swift = bank[SWIFT], .account = account};
 }
 
 bool recipientOf(Host& host, const Text& shortName) {
     if (shortName.blank()) return false;
     host.printer.PROPONOWANYKONTRAHENTWYDRUKU(shortName);
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     return !contractor[O_NAZWA].blank();
 }
 
 /// In the order in which the query delivers them.
 std::vector<NoteItem> itemsOf(Host& host, int month, int number) {
     std::vector<NoteItem> items;
-    const Query lines(host, table::NKST, {ROK.is(host[RokKsiegowy]), MIESIAC.is(month), NUMER.is(number)});
+    const NeededQuery lines(host, table::NKST, {ROK.is(host[RokKsiegowy]), MIESIAC.is(month), NUMER.is(number)});
     for (const Record& line : lines.fromHere()) items.push_back({line[NAZWA], line[OPIS], line[CENA]});
     return items;
 }

@@ -1,9 +1,9 @@
 #include "common/parties/buyer.h"
 
+#include "common/document_query.h"
 #include "common/multiline.h"
 #include "common/parties/frame.h"
 #include "common/parties/party_texts.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
@@ -18,7 +18,7 @@ struct Contractor {
 };
 
 std::optional<Contractor> findContractor(Host& host, const Text& shortName) {
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     if (!contractor.found()) return {};
     return Contractor{contractor[KRAJ].trimmed(), contractor[PESEL], Registrations(contractor)};
 }
@@ -86,7 +86,7 @@ double DRUKUJMKONTRAHENT(const Canvas& canvas, BlockPlace place, const Contracto
 double DRUKUJMKONTRAHENTODBIORCA(const Canvas& canvas, BlockPlace place, const ContractorBlock& block) {
     Host& host = canvas.host();
     host.printer.PROPONOWANYKONTRAHENTWYDRUKU(block.shortName);
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(block.shortName)});
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(block.shortName)});
     if (contractor[O_NAZWA].blank()) return 0;
 
     LineCursor lines(canvas, place, block.captions);

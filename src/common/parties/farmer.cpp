@@ -1,8 +1,8 @@
+#include "common/document_query.h"
 #include "common/parties/buyer.h"
 #include "common/parties/frame.h"
 #include "common/parties/party_texts.h"
 #include "common/parties/seller.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
@@ -26,7 +26,7 @@ struct Farmer {
 };
 
 std::optional<Farmer> findFarmer(Host& host, const Text& shortName) {
-    const Query farmer(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    const NeededQuery farmer(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     if (!farmer.found()) return {};
     return Farmer{.country = farmer[KRAJ].trimmed(),
                   .phone = farmer[TELEFON],

@@ -1,5 +1,6 @@
 #include "common/parties/seller.h"
 
+#include "common/document_query.h"
 #include "common/multiline.h"
 #include "common/parties/frame.h"
 #include "common/parties/party_texts.h"
@@ -47,7 +48,7 @@ void printAccount(LineCursor& lines, const BankAccount& account) {
 BankAccount companyAccount(const Record& company) {
     const Text number = company[KONTO];
     if (number.blank()) return {};
-    const Query account(company.host(), table::KONTAB, {KONTO.is(number)});
+    const NeededQuery account(company.host(), table::KONTAB, {KONTO.is(number)});
     return {number, account[BANK], account[SWIFT]};
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/document_query.h"
 #include "common/multiline.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
@@ -29,7 +29,7 @@ std::optional<double> readable(const Record& document, const Field<double>& amou
 }
 
 Payee contractorAsPayee(Host& host, const Text& shortName) {
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     return {contractor[NIP], contractor[NAZWA_PEL], contractor[KONTO]};
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/document_query.h"
 #include "common/multiline.h"
 #include "common/parties/party_texts.h"
 #include "invoice/attachments/payment.h"
 #include "layout/canvas.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
@@ -39,7 +39,7 @@ Party ownCompany(const Record& document) {
 
 Party contractorOf(const Record& document) {
     document.host().printer.PROPONOWANYKONTRAHENTWYDRUKU(document[NAZWA_SKR]);
-    const Query contractor(document.host(), table::KLIENT, {NAZWA_SKR.is(document[NAZWA_SKR])});
+    const NeededQuery contractor(document.host(), table::KLIENT, {NAZWA_SKR.is(document[NAZWA_SKR])});
     return {nameAndAddress(contractor[NAZWA_PEL], contractor[ADRES].trimmed(), contractor[MIASTO], contractor[KOD]),
             contractor[KONTO]};
 }

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "common/document_query.h"
 #include "invoice/text/table/remarks.h"
-#include "platform/guards.h"
 
 namespace selvane {
 namespace {
 
-std::optional<Text> buyerOf(Host& host, const DocumentKey& invoice) {
-    const Query document(host, table::OBROTYD, byKey(invoice));
-    return document.ran() ? std::optional(document[NAZWA_SKR]) : std::nullopt;
+Text buyerOf(Host& host, const DocumentKey& invoice) {
+    const NeededQuery document(host, table::OBROTYD, byKey(invoice));
+    return document[NAZWA_SKR];
 }
 
 Text lineOf(Host& host, const Receivable& open) {
@@ -41,10 +41,10 @@ Text listOf(Host& host, std::vector<Receivable> receivables) {
 }  // namespace
 
 Text DrukFakturaZap::buduj(Host& host, const DocumentKey& invoice) {
-    const std::optional<Text> buyer = buyerOf(host, invoice);
-    if (!buyer || host.KONTRAHENT.czyIncydentalny(*buyer)) return {};
+    const Text buyer = buyerOf(host, invoice);
+    if (host.KONTRAHENT.czyIncydentalny(buyer)) return {};
 
-    std::vector<Receivable> receivables = host.FUNKCJEROZLICZENIA.przygotujTerminarzNaleznosciWPamieci(*buyer);
+    std::vector<Receivable> receivables = host.FUNKCJEROZLICZENIA.przygotujTerminarzNaleznosciWPamieci(buyer);
     if (receivables.empty()) return host.TXTTRANSLATE("Wszystkie poprzednie faktury zapłacone");
     return listOf(host, std::move(receivables));
 }

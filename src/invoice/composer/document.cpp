@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/annotations.h"
+#include "common/document_query.h"
 #include "invoice/placeholders.h"
 #include "platform/guards.h"
 
@@ -36,7 +37,7 @@ Currency currencyOf(const Record& record, const Text& code) {
 
 void readCorrected(Document& correction) {
     Host& host = correction.host();
-    const Query query(host, table::OBROTYD, byKey(correction.record.correctedKey()));
+    const NeededQuery query(host, table::OBROTYD, byKey(correction.record.correctedKey()));
     const Record source = query.found() ? Record(query) : correction.record;
     const bool byMonth = correction.kind.standalone && host[DrukarkaDataFA];
     correction.corrected = {
@@ -50,7 +51,7 @@ void readCorrected(Document& correction) {
 
 void readPaymentForm(Document& document) {
     Host& host = document.host();
-    const Query form(host, table::FZAPLATY, {NAZWA.is(document.record[ZAPLATA].trimmed())});
+    const NeededQuery form(host, table::FZAPLATY, {NAZWA.is(document.record[ZAPLATA].trimmed())});
     document.showsAccount = form[F_D_KONTO];
     document.showsDueDate = host[DrukujDateZaplatyNaFakturze] && !form[N_D_TERMIN];
 }
@@ -168,7 +169,7 @@ LineSource linesOf(const Document& document, const Taxation& taxation) {
     return {
         .forEach =
             [&host, key](const auto& visit) {
-                const Query lines(host, table::OBROTYT, byKey(key));
+                const NeededQuery lines(host, table::OBROTYT, byKey(key));
                 for (const Record& line : lines.fromHere()) visit(line);
                 return lines.ran();
             },

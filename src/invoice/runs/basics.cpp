@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/guards.h"
+#include "common/document_query.h"
 
 namespace selvane::runs {
 namespace {
@@ -31,9 +31,8 @@ bool isFarmerInvoice(const Text& symbol) {
     return isOneOf(symbol, {"RR", "KRR"});
 }
 
-std::optional<Buyer> lookUpBuyer(Host& host, const Text& shortName) {
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
-    if (!contractor.ran()) return std::nullopt;
+Buyer lookUpBuyer(Host& host, const Text& shortName) {
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     return Buyer{contractor[OSOBA_FAKT], contractor[EMAIL], contractor[NAZWA_PEL]};
 }
 

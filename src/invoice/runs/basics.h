@@ -27,7 +27,7 @@ struct Buyer {
     Text name;
 };
 
-/// Nothing when the contractors cannot be read.
-std::optional<Buyer> lookUpBuyer(Host& host, const Text& shortName);
+/// Empty for a contractor that is not there. Throws `UnqueriedTable` when the contractors cannot be queried.
+Buyer lookUpBuyer(Host& host, const Text& shortName);
 
 }  // namespace selvane::runs

@@ -1,5 +1,6 @@
 #include "invoice/runs/batch.h"
 
+#include "common/document_query.h"
 #include "common/invoice_names.h"
 #include "platform/guards.h"
 
@@ -14,7 +15,8 @@ struct CountedItem : BatchItem {
 std::vector<CountedItem> existing(Host& host, const std::vector<BatchItem>& items) {
     std::vector<CountedItem> found;
     for (const BatchItem& item : items) {
-        if (Query(host, table::OBROTYD, byKey(item.key)).found()) found.push_back({item});
+        const Query invoice(host, table::OBROTYD, byKey(item.key));
+        if (ranForBatch(invoice, table::OBROTYD, item.key) && invoice.found()) found.push_back({item});
     }
     return found;
 }
@@ -71,9 +73,9 @@ Paper BatchPass::print(std::vector<CountedItem>& items) {
 
 /// False when the batch is to stop.
 bool BatchPass::printInvoice(CountedItem& item, bool lastOfBatch) {
-    const Buyer buyer = lookUpBuyer(host_, item.contractor).value_or(Buyer());
+    const Buyer buyer = lookUpBuyer(host_, item.contractor);
     const Query invoice(host_, table::OBROTYD, byKey(item.key));
-    if (!invoice.found()) return true;
+    if (!ranForBatch(invoice, table::OBROTYD, item.key) || !invoice.found()) return true;
     // Locked before anything of the invoice is drawn, since a document once begun is sent when it ends.
     const bool sends = batch_.mode == OutputMode::Mail && isFinalPass(host_);
     const SendingLock sending(sends ? mailRecordOf(item, invoice) : Area(host_, 0), item.key, sends);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/document_query.h"
 #include "invoice/runs/batch.h"
 #include "invoice/text/text_invoice.h"
 
@@ -54,9 +55,9 @@ void printAsText(Host& host, const std::vector<BatchItem>& items, const MarkedIn
     bool first = true;
     for (const BatchItem& item : items) {
         host.printer.PROPONOWANYKONTRAHENTWYDRUKU(item.contractor);
-        const Buyer buyer = lookUpBuyer(host, item.contractor).value_or(Buyer());
+        const Buyer buyer = lookUpBuyer(host, item.contractor);
         const Query invoice(host, table::OBROTYD, byKey(item.key));
-        if (!invoice.found()) continue;
+        if (!ranForBatch(invoice, table::OBROTYD, item.key) || !invoice.found()) continue;
         if (!std::exchange(first, false)) host.characterPrinter.IGLOWANASTEPNASTRONA();
         DRUKARKAIGLOWAFAKTURA(host, {.copies = std::max(run.copies, 1), .jobOpen = true}, choicesFor(host, run, buyer));
     }

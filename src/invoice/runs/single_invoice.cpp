@@ -17,7 +17,7 @@ using namespace runs;
 Buyer recipientOf(const Record& document) {
     const auto ifKept = [&](const Field<Text>& field) { return document.has(field) ? document[field] : Text(); };
     const Buyer own{.address = ifKept(EMAIL), .name = ifKept(NAZWA_PEL)};
-    return own.address.blank() ? lookUpBuyer(document.host(), document[NAZWA_SKR]).value_or(own) : own;
+    return own.address.blank() ? lookUpBuyer(document.host(), document[NAZWA_SKR]) : own;
 }
 
 RunOptions optionsFor(const Area& document, OutputMode mode) {
@@ -82,7 +82,7 @@ InvoiceRun unattendedRun(const Area& document, OutputMode mode) {
     InvoiceRun run{
         .mode = mode, .copies = host[IloscDrukowanychFaktur], .farmerStatement = isFarmerInvoice(document[SYMBOL])};
     if (signsInvoices(host)) {
-        run.receiver = lookUpBuyer(host, document[NAZWA_SKR]).value_or(Buyer()).receivingPerson;
+        run.receiver = lookUpBuyer(host, document[NAZWA_SKR]).receivingPerson;
         run.issuer = OpenTable(host, table::FIRMA)[OSOBA_FAKT].trimmed();
     }
     return run;
@@ -93,7 +93,9 @@ void DRUKUJMFAKTURETERAZ(Host& host, const InvoiceRun& run) {
     const AreaGuard place(host);
     if (run.mode != OutputMode::Fiscal) {
         CopyPages counted;
-        runPasses(host, optionsFor(document, run.mode), [&] { return printPass(document, run, counted); });
+        printsUnlessUnqueried(host, host.FUNKCJEMAGAZYNU.PelenNumer(document.key()), [&] {
+            runPasses(host, optionsFor(document, run.mode), [&] { return printPass(document, run, counted); });
+        });
     } else if (Fiskalizacja* fiscalPrinter = host.application.fiscalPrinter()) {
         fiscalPrinter->drukujFakture(document.key(), run.copies);
     }

@@ -1,5 +1,6 @@
 #include "invoice/text/text_invoice.h"
 
+#include "common/document_query.h"
 #include "invoice/text/content/sales_document.h"
 #include "invoice/text/layout/invoice_pages.h"
 #include "platform/guards.h"
@@ -42,7 +43,9 @@ void printCopies(Host& host, const TrescFaktury& content, int copies) {
 void DRUKARKAIGLOWAFAKTURA(Host& host, const TextInvoiceRun& run, const InvoiceChoices& choices) {
     TrescFaktury content;
     content.lDrukujLp = !TextPaper::of(host).narrow();
-    content.Stworz(host, choices);
+    // Composed whole before a line is printed, so that an invoice short of what a query would have found is not.
+    const Text number = host.FUNKCJEMAGAZYNU.PelenNumer(Area::selected(host).key());
+    if (!printsUnlessUnqueried(host, number, [&] { content.Stworz(host, choices); })) return;
     DRUKARKAIGLOWADRUKUJ(host, content, run);
 }
 

@@ -1,8 +1,8 @@
 #include "settlements/letters/reminder.h"
 
+#include "common/document_query.h"
 #include "common/mail_placeholders.h"
 #include "layout/print_run.h"
-#include "platform/guards.h"
 
 namespace selvane::settlements {
 namespace {
@@ -31,7 +31,7 @@ MailMessage composeMessage(Host& host, const Reminder& reminder) {
     for (const auto& [key, value] : reminder.mail.placeholders) replacer->Zmieniaj(key, value);
     FIRMAIKONTRAHENTUZUPELNIJDOMAILA(host, *replacer, reminder.shortName);
 
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(reminder.shortName)});
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(reminder.shortName)});
     return {.address = contractor[EMAIL],
             .recipientName = contractor[NAZWA_PEL],
             .fileName = reminder.name,

@@ -1,8 +1,8 @@
 #include "settlements/letters/sender.h"
 
+#include "common/document_query.h"
 #include "common/multiline.h"
 #include "common/parties/sender.h"
-#include "platform/guards.h"
 
 namespace selvane::settlements {
 namespace {
@@ -13,8 +13,7 @@ Text lineIfAny(const Text& label, const Text& value) {
 
 Text bankLines(Host& host, const Text& account, AccountLine accountLine) {
     if (account.blank()) return {};
-    const Query bank(host, table::KONTAB, {KONTO.is(account)});
-    if (!bank.ran()) return {};
+    const NeededQuery bank(host, table::KONTAB, {KONTO.is(account)});
     const Text number = accountLine == AccountLine::FromCompany ? account : bank[KONTO];
     return lineIfAny("Bank ", bank[BANK]) + "\r\nKonto " + number.trimmed();
 }

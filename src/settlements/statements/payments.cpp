@@ -1,3 +1,4 @@
+#include "common/document_query.h"
 #include "layout/print_run.h"
 #include "settlements/frame.h"
 #include "settlements/settlement.h"
@@ -94,9 +95,9 @@ class PaymentLines {
 public:
     PaymentLines(const Page& page, const Record& settlement) {
         Host& host = page.host();
-        const Query payments(host, table::ZAPLATK,
-                             {ROK.is(settlement[ROK]), NAZWA_SKR.is(settlement[NAZWA_SKR]),
-                              NUMER_DOK.is(settlement[NUMER_DOK]), DATA_DOK.is(settlement[DATA])});
+        const NeededQuery payments(host, table::ZAPLATK,
+                                   {ROK.is(settlement[ROK]), NAZWA_SKR.is(settlement[NAZWA_SKR]),
+                                    NUMER_DOK.is(settlement[NUMER_DOK]), DATA_DOK.is(settlement[DATA])});
         for (const Record& payment : payments.fromHere()) {
             const Cell number = rowNumber(host, static_cast<int>(lines_.size()) + 1);
             const Text date = host.DTOCDRUK(payment[DATA]);

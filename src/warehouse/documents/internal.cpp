@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/document_query.h"
 #include "common/pricing.h"
 #include "layout/continued_text.h"
 #include "platform/guards.h"
@@ -19,7 +20,7 @@ Text titleOf(InternalKind kind) {
 }
 
 bool hasFullName(Host& host, const Text& shortName) {
-    const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
+    const NeededQuery contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
     return !contractor[NAZWA_PEL].blank();
 }
 

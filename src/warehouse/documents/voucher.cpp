@@ -47,7 +47,7 @@ Text purposeLabel(const Record& document, const Text& symbol) {
 ChosenPayment choose(Host& host, const DocumentPayment& wanted) {
     ChosenPayment chosen;
     int ordinal = 0;
-    const Query payments(host, table::ZAPLAT, byKey(wanted.document));
+    const NeededQuery payments(host, table::ZAPLAT, byKey(wanted.document));
     for (const Record& payment : payments.fromHere()) {
         chosen = {chosen.paidBefore + chosen.amount, payment[KWOTA], DTOC(payment[DATA])};
         if (++ordinal >= wanted.ordinal) break;
@@ -55,10 +55,8 @@ ChosenPayment choose(Host& host, const DocumentPayment& wanted) {
     return chosen;
 }
 
-/// Nothing when the documents cannot be queried.
-std::optional<Voucher> readVoucher(Host& host, const DocumentPayment& wanted) {
-    const Query document(host, table::OBROTYD, byKey(wanted.document));
-    if (!document.ran()) return {};
+Voucher readVoucher(Host& host, const DocumentPayment& wanted) {
+    const NeededQuery document(host, table::OBROTYD, byKey(wanted.document));
     const Text symbol = wanted.document.symbol.trimmedRight();
     return Voucher{.paidOut = isPaidOut(symbol, document[WARTOSC_F]),
                    .contractor = document[NAZWA_SKR],
@@ -114,14 +112,14 @@ ButtonSetup button(const Text& caption, int icon, double x, const Text& help) {
 void DRUKUJMKPW_(Host& host, const DocumentPayment& payment, int copies) {
     if (!canQueryDocument(host, table::OBROTYD, payment.document)) return;
     const AreaGuard guard(host);
-    printRun(host, {.name = "Dokument kasowy"}, [&](Page& page) {
-        const std::optional<Voucher> voucher = readVoucher(host, payment);
-        // With nothing to show, this pass is the last and no preview follows it.
-        if (!voucher) return host.set(DrukarkaTrybDrukowania, PrintMode::Finished);
-        for (int copy = 0; copy < copies; ++copy) {
-            if (copy > 0) page.startPage(page.number);
-            printCopy(page, *voucher);
-        }
+    printsUnlessUnqueried(host, host.FUNKCJEMAGAZYNU.PelenNumer(payment.document), [&] {
+        printRun(host, {.name = "Dokument kasowy"}, [&](Page& page) {
+            const Voucher voucher = readVoucher(host, payment);
+            for (int copy = 0; copy < copies; ++copy) {
+                if (copy > 0) page.startPage(page.number);
+                printCopy(page, voucher);
+            }
+        });
     });
 }
 

@@ -219,9 +219,15 @@ TEST(OrderBlock, ListsTheOtherAdvancesAboveTheTransferForm) {
 }
 
 TEST(OrderBlock, IsAnErrorWithoutItsPaymentOrItsOrder) {
-    for (const char* job : {R"({"tables": {"ZALICZK": []}})", R"({"failingQueries": ["ZAMOWD"]})"}) {
+    for (const char* job : {R"({"tables": {"ZALICZK": []}})", R"({"tables": {"ZAMOWD": []}})"}) {
         Trial trial(job);
         EXPECT_TRUE(DrukFakturaZam(trial.host(), advanceInvoice).lBlad) << job;
+    }
+    // An order that cannot be queried is not one that is not there: the block, left out, hid the failure.
+    for (const char* table : {"ZALICZK", "ZAMOWD", "ZAMOWT"}) {
+        Trial trial(std::string(R"({"failingQueries": [")") + table + "\"]}");
+        EXPECT_THAT([&] { DrukFakturaZam(trial.host(), advanceInvoice); },
+                    ThrowsMessage<Error>(HasSubstr(std::string(table) + " cannot be queried")));
     }
 }
 
@@ -354,7 +360,10 @@ TEST(UnpaidInvoices, SayThatAllIsPaidOrNothingAtAll) {
     EXPECT_EQ(Input(byName.call("DRUKFAKTURAZAP"), "class").call("buduj", {2026, "FZ ", 3, 1}).text(),
               "Wszystkie poprzednie faktury zapłacone");
     EXPECT_EQ(DrukFakturaZap::buduj(Trial().host(), {2026, "WZ ", 3, 1}), "") << "a one-off buyer";
-    EXPECT_EQ(DrukFakturaZap::buduj(Trial(R"({"failingQueries": ["OBROTYD"]})").host(), advanceInvoice), "");
+    // Built, it said nothing, as if the invoice had no buyer to remind.
+    Trial unread(R"({"failingQueries": ["OBROTYD"]})");
+    EXPECT_THAT([&] { DrukFakturaZap::buduj(unread.host(), advanceInvoice); },
+                ThrowsMessage<Error>(HasSubstr("OBROTYD cannot be queried")));
 }
 
 TEST(UnpaidInvoices, InitAgainListsAnotherInvoicesBuyer) {

@@ -217,10 +217,13 @@ TEST(InvoicePlaceholders, GiveTheDocumentItsPeriodAndItsParties) {
 }
 
 TEST(InvoicePlaceholders, HaveNoMonthWithoutADateAndNoBuyerWithoutContractors) {
-    Trial trial(invoice, R"({"failingQueries": ["KLIENT"]})");
+    Trial trial(invoice, R"({"tables": {"KLIENT": []}})");
     trial.update(table::OBROTYD, {}, {DATA_FAKT.is({})});
-    EXPECT_EQ(placeholdersOf(trial)->ZmienTekst("%miesiac-1%%miesiacSlownie%%kwartalRokSprzedazy%%nazwaNabywcy%"),
-              "%nazwaNabywcy%");
+    EXPECT_EQ(placeholdersOf(trial)->ZmienTekst("%miesiac-1%%miesiacSlownie%%kwartalRokSprzedazy%%nazwaNabywcy%"), "");
+
+    // Without them the buyer's placeholders stood unreplaced in the mail, as if the text had none to offer.
+    Trial unread(invoice, R"({"failingQueries": ["KLIENT"]})");
+    EXPECT_THAT([&] { placeholdersOf(unread); }, ThrowsMessage<Error>(HasSubstr("KLIENT cannot be queried")));
 }
 
 }  // namespace

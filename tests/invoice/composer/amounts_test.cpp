@@ -5,7 +5,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 Fields inEuros(double rate, Fields more = {}) {
     more.insert(more.end(), {WALUTA.is("EUR"), KURS.is(rate)});
@@ -234,11 +236,10 @@ TEST(Correction, AfterAChangeOfVatStatusAllCopiesAgree) {
     }
 }
 
-TEST(Correction, WhoseLinesCannotBeReadStatesNoAmount) {
+TEST(Correction, WhoseLinesCannotBeReadIsNotComposed) {
+    // Composed, it was a page that stated no amount, as if the correction changed nothing.
     InvoiceTrial trial("KFA", {OPIS.is("Przed||Po")}, R"({"failingQueries": ["OBROTYT"]})");
-    const Strings texts = trial.print().texts();
-    EXPECT_THAT(Strings(texts.end() - 3, texts.end()), ElementsAre("Podsumowanie strony", "0,00", "Przed"));
-    EXPECT_EQ(trial.occurrences("Było:") + trial.occurrences("razem"), 0);
+    EXPECT_THAT([&] { trial.run(); }, ThrowsMessage<Error>(HasSubstr("OBROTYT cannot be queried")));
 }
 
 TEST(AmountDue, ComesInTheCurrenciesThatTheSettingsAskFor) {
@@ -300,10 +301,9 @@ TEST(Invoice, WithoutLinesHasZeroSums) {
     EXPECT_TRUE(page.has("L.p.") && page.has("razem: 0,00 PLN"));
     EXPECT_FALSE(page.has("1") || page.has("Podsumowanie strony"));
 
+    // Lines that cannot be read are not none: the block gives up, naming the table.
     InvoiceTrial unreadable("FA", {}, R"({"failingQueries": ["OBROTYT"]})");
-    EXPECT_FALSE(unreadable.print().has("L.p."));
-    EXPECT_EQ(unreadable.page().after("Podsumowanie strony"), "0,00");
-    EXPECT_THAT(unreadable.refusals(), IsEmpty());
+    EXPECT_THAT([&] { unreadable.run(); }, ThrowsMessage<Error>(HasSubstr("OBROTYT cannot be queried")));
 }
 
 TEST(Invoice, AgreesWithTheTextInvoiceAndTheStoredValue) {

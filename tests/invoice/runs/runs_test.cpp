@@ -77,9 +77,7 @@ TEST(OneInvoice, IsMailedToItsBuyerWhenTheDocumentHasNoAddress) {
         const char* job;
         const char* address;
         const char* name;
-    } cases[] = {{"GMINA", "{}", "urzad@zrodlowice.example", "Gmina Źródłowice"},
-                 {"NIKT", "{}", "", ""},
-                 {"GMINA", R"({"failingQueries": ["KLIENT"]})", "", "Urząd Gminy"}};
+    } cases[] = {{"GMINA", "{}", "urzad@zrodlowice.example", "Gmina Źródłowice"}, {"NIKT", "{}", "", ""}};
     for (const auto& [buyer, job, address, name] : cases) {
         SCOPED_TRACE(job);
         Trial trial(R"({"tables": {"OBROTYD": [{"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 3, "NUMER": 1, "FAKTURA": "7",
@@ -92,6 +90,14 @@ TEST(OneInvoice, IsMailedToItsBuyerWhenTheDocumentHasNoAddress) {
         EXPECT_EQ(trial.mails()[0].message.address.trimmed(), address);
         EXPECT_EQ(trial.mails()[0].message.recipientName.trimmed(), name);
     }
+
+    // Mailed, it went to nobody in the name that the document gives.
+    Trial unread(R"({"failingQueries": ["KLIENT"]})");
+    select(unread, toBudrex);
+    printCurrent(unread, 1, mailMode);
+    EXPECT_THAT(unread.mails(), IsEmpty());
+    EXPECT_THAT(unread.refusals(), ElementsAre(StartsWith("KLIENT cannot be queried; document ")));
+    expectHostAtRest(unread);
 }
 
 TEST(OneInvoice, GoesToTheFiscalPrinterIfThereIsOne) {
@@ -308,6 +314,15 @@ TEST(HandingOver, QueuesWhatCanBeLockedAndSendsNothing) {
     expectHostAtRest(trial);
 }
 
+TEST(HandingOver, NamesEachSubscribedInvoiceThatCannotBeQueried) {
+    Trial trial(R"({"failingQueries": ["OBROTYD"]})");
+    trial.call("PRZEKAZDOWYSLANIA_ABONAMENTFAKTURY",
+               {trial.value("[[false], [true], [true]]"), trial.value(subscribed)});
+    EXPECT_THAT(trial.refusals(), ElementsAre("OBROTYD cannot be queried; document FA/4/03/2026 is passed over",
+                                              "OBROTYD cannot be queried; document FA/99/03/2026 is passed over"));
+    expectHostAtRest(trial);
+}
+
 TEST(SubscriptionSheet, SaysItsCycleInWords) {
     const std::pair<int, const char*> cases[] = {{1, " | raz na 14 dni"},
                                                  {2, " | każdego 25-tego dnia miesiąca"},
@@ -349,6 +364,16 @@ TEST(SubscriptionEnvelopes, GoToTheMarkedContractorsKnownOrNot) {
     EXPECT_THAT(trial.refusals(),
                 ElementsAre("Zaznacz przynajmniej jednego kontrahenta, aby móc wykonać wydruk koperty dla niego."));
     EXPECT_THAT(trial.printerLog().dialogs, SizeIs(1));
+}
+
+TEST(SubscriptionEnvelopes, NameEachContractorThatCannotBeQueried) {
+    Trial trial(R"({"failingQueries": ["KLIENT"]})");
+    const Value contractors = trial.value(R"([["BUDREX"], ["DEKARZ"], ["NIKT"]])");
+    trial.call("DRUKUJABONAMENTKOPERTY", {trial.value("[[false], [true], [true]]"), contractors});
+    EXPECT_THAT(trial.refusals(), ElementsAre("KLIENT cannot be queried; contractor DEKARZ is passed over",
+                                              "KLIENT cannot be queried; contractor NIKT is passed over"));
+    EXPECT_THAT(trial.pages(), IsEmpty());
+    expectHostAtRest(trial);
 }
 
 }  // namespace

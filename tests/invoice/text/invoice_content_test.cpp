@@ -7,9 +7,11 @@ using namespace textmode;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::StartsWith;
+using testing::ThrowsMessage;
 
 /// Information lines, remarks and signatures as "first=second".
 Strings pairs(const auto& list) {
@@ -170,12 +172,12 @@ TEST(TextInvoiceParties, OfAPurchaseFromAFarmer) {
 }
 
 TEST(TextInvoiceParties, WhenTablesCannotBeAsked) {
-    TextInvoiceTrial trial("KFA", {}, R"({"failingQueries": ["KLIENT", "OBROTYD", "OBROTYT", "KONTAB"]})");
-    const TrescFaktury content = trial.content();
-    EXPECT_THAT(linesOf(content.aKontrahent), ElementsAre("Nabywca", "BUDREX"));
-    EXPECT_THAT(linesOf(content.aKontrahentOdbiorca), ElementsAre("", ""));
-    EXPECT_THAT(pairs(content.aInformacje), IsSupersetOf({"Do faktury nr=", "z dnia=11-03-2026"}));
-    EXPECT_EQ(due(content), "do zapłaty: 0,00 PLN");
+    // Composed, such a correction was one of a buyer without an address, no lines and nothing due.
+    for (const std::string table : {"KLIENT", "OBROTYD", "OBROTYT", "KONTAB"}) {
+        SCOPED_TRACE(table);
+        TextInvoiceTrial trial("KFA", {}, R"({"failingQueries": [")" + table + "\"]}");
+        EXPECT_THAT([&] { trial.content(); }, ThrowsMessage<Error>(HasSubstr(table + " cannot be queried")));
+    }
 }
 
 TEST(TextInvoiceItems, TheSixArrangementsOfValues) {

@@ -38,15 +38,14 @@ TEST(Receipt, ACorrectionSumsEachTableAndPutsANoteUnderIt) {
 }
 
 TEST(Receipt, ACorrectionWithoutLinesStillHasBothTablesWithTheirNotes) {
-    for (const char* overrides : {"{}", R"({"failingQueries": ["OBROTYT"]})"}) {
-        DocumentTrial trial(receiptCorrection, overrides);
-        trial.header({OPIS.is("Pierwsza||Druga")});
-        const Page page = trial.print();
-        EXPECT_THAT(page.texts(), IsSupersetOf({"Było:", "Pierwsza", "Winno być:", "Druga"}));
-        EXPECT_EQ(page.box("Pierwsza").top, page.box("Było:").bottom - 5);
-        EXPECT_EQ(page.box("Winno być:").top, page.box("Pierwsza").bottom + 5);
-        EXPECT_EQ(page.box("Druga").top, page.box("Winno być:").bottom - 5);
-    }
+    // Lines that cannot be queried are no lines: such a receipt is refused (tests/common/document_query_test.cpp).
+    DocumentTrial trial(receiptCorrection);
+    trial.header({OPIS.is("Pierwsza||Druga")});
+    const Page page = trial.print();
+    EXPECT_THAT(page.texts(), IsSupersetOf({"Było:", "Pierwsza", "Winno być:", "Druga"}));
+    EXPECT_EQ(page.box("Pierwsza").top, page.box("Było:").bottom - 5);
+    EXPECT_EQ(page.box("Winno być:").top, page.box("Pierwsza").bottom + 5);
+    EXPECT_EQ(page.box("Druga").top, page.box("Winno być:").bottom - 5);
 }
 
 TEST(Receipt, ANonPayerGetsOneSumAndSignsOnTheLeft) {
@@ -171,10 +170,12 @@ TEST(OrderAndOffer, ShowTheEnteredSideOrASingleOneWithoutVat) {
 TEST(OrderAndOffer, WithoutLinesAreOnlyTheirClosingBlock) {
     EXPECT_THAT(DocumentTrial(offer).print().texts(), ElementsAre("Anna Jaworska", "(sporządził)"));
 
-    // Lines that cannot be read are none; a header that cannot be read is refused.
+    // Lines that cannot be read are no lines: the order is refused, as one whose header cannot be read is.
     DocumentTrial unread(order, R"({"failingQueries": ["ZAMOWT"]})");
     unread.fillerLines(1);
-    EXPECT_EQ(unread.print().texts().front(), "razem: 0,00");
+    unread.run();
+    EXPECT_THAT(unread.refusals(), ElementsAre(HasSubstr("ZAMOWT cannot be queried; document ")));
+    EXPECT_THAT(unread.pages(), IsEmpty());
 }
 
 TEST(Dispatcher, ChoosesThePrintoutByTheSymbol) {

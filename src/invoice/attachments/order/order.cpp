@@ -2,20 +2,20 @@
 
 #include <map>
 
-#include "platform/guards.h"
+#include "common/document_query.h"
 
 namespace selvane::advance {
 namespace {
 
 std::optional<DocumentKey> orderKeyOf(Host& host, const DocumentKey& invoice) {
-    const Query payment(host, table::ZALICZK,
-                        {FZ_ROK.is(invoice.year), FZ_SYMBOL.is(invoice.symbol), FZ_MIESIAC.is(invoice.month),
-                         FZ_NUMER.is(invoice.number)});
+    const NeededQuery payment(host, table::ZALICZK,
+                              {FZ_ROK.is(invoice.year), FZ_SYMBOL.is(invoice.symbol), FZ_MIESIAC.is(invoice.month),
+                               FZ_NUMER.is(invoice.number)});
     return payment.found() ? std::optional(payment.key()) : std::nullopt;
 }
 
 std::optional<Order> readHeader(Host& host, const DocumentKey& key) {
-    const Query header(host, table::ZAMOWD, byKey(key));
+    const NeededQuery header(host, table::ZAMOWD, byKey(key));
     if (!header.found()) return std::nullopt;
     return Order{
         .cNumerZamowienia = host.FUNKCJEMAGAZYNU.PelenNumer({key.year, "", key.month, key.number}).trimmed(),
@@ -91,7 +91,7 @@ DocumentKey invoiceOf(const Record& payment) {
 /// A payment whose invoice is gone has no number, and its own date.
 Text advanceLine(const Record& payment) {
     Host& host = payment.host();
-    const Query invoice(host, table::OBROTYD, byKey(invoiceOf(payment)));
+    const NeededQuery invoice(host, table::OBROTYD, byKey(invoiceOf(payment)));
     const Text number = invoice.found() ? host.FUNKCJEMAGAZYNU.NumerFaktury().trimmed() : Text();
     const Date date = invoice.found() ? invoice[DATA_FAKT] : payment[DATA_ZAL];
     return AJOIN({number, host.TXTTRANSLATE("z dnia"), DTOC(date), host.TXTTRANSLATE("w wysokości"),
@@ -106,7 +106,7 @@ std::optional<Order> orderOf(Host& host, const DocumentKey& advanceInvoice) {
     std::optional<Order> order = key ? readHeader(host, *key) : std::nullopt;
     if (!order) return std::nullopt;
 
-    const Query lines(host, table::ZAMOWT, byKey(*key));
+    const NeededQuery lines(host, table::ZAMOWT, byKey(*key));
     for (const Record& row : lines.fromHere()) order->aDane.push_back(readLine(row, *order));
     if (order->vatPayer) {
         sumByRate(host, *order);
@@ -122,7 +122,7 @@ Text otherAdvances(Host& host, const DocumentKey& advanceInvoice) {
     if (!order) return {};
 
     Text lines;
-    const Query payments(host, table::ZALICZK, byKey(*order));
+    const NeededQuery payments(host, table::ZALICZK, byKey(*order));
     for (const Record& payment : payments.fromHere()) {
         if (invoiceOf(payment) != advanceInvoice) lines += "#   " + advanceLine(payment);
     }

@@ -1,3 +1,4 @@
+#include "common/document_query.h"
 #include "common/envelope.h"
 #include "invoice/runs/subscriptions/subscriptions.h"
 #include "platform/guards.h"
@@ -13,7 +14,7 @@ void DRUKUJABONAMENTKOPERTY(Host& host, const std::vector<Text>& contractors) {
     printEnvelopes(host, "Wydruk kopert", [&](const std::function<void()>& printEnvelope) {
         for (const Text& shortName : contractors) {
             const Query contractor(host, table::KLIENT, {NAZWA_SKR.is(shortName)});
-            if (contractor.ran()) printEnvelope();
+            if (ranForBatch(contractor, table::KLIENT, "contractor " + shortName.trimmed())) printEnvelope();
         }
     });
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/document_query.h"
 #include "invoice/runs/batch.h"
 #include "invoice/runs/subscriptions/subscriptions.h"
 #include "platform/guards.h"
@@ -44,7 +45,7 @@ SubscriptionInvoice SubscriptionInvoice::read(const Input& row) {
 void PRZEKAZDOWYSLANIA_ABONAMENTFAKTURY(Host& host, const SubscriptionInvoices& invoices) {
     for (const SubscriptionInvoice& invoice : invoices) {
         const Query document(host, table::OBROTYD, byKey(invoice.key));
-        if (document.found()) markToBeSent(document);
+        if (ranForBatch(document, table::OBROTYD, invoice.key) && document.found()) markToBeSent(document);
     }
 }
 

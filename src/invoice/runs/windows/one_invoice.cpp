@@ -46,7 +46,7 @@ void addInvoiceRows(OptionWindow& window, const Record& document) {
     window.addTransferForm();
     window.addQrCode();
     if (signsInvoices(host)) {
-        window.addReceiver(lookUpBuyer(host, document[NAZWA_SKR]).value_or(Buyer()).receivingPerson);
+        window.addReceiver(lookUpBuyer(host, document[NAZWA_SKR]).receivingPerson);
         window.addIssuer(200);
     }
     window.addAllCopiesAtOnce();

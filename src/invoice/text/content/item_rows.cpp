@@ -1,10 +1,10 @@
 #include "invoice/text/content/item_rows.h"
 
 #include "common/annotations.h"
+#include "common/document_query.h"
 #include "common/line_versions.h"
 #include "common/lookups.h"
 #include "invoice/text/content/item_columns.h"
-#include "platform/guards.h"
 
 namespace selvane::textmode {
 namespace {
@@ -25,7 +25,7 @@ public:
     void fill(int table, LineVersion version) {
         table_.Tabela(table);
         int number = 0;
-        const Query lines(host_, table::OBROTYT, byKey(document_.record.key()));
+        const NeededQuery lines(host_, table::OBROTYT, byKey(document_.record.key()));
         for (const Record& line : lines.fromHere()) {
             const LineValues values = lineValues(line, version);
             if (!admits(line, values)) continue;

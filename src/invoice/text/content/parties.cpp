@@ -1,3 +1,4 @@
+#include "common/document_query.h"
 #include "common/parties/party_texts.h"
 #include "invoice/text/content/invoice_content.h"
 #include "invoice/text/content/sales_document.h"
@@ -67,7 +68,7 @@ Text placeThenStreet(const Text& place, const Text& street) {
 }
 
 /// Looks a contractor up, and tells the printer library whom the printout is for.
-Query addressee(Host& host, const Text& shortName) {
+NeededQuery addressee(Host& host, const Text& shortName) {
     host.printer.PROPONOWANYKONTRAHENTWYDRUKU(shortName);
     return {host, table::KLIENT, {NAZWA_SKR.is(shortName)}};
 }
@@ -117,8 +118,7 @@ void TrescFaktury::FirmaJakoKontrahentRR(Host& host, const Text& title, int tran
 void TrescFaktury::Kontrahent(Host& host, const ContractorParty& buyer) {
     BlockWriter block(host, aKontrahent, buyer.title);
     const Text& key = buyer.shortName;
-    const Query contractor = addressee(host, key);
-    if (!contractor.ran()) return block.line(key);
+    const NeededQuery contractor = addressee(host, key);
 
     block.line(host.KONTRAHENT.nazwa(key));
     block.optionalLine(placeThenStreet(host.KONTRAHENT.kodIMiejscowosc(key), host.KONTRAHENT.ulica(key)));
@@ -128,7 +128,7 @@ void TrescFaktury::Kontrahent(Host& host, const ContractorParty& buyer) {
 }
 
 void TrescFaktury::KontrahentOdbiorca(Host& host, const ContractorParty& buyer) {
-    const Query contractor = addressee(host, buyer.shortName);
+    const NeededQuery contractor = addressee(host, buyer.shortName);
     if (contractor[O_NAZWA].blank()) {
         aKontrahentOdbiorca.title = "";
         aKontrahentOdbiorca.lines.emplace_back();
@@ -143,8 +143,7 @@ void TrescFaktury::KontrahentOdbiorca(Host& host, const ContractorParty& buyer) 
 void TrescFaktury::KontrahentJakoFirmaRR(Host& host, const ContractorParty& farmer) {
     BlockWriter block(host, aFirma, farmer.title);
     const Text& key = farmer.shortName;
-    const Query contractor = addressee(host, key);
-    if (!contractor.ran()) return block.line(key);
+    const NeededQuery contractor = addressee(host, key);
 
     block.line(host.KONTRAHENT.nazwa(key));
     block.line(joinFilled({host.KONTRAHENT.kodIMiejscowosc(key), host.KONTRAHENT.ulica(key)}, ", "));

@@ -1,6 +1,6 @@
 #include "invoice/text/content/sales_document.h"
 
-#include "platform/guards.h"
+#include "common/document_query.h"
 
 namespace selvane::textmode {
 namespace {
@@ -21,9 +21,8 @@ Text correctedMonth(Host& host, Date day) {
 
 void readCorrected(SalesDocument& correction) {
     Host& host = correction.host();
-    const Query query(host, table::OBROTYD, byKey(correction.record.correctedKey()));
-    // When the table cannot be asked, the correction's own dates stand in.
-    const Record& dated = query.ran() ? static_cast<const Record&>(query) : correction.record;
+    const NeededQuery query(host, table::OBROTYD, byKey(correction.record.correctedKey()));
+    const Record& dated = query;
     const bool byMonth = correction.kind.standalone && host[DrukarkaDataFA];
     correction.corrected = {
         .number = query.found() ? host.FUNKCJEMAGAZYNU.NumerFaktury().trimmed() : Text(),

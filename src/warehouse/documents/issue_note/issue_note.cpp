@@ -1,6 +1,6 @@
 #include "warehouse/documents/issue_note/issue_note.h"
 
-#include "platform/guards.h"
+#include "common/document_query.h"
 #include "warehouse/documents/shared/vat_table.h"
 
 namespace selvane::warehouse_documents {
@@ -9,7 +9,7 @@ namespace {
 BankAccount accountOf(const Record& document) {
     const Text number = document[KONTO].trimmed();
     if (number.empty()) return {};
-    const Query account(document.host(), table::KONTAB, {KONTO.is(number)});
+    const NeededQuery account(document.host(), table::KONTAB, {KONTO.is(number)});
     return {number, account[BANK].trimmed(), account[SWIFT].trimmed()};
 }
 
@@ -22,10 +22,10 @@ Date deliveryOf(const Record& document) {
     return document[DATA_DOST].empty() ? document[DATA_DOK] : document[DATA_DOST];
 }
 
-/// When the corrected document cannot be found, the correction's own dates stand in for it.
+/// When the corrected document is not found, the correction's own dates stand in for it.
 void readCorrected(IssueNote& note) {
     const Record& own = note.document;
-    const Query corrected(note.host(), table::OBROTYD, byKey(own.correctedKey()));
+    const NeededQuery corrected(note.host(), table::OBROTYD, byKey(own.correctedKey()));
     const bool found = corrected.found();
     note.vatDate = found ? corrected[DATA_DOK] : own[DATA_FAKT];
     note.correctedSale = found ? saleOf(corrected) : Sale{.date = own[DATA_FAKT]};
@@ -92,7 +92,7 @@ PricedLine IssueNote::priceOf(const Line& line) const {
 
 double IssueNote::weightOf(const Line& line) const {
     if (!host()[lDrukujLacznaWageNaWZ] && !host()[WZWAGA]) return 0;
-    const Query goods(host(), table::TOWAR, {MAGAZYN.is(line.warehouse), INDEX.is(line.index)});
+    const NeededQuery goods(host(), table::TOWAR, {MAGAZYN.is(line.warehouse), INDEX.is(line.index)});
     return ZAOKRAGLIJ(line.quantity * goods[WAGA], 3);
 }
 

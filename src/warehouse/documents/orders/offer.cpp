@@ -51,10 +51,13 @@ void DRUKUJMOFERTE(Host& host, const DocumentKey& key) {
     if (!canQueryDocument(host, offers.headers, key)) return;
     const SelectionGuard selection(host);
     host.application.kopiuj();
-    printRun(host, {.name = "Oferta " + USUNDZIWNEZNAKI(host.FUNKCJEMAGAZYNU.PelenNumer(key))}, [&](Page& page) {
-        const Query offer(host, offers.headers, byKey(key));
-        const Terms terms = Terms::read(offer, key, offers);
-        printTerms(page, terms, headerOf(offer, terms), closingOf(terms));
+    const Text number = host.FUNKCJEMAGAZYNU.PelenNumer(key);
+    printsUnlessUnqueried(host, number, [&] {
+        printRun(host, {.name = "Oferta " + USUNDZIWNEZNAKI(number)}, [&](Page& page) {
+            const NeededQuery offer(host, offers.headers, byKey(key));
+            const Terms terms = Terms::read(offer, key, offers);
+            printTerms(page, terms, headerOf(offer, terms), closingOf(terms));
+        });
     });
 }
 

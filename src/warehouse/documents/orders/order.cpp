@@ -19,7 +19,7 @@ constexpr TermsKind orders{.headers = table::ZAMOWD,
 
 double advancesPaid(Host& host, const DocumentKey& key) {
     double sum = 0;
-    const Query advances(host, table::ZALICZK, byKey(key));
+    const NeededQuery advances(host, table::ZALICZK, byKey(key));
     for (const Record& advance : advances.fromHere()) sum += advance[ZALICZKA];
     return sum;
 }
@@ -97,12 +97,15 @@ void DRUKUJMZAMOWIENIE(Host& host, const DocumentKey& key) {
     if (!host.translator.TXTSELECTLANGUAGE()) return;
     const SelectionGuard selection(host);
     const Translation translation(host);
-    const double advances = advancesPaid(host, key);
-    host.application.kopiuj();
-    printRun(host, {.name = "Zamówienie " + USUNDZIWNEZNAKI(host.FUNKCJEMAGAZYNU.PelenNumer(key))}, [&](Page& page) {
-        const Query order(host, orders.headers, byKey(key));
-        const Terms terms = Terms::read(order, key, orders);
-        printTerms(page, terms, headerOf(order, key, terms), closingOf(host, terms, advances));
+    const Text number = host.FUNKCJEMAGAZYNU.PelenNumer(key);
+    printsUnlessUnqueried(host, number, [&] {
+        const double advances = advancesPaid(host, key);
+        host.application.kopiuj();
+        printRun(host, {.name = "Zamówienie " + USUNDZIWNEZNAKI(number)}, [&](Page& page) {
+            const NeededQuery order(host, orders.headers, byKey(key));
+            const Terms terms = Terms::read(order, key, orders);
+            printTerms(page, terms, headerOf(order, key, terms), closingOf(host, terms, advances));
+        });
     });
 }
 

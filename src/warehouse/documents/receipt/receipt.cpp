@@ -1,6 +1,6 @@
 #include "warehouse/documents/receipt/receipt.h"
 
-#include "platform/guards.h"
+#include "common/document_query.h"
 #include "warehouse/documents/shared/vat_table.h"
 
 namespace selvane::warehouse_documents {
@@ -8,8 +8,7 @@ namespace {
 
 void readCorrected(Receipt& receipt) {
     Host& host = receipt.host();
-    const Query corrected(host, table::OBROTYD, byKey(receipt.document.correctedKey()));
-    if (!corrected.ran()) return;
+    const NeededQuery corrected(host, table::OBROTYD, byKey(receipt.document.correctedKey()));
     receipt.vatDate = corrected[DATA_DOK];
     receipt.correctedInvoice = host.FUNKCJEMAGAZYNU.NumerFaktury().trimmed();
     receipt.correctedInvoiceDate = host.DTOCDRUK(corrected[DATA_FAKT]);

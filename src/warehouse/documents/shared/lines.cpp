@@ -1,6 +1,6 @@
 #include "warehouse/documents/shared/lines.h"
 
-#include "platform/guards.h"
+#include "common/document_query.h"
 
 namespace selvane::warehouse_documents {
 namespace {
@@ -12,7 +12,7 @@ Line readLine(const Record& record, LineVersion version, Text note) {
 Listing readListing(Host& host, const DocumentKey& key, LineVersion version, LineFilter filter) {
     FunkcjeMagazynu& current = host.FUNKCJEMAGAZYNU;
     Listing listing{version};
-    const Query records(host, table::OBROTYT, byKey(key));
+    const NeededQuery records(host, table::OBROTYT, byKey(key));
     for (const Record& record : records.fromHere()) {
         if (!filter.all && !isChanged(record, filter.changes)) continue;
         Text note = version == LineVersion::Before ? current.OPIS_RZ() : current.OPIS();
@@ -26,7 +26,7 @@ Listing readListing(Host& host, const DocumentKey& key, LineVersion version, Lin
 
 std::vector<Line> readLines(Host& host, Name table, const DocumentKey& key) {
     std::vector<Line> lines;
-    const Query records(host, table, byKey(key));
+    const NeededQuery records(host, table, byKey(key));
     for (const Record& record : records.fromHere()) lines.push_back(readLine(record, LineVersion::Plain, record[OPIS]));
     return lines;
 }

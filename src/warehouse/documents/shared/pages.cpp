@@ -1,5 +1,6 @@
 #include "warehouse/documents/shared/pages.h"
 
+#include "common/document_query.h"
 #include "layout/print_run.h"
 #include "layout/signature.h"
 #include "platform/guards.h"
@@ -9,9 +10,11 @@ namespace selvane::warehouse_documents {
 void printCurrentDocument(Host& host, const std::function<void(Page&, const Record&)>& drawPass) {
     const Area document = Area::selected(host);
     const AreaGuard guard(host);
-    printRun(host, {.name = host.FUNKCJEMAGAZYNU.NumerDokumentu().trimmed()}, [&](Page& page) {
-        document.select();
-        drawPass(page, document);
+    printsUnlessUnqueried(host, host.FUNKCJEMAGAZYNU.PelenNumer(document.key()), [&] {
+        printRun(host, {.name = host.FUNKCJEMAGAZYNU.NumerDokumentu().trimmed()}, [&](Page& page) {
+            document.select();
+            drawPass(page, document);
+        });
     });
 }
 
