@@ -22,19 +22,34 @@ std::optional<int> bound(const Text& text, int whenOpen) {
     return page;
 }
 
+/// Pages are counted from 1.
 std::optional<PageRange> parseItem(const Text& item) {
     const std::vector<Text> bounds = item.split("-");
     if (item.blank() || bounds.size() > 2) return std::nullopt;
     const std::optional<int> first = bound(bounds.front(), 1);
     const std::optional<int> last = bound(bounds.back(), std::numeric_limits<int>::max());
-    if (!first || !last || *first > *last) return std::nullopt;
+    if (!first || !last || *first < 1 || *first > *last) return std::nullopt;
     return PageRange{*first, *last};
 }
 
-void checkPageList(const Text& pages) {
-    for (const Text& item : pages.split(",")) {
-        if (!item.blank() && !parseItem(item)) throw Error("\"" + excerpt(pages.utf8()) + "\" is not a list of pages");
+/// Whether a range takes in a page of the parity wanted, when only odd or only even pages are.
+bool holdsParity(const PageRange& range, const PrinterChoice& choice) {
+    return choice.evenPages == choice.oddPages || range.first < range.last ||
+           (range.first % 2 == 0) == choice.evenPages;
+}
+
+/// A list that selects no page ("0", ",,,", "2" of the odd pages) would print nothing: it is refused as one that is
+/// not a list.
+void checkPageList(const PrinterChoice& choice) {
+    if (choice.pages.blank()) return;
+    bool selects = false;
+    for (const Text& item : choice.pages.split(",")) {
+        if (item.blank()) continue;
+        const std::optional<PageRange> range = parseItem(item);
+        if (!range) throw Error("\"" + excerpt(choice.pages.utf8()) + "\" is not a list of pages");
+        selects = selects || holdsParity(*range, choice);
     }
+    if (!selects) throw Error("\"" + excerpt(choice.pages.utf8()) + "\" selects no page");
 }
 
 bool parityWanted(Host& host, int page) {
@@ -58,7 +73,7 @@ bool itemTakesPage(const Text& item, int page) {
 }
 
 void storePageSelection(Host& host, const PrinterChoice& choice) {
-    checkPageList(choice.pages);
+    checkPageList(choice);
     const bool all = choice.pages.blank() && choice.evenPages == choice.oddPages;
     host.set(DrukarkaWszystkie, all);
     // Odd or even pages are picked from those that the list takes in, so they need a list.

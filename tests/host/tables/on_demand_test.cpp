@@ -813,7 +813,7 @@ public:
     std::string addMemo(const Text& /*text*/) override { return {}; }
     bool lock(int /*record*/, std::string& /*bytes*/) override { return false; }
     void unlock(int /*record*/) noexcept override {}
-    void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
+    void write(int /*record*/, std::span<const db::CellChange> /*changes*/) override {}
 
     db::HeldRecord record(int record) const override {
         ++readOne;
