@@ -248,7 +248,7 @@ void flushNames(const fs::path& folder) {
 
 }  // namespace
 
-HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)) {
+HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)), kind_(kind) {
     std::error_code failure;
     if (!folder_.empty()) fs::create_directories(folder_, failure);
     if (failure) cannotWrite(folder_, failure.value());
@@ -265,8 +265,15 @@ HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)
     }
 }
 
+/// A folder takes the place of a folder or a link alone: a file of that name is the user's, as a folder where a file
+/// goes is, which a rename refuses to replace.
 fs::path HiddenEntry::publish(const std::string& name) {
     fs::path target = folder_ / name;
+    struct stat status {};
+    if (kind_ == Kind::Folder && ::lstat(target.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) &&
+        !S_ISLNK(status.st_mode)) {
+        cannotWrite(target, ENOTDIR);
+    }
     Replacement(hidden_, target).run();
     hidden_.clear();
     flushNames(folder_);

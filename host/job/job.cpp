@@ -79,8 +79,8 @@ void requireEachPositionOnce(const json& patch, const std::string& path) {
     for (const auto& member : patch.items()) {
         const auto [earlier, fresh] = given.emplace(positionOf(member.key()), member.key());
         if (fresh) continue;
-        throw Error(placeOf(path, member.key()) + ": the position is given twice (" + earlier->second + " and " +
-                    member.key() + " are one position)");
+        throw Error((path.empty() ? "" : path + ": ") + "position " + std::to_string(earlier->first) +
+                    " is given twice, as " + earlier->second + " and " + member.key());
     }
 }
 

@@ -79,8 +79,10 @@ Value JobValues::readSparseArray(const Node& form) {
         const std::size_t position = positionOf(key);
         if (position == 0 || position > elements.size()) element.reject("not a position in the array");
         const auto [earlier, fresh] = given.emplace(position, key);
-        if (!fresh)
-            element.reject("the position is given twice (" + earlier->second + " and " + key + " are one position)");
+        if (!fresh) {
+            form.reject("position " + std::to_string(position) + " is given twice, as " + earlier->second + " and " +
+                        key);
+        }
         elements[position - 1] = read(element);
     }
     return Value::arrayOf(std::move(elements));

@@ -22,24 +22,24 @@ std::optional<int> bound(const Text& text, int whenOpen) {
     return page;
 }
 
-/// Pages are counted from 1.
 std::optional<PageRange> parseItem(const Text& item) {
     const std::vector<Text> bounds = item.split("-");
     if (item.blank() || bounds.size() > 2) return std::nullopt;
     const std::optional<int> first = bound(bounds.front(), 1);
     const std::optional<int> last = bound(bounds.back(), std::numeric_limits<int>::max());
-    if (!first || !last || *first < 1 || *first > *last) return std::nullopt;
+    if (!first || !last || *first > *last) return std::nullopt;
     return PageRange{*first, *last};
 }
 
-/// Whether a range takes in a page of the parity wanted, when only odd or only even pages are.
-bool holdsParity(const PageRange& range, const PrinterChoice& choice) {
-    return choice.evenPages == choice.oddPages || range.first < range.last ||
-           (range.first % 2 == 0) == choice.evenPages;
+/// Whether a range takes in a page, counted from 1, of the parity wanted when only odd or only even pages are.
+bool selectsAPage(const PageRange& range, const PrinterChoice& choice) {
+    const int first = std::max(range.first, 1);
+    if (range.last < first) return false;
+    return choice.evenPages == choice.oddPages || first < range.last || (first % 2 == 0) == choice.evenPages;
 }
 
-/// A list that selects no page ("0", ",,,", "2" of the odd pages) would print nothing: it is refused as one that is
-/// not a list.
+/// A list that selects no page ("0", ",,,", "2" of the odd pages) would print nothing without a word, as a malformed
+/// one would.
 void checkPageList(const PrinterChoice& choice) {
     if (choice.pages.blank()) return;
     bool selects = false;
@@ -47,7 +47,7 @@ void checkPageList(const PrinterChoice& choice) {
         if (item.blank()) continue;
         const std::optional<PageRange> range = parseItem(item);
         if (!range) throw Error("\"" + excerpt(choice.pages.utf8()) + "\" is not a list of pages");
-        selects = selects || holdsParity(*range, choice);
+        selects = selects || selectsAPage(*range, choice);
     }
     if (!selects) throw Error("\"" + excerpt(choice.pages.utf8()) + "\" selects no page");
 }

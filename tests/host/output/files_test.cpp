@@ -125,6 +125,24 @@ TEST(OutputFiles, AnUnusableFolderIsNamedInTheError) {
                 ThrowsMessage<Error>("cannot write to " + folder.string() + ": Not a directory"));
 }
 
+/// A folder of pages never takes the place of the user's file, as a file never takes that of a folder.
+TEST(OutputFiles, APrintoutNeverReplacesWhatIsOfAnotherKind) {
+    for (const auto& [format, name] : {std::pair{OutputFormat::Png, "a.png"}, {OutputFormat::Pdf, "a.pdf"}}) {
+        const TemporaryFolder folder;
+        if (format == OutputFormat::Png) {
+            folder.write(name, "the user's");
+        } else {
+            folder.write(std::string(name) + "/kept", "the user's");
+        }
+        const std::vector<std::string> before = folder.files();
+        FileOutput output({.folder = folder.path(), .format = format});
+        EXPECT_THAT([&] { print(output, "a", {sheetSaying("x")}); },
+                    ThrowsMessage<Error>(HasSubstr("cannot write to " + (folder / name).string() + ": ")))
+            << name;
+        EXPECT_EQ(folder.files(), before) << name;
+    }
+}
+
 TEST(OutputFiles, AFullDiskIsAnErrorAndKeepsTheEarlierFile) {
     for (const auto format : allFormats) {
         const TemporaryFolder folder;
