@@ -161,15 +161,17 @@ void Table::put(int record, int column, const Value& value) {
     const Column& field = schema_[column];
     const std::string cell = cellFor(record, column, value);
     if (inFile(record)) {
-        heldChanges_[record].push_back({field.offset, cell});
-        if (column != heldColumn_) writeHeld(record, column);
+        std::vector<CellChange>& changes = heldChanges_[record];
+        changes.push_back({field.offset, cell});
+        // A failure is of the field whose change was held, which the write begins with.
+        if (column != heldColumn_) writeHeld(record, changes.size() > 1 ? heldColumn_ : column);
     } else if (field.type == ColumnType::Memo) {
         heldMemos_[{record, column}] = value.text();
     }
     adopt(record, std::string(bytesOf(record).bytes()).replace(field.offset, field.width, cell));
 }
 
-/// `column` is the one whose change ends what is kept, for the error.
+/// `column` is the field that an error names.
 void Table::writeHeld(int record, int column) {
     const auto held = heldChanges_.find(record);
     if (held == heldChanges_.end()) return;
