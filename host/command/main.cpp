@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <iostream>
+#include <string>
+#include <utility>
 
 #include "host/command/commands.h"
 #include "host/command/stop_signals.h"
@@ -13,11 +15,20 @@
 namespace selvane::standin {
 namespace {
 
+/// An empty name would be taken for none: the run would print elsewhere than asked, without a word.
+CLI::Validator naming(std::string what) {
+    return CLI::Validator([what = std::move(what)](
+                              const std::string& name) { return name.empty() ? "expected the name of " + what : ""; },
+                          "");
+}
+
 void addOutputOptions(CLI::App& command, std::filesystem::path& out, OutputFormat& format) {
     const auto setFormat = [&format](const std::string& name) {
         format = name == "png" ? OutputFormat::Png : name == "dump" ? OutputFormat::Dump : OutputFormat::Pdf;
     };
-    command.add_option("--out", out, "The folder for the output (default: out)")->type_name("DIR");
+    command.add_option("--out", out, "The folder for the output (default: out)")
+        ->type_name("DIR")
+        ->check(naming("a folder"));
     command.add_option_function<std::string>("--to", setFormat, "The format (default: pdf)")
         ->check(CLI::IsMember({"pdf", "png", "dump"}));
 }
@@ -25,14 +36,14 @@ void addOutputOptions(CLI::App& command, std::filesystem::path& out, OutputForma
 CLI::App* addPrint(CLI::App& app, PrintRequest& request) {
     CLI::App* print = app.add_subcommand("print", "Run one job file (see docs/jobs.md)");
     print->add_option("job", request.job, "The job file")->required()->type_name("JOB.json");
+    // Without a name the data would be the sample company's, the run one without a printer that writes a file.
     print->add_option("--data", request.data, "A folder of DBF or JSON tables (default: the sample company)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(naming("a folder"));
     addOutputOptions(*print, request.out, request.format);
-    // Without a name the run would be taken for one without a printer, and write a file instead.
-    const auto named = [](const std::string& name) { return name.empty() ? "expected the name of a printer" : ""; };
     print->add_option("--printer", request.printer, "Print on this CUPS printer")
         ->type_name("NAME")
-        ->check(CLI::Validator(named, ""));
+        ->check(naming("a printer"));
     // A second job file is named in a line of our own, rather than as an argument that was not expected.
     print->allow_extras();
     return print;

@@ -224,9 +224,31 @@ void closeWritten(int descriptor, const fs::path& folder) {
     if (::close(descriptor) != 0) cannotWrite(folder, errno);
 }
 
+/// Waits until the bytes written are on the disk, so that a file that takes a name after it is whole there too when
+/// the machine stops. What cannot be flushed (EINVAL: a file system that keeps nothing) has nothing to wait for.
+void flushBytes(int descriptor, const fs::path& folder) {
+    while (::fdatasync(descriptor) != 0) {
+        if (errno == EINVAL) return;
+        if (errno != EINTR) cannotWrite(folder, errno);
+    }
+}
+
+/// Waits until the names in the folder open as `descriptor` are on the disk.
+void flushNames(int descriptor, const fs::path& folder) {
+    if (::fsync(descriptor) != 0 && errno != EINVAL) cannotWrite(folder, errno);
+}
+
+void flushNames(const fs::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) cannotWrite(folder, errno);
+    const int reason = ::fsync(descriptor) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(descriptor);
+    if (reason != 0) cannotWrite(folder, reason);
+}
+
 }  // namespace
 
-HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)) {
+HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)), kind_(kind) {
     std::error_code failure;
     if (!folder_.empty()) fs::create_directories(folder_, failure);
     if (failure) cannotWrite(folder_, failure.value());
@@ -243,18 +265,29 @@ HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)
     }
 }
 
+/// A folder takes the place of a folder or a link alone: a file of that name is the user's, as a folder where a file
+/// goes is, which a rename refuses to replace.
 fs::path HiddenEntry::publish(const std::string& name) {
     fs::path target = folder_ / name;
+    struct stat status {};
+    if (kind_ == Kind::Folder && ::lstat(target.c_str(), &status) == 0 && !S_ISDIR(status.st_mode) &&
+        !S_ISLNK(status.st_mode)) {
+        cannotWrite(target, ENOTDIR);
+    }
     Replacement(hidden_, target).run();
     hidden_.clear();
+    flushNames(folder_);
     return target;
 }
 
 bool HiddenEntry::publishIfNew(const std::string& name) {
     const fs::path target = folder_ / name;
-    if (::link(hidden_.c_str(), target.c_str()) == 0) return true;
-    if (errno != EEXIST) cannotWrite(target, errno);
-    return false;
+    if (::link(hidden_.c_str(), target.c_str()) != 0) {
+        if (errno != EEXIST) cannotWrite(target, errno);
+        return false;
+    }
+    flushNames(folder_);
+    return true;
 }
 
 HiddenEntry::~HiddenEntry() {
@@ -275,8 +308,12 @@ void PendingFile::write(std::string_view bytes) {
     writeAll(descriptor_, bytes, entry_.folder());
 }
 
+/// The bytes are on the disk before the file takes its name, so that after a crash of the machine the name holds the
+/// earlier file or the whole new one, never an empty one.
 void PendingFile::close() {
-    if (descriptor_ >= 0) closeWritten(std::exchange(descriptor_, -1), entry_.folder());
+    if (descriptor_ < 0) return;
+    flushBytes(descriptor_, entry_.folder());
+    closeWritten(std::exchange(descriptor_, -1), entry_.folder());
 }
 
 fs::path PendingFile::publish(const std::string& name) {
@@ -297,6 +334,7 @@ void PendingPages::add(std::string_view bytes) {
     if (page < 0) cannotWrite(entry_.folder(), errno);
     try {
         writeAll(page, bytes, entry_.folder());
+        flushBytes(page, entry_.folder());
     } catch (...) {
         ::close(page);
         throw;
@@ -315,6 +353,8 @@ std::vector<fs::path> PendingPages::publish(const std::string& stem, const std::
         if (::renameat(folder, std::to_string(number).c_str(), folder, name.c_str()) != 0) cannotWrite(target, errno);
         pages.push_back(target / name);
     }
+    // The pages have their names on the disk before the folder takes its own.
+    flushNames(entry_.descriptor(), target);
     entry_.publish(stem + extension);
     return pages;
 }

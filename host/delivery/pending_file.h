@@ -26,7 +26,8 @@ public:
     /// Open on the entry, and holding its lock.
     int descriptor() const { return descriptor_; }
     /// Gives the entry the name `name` in its folder, in place of whatever had it; a link is replaced, not followed.
-    /// A folder that had the name stays whole under it until the entry takes its place. The path.
+    /// A folder that had the name stays whole under it until the entry takes its place. A folder never takes the name
+    /// of a file, nor a file that of a folder. The path.
     std::filesystem::path publish(const std::string& name);
     /// Gives a file the name `name` as well, unless that is in use: then false, and the entry still pending.
     bool publishIfNew(const std::string& name);
@@ -34,6 +35,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path hidden_;
+    Kind kind_;
     int descriptor_ = -1;
 };
 

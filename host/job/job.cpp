@@ -1,6 +1,7 @@
 #include "host/job/job.h"
 
 #include <cerrno>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <vector>
@@ -68,11 +69,32 @@ bool namesPositions(const json& object) {
     return !object.empty();
 }
 
-void merge(json& base, const json& patch) {
+std::string placeOf(const std::string& path, const std::string& key) {
+    return path.empty() ? excerpt(key) : path + "." + excerpt(key);
+}
+
+/// "1" and "01" are one position, which one of them would take without a word.
+void requireEachPositionOnce(const json& patch, const std::string& path) {
+    std::map<std::size_t, std::string> given;
+    for (const auto& member : patch.items()) {
+        const auto [earlier, fresh] = given.emplace(positionOf(member.key()), member.key());
+        if (fresh) continue;
+        throw Error((path.empty() ? "" : path + ": ") + "position " + std::to_string(earlier->first) +
+                    " is given twice, as " + earlier->second + " and " + member.key());
+    }
+}
+
+/// `path` names the place of `patch` in the job, as a `Node` names it.
+void merge(json& base, const json& patch, const std::string& path = "") {
     if (patch.is_object() && base.is_array() && namesPositions(patch)) {
-        for (const auto& member : patch.items()) merge(base[positionOf(member.key()) - 1], member.value());
+        requireEachPositionOnce(patch, path);
+        for (const auto& member : patch.items()) {
+            merge(base[positionOf(member.key()) - 1], member.value(), placeOf(path, member.key()));
+        }
     } else if (patch.is_object() && base.is_object() && !isForm(patch)) {
-        for (const auto& member : patch.items()) merge(memberNamed(base, member.key()), member.value());
+        for (const auto& member : patch.items()) {
+            merge(memberNamed(base, member.key()), member.value(), placeOf(path, member.key()));
+        }
     } else if (patch.is_array() && base.contains("fields")) {
         base["rows"] = patch;
     } else {

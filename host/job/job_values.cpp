@@ -1,6 +1,8 @@
 #include "host/job/job_values.h"
 
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "host/job/job.h"
 
@@ -70,10 +72,17 @@ Value JobValues::readSparseArray(const Node& form) {
     if (size < 0 || size > longestArray) form["$array"].reject("not a possible length");
     Value::Array elements;
     for (int i = 0; i < size; ++i) elements.push_back(read(form["fill"]));
+    // "1" and "01" are one position, which one of them would take without a word.
+    std::map<std::size_t, std::string> given;
     for (const auto& [key, element] : form.members()) {
         if (key == "$array" || key == "fill") continue;
         const std::size_t position = positionOf(key);
         if (position == 0 || position > elements.size()) element.reject("not a position in the array");
+        const auto [earlier, fresh] = given.emplace(position, key);
+        if (!fresh) {
+            form.reject("position " + std::to_string(position) + " is given twice, as " + earlier->second + " and " +
+                        key);
+        }
         elements[position - 1] = read(element);
     }
     return Value::arrayOf(std::move(elements));

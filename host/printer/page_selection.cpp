@@ -31,10 +31,25 @@ std::optional<PageRange> parseItem(const Text& item) {
     return PageRange{*first, *last};
 }
 
-void checkPageList(const Text& pages) {
-    for (const Text& item : pages.split(",")) {
-        if (!item.blank() && !parseItem(item)) throw Error("\"" + excerpt(pages.utf8()) + "\" is not a list of pages");
+/// Whether a range takes in a page, counted from 1, of the parity wanted when only odd or only even pages are.
+bool selectsAPage(const PageRange& range, const PrinterChoice& choice) {
+    const int first = std::max(range.first, 1);
+    if (range.last < first) return false;
+    return choice.evenPages == choice.oddPages || first < range.last || (first % 2 == 0) == choice.evenPages;
+}
+
+/// A list that selects no page ("0", ",,,", "2" of the odd pages) would print nothing without a word, as a malformed
+/// one would.
+void checkPageList(const PrinterChoice& choice) {
+    if (choice.pages.blank()) return;
+    bool selects = false;
+    for (const Text& item : choice.pages.split(",")) {
+        if (item.blank()) continue;
+        const std::optional<PageRange> range = parseItem(item);
+        if (!range) throw Error("\"" + excerpt(choice.pages.utf8()) + "\" is not a list of pages");
+        selects = selects || selectsAPage(*range, choice);
     }
+    if (!selects) throw Error("\"" + excerpt(choice.pages.utf8()) + "\" selects no page");
 }
 
 bool parityWanted(Host& host, int page) {
@@ -58,7 +73,7 @@ bool itemTakesPage(const Text& item, int page) {
 }
 
 void storePageSelection(Host& host, const PrinterChoice& choice) {
-    checkPageList(choice.pages);
+    checkPageList(choice);
     const bool all = choice.pages.blank() && choice.evenPages == choice.oddPages;
     host.set(DrukarkaWszystkie, all);
     // Odd or even pages are picked from those that the list takes in, so they need a list.

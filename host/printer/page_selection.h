@@ -10,7 +10,8 @@ namespace selvane::standin::lumbrant {
 /// Whether an item of a page list ("3", "2-5", "4-", "-2") takes in a page. A malformed item takes in none.
 bool itemTakesPage(const Text& item, int page);
 
-/// Throws Error for a malformed page list, which would otherwise print nothing without a word.
+/// Throws Error for a malformed page list, or one that selects no page, which would otherwise print nothing without a
+/// word.
 void storePageSelection(Host& host, const PrinterChoice& choice);
 
 /// Turns `DrukarkaPisz` on or off for the page that carries this number.

@@ -1,5 +1,6 @@
 #include "host/session/json_reader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <utility>
@@ -18,8 +19,8 @@ using nlohmann::json;
 /// their time.
 class Builder {
 public:
-    explicit Builder(JsonLimits limits, const StreamedArrays* streamed = nullptr)
-        : limits_(limits), streamed_(streamed) {}
+    Builder(std::string_view text, JsonLimits limits, const StreamedArrays* streamed = nullptr)
+        : text_(text), limits_(limits), streamed_(streamed) {}
 
     json take() { return std::move(root_); }
 
@@ -47,8 +48,13 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const json::exception& error) {
-        throw error;
+    /// The parser tells of a number too large for a double without saying where it stands, as it says of the others.
+    bool parse_error(std::size_t position, const std::string& /*token*/, const json::exception& error) {
+        constexpr int numberOverflow = 406;
+        if (error.id != numberOverflow) throw error;
+        const std::string message = error.what();
+        throw Error(placeOfValue() + ": parse error at " + lineAndColumn(position) + ": " +
+                    message.substr(message.find("] ") + 2));
     }
 
 private:
@@ -122,19 +128,36 @@ private:
     }
 
     /// Of the value that the key just read names.
-    std::string placeOfNext() const {
+    std::string placeOfNext() const { return placeOf(0); }
+    /// Of a value that is being read, and not yet added.
+    std::string placeOfValue() const {
+        const std::string path = placeOf(!open_.empty() && open_.back().value->is_array() ? 1 : 0);
+        return path.empty() ? "the value" : path;
+    }
+
+    /// `ahead` counts the elements of the innermost array that are still to be added.
+    std::string placeOf(std::size_t ahead) const {
         std::string path;
         for (const Open& each : open_) {
             if (each.value->is_object()) {
                 const std::string shown = excerpt(*each.key);
                 path = path.empty() ? shown : path + "." + shown;
             } else {
-                path += "[" + std::to_string(each.elements) + "]";
+                path += "[" + std::to_string(each.elements + (&each == &open_.back() ? ahead : 0)) + "]";
             }
         }
         return path;
     }
 
+    /// As the parser gives them in its other errors: "line 2, column 11", counting the bytes read of the line.
+    std::string lineAndColumn(std::size_t position) const {
+        const std::string_view read = text_.substr(0, std::min(position, text_.size()));
+        const std::size_t lineStart = read.rfind('\n') == std::string_view::npos ? 0 : read.rfind('\n') + 1;
+        return "line " + std::to_string(std::count(read.begin(), read.end(), '\n') + 1) + ", column " +
+               std::to_string(read.size() - lineStart);
+    }
+
+    std::string_view text_;
     JsonLimits limits_;
     const StreamedArrays* streamed_;
     json root_;
@@ -157,13 +180,13 @@ KeyGivenTwice::KeyGivenTwice(std::string place, std::string key, std::string fir
     : Error(messageOf(place, key, first)), place_(std::move(place)), key_(std::move(key)), first_(std::move(first)) {}
 
 json readJson(std::string_view text, JsonLimits limits) {
-    Builder builder(limits);
+    Builder builder(text, limits);
     json::sax_parse(text, &builder);
     return builder.take();
 }
 
 json readJson(std::string_view text, const StreamedArrays& streamed, JsonLimits limits) {
-    Builder builder(limits, &streamed);
+    Builder builder(text, limits, &streamed);
     json::sax_parse(text, &builder);
     return builder.take();
 }

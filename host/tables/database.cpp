@@ -19,10 +19,13 @@ using db::WorkArea;
 namespace {
 
 // A run locks a record of such a table to change its mail state, of which `SM_INFO` is the second half: a table
-// without it would be left with the first half changed.
-bool holdsMailStates(const Table& table) {
-    if (table.schema().find(SENDMAIL.name) == Schema::none) return false;
+// without it would be left with the first half changed. The state is written with its second half, so that a run
+// killed between the two leaves both as they were.
+bool holdsMailStates(Table& table) {
+    const int state = table.schema().find(SENDMAIL.name);
+    if (state == Schema::none) return false;
     table.columnOf(SM_INFO.name);
+    table.writeWithNext(state);
     return true;
 }
 
@@ -266,7 +269,7 @@ bool Database::RECLOCK(AreaNumber area) {
 }
 
 /// A table in memory has no file to lock, nor another run to keep out.
-void Database::holdMailStates(const Table& table) {
+void Database::holdMailStates(Table& table) {
     if (!holdsMailStates(table)) return;
     const std::filesystem::path* file = table.file();
     if (file != nullptr && !mailStates_.contains(*file)) lockMailStates(*file);
@@ -278,7 +281,7 @@ void Database::lockMailStates(const std::filesystem::path& file) {
 }
 
 void Database::RECUNLOCK(AreaNumber area) {
-    cursor(area).unlock();
+    cursor(area).release();
     if (releasedLocks_) releasedLocks_();
 }
 

@@ -118,7 +118,7 @@ private:
     db::WorkArea& cursor(AreaNumber area);
     OpenQuery& latestQuery();
     void close(AreaNumber area);
-    void holdMailStates(const db::Table& table);
+    void holdMailStates(db::Table& table);
     void lockMailStates(const std::filesystem::path& file);
 
     std::unique_ptr<db::Catalog> catalog_;

@@ -214,15 +214,25 @@ public:
 
     const std::filesystem::path* file() const override { return &path_; }
 
-    void write(int record, std::size_t offset, std::string_view bytes) override {
+    /// The record as the file held it under the lock, with the changes, from the first of them to the end of the last.
+    void write(int record, std::span<const CellChange> changes) override {
         check(false);  // bytes written beyond the end of a cut file would make it longer again, zeros before them
-        const std::string inFile = recoding_.toFile(bytes);
-        file_->write(offsetOf(record) + offset, inFile);
         const auto locked = lockedStored_.find(record);
-        if (!blocks_ || locked == lockedStored_.end()) return;
-        const std::string before = locked->second;
-        locked->second.replace(offset, inFile.size(), inFile);
-        blocks_->rewrite(static_cast<std::size_t>(record - 1), before, locked->second);
+        if (locked == lockedStored_.end()) throw Error("cannot write without the record's lock");
+        std::string after = locked->second;
+        std::size_t from = after.size();
+        std::size_t to = 0;
+        for (const CellChange& change : changes) {
+            const std::string inFile = recoding_.toFile(change.bytes);
+            after.replace(change.offset, inFile.size(), inFile);
+            from = std::min(from, change.offset);
+            to = std::max(to, change.offset + inFile.size());
+        }
+        if (from >= to) return;
+        file_->write(offsetOf(record) + from, std::string_view(after).substr(from, to - from));
+        file_->flush();
+        const std::string before = std::exchange(locked->second, std::move(after));
+        if (blocks_) blocks_->rewrite(static_cast<std::size_t>(record - 1), before, locked->second);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "host/tables/dbf_header.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "host/bytes/byte_order.h"
@@ -88,10 +89,23 @@ void requireRecordsAsCounted(const DbfHeader& header, std::size_t fileSize, std:
                 std::to_string(header.recordCount) + " records");
 }
 
+/// The low three bits of the first byte give the level of dBase: 7 is the one whose header and fields are laid out
+/// otherwise, and the others of its kind are read as another program wrote them.
+void requireReadableLevel(unsigned char version) {
+    constexpr unsigned char levelBits = 0x07;
+    constexpr unsigned char dBase7 = 0x04;
+    if ((version & levelBits) != dBase7) return;
+    char hex[8] = {};
+    std::snprintf(hex, sizeof hex, "0x%02X", version);
+    throw Error(std::string("a dBase 7 table (version byte ") + hex +
+                "), whose header is not read here: save it as a dBase III or IV table");
+}
+
 }  // namespace
 
 DbfHeader DbfHeader::parse(std::string_view file, std::size_t fileSize, std::string_view last) {
     require(file.size() > entrySize, "it is too short for a header");
+    requireReadableLevel(static_cast<unsigned char>(file[0]));
     DbfHeader header{.size = littleEndian<std::uint16_t>(file, 8),
                      .recordSize = littleEndian<std::uint16_t>(file, 10),
                      .recordCount = littleEndian<std::uint32_t>(file, 4),

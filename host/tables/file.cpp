@@ -74,6 +74,14 @@ void DataFile::write(std::size_t offset, std::string_view bytes) const {
     }
 }
 
+// A file system that keeps nothing on a disk (EINVAL) has nothing to wait for.
+void DataFile::flush() const {
+    while (::fdatasync(descriptor_) != 0) {
+        if (errno == EINVAL) return;
+        if (errno != EINTR) failTo("write to the file");
+    }
+}
+
 bool DataFile::tryLock(std::size_t offset, std::size_t count) const {
     if (setLock(descriptor_, F_WRLCK, offset, count)) return true;
     if (errno != EAGAIN && errno != EACCES) failTo("lock the record");

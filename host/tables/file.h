@@ -28,6 +28,8 @@ public:
     /// The same into `bytes`; returns how many were read.
     std::size_t readInto(std::size_t offset, std::span<char> bytes) const;
     void write(std::size_t offset, std::string_view bytes) const;
+    /// Waits until what was written is on the disk.
+    void flush() const;
 
     /// Does not wait. The lock belongs to this object, so it shuts out other objects of the same process too,
     /// and closing the file elsewhere does not lose it.

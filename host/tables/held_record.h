@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <string_view>
+
+#include "host/session/internal_fault.h"
 
 namespace selvane::standin::db {
 
 /// The bytes of a record where the one that gave them holds them, good until it may have put other bytes in their
 /// place. The giver counts such loads, and the record keeps the count that it was given at: `isCurrent` tells whether
-/// it still is, and `bytes` refuses one that is not where assertions are on. So the bytes are taken where they are
-/// used.
+/// it still is, and `bytes` refuses one that is not with an InternalFault. So the bytes are taken where they are used.
 class HeldRecord {
 public:
     HeldRecord() = default;
@@ -19,7 +19,7 @@ public:
 
     bool isCurrent() const { return *loads_ == at_; }
     std::string_view bytes() const {
-        assert(isCurrent() && "a record's bytes were used after their place had been read into again");
+        checkInternally(isCurrent(), "a record's bytes were used after their place had been read into again");
         return bytes_;
     }
 

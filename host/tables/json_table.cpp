@@ -21,7 +21,7 @@ public:
     std::string addMemo(const Text& /*text*/) override { return {}; }
     bool lock(int /*record*/, std::string& /*bytes*/) override { return true; }
     void unlock(int /*record*/) noexcept override {}
-    void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
+    void write(int /*record*/, std::span<const CellChange> /*changes*/) override {}
 };
 
 /// The parts of a definition; null for those that it leaves out. The rows of a file are not kept: each pass over them

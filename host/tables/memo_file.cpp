@@ -49,12 +49,33 @@ void MemoFile::readHeader() {
     }
     if (format_ == Format::Fpt) {
         blockSize_ = bigEndian<std::uint16_t>(slice(6, 2), 0);
-    } else {
-        const std::size_t size = format_ == Format::CountedDbt ? littleEndian<std::uint16_t>(slice(20, 2), 0) : 0;
+    } else if (format_ == Format::CountedDbt) {
+        const std::size_t size = littleEndian<std::uint16_t>(slice(20, 2), 0);
         blockSize_ = size != 0 ? size : standardBlockSize;
+    } else {
+        blockSize_ = markedBlockSize();
     }
     if (blockSize_ == 0) damaged("its blocks have no size");
     perStretch_ = std::max<std::size_t>(1, stretchBytes / blockSize_);
+}
+
+/// Most writers of such files leave bytes 20-21 zero, and blocks are then 512 bytes; some put the size of a block
+/// there, as the files of a dBase IV table have it, and others leave what happens to be in memory. A size that a block
+/// can have is taken where the file's length bears it out, up to the next free block that bytes 0-3 give; where that
+/// length bears out blocks of 512 bytes instead, the bytes meant nothing; where it bears out neither, the file cannot
+/// tell where its texts start, and is refused rather than give one record another's text.
+std::size_t MemoFile::markedBlockSize() const {
+    const std::size_t declared = littleEndian<std::uint16_t>(slice(20, 2), 0);
+    if (declared == 0 || declared % standardBlockSize != 0) return standardBlockSize;
+    const std::size_t next = littleEndian<std::uint32_t>(slice(0, 4), 0);
+    const auto endsInLastBlock = [&](std::size_t size) {
+        return next > 0 && size_ <= next * size && size_ > (next - 1) * size;
+    };
+    if (endsInLastBlock(declared)) return declared;
+    if (endsInLastBlock(standardBlockSize)) return standardBlockSize;
+    damaged("it gives its blocks " + std::to_string(declared) + " bytes, but its length (" + std::to_string(size_) +
+            " bytes) fits blocks neither of that size nor of " + std::to_string(standardBlockSize) +
+            " up to its next free block, " + std::to_string(next));
 }
 
 Text MemoFile::textAt(std::size_t block) const {

@@ -17,7 +17,8 @@ namespace selvane::standin::db {
 class MemoFile {
 public:
     enum class Format {
-        MarkedDbt,   ///< Blocks of 512 bytes; a text runs up to an end mark.
+        MarkedDbt,   ///< Blocks of 512 bytes, unless the header says and bears out otherwise; a text runs up to an end
+                     ///< mark.
         CountedDbt,  ///< The header gives the size of a block; a text follows its length.
         Fpt,         ///< Likewise, with big-endian numbers.
     };
@@ -32,6 +33,7 @@ public:
 
 private:
     void readHeader();
+    std::size_t markedBlockSize() const;
     /// Fewer bytes where the file ends.
     std::string bytesAt(std::size_t offset, std::size_t count) const;
     /// The same into `bytes`, whose memory a search uses again.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -113,15 +112,17 @@ private:
     mutable Fingerprints fingerprints_;
 };
 
-/// The thread that made a reader which only it may use: a call from another fails where assertions are on. A thread
-/// is told by a byte of its own, whose address costs less to take than the thread's number.
+/// The thread that made a reader which only it may use: a call from another is an InternalFault. A thread is told by a
+/// byte of its own, whose address costs less to take than the thread's number.
 class OwnThread {
 public:
-    void check() const { assert(&mark == owner_ && "records were walked from a thread other than their reader's"); }
+    void check() const {
+        checkInternally(&mark == owner_, "records were walked from a thread other than their reader's");
+    }
 
 private:
     static inline thread_local const char mark = 0;
-    [[maybe_unused]] const char* owner_ = &mark;  // unread where assertions are off
+    const char* owner_ = &mark;
 };
 
 /// The records of a file on disk as a job walks them, by the thread that made them alone. A walk through the file in

@@ -1,9 +1,10 @@
 #include "host/tables/squeeze.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <cstring>
+
+#include "host/session/internal_fault.h"
 
 namespace selvane::standin::db {
 namespace {
@@ -69,7 +70,7 @@ void unsqueeze(std::string_view squeezed, std::span<char> into) {
         const std::size_t length = run & ~ofZeros;
         out = std::fill_n(out, length, (run & ofZeros) != 0 ? '\0' : ' ');
     }
-    assert(out == into.data() + into.size() && "a squeezed record holds another size than its own");
+    checkInternally(out == into.data() + into.size(), "a squeezed record holds another size than its own");
 }
 
 }  // namespace selvane::standin::db

@@ -29,6 +29,12 @@ public:
     using Error::Error;
 };
 
+/// Bytes of a record, from `offset` on, that change.
+struct CellChange {
+    std::size_t offset;
+    std::string bytes;
+};
+
 /// What lies behind a table's records in memory: its memos, and the file that other programs share, if there is one.
 /// The calls of a record are made of those of the file alone: the table keeps those that it holds itself. The calls
 /// throw Error with the bare reason.
@@ -48,8 +54,9 @@ public:
     virtual std::optional<db::LockHolder> lockHolder(int /*record*/) const { return {}; }
     /// The file that other programs share; null for a table in memory.
     virtual const std::filesystem::path* file() const { return nullptr; }
-    /// Changes some bytes of a locked record.
-    virtual void write(int record, std::size_t offset, std::string_view bytes) = 0;
+    /// Changes some bytes of a locked record in one write, which is on the disk when the call returns: a file that
+    /// holds some of them holds all. The bytes between two changes are written as the file held them.
+    virtual void write(int record, std::span<const CellChange> changes) = 0;
 
     /// For a table whose records stay in their file and are read when they are used: the bytes of one, as a table
     /// keeps them. Like `stored`, only from the thread that made the storage. Good until the next call, which may put

@@ -143,18 +143,41 @@ bool Table::lock(int record) {
 }
 
 void Table::unlock(int record) noexcept {
+    heldChanges_.erase(record);
     if (locked_.erase(record) > 0 && inFile(record)) storage_->unlock(record);
+}
+
+void Table::release(int record) {
+    try {
+        writeHeld(record, heldColumn_);
+    } catch (...) {
+        unlock(record);
+        throw;
+    }
+    unlock(record);
 }
 
 void Table::put(int record, int column, const Value& value) {
     const Column& field = schema_[column];
     const std::string cell = cellFor(record, column, value);
     if (inFile(record)) {
-        at(record, column, [&] { storage_->write(record, field.offset, cell); });
+        std::vector<CellChange>& changes = heldChanges_[record];
+        changes.push_back({field.offset, cell});
+        // A failure is of the field whose change was held, which the write begins with.
+        if (column != heldColumn_) writeHeld(record, changes.size() > 1 ? heldColumn_ : column);
     } else if (field.type == ColumnType::Memo) {
         heldMemos_[{record, column}] = value.text();
     }
     adopt(record, std::string(bytesOf(record).bytes()).replace(field.offset, field.width, cell));
+}
+
+/// `column` is the field that an error names.
+void Table::writeHeld(int record, int column) {
+    const auto held = heldChanges_.find(record);
+    if (held == heldChanges_.end()) return;
+    const std::vector<CellChange> changes = std::move(held->second);
+    heldChanges_.erase(held);
+    at(record, column, [&] { storage_->write(record, changes); });
 }
 
 void Table::adopt(int record, std::string_view bytes) {

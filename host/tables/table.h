@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <vector>
 
 #include "host/tables/indexes.h"
 #include "host/tables/questions.h"
@@ -70,6 +71,12 @@ public:
     const std::filesystem::path* file() const { return storage_->file(); }
     /// The caller holds the record's lock.
     void put(int record, int column, const Value& value);
+    /// Keeps each change to `column` of a record that is in a file from the file until the next change to the record,
+    /// which takes it along in the same write, or until the record is released: two fields that mean one thing
+    /// together reach the file together, even where the run is killed between them.
+    void writeWithNext(int column) { heldColumn_ = column; }
+    /// Writes what is kept of the record's changes, and unlocks it. Unlocking alone drops them.
+    void release(int record);
 
     void addOrder(const std::vector<std::string>& fields) { orderColumns_.push_back(columnsOf(fields)); }
     const std::vector<ColumnList>& orders() const { return orderColumns_; }
@@ -118,6 +125,7 @@ private:
     template <class Action>
     auto at(int record, int column, Action action) const;
     std::string cellFor(int record, int column, const Value& value);
+    void writeHeld(int record, int column);
     void adopt(int record, std::string_view bytes);
     void dropIndexesOn(int column);
 
@@ -131,6 +139,8 @@ private:
     std::map<int, std::string> adopted_;             ///< Of records in storage, those that the job has written
     std::map<std::pair<int, int>, Text> heldMemos_;  ///< Of the records that the table holds, by record and column
     std::set<int> locked_;
+    int heldColumn_ = Schema::none;
+    std::map<int, std::vector<CellChange>> heldChanges_;  ///< Of locked records in storage, by record
 
     std::vector<ColumnList> orderColumns_;
     std::map<ColumnList, std::shared_ptr<const Order>> orders_;

@@ -1,6 +1,7 @@
 #include "host/tables/work_area.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace selvane::standin::db {
 
@@ -219,6 +220,11 @@ bool WorkArea::lock() {
     unlock();
     if (table_->lock(record())) locked_ = record_;
     return holdsLock();
+}
+
+void WorkArea::release() {
+    const int record = std::exchange(locked_, none);
+    table_->release(record);
 }
 
 void WorkArea::unlock() noexcept {

@@ -16,6 +16,7 @@ public:
     ~WorkArea() { unlock(); }
 
     const Table& table() const { return *table_; }
+    Table& table() { return *table_; }
     int record() const { return atEnd() ? table_->size() + 1 : record_; }
     bool atEnd() const { return record_ == none; }
     bool beforeStart() const { return beforeStart_; }
@@ -32,6 +33,8 @@ public:
     /// Gives up the lock on another record.
     bool lock();
     void unlock() noexcept;
+    /// Writes what the table keeps of the record's changes, then unlocks it.
+    void release();
     bool holdsLock() const { return locked_ != none; }
 
 private:

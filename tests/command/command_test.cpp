@@ -383,6 +383,10 @@ TEST_F(Command, NamesTheWordOrTheFolderThatItCannotTake) {
         {print(orders(), {"--data", file}), "selvane: " + file + " is not a folder\n"},
         {print(orders(), {"--data", "nowhere"}), "selvane: there is no data folder nowhere\n"},
         {print(orders(), {"--printer", ""}), "selvane: --printer: expected the name of a printer\n"},
+        // The sample company's data, and the current folder, without a word.
+        {print(orders(), {"--data", ""}), "selvane: --data: expected the name of a folder\n"},
+        {print(orders(), {"--out", ""}), "selvane: --out: expected the name of a folder\n"},
+        {selvane({"demo", "statements/orders", "--out", ""}), "selvane: --out: expected the name of a folder\n"},
     };
     for (const auto& [result, line] : cases) {
         EXPECT_EQ(result.status, 2);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/error.h"
 #include "support/process.h"
 
 namespace selvane::test {
@@ -147,6 +148,14 @@ TEST(DeliveryPendingPages, ReplaceTheEarlierFolderWhole) {
         EXPECT_EQ(folder.files().size(), earlier.size() + 2);
         for (const std::string& file : earlier) EXPECT_EQ(readFile(folder / file), "earlier") << file;
 
+        if (earlier == std::vector<std::string>{"a.png"}) {
+            // A file of that name is the user's, not an earlier run's pages: it stays as it is.
+            EXPECT_THAT(
+                [&] { pages.publish("a", ".png"); },
+                ThrowsMessage<selvane::Error>("cannot write to " + (folder / "a.png").string() + ": Not a directory"));
+            EXPECT_EQ(readFile(folder / "a.png"), "earlier");
+            continue;
+        }
         EXPECT_THAT(pages.publish("a", ".png"), ElementsAre(folder / "a.png/a-001.png", folder / "a.png/a-002.png"));
         EXPECT_THAT(folder.files(), ElementsAre("a.png/a-001.png", "a.png/a-002.png"));
         EXPECT_THAT(entries(folder.path()), ElementsAre("a.png"));

@@ -396,6 +396,10 @@ TEST(Job, NamesEachMistake) {
         {R"({"args": [1, {"a": "€"}]})", "args[2].a: "},
         {R"({"args": [{"$aera": "KLIENT"}]})", "args[1].$aera: unknown form"},
         {R"({"args": [{"$array": 2, "3": 1}]})", "args[1].3: not a position"},
+        {R"({"args": [{"$array": 2, "1": 1, "01": 2}]})", "args[1]: position 1 is given twice, as 01 and 1"},
+        {"{\"args\": [1,\n 1e400]}", "args[2]: parse error at line 2, column 6: number overflow parsing '1e400'"},
+        {R"({"args": [{"a": -1e400}]})",
+         "args[1].a: parse error at line 1, column 22: number overflow parsing '-1e400'"},
         {R"({"args": [{"$file": "none.xml"}]})", "none.xml"},
         {R"({"select": "NOSUCH"})", "NOSUCH"},
         {R"({"mail": {"address": "a@b.example", "smtp": {"host": "h", "timeoutSeconds": 0}}})",
@@ -453,6 +457,12 @@ TEST(Job, RefusesAKeyGivenTwiceWhereItIsGivenAgain) {
     EXPECT_THAT([&] { Job::load(job); },
                 ThrowsMessage<Error>(testing::StrEq(
                     "job.json: select.record.NUMER: the key is given twice (Numer and NUMER are one name)")));
+    // Positions of a base's array likewise, which "1" and "01" name alike.
+    folder.write("arguments.json", R"({"call": "DRUKSLOWNIE", "args": [1, [2, 3]]})");
+    const auto positions =
+        folder.write("positions.json", R"({"base": "arguments.json", "args": {"2": {"1": 4, "01": 5}}})");
+    EXPECT_THAT([&] { Job::load(positions); },
+                ThrowsMessage<Error>(testing::StrEq("positions.json: args.2: position 1 is given twice, as 01 and 1")));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <regex>
+#include <sstream>
 
 #include "host/delivery/pending_file.h"
 #include "host/output/dump.h"
@@ -121,6 +123,24 @@ TEST(OutputFiles, AnUnusableFolderIsNamedInTheError) {
     FileOutput output({.folder = folder});
     EXPECT_THAT([&] { print(output, "a", {sheetSaying("x")}); },
                 ThrowsMessage<Error>("cannot write to " + folder.string() + ": Not a directory"));
+}
+
+/// A folder of pages never takes the place of the user's file, as a file never takes that of a folder.
+TEST(OutputFiles, APrintoutNeverReplacesWhatIsOfAnotherKind) {
+    for (const auto& [format, name] : {std::pair{OutputFormat::Png, "a.png"}, {OutputFormat::Pdf, "a.pdf"}}) {
+        const TemporaryFolder folder;
+        if (format == OutputFormat::Png) {
+            folder.write(name, "the user's");
+        } else {
+            folder.write(std::string(name) + "/kept", "the user's");
+        }
+        const std::vector<std::string> before = folder.files();
+        FileOutput output({.folder = folder.path(), .format = format});
+        EXPECT_THAT([&] { print(output, "a", {sheetSaying("x")}); },
+                    ThrowsMessage<Error>(HasSubstr("cannot write to " + (folder / name).string() + ": ")))
+            << name;
+        EXPECT_EQ(folder.files(), before) << name;
+    }
 }
 
 TEST(OutputFiles, AFullDiskIsAnErrorAndKeepsTheEarlierFile) {
@@ -313,6 +333,82 @@ TEST(OutputFiles, APngDocumentReplacesItsPagesWhereFoldersCannotBeExchanged) {
     const ProcessResult result = unexchangeable({});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_THAT(folder.files(), ElementsAre("Zestawienie zamówień.dump", pages + "/Zestawienie zamówień-001.png"));
+}
+
+/// The calls of a traced run that flush a file or a folder or give a name: "flush F/H/1", "name F/H as F/*.pdf",
+/// "flush names F", with F for `folder`, H for a hidden name and * for the name of a printout.
+std::vector<std::string> publishingSteps(const std::string& trace, const std::string& folder) {
+    const auto shown = [&](std::string path) {
+        if (path.starts_with(folder)) path.replace(0, folder.size(), "F");
+        path = std::regex_replace(path, std::regex(R"(\.selvane-[^/]*\.part)"), "H");
+        return std::regex_replace(path, std::regex(R"([^/]*?(-\d{3})?\.(pdf|png|eml)$)"), "*$1.$2");
+    };
+    const std::regex flush(R"re((fdatasync|fsync)\(\d+<([^>]*)>\)\s+= 0)re");
+    const std::regex name(R"re((?:rename|link|renameat2)\((?:[^,]*, )?"([^"]*)", (?:[^,]*, )?"([^"]*)".*\)\s+= 0)re");
+    const std::regex nameWithin(R"re(renameat\(\d+<([^>]*)>, "([^"]*)", \d+<[^>]*>, "([^"]*)"\)\s+= 0)re");
+    std::vector<std::string> steps;
+    std::istringstream lines(trace);
+    std::smatch call;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, call, flush)) {
+            steps.push_back((call[1] == "fsync" ? "flush names " : "flush ") + shown(call[2]));
+        } else if (std::regex_search(line, call, nameWithin)) {
+            steps.push_back("name " + shown(call[1].str() + '/' + call[2].str()) + " as " +
+                            shown(call[1].str() + '/' + call[3].str()));
+        } else if (std::regex_search(line, call, name)) {
+            steps.push_back("name " + shown(call[1]) + " as " + shown(call[2]));
+        }
+    }
+    return steps;
+}
+
+/// What a run publishes survives a crash of the machine: its bytes are on the disk before it takes its name, and the
+/// name after; a flush that fails is a failure to write, which leaves the earlier output whole.
+TEST(OutputFiles, AFileIsOnTheDiskBeforeItTakesItsNameAndItsNameAfter) {
+    const TemporaryFolder folder;
+    const auto traced = [&](const std::string& job, const std::string& format, const std::string& failing = "") {
+        const TemporaryFolder trace;
+        CommandLine command{"strace", "-f",
+                            "-y",     "-qq",
+                            "-o",     trace / "calls",
+                            "-e",     "trace=fdatasync,fsync,rename,renameat,renameat2,link"};
+        if (!failing.empty()) command.insert(command.end(), {"-e", failing});
+        command.insert(command.end(), {commandPath(), "print", sourcePath(job), "--out", folder.path()});
+        if (!format.empty()) command.insert(command.end(), {"--to", format});
+        // The leak checker of a sanitized build cannot work under a tracer.
+        const ProcessResult result = runProgram(command, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
+        return std::pair{result, publishingSteps(readFile(trace / "calls"), folder.path().string())};
+    };
+    const std::string orders = "demo/jobs/statements/orders.json";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> formats{
+        {"pdf", {"flush F/H", "name F/H as F/*.pdf", "flush names F"}},
+        {"png",
+         {"flush F/H/1", "name F/H/1 as F/H/*-001.png", "flush names F/H", "name F/H as F/*.png", "flush names F"}},
+    };
+    for (const auto& [format, steps] : formats) {
+        SCOPED_TRACE(format);
+        ASSERT_EQ(traced(orders, format).first.status, 0);
+        const std::vector<std::string> earlier = folder.files();
+        const std::string earlierBytes = readFile(folder / earlier.back());
+        for (const char* failing : {"inject=fdatasync:error=EIO", "inject=fsync:error=EIO:when=1"}) {
+            const auto [failed, _] = traced(orders, format, failing);
+            EXPECT_EQ(failed.status, 2) << failing;
+            EXPECT_THAT(failed.err, HasSubstr("cannot write to " + folder.path().string())) << failing;
+            EXPECT_THAT(failed.err, HasSubstr("Input/output error")) << failing;
+            if (format == "png" || std::string(failing).starts_with("inject=fdatasync")) {
+                EXPECT_EQ(folder.files(), earlier) << failing;
+                EXPECT_EQ(readFile(folder / earlier.back()), earlierBytes) << failing;
+            }
+        }
+        const auto [result, published] = traced(orders, format);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(published, steps);
+    }
+    // The outbox's messages likewise, which take a name of their own and never another's.
+    const auto [mailed, published] = traced("demo/jobs/invoiceruns/one_invoice_mail.json", "");
+    EXPECT_EQ(mailed.status, 0) << mailed.err;
+    EXPECT_THAT(published,
+                ElementsAre("flush F/outbox/H", "name F/outbox/H as F/outbox/*.eml", "flush names F/outbox"));
 }
 
 /// A run killed among its pages leaves the earlier pages whole, and its own in a hidden folder that the next run

@@ -101,6 +101,26 @@ TEST_F(PrintRuns, RefusesAMalformedPageList) {
     }
 }
 
+/// It would print nothing, as a malformed one does.
+TEST_F(PrintRuns, RefusesAPageListThatSelectsNoPage) {
+    const std::vector<standin::PrinterChoice> refused{{.pages = "0"},
+                                                      {.pages = ",,,"},
+                                                      {.pages = " , 0-0"},
+                                                      {.pages = "2,4", .evenPages = false},
+                                                      {.pages = "0-1", .oddPages = false}};
+    for (const standin::PrinterChoice& choice : refused) {
+        script.printerDialogs = {choice};
+        EXPECT_THAT([&] { printer.WYBORDRUKARKI({}); },
+                    testing::ThrowsMessage<Error>("\"" + choice.pages.utf8() + "\" selects no page"))
+            << choice.pages.utf8();
+    }
+    for (const standin::PrinterChoice& choice :
+         {standin::PrinterChoice{.pages = "0-1"}, {.pages = "2-3", .evenPages = false}}) {
+        script.printerDialogs = {choice};
+        EXPECT_NO_THROW(printer.WYBORDRUKARKI({})) << choice.pages.utf8();
+    }
+}
+
 TEST_F(PrintRuns, APrintoutMayOverruleTheSelectionAfterAPageBreak) {
     script.printerDialogs = {{.pages = "2"}};
     run({}, [&] {

@@ -271,6 +271,26 @@ TEST_F(Dbf, DamageIsNeverReadAsData) {
     EXPECT_THAT(errorOf([&] { open(); }), HasSubstr("obrotyd.dbf: its memo file (.dbt or .fpt) is missing"));
 }
 
+/// dBase 7 lays out its header and fields otherwise: a language driver after the first 32 bytes, fields of 48 bytes.
+TEST_F(Dbf, ADbase7TableIsRefusedByItsVersion) {
+    std::string header(68, '\0');
+    header.replace(4, 4, test::littleEndian(1, 4));
+    header.replace(8, 2, test::littleEndian(68 + 48 + 1, 2));
+    header.replace(10, 2, test::littleEndian(1 + 10, 2));
+    header.replace(32, 8, "DB852PL0");
+    std::string field(48, '\0');
+    field.replace(0, 5, "NAZWA");
+    field[32] = 'C';
+    field[33] = 10;
+    const std::string table = header + field + "\r" + " Zamowienie\x1A";
+    for (const char version : {'\x04', '\x8C'}) {
+        const std::string error = errorOf([&] { db::parseDbf({"T.dbf", patched(table, 0, {&version, 1})}, {}); });
+        EXPECT_THAT(error, HasSubstr(std::string("a dBase 7 table (version byte ") +
+                                     (version == '\x04' ? "0x04" : "0x8C") + ")"));
+        EXPECT_THAT(error, testing::Not(HasSubstr("impossible")));
+    }
+}
+
 TEST_F(Dbf, ANumberIsTheValueThatItsDigitsSpell) {
     write();
     const std::string table = test::readFile(file);
@@ -328,6 +348,33 @@ TEST_F(Dbf, AnUpdateChangesItsFieldsAndNoOtherByte) {
                                             "ano, i to dawno "));
     EXPECT_EQ(test::outputOf({python, "-X", "utf8", "-c", readMailStates, file}),
               "Zażółć gęślą|1|\npusty|None|\nostatni|2|Wysłano, i to dawno\n");
+}
+
+/// A mail state reaches the file with its second half, `SM_INFO`, in one write, so that a run killed between the two
+/// leaves the record as it was; the bytes between go as the file held them, whatever the table reads them as.
+TEST_F(Dbf, AMailStateReachesTheFileWholeOrNotAtAll) {
+    const std::string between = "****\0\0"s;  // an empty number, and zero bytes that are read as blanks
+    const std::string before = test::dbfFile(
+        {{"NAZWA", 'C', 3}, {"SENDMAIL", 'N', 1}, {"ILOSC", 'N', 4}, {"KOD", 'C', 2}, {"SM_INFO", 'C', 10}},
+        {"FA11" + between + std::string(10, ' '), "FA21" + between + std::string(10, ' ')});
+    folder.write("obrotyd.dbf", before);
+    const std::size_t second = 32 + 5 * 32 + 1 + 21;
+    const AreaNumber area = open();
+    const auto mark = [&](int record, bool withDate) {
+        const std::string unmarked = test::readFile(file);
+        database.DBGOTO(area, record);
+        ASSERT_TRUE(database.RECLOCK(area));
+        database.FIELDPUT(area, "SENDMAIL", 2);
+        EXPECT_EQ(test::readFile(file), unmarked) << "record " << record;
+        if (withDate) database.FIELDPUT(area, "SM_INFO", "30-12-2026");
+        database.RECUNLOCK(area);
+    };
+    mark(2, true);
+    EXPECT_EQ(test::readFile(file), patched(before, second + 4, "2" + between + "30-12-2026"));
+    // A state whose second half never comes is written when the record is released.
+    mark(1, false);
+    EXPECT_EQ(test::readFile(file),
+              patched(patched(before, second + 4, "2" + between + "30-12-2026"), second - 21 + 4, "2"));
 }
 
 TEST_F(Dbf, LocksHoldBetweenProcesses) {

@@ -205,6 +205,48 @@ TEST_F(Memos, ACountedTextNeverStartsWithinTheHeader) {
     EXPECT_THAT(memoOf("3"), HasSubstr("T.dbt is damaged: its block 3 lies within its header"));
 }
 
+/// The memo file of a dBase III table, whose bytes 20-21 most writers leave zero, some give the size of a block, and
+/// others fill with whatever: the texts of two records, each in a block of `blockSize` bytes after the header of 512,
+/// up to the next free block `next`.
+std::string dbaseIIIMemos(std::string_view atTwenty, std::size_t blockSize, std::size_t next) {
+    std::string memos(512, '\0');
+    memos.replace(0, 4, test::littleEndian(next, 4));
+    memos.replace(20, 2, atTwenty);
+    memos.resize(blockSize, '\0');
+    memos += "uwagi CEMWAR\x1A\x1A";
+    memos.resize(2 * blockSize, '\0');
+    return memos + "uwagi BUDREX\x1A\x1A";
+}
+
+TEST_F(Memos, OfADbaseIIITableAreInBlocksOfTheSizeThatTheFileBearsOut) {
+    const std::string table = tableOfMemos({"1", "2"});
+    const auto texts = [&](const std::string& memos) {
+        std::vector<std::string> read;
+        const std::string error = errorOf([&] {
+            const auto parsed = db::parseDbf({"T.dbf", table}, db::FileBytes{"T.dbt", memos});
+            for (int record = 1; record <= 2; ++record) read.push_back(parsed->get(record, 0).text().utf8());
+        });
+        if (error != "no error") read.push_back(error);
+        return read;
+    };
+    const std::vector<std::pair<std::string, std::string>> sound{
+        {"\x00\x04"s, dbaseIIIMemos("\x00\x04"s, 1024, 3)},  // as dBase IV gives it
+        {"\x00\x20"s, dbaseIIIMemos("\x00\x20"s, 8192, 3)},
+        {"\x00\x00"s, dbaseIIIMemos("\x00\x00"s, 512, 3)},  // as most writers leave it
+        {"\x00\x02"s, dbaseIIIMemos("\x00\x02"s, 512, 3)},
+        {"\x37\x12"s, dbaseIIIMemos("\x37\x12"s, 512, 3)},  // what happened to be in memory
+        {"\x00\x04 in blocks of 512"s, dbaseIIIMemos("\x00\x04"s, 512, 3)},
+    };
+    for (const auto& [atTwenty, memos] : sound) {
+        EXPECT_THAT(texts(memos), ElementsAre("uwagi CEMWAR", "uwagi BUDREX")) << atTwenty;
+    }
+    // The next free block bears out neither size: where the texts start cannot be told.
+    EXPECT_THAT(texts(dbaseIIIMemos("\x00\x04"s, 1024, 9)),
+                ElementsAre(HasSubstr("the memo file T.dbt is damaged: it gives its blocks 1024 bytes, but its length "
+                                      "(2062 bytes) fits blocks neither of that size nor of 512 up to its next free "
+                                      "block, 9")));
+}
+
 /// dBase IV and FoxPro give each text its length: what a damaged one says is not set aside before it is read.
 TEST_F(Memos, OfALengthThatRunsPastTheEndOfTheFileAreDamagedAndCostNothing) {
     std::string dbase(512, '\0');

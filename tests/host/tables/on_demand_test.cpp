@@ -420,19 +420,16 @@ TEST_F(OnDemand, ARecordsBytesAreRefusedOnceOthersMayHaveTakenTheirPlace) {
          [&] { changed->put(1, name, Text("druga")); }},
         {"kept as added", [&] { return changed->kept(2); }, std::string(101, ' '), [&] { changed->append({}); }},
     };
+    const auto refusedAsStale = testing::ThrowsMessage<InternalFault>(
+        "internal error: a record's bytes were used after their place had been read into again");
     for (const Case& each : cases) {
         const db::HeldRecord held = each.read();
         EXPECT_EQ(held.bytes(), each.bytes) << each.what;
         each.next();
         EXPECT_FALSE(held.isCurrent()) << each.what;
-#if !defined(NDEBUG)
-        EXPECT_DEATH(static_cast<void>(held.bytes()), "used after their place had been read into again") << each.what;
-#endif
+        EXPECT_THAT([&] { static_cast<void>(held.bytes()); }, refusedAsStale) << each.what;
     }
     changed->unlock(1);
-#if defined(NDEBUG)
-    GTEST_SKIP() << "the bytes are checked where assertions are on";
-#endif
 }
 
 TEST_F(OnDemand, AWriteBeyondTheLimitOfFileSizesIsAnErrorAndChangesNothing) {
@@ -813,7 +810,7 @@ public:
     std::string addMemo(const Text& /*text*/) override { return {}; }
     bool lock(int /*record*/, std::string& /*bytes*/) override { return false; }
     void unlock(int /*record*/) noexcept override {}
-    void write(int /*record*/, std::size_t /*offset*/, std::string_view /*bytes*/) override {}
+    void write(int /*record*/, std::span<const db::CellChange> /*changes*/) override {}
 
     db::HeldRecord record(int record) const override {
         ++readOne;

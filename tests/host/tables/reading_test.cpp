@@ -119,13 +119,10 @@ TEST(RecordsInMemory, RefuseTheBytesOfARecordAfterTheNextCall) {
         EXPECT_EQ(first.bytes(), line("FA", "  1"));
         static_cast<void>((records.*read)(2));
         EXPECT_FALSE(first.isCurrent());
-#if !defined(NDEBUG)
-        EXPECT_DEATH(static_cast<void>(first.bytes()), "used after their place had been read into again");
-#endif
+        EXPECT_THAT([&] { static_cast<void>(first.bytes()); },
+                    testing::ThrowsMessage<InternalFault>(
+                        "internal error: a record's bytes were used after their place had been read into again"));
     }
-#if defined(NDEBUG)
-    GTEST_SKIP() << "the bytes are checked where assertions are on";
-#endif
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <latch>
@@ -44,11 +45,9 @@ TEST(RecordBlocks, ARecordsBytesAreGoodUntilTheBlocksReadAgain) {
     for (int record = 2; record <= 1500; ++record) last = blocks.record(record);
     EXPECT_EQ(last.bytes().substr(0, 5), " 2500");
     EXPECT_FALSE(first.isCurrent());
-#if defined(NDEBUG)
-    GTEST_SKIP() << "the bytes are checked where assertions are on";
-#else
-    EXPECT_DEATH(static_cast<void>(first.bytes()), "used after their place had been read into again");
-#endif
+    EXPECT_THAT([&] { static_cast<void>(first.bytes()); },
+                testing::ThrowsMessage<InternalFault>(
+                    "internal error: a record's bytes were used after their place had been read into again"));
 }
 
 TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
@@ -59,11 +58,19 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
         [&] { static_cast<void>(walked.blocks->record(2)); }, [&] { static_cast<void>(opened->stored(2)); },
         [&] { static_cast<void>(opened->kept(2)); }, [&] { static_cast<void>(parsed->kept(2)); }};
     for (const auto& read : reads) read();
-#if defined(NDEBUG)
-    GTEST_SKIP() << "the thread is checked where assertions are on";
-#else
-    for (const auto& read : reads) EXPECT_DEATH(std::thread(read).join(), "thread other than their reader's");
-#endif
+    for (const auto& read : reads) {
+        std::exception_ptr fault;
+        std::thread([&] {
+            try {
+                read();
+            } catch (...) {
+                fault = std::current_exception();
+            }
+        }).join();
+        EXPECT_THAT([&] { std::rethrow_exception(fault); },
+                    testing::ThrowsMessage<InternalFault>(
+                        "internal error: records were walked from a thread other than their reader's"));
+    }
 }
 
 TEST(RecordBlocks, AWalkFindsAFileRebuiltUnderItWhenItReadsTheNextBlock) {

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "support/paths.h"
@@ -375,6 +377,34 @@ CommandLine mailCommand(JobMaker job, const TemporaryFolder& data, const Tempora
                         const TestSmtpServer& server) {
     return {commandPath(), "print",     work.write("job.json", job(server.settings(), "")), "--data", data.path(),
             "--out",       work / "out"};
+}
+
+/// Each mark is one write, of the state and its date together, and is on the disk before the run goes on: a run killed
+/// or a machine stopped after it never leaves a state without its date.
+TEST(MailedBatch, WritesEachMarkWholeInOneWriteThatReachesTheDisk) {
+    const TemporaryFolder data;
+    const TemporaryFolder work;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+    CommandLine traced{"strace", "-f", "-y", "-qq", "-e", "trace=pwrite64,fdatasync", "-o", work / "calls"};
+    const CommandLine mailing = mailCommand(budrexJob, data, work, server);
+    traced.insert(traced.end(), mailing.begin(), mailing.end());
+    // The leak checker of a sanitized build cannot work under a tracer.
+    const ProcessResult run = runProgram(traced, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::vector<std::string> calls;
+    std::istringstream lines(readFile(work / "calls"));
+    const std::regex ofTable(R"re((pwrite64|fdatasync)\(\d+<[^>]*/OBROTYD\.dbf>(, "([^"]*)")?)re");
+    std::smatch call;
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_search(line, call, ofTable)) calls.push_back(call[1].str() + ' ' + call[3].str());
+    }
+    // Both invoices are first marked to be sent, then sent; `SENDMAIL` N1 and `SM_INFO` C30 lie side by side.
+    const std::string toBeSent = "pwrite64 1" + std::string(30, ' ');
+    const std::string sent = "pwrite64 231-03-2026 12:00:00" + std::string(11, ' ');
+    EXPECT_THAT(calls,
+                ElementsAre(toBeSent, "fdatasync ", toBeSent, "fdatasync ", sent, "fdatasync ", sent, "fdatasync "));
 }
 
 TEST(MailedBatch, OfTwoRunsAtOnceTheSecondChangesAndSendsNothing) {
