@@ -5,6 +5,7 @@
 #include "exports/exports.h"
 #include "host/job/job_options.h"
 #include "host/job/job_setup.h"
+#include "host/job/lacking_tables.h"
 #include "host/objects/printout.h"
 #include "host/session/excerpt.h"
 
@@ -71,6 +72,22 @@ Value JobRun::run() {
     if (!job_["call"]) throw Error("the job has no \"call\"");
     const EntryPoint& entry = entryPointOf(job_["call"]);
     requireFewEnough(entry.name.str(), entry.mostArguments, job_["args"].elements().size());
+    try {
+        return runOf(entry);
+    } catch (const Error& error) {
+        // A folder of one's own lacks its tables one by one: told them all at once, its user mends it in one go.
+        const std::string_view told = error.what();
+        if (told.find("there is no table ") == std::string_view::npos &&
+            told.find("there is no field ") == std::string_view::npos) {
+            throw;
+        }
+        const std::string more = lackingTables(standIn_.database(), entry.name.spelling(), told);
+        if (more.empty()) throw;
+        throw Error(std::string(told) + more);
+    }
+}
+
+Value JobRun::runOf(const EntryPoint& entry) {
     openAreas();
     Value result;
     if (job_["page"] || entry.kind == EntryKind::Block) {

@@ -96,6 +96,26 @@ documents.close())"},
     EXPECT_EQ(result.err, "selvane: select.record: OBROTYD has no record SYMBOL FA, MIESIAC 5, NUMER 12\n");
 }
 
+TEST_F(Command, NamesAllTheTablesThatEveryRunOfThePrintoutReadsAndTheFolderLacks) {
+    const std::filesystem::path company = inputs.path() / "firma";
+    std::filesystem::copy(sourcePath("demo/company"), company, std::filesystem::copy_options::recursive);
+    // The partners' table only a bill reads, and an advance invoice the orders': a plain invoice reads neither.
+    for (const char* table : {"KONTAB", "FZAPLATY", "WSPOLNIK", "ZAMOWD"}) {
+        std::filesystem::remove(company / "tables" / (std::string(table) + ".json"));
+    }
+    const std::string invoice = sourcePath("demo/jobs/invoice/vat_invoice.json");
+    const ProcessResult result = selvane({"print", invoice, "--data", company, "--out", "out"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, AllOf(HasSubstr(": there is no table KONTAB in "),
+                                  HasSubstr("; the data folder lacks table FZAPLATY as well, which every run of "
+                                            "DRUKUJMFAKTURETERAZSAMAFAKTURA reads"),
+                                  Not(HasSubstr("WSPOLNIK")), Not(HasSubstr("ZAMOWD"))));
+
+    std::filesystem::copy(sourcePath("demo/company/tables/KONTAB.json"), company / "tables");
+    const ProcessResult second = selvane({"print", invoice, "--data", company, "--out", "out"});
+    EXPECT_THAT(second.err, AllOf(HasSubstr(": there is no table FZAPLATY in "), Not(HasSubstr("as well"))));
+}
+
 TEST_F(Command, PrintsTheChosenSamples) {
     const ProcessResult result = selvane({"demo", "statements/orders", "--to", "dump", "--out", "samples"});
     EXPECT_EQ(result.status, 0);
