@@ -325,13 +325,14 @@ private:
         if (unnamed_ && !recoded.sound) {
             // Its first texts beyond ASCII were UTF-8, and this one is not.
             if (std::exchange(noticedUnsound_, true) || !notices_) return recoded.size;
+            const std::string cpg = codePageFileName();
             notices_(Text::fromUtf8Lossy(path_.string() +
                                          ": no code page is named for it, and its first texts beyond "
                                          "ASCII were UTF-8, as it is read, but others are not: they show ? for what "
                                          "is not; a " +
-                                         codePageFileName() +
-                                         " beside it that names their code page "
-                                         "has them read in that"));
+                                         cpg +
+                                         " beside it that names their code page has them read "
+                                         "in that"));
             return recoded.size;
         }
         if (recoded.whole || std::exchange(noticedLacking_, true)) return recoded.size;
