@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -81,6 +82,22 @@ bool mayHoldStars(std::string_view record) {
 
 bool isBeyondAscii(char c) {
     return (static_cast<unsigned char>(c) & 0x80U) != 0;
+}
+
+/// Of a whole record: eight bytes at a time, since a table whose code page its texts are still to tell looks at every
+/// record that it reads, and most of them are ASCII alone.
+bool holdsBeyondAscii(std::string_view bytes) {
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    constexpr std::size_t stride = 4 * sizeof(std::uint64_t);
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (; at + stride <= bytes.size(); at += stride) {
+        std::uint64_t words[4];
+        std::memcpy(words, bytes.data() + at, stride);
+        seen |= words[0] | words[1] | words[2] | words[3];
+    }
+    for (; at < bytes.size(); ++at) seen |= static_cast<unsigned char>(bytes[at]);
+    return (seen & highBits) != 0;
 }
 
 std::string markOf(unsigned char mark) {
@@ -241,7 +258,7 @@ private:
         last_ = {.record = record, .held = held(record)};
         last_.given = last_.held;
         const std::string_view bytes = last_.held.bytes();
-        const bool recoded = recodes_.load(std::memory_order_relaxed) && std::ranges::any_of(bytes, isBeyondAscii);
+        const bool recoded = recodes_.load(std::memory_order_relaxed) && holdsBeyondAscii(bytes);
         if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
             ++rewrites_;
             scratch_.assign(bytes);
