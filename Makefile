@@ -64,11 +64,14 @@ bench:
 	build/bench/bench/selvane_bench $(ROUNDS) $(KEPT) $(ARGS)
 
 # The bench's cases in OUT/orders, OUT/register, OUT/invoices, OUT/taxbook (ROWS rows) and OUT/invoice (LINES lines
-# in OBROTYT), each a data folder `company/` and a `job.json`
+# in OBROTYT), each a data folder `company/` and a `job.json`; and build/release/selvane, which the commands that it
+# prints for them name
 bench-data:
 	@tools/install-packages build bench
 	$(BENCH_BUILD)
 	cmake --build build/bench -j $(JOBS) --target bench_data
+	cmake --preset release -DSELVANE_TESTS=OFF
+	cmake --build --preset release -j $(JOBS)
 	build/bench/bench/bench_data $(ROWS) $(LINES) $(OUT)
 
 # The fuzz targets of fuzz/, each run side by side with the others for FUZZ_SECONDS; see docs/testing.md

@@ -27,6 +27,7 @@ std::string header(const std::vector<FieldSpec>& fields, std::size_t count, std:
     putLittleEndian(bytes, 4, count, 4);
     putLittleEndian(bytes, 8, size, 2);
     putLittleEndian(bytes, 10, recordSize, 2);
+    bytes[29] = 0x64;  // code page 852, which a table without a mark would have to show by its texts
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::size_t at = entrySize * (i + 1);
         std::ranges::copy(fields[i].name.substr(0, 10), bytes.begin() + static_cast<std::ptrdiff_t>(at));

@@ -1,12 +1,16 @@
 #include "host/job/job_run.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 
 #include "exports/exports.h"
 #include "host/job/job_options.h"
 #include "host/job/job_setup.h"
+#include "host/job/lacking_tables.h"
 #include "host/objects/printout.h"
 #include "host/session/excerpt.h"
+#include "platform/guards.h"
 
 namespace selvane::standin {
 namespace {
@@ -47,6 +51,14 @@ const EntryPoint& entryPointOf(const Node& call) {
     return *found;
 }
 
+/// "KLIENT NAZWA_SKR", a line for each field that the run asked for by name.
+void appendFieldsRead(const Database& database, const char* file) {
+    std::ofstream out(file, std::ios::app);
+    for (const auto& [table, fields] : database.fieldsAsked()) {
+        for (const std::string& field : fields) out << table << ' ' << field << '\n';
+    }
+}
+
 }  // namespace
 
 JobRun::JobRun(Job job, const std::filesystem::path& dataFolder, Output& output, std::ostream* messages)
@@ -71,6 +83,28 @@ Value JobRun::run() {
     if (!job_["call"]) throw Error("the job has no \"call\"");
     const EntryPoint& entry = entryPointOf(job_["call"]);
     requireFewEnough(entry.name.str(), entry.mostArguments, job_["args"].elements().size());
+    // tools/table-reference learns so which fields each sample reads, whether or not it ends well.
+    const char* const fieldsFile = std::getenv("SELVANE_FIELDS_READ");
+    if (fieldsFile) standIn_.database().watchFields();
+    const Finally writeFields([&] {
+        if (fieldsFile) appendFieldsRead(standIn_.database(), fieldsFile);
+    });
+    try {
+        return runOf(entry);
+    } catch (const Error& error) {
+        // A folder of one's own lacks its tables one by one: told them all at once, its user mends it in one go.
+        const std::string_view told = error.what();
+        if (told.find("there is no table ") == std::string_view::npos &&
+            told.find("there is no field ") == std::string_view::npos) {
+            throw;
+        }
+        const std::string more = lackingTables(standIn_.database(), entry.name.spelling(), told);
+        if (more.empty()) throw;
+        throw Error(std::string(told) + more);
+    }
+}
+
+Value JobRun::runOf(const EntryPoint& entry) {
     openAreas();
     Value result;
     if (job_["page"] || entry.kind == EntryKind::Block) {

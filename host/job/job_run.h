@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "exports/exports.h"
 #include "host/job/job.h"
 #include "host/job/job_values.h"
 #include "host/stand_in.h"
@@ -25,6 +26,7 @@ public:
     Value run();
 
 private:
+    Value runOf(const EntryPoint& entry);
     Value callOnce();
     Value sendMessages(Value receiver);
 

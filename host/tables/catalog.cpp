@@ -76,6 +76,7 @@ void Catalog::addTable(Name table, const nlohmann::json& definition) {
     const bool hasModel = !definition.contains("fields") && entry != entries_.end() && !entry->second.files.empty();
     const Table* model = hasModel ? storedTable(table, entry->second).get() : nullptr;
     auto given = withBuiltInOrder(table, jsonTable("table " + table.str(), definition, model));
+    if (watching_) given->watchFields();
     entries_[table.str()].given = std::move(given);
 }
 
@@ -86,8 +87,35 @@ const std::shared_ptr<Table>& Catalog::get(Name table) {
 }
 
 const std::shared_ptr<Table>& Catalog::storedTable(Name table, Entry& entry) const {
-    if (!entry.stored) entry.stored = withBuiltInOrder(table, load(entry.files, notices_));
+    if (!entry.stored) {
+        entry.stored = withBuiltInOrder(table, load(entry.files, notices_));
+        if (watching_) entry.stored->watchFields();
+    }
     return entry.stored;
+}
+
+void Catalog::watchFields() {
+    watching_ = true;
+    for (auto& [name, entry] : entries_) {
+        for (const auto& table : {entry.stored, entry.given}) {
+            if (table) table->watchFields();
+        }
+    }
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> Catalog::fieldsAsked() const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> asked;
+    for (const auto& [name, entry] : entries_) {
+        std::vector<std::string> fields;
+        for (const auto& table : {entry.stored, entry.given}) {
+            if (!table) continue;
+            for (std::string& field : table->fieldsAsked()) {
+                if (std::ranges::find(fields, field) == fields.end()) fields.push_back(std::move(field));
+            }
+        }
+        if (!fields.empty()) asked.emplace_back(name, std::move(fields));
+    }
+    return asked;
 }
 
 }  // namespace selvane::standin::db

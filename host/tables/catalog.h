@@ -20,6 +20,11 @@ public:
     /// Throws Error when there is no such table or it cannot be read.
     const std::shared_ptr<Table>& get(Name table);
 
+    /// From now on, each table keeps the fields that are asked for by name (`Table::watchFields`).
+    void watchFields();
+    /// Of each table that has been read, of a folder or given, by its name: the fields asked for since `watchFields`.
+    std::vector<std::pair<std::string, std::vector<std::string>>> fieldsAsked() const;
+
 private:
     struct Entry {
         std::vector<std::filesystem::path> files;  ///< All with the table's name, whatever their extension.
@@ -32,6 +37,7 @@ private:
     NameMap<Entry> entries_;
     std::string folderNames_;
     Notices notices_;
+    bool watching_ = false;
 };
 
 }  // namespace selvane::standin::db

@@ -133,6 +133,26 @@ std::string upperCase(std::string_view text) {
 
 }  // namespace
 
+Spelling spellingOf(std::string_view bytes) {
+    Spelling spelling = Spelling::Ascii;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (!isBeyondAscii(bytes[at])) {
+            ++at;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        // Past 0xF4, and at 0xC0 and 0xC1 which could only spell what fewer bytes do, no character of UTF-8 starts.
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length == 0 || lead > 0xF4) return Spelling::OtherThanUtf8;
+        for (std::size_t i = 1; i < length && at + i < bytes.size(); ++i) {
+            if (!isContinuation(bytes[at + i])) return Spelling::OtherThanUtf8;
+        }
+        spelling = Spelling::Utf8;
+        at += length;
+    }
+    return spelling;
+}
+
 std::optional<CodePage> codePageOfMark(unsigned char mark) {
     switch (mark) {
         case 0x00:
@@ -216,6 +236,7 @@ Recoding::Recoded Recoding::fromUtf8(char* bytes, std::size_t count) const {
         const auto [point, length] = utf8Character(text, at);
         const auto host = point ? codePage852Byte(*point) : std::nullopt;
         recoded.whole = recoded.whole && host;
+        recoded.sound = recoded.sound && point;
         bytes[recoded.size++] = host.value_or(point ? plainFor(*point) : '?');
         at += length;
     }

@@ -18,6 +18,12 @@ std::optional<CodePage> codePageOfMark(unsigned char mark);
 std::optional<CodePage> codePageNamed(std::string_view name);
 const char* nameOf(CodePage page);
 
+/// What the bytes of a text of unknown code page show of it: nothing beyond ASCII, which reads alike in every code
+/// page; characters beyond it that are all sound UTF-8, as no text of a code page of one byte a character is but by
+/// chance; or bytes that are not. A character that the end of the bytes cuts is as sound as its bytes so far.
+enum class Spelling { Ascii, Utf8, OtherThanUtf8 };
+Spelling spellingOf(std::string_view bytes);
+
 /// Turns the bytes of texts between a file's code page and code page 852, one byte for one byte.
 class Recoding {
 public:
@@ -29,6 +35,7 @@ public:
     struct Recoded {
         std::size_t size = 0;  ///< Of the text now: of UTF-8, fewer bytes than characters beyond ASCII took
         bool whole = true;     ///< No character that code page 852 lacks became the nearest plain one, or '?'
+        bool sound = true;     ///< Of UTF-8: no bytes that are not UTF-8 became '?'
     };
     /// Recodes `count` bytes in place.
     Recoded toHost(char* bytes, std::size_t count) const;

@@ -75,6 +75,14 @@ bool Database::hasTable(Name table) const {
     return catalog_->has(table);
 }
 
+void Database::watchFields() {
+    catalog_->watchFields();
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> Database::fieldsAsked() const {
+    return catalog_->fieldsAsked();
+}
+
 Database::TableState Database::state(Name table) {
     const std::shared_ptr<Table>& found = catalog_->get(table);
     return {found, found->changes()};

@@ -45,6 +45,9 @@ public:
     void append(Name table, const std::vector<Condition>& values);
 
     bool hasTable(Name table) const;
+    /// See Catalog::watchFields and Catalog::fieldsAsked.
+    void watchFields();
+    std::vector<std::pair<std::string, std::vector<std::string>>> fieldsAsked() const;
     /// What was read from a table holds while its state stays the same: the state changes with every record that is
     /// added or changes, and when the table is replaced. Throws Error for an unknown table.
     struct TableState {

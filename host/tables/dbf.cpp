@@ -1,6 +1,8 @@
 #include "host/tables/dbf.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -82,6 +84,22 @@ bool isBeyondAscii(char c) {
     return (static_cast<unsigned char>(c) & 0x80U) != 0;
 }
 
+/// Of a whole record: eight bytes at a time, since a table whose code page its texts are still to tell looks at every
+/// record that it reads, and most of them are ASCII alone.
+bool holdsBeyondAscii(std::string_view bytes) {
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    constexpr std::size_t stride = 4 * sizeof(std::uint64_t);
+    std::uint64_t seen = 0;
+    std::size_t at = 0;
+    for (; at + stride <= bytes.size(); at += stride) {
+        std::uint64_t words[4];
+        std::memcpy(words, bytes.data() + at, stride);
+        seen |= words[0] | words[1] | words[2] | words[3];
+    }
+    for (; at < bytes.size(); ++at) seen |= static_cast<unsigned char>(bytes[at]);
+    return (seen & highBits) != 0;
+}
+
 std::string markOf(unsigned char mark) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", mark);
@@ -116,15 +134,19 @@ struct DbfMemos {
 /// Reads the records where the file holds them, locks their very bytes, and writes in place.
 class DbfStorage : public Storage {
 public:
-    DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, CodePage page, const Schema& schema,
-               DbfMemos memos, const Notices& notices)
+    /// Without a code page, the table's texts tell theirs.
+    DbfStorage(std::filesystem::path path, DbfBytes bytes, const DbfHeader& header, std::optional<CodePage> page,
+               const Schema& schema, DbfMemos memos, const Notices& notices)
         : path_(std::move(path)),
           held_(std::move(bytes.held)),
           header_(bytes.reader ? std::move(bytes.header) : held_.substr(0, header.size)),
           columns_(schema.columns()),
           recordSize_(header.recordSize),
           recordCount_(header.recordCount),
-          recoding_(page),
+          recoding_(page.value_or(CodePage::Cp852)),
+          unnamed_(!page),
+          undecided_(!page),
+          recodes_(!page || !recoding_.isIdentity()),
           memos_(std::move(memos)),
           notices_(notices) {
         if (bytes.reader) {
@@ -137,6 +159,7 @@ public:
         const std::size_t block = memoBlock(cell);
         if (!memos_.file) memos_.file.emplace(*memos_.path, memos_.format);
         std::string text = memos_.file->textAt(block).bytes();
+        if (undecided_) settle(spellingOf(text));
         text.resize(recode(text.data(), text.size()));
         return Text::fromBytes(std::move(text));
     }
@@ -169,7 +192,7 @@ public:
     /// Neither zeros nor asterisks to blank, nor characters to recode.
     bool keepsAsStored(std::string_view cell) const override {
         // A loop of its own: the cells compared are short, and a call to scan them costs more than they do.
-        const bool recodes = !recoding_.isIdentity();
+        const bool recodes = recodes_.load(std::memory_order_relaxed);
         for (const char c : cell) {
             if (c == '\0' || c == '*' || (recodes && isBeyondAscii(c))) return false;
         }
@@ -217,6 +240,11 @@ public:
     /// The record as the file held it under the lock, with the changes, from the first of them to the end of the last.
     void write(int record, std::span<const CellChange> changes) override {
         check(false);  // bytes written beyond the end of a cut file would make it longer again, zeros before them
+        if (undecided_ && std::ranges::any_of(changes, [](const CellChange& change) {
+                return std::ranges::any_of(change.bytes, isBeyondAscii);
+            })) {
+            settle(Spelling::OtherThanUtf8, "nothing beyond ASCII has been read before a text beyond it is written");
+        }
         const auto locked = lockedStored_.find(record);
         if (locked == lockedStored_.end()) throw Error("cannot write without the record's lock");
         std::string after = locked->second;
@@ -242,7 +270,7 @@ private:
         last_ = {.record = record, .held = held(record)};
         last_.given = last_.held;
         const std::string_view bytes = last_.held.bytes();
-        const bool recoded = !recoding_.isIdentity() && std::ranges::any_of(bytes, isBeyondAscii);
+        const bool recoded = recodes_.load(std::memory_order_relaxed) && holdsBeyondAscii(bytes);
         if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
             ++rewrites_;
             scratch_.assign(bytes);
@@ -288,9 +316,54 @@ private:
         }
     }
 
+    /// How the texts of a record are spelled: as the worst of its fields.
+    Spelling spellingOfTexts(std::string_view record) const {
+        Spelling spelling = Spelling::Ascii;
+        for (const Column& column : columns_) {
+            if (column.type != ColumnType::Text) continue;
+            const Spelling cell = spellingOf(record.substr(column.offset, column.width));
+            if (cell == Spelling::OtherThanUtf8) return cell;
+            spelling = std::max(spelling, cell);
+        }
+        return spelling;
+    }
+
+    std::string codePageFileName() const { return path_.stem().string() + ".cpg"; }
+
+    /// Where neither the header nor a `.cpg` file names the code page, the first texts beyond ASCII that are read tell
+    /// it, from what is read anyway: UTF-8 where they are sound UTF-8, and otherwise code page 852, which the user is
+    /// told once with the file that would name another. Until then, texts of ASCII alone read alike in either.
+    void settle(Spelling spelling, std::string_view reason = "its texts are not UTF-8") const {
+        if (spelling == Spelling::Ascii) return;
+        undecided_ = false;
+        if (spelling == Spelling::Utf8) {
+            recoding_ = Recoding(CodePage::Utf8);
+            return;
+        }
+        recodes_.store(false, std::memory_order_relaxed);
+        if (!notices_) return;
+        notices_(Text::fromUtf8Lossy(path_.string() + ": neither its header nor a " + codePageFileName() +
+                                     " beside it names its code page, and " + std::string(reason) +
+                                     ": its texts are read as code page 852; a " + codePageFileName() +
+                                     " that holds 1250 (for Windows-1250) or UTF-8 names another"));
+    }
+
     /// Returns the size of the text now.
     std::size_t recode(char* bytes, std::size_t count) const {
         const Recoding::Recoded recoded = recoding_.toHost(bytes, count);
+        if (unnamed_ && !recoded.sound) {
+            // Its first texts beyond ASCII were UTF-8, and this one is not.
+            if (std::exchange(noticedUnsound_, true) || !notices_) return recoded.size;
+            const std::string cpg = codePageFileName();
+            notices_(Text::fromUtf8Lossy(path_.string() +
+                                         ": no code page is named for it, and its first texts beyond "
+                                         "ASCII were UTF-8, as it is read, but others are not: they show ? for what "
+                                         "is not; a " +
+                                         cpg +
+                                         " beside it that names their code page has them read "
+                                         "in that"));
+            return recoded.size;
+        }
         if (recoded.whole || std::exchange(noticedLacking_, true)) return recoded.size;
         if (notices_) {
             notices_(Text::fromUtf8Lossy(path_.string() + ": its texts hold characters that code page 852 lacks; "
@@ -316,6 +389,7 @@ private:
     void inMemory(std::string& record) const {
         blankZeros(columns_, record);
         blankStars(record);
+        if (undecided_) settle(spellingOfTexts(record));
         if (recoding_.isIdentity()) return;
         for (const Column& column : columns_) {
             if (column.type != ColumnType::Text) continue;
@@ -342,10 +416,14 @@ private:
     std::vector<Column> columns_;
     std::size_t recordSize_;
     std::size_t recordCount_;
-    Recoding recoding_;
+    mutable Recoding recoding_;
+    bool unnamed_;                       ///< Neither the header nor a `.cpg` file names the code page
+    mutable bool undecided_;             ///< Of such a table, while no text beyond ASCII has been read
+    mutable std::atomic<bool> recodes_;  ///< Whether a byte beyond ASCII may read otherwise: of any thread
     mutable DbfMemos memos_;
     Notices notices_;
     mutable bool noticedLacking_ = false;
+    mutable bool noticedUnsound_ = false;
     mutable bool noticedStars_ = false;
     mutable std::string scratch_;
     mutable std::size_t rewrites_ = 0;  ///< Goes up whenever `scratch_` is overwritten
@@ -391,14 +469,15 @@ std::optional<FileBytes> codePageFileOf(const std::vector<std::filesystem::path>
 }
 
 /// The code page that the header's mark names or, where the mark is 0, as most programs leave it, the one that a
-/// `.cpg` file beside the table names, as some programs write.
-CodePage codePageOf(const std::filesystem::path& path, unsigned char mark, const std::optional<FileBytes>& named,
-                    const Notices& notices) {
+/// `.cpg` file beside the table names, as some programs write; none where neither names one.
+std::optional<CodePage> codePageOf(const std::filesystem::path& path, unsigned char mark,
+                                   const std::optional<FileBytes>& named, const Notices& notices) {
     const auto tell = [&](const std::string& what) {
         if (notices)
             notices(Text::fromUtf8Lossy(path.string() + ": " + what + "; its texts are read as code page 852"));
     };
-    if (mark == 0 && named) {
+    if (mark == 0 && !named) return std::nullopt;
+    if (mark == 0) {
         if (const auto page = codePageNamed(named->bytes)) return *page;
         const std::string_view name = named->bytes;
         tell("its code page file " + named->path.filename().string() + " names \"" +
@@ -415,7 +494,7 @@ std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMe
                                const std::optional<FileBytes>& codePageFile, const Notices& notices) {
     const DbfHeader header = bytes.reader ? parsedHeader(*bytes.reader, bytes.header) : DbfHeader::parse(bytes.held);
     if (hasMemos(header) && !memos.file && !memos.path) throw Error("its memo file (.dbt or .fpt) is missing");
-    const CodePage page = codePageOf(path, header.codePageMark, codePageFile, notices);
+    const std::optional<CodePage> page = codePageOf(path, header.codePageMark, codePageFile, notices);
     Schema schema(header.columns);
     const int count = static_cast<int>(header.recordCount);
     std::string origin = path.string();

@@ -64,6 +64,18 @@ void Table::check(bool toLock) const {
     at(0, Schema::none, [&] { storage_->check(toLock); });
 }
 
+void Table::watchFields() const {
+    if (!asked_) asked_ = std::make_unique<std::vector<bool>>(schema_.columns().size());
+}
+
+std::vector<std::string> Table::fieldsAsked() const {
+    std::vector<std::string> fields;
+    for (std::size_t column = 0; asked_ && column < asked_->size(); ++column) {
+        if ((*asked_)[column]) fields.push_back(schema_.columns()[column].name);
+    }
+    return fields;
+}
+
 void Table::failForField(Name field) const {
     fail("there is no field " + excerpt(field.str()));
 }

@@ -39,8 +39,15 @@ public:
     int columnOf(Name field) const {
         const int column = schema_.find(field);
         if (column == Schema::none) failForField(field);
+        if (asked_) [[unlikely]]
+            (*asked_)[static_cast<std::size_t>(column)] = true;
         return column;
     }
+    /// From now on, keeps each field that is asked for by name, as a printout reads one that it needs (and not one
+    /// that it looks for with `hasField`): what tools/table-reference lists for each printout.
+    void watchFields() const;
+    /// The fields asked for since `watchFields`, in the table's order.
+    std::vector<std::string> fieldsAsked() const;
     ColumnList columnsOf(const std::vector<std::string>& fields) const;
 
     int size() const override { return size_; }
@@ -120,6 +127,7 @@ private:
         return static_cast<std::size_t>(record - stored_ - 1) * schema_.recordSize();
     }
     [[noreturn]] void failForField(Name field) const;
+    mutable std::unique_ptr<std::vector<bool>> asked_;
     /// As `bytes`.
     HeldRecord bytesOf(int record) const;
     template <class Action>

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "support/cups_server.h"
 #include "support/paths.h"
@@ -94,6 +96,37 @@ documents.close())"},
     const ProcessResult result = print(job, {"--data", inputs.path()});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, "selvane: select.record: OBROTYD has no record SYMBOL FA, MIESIAC 5, NUMER 12\n");
+}
+
+TEST_F(Command, NamesAllTheTablesThatEveryRunOfThePrintoutReadsAndTheFolderLacks) {
+    const std::filesystem::path company = inputs.path() / "firma";
+    std::filesystem::copy(sourcePath("demo/company"), company, std::filesystem::copy_options::recursive);
+    // The partners' table only a bill reads, and an advance invoice the orders': a plain invoice reads neither.
+    for (const char* table : {"KONTAB", "FZAPLATY", "WSPOLNIK", "ZAMOWD"}) {
+        std::filesystem::remove(company / "tables" / (std::string(table) + ".json"));
+    }
+    // And the buyer's remarks, which the placeholders of every invoice's remarks read.
+    const std::filesystem::path buyers = company / "tables/KLIENT.json";
+    nlohmann::json klient = nlohmann::json::parse(readFile(buyers));
+    klient["fields"].erase("OPIS");
+    for (auto& row : klient["rows"]) row.erase("OPIS");
+    std::ofstream(buyers) << klient.dump();
+    const std::string invoice = sourcePath("demo/jobs/invoice/vat_invoice.json");
+    const ProcessResult result = selvane({"print", invoice, "--data", company, "--out", "out"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.err, AllOf(HasSubstr(": there is no table KONTAB in "),
+                                  HasSubstr("; the data folder lacks table FZAPLATY, and field KLIENT.OPIS as well, "
+                                            "which every run of DRUKUJMFAKTURETERAZSAMAFAKTURA reads"),
+                                  Not(HasSubstr("WSPOLNIK")), Not(HasSubstr("ZAMOWD"))));
+
+    std::filesystem::copy(sourcePath("demo/company/tables/KONTAB.json"), company / "tables");
+    const ProcessResult second = selvane({"print", invoice, "--data", company, "--out", "out"});
+    EXPECT_THAT(second.err, AllOf(HasSubstr(": there is no table FZAPLATY in "),
+                                  HasSubstr("; the data folder lacks field KLIENT.OPIS as well")));
+
+    std::filesystem::copy(sourcePath("demo/company/tables/FZAPLATY.json"), company / "tables");
+    const ProcessResult third = selvane({"print", invoice, "--data", company, "--out", "out"});
+    EXPECT_THAT(third.err, AllOf(HasSubstr("there is no field OPIS"), Not(HasSubstr("as well"))));
 }
 
 TEST_F(Command, PrintsTheChosenSamples) {

@@ -135,6 +135,19 @@ TEST_F(Areas, SeekFindsTheFirstRecordThatStartsWithTheKey) {
     EXPECT_THROW(database.DBSEEK(filtered, "FA"), Error);
 }
 
+TEST_F(Areas, KeepTheFieldsAskedForByNameOnceWatched) {
+    const AreaNumber before = database.open("Lines");
+    get(before, "CENA");  // before the watch: not kept
+    database.watchFields();
+    get(before, "OPIS");
+    get(before, "SYMBOL");
+    EXPECT_TRUE(database.hasField("Lines", "DATA"));  // looked for, and so not needed
+    EXPECT_THAT(walk(query("Lines", {NUMER.is(9)})), ElementsAre(3, 5, 4));
+    EXPECT_EQ(errorOf([&] { get(before, "NIE_MA"); }), "table Lines: there is no field NIE_MA");
+    using Asked = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    EXPECT_EQ(database.fieldsAsked(), (Asked{{"Lines", {"NUMER", "OPIS", "SYMBOL"}}}));  // in the table's order
+}
+
 TEST_F(Areas, QueriesMatchWholeValuesWhateverTheirPadding) {
     EXPECT_THAT(walk(query("lines", {SYMBOL.is("FA")})), ElementsAre(3, 5, 2));
     EXPECT_THAT(walk(query("Lines", {NUMER.is(9), SYMBOL.is("FA     ")})), ElementsAre(3, 5));

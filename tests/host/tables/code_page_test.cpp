@@ -5,6 +5,7 @@ namespace selvane::standin {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 
 // "Łódź" in the three code pages, and the mail state in place for a write.
 const std::vector<test::DbfField> fields{{"NAZWA", 'C', 10}, {"SENDMAIL", 'N', 1}, {"SM_INFO", 'C', 8}};
@@ -96,6 +97,87 @@ TEST_F(CodePages, ACpgFileThatNamesNoKnownCodePageIsNoticedAndReadAs852) {
     const AreaNumber area = open(test::dbfFile(fields, {record("\x9D\xA2\x64\xAB")}));
     EXPECT_EQ(get(area, "NAZWA"), "Łódź      ");
     EXPECT_THAT(notices, ElementsAre(HasSubstr("kontr.dbf: its code page file kontr.cpg names \"ISO-8859-2\"")));
+}
+
+/// Neither a mark nor a .cpg file: the texts tell their code page.
+TEST_F(CodePages, TextsOfSoundUTF8WithoutAMarkOrCpgFileAreReadAsUTF8) {
+    // "Łódź" after a record of ASCII alone, as LibreOffice writes a table of a CSV file of UTF-8.
+    const AreaNumber area = open(test::dbfFile(fields, {record("Lodz"), record("\xC5\x81\xC3\xB3\x64\xC5\xBA")}));
+    EXPECT_EQ(get(area, "NAZWA"), "Lodz      ");
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "NAZWA"), "Łódź      ");
+    // Sought as the file stores it, before any record has been read as the table keeps it.
+    EXPECT_THAT(walk(query("KONTR", {NAZWA.is(Text("Łódź").paddedRight(10))})), ElementsAre(2));
+    EXPECT_THAT(notices, IsEmpty());
+
+    Database fresh;
+    fresh.addFolder(folder.path());
+    ASSERT_TRUE(fresh.XQL("KONTR", std::vector<Condition>{NAZWA.is(Text("Łódź").paddedRight(10))}));
+    EXPECT_EQ(fresh.RECNO(fresh.SELECT()), 2);
+}
+
+TEST_F(CodePages, TextsThatAreNotUTF8WithoutAMarkOrCpgFileAreReadAs852AndNoticedOnce) {
+    const std::string cp852 = "\x9D\xA2\x64\xAB";
+    const std::string windows1250 = "\xA3\xF3\x64\x9F";
+    // A lead byte of UTF-8 with too few bytes after it, and one that starts no character.
+    for (const std::string& stored : {cp852, windows1250, "\xC5\x81\xC3"s + cp852, "\xC0\x80"s}) {
+        Database fresh;
+        test::TemporaryFolder here;
+        std::vector<std::string> told;
+        fresh.setNotices([&](const Text& notice) { told.push_back(notice.utf8()); });
+        here.write("kontr.dbf", test::dbfFile(fields, {record("Lodz"), record(stored), record(stored)}));
+        fresh.addFolder(here.path());
+        const AreaNumber area = fresh.open("KONTR");
+        for (int record = 1; record <= 3; ++record, fresh.DBSKIP(area, 1)) fresh.FIELDGET(area, "NAZWA");
+        ASSERT_TRUE(fresh.XQL("KONTR", std::vector<Condition>{NAZWA.is(Text("Łódź").paddedRight(10))}));
+        EXPECT_THAT(told,
+                    ElementsAre(AllOf(HasSubstr((here / "kontr.dbf").string() + ": neither its header nor a kontr.cpg"),
+                                      HasSubstr("read as code page 852"), HasSubstr("a kontr.cpg that holds 1250"))))
+            << testing::PrintToString(stored);
+    }
+    const AreaNumber area = open(test::dbfFile(fields, {record(cp852)}));
+    EXPECT_EQ(get(area, "NAZWA"), "Łódź      ");
+    EXPECT_THAT(walk(query("KONTR", {NAZWA.is(Text("Łódź").paddedRight(10))})), ElementsAre(1));
+}
+
+TEST_F(CodePages, ATableOfASCIIAloneOrWithItsCodePageNamedGivesNoNotice) {
+    const std::string cp852 = "\x9D\xA2\x64\xAB";
+    const std::vector<std::pair<unsigned char, std::string>> cases{{0x00, "Lodz"}, {0x64, cp852}, {0xC8, cp852}};
+    for (const auto& [mark, stored] : cases) {
+        Database fresh;
+        test::TemporaryFolder here;
+        std::vector<std::string> told;
+        fresh.setNotices([&](const Text& notice) { told.push_back(notice.utf8()); });
+        here.write("kontr.dbf", test::dbfFile(fields, {record(stored)}, mark));
+        fresh.addFolder(here.path());
+        fresh.FIELDGET(fresh.open("KONTR"), "NAZWA");
+        EXPECT_THAT(told, IsEmpty()) << int{mark};
+    }
+    folder.write("kontr.cpg", "852");
+    EXPECT_EQ(get(open(test::dbfFile(fields, {record(cp852)})), "NAZWA"), "Łódź      ");
+    EXPECT_THAT(notices, IsEmpty());
+}
+
+TEST_F(CodePages, ARecordThatIsNotUTF8AfterOnesThatWereIsNoticedOnce) {
+    const AreaNumber area = open(test::dbfFile(
+        fields, {record("\xC5\x81\xC3\xB3\x64\xC5\xBA"), record("\x9D\xA2\x64\xAB"), record("\xA3\xF3")}));
+    EXPECT_EQ(get(area, "NAZWA"), "Łódź      ");
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "NAZWA"), "?d?       ");  // bytes after a byte that starts no character are one ?
+    database.DBSKIP(area, 1);
+    EXPECT_EQ(get(area, "NAZWA"), "??        ");
+    EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("kontr.dbf: no code page is named for it, and its first texts"),
+                                           HasSubstr("a kontr.cpg beside it"))));
+}
+
+TEST_F(CodePages, AWriteBeyondASCIIBeforeAnyIsReadIsIn852AndNoticed) {
+    const std::string before = test::dbfFile(fields, {record("x")});
+    const AreaNumber area = open(before);
+    ASSERT_TRUE(database.RECLOCK(area));
+    database.FIELDPUT(area, "SM_INFO", "Łódź");
+    EXPECT_EQ(test::readFile(folder / "kontr.dbf"), std::string(before).replace(mailInfoOffset, 4, "\x9D\xA2\x64\xAB"));
+    EXPECT_THAT(notices,
+                ElementsAre(HasSubstr("nothing beyond ASCII has been read before a text beyond it is written")));
 }
 
 TEST_F(CodePages, UTF8TakesFewerCharactersThanBytesAndAWriteMustFit) {

@@ -9,6 +9,7 @@ namespace selvane::standin {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 
 constexpr const char* python = "/usr/bin/python3";
 
@@ -160,16 +161,15 @@ TEST_F(Dbf, ReadsAVisualFoxProTableInMazoviaWhoseLiveRecordsAreMarkedByAZeroByte
 
 /// Two records as five programs write them: "Składowa", 12.50, 3, 2026-03-05 and "abc" with no number and no date.
 /// FoxPro and Visual FoxPro leave 263 bytes after the fields and no end byte; GDAL fills a number without a value with
-/// asterisks, and it and LibreOffice write Windows-1250 with no mark, GDAL naming it in a .cpg file.
+/// asterisks, and it and LibreOffice write Windows-1250 with no mark, GDAL naming it in a .cpg file; LibreOffice also
+/// writes UTF-8 with no mark, as its texts tell.
 struct Written {
     std::string table;
     std::vector<std::string> beside;
 };
-const std::vector<Written> writtenTables{{"dbase3.dbf", {}},
-                                         {"foxpro.dbf", {"foxpro.fpt"}},
-                                         {"visual_foxpro.dbf", {}},
-                                         {"gdal_1250.dbf", {"gdal_1250.cpg"}},
-                                         {"libreoffice_1250.dbf", {}}};
+const std::vector<Written> writtenTables{{"dbase3.dbf", {}},           {"foxpro.dbf", {"foxpro.fpt"}},
+                                         {"visual_foxpro.dbf", {}},    {"gdal_1250.dbf", {"gdal_1250.cpg"}},
+                                         {"libreoffice_1250.dbf", {}}, {"libreoffice_utf8.dbf", {}}};
 
 void PrintTo(const Written& written, std::ostream* out) {
     *out << written.table;
@@ -188,8 +188,8 @@ protected:
         for (const auto& file : GetParam().beside) {
             folder.write("obrotyd" + std::filesystem::path(file).extension().string(), test::readFile(from / file));
         }
-        // LibreOffice writes no .cpg: its user names the code page so.
-        if (GetParam().table.starts_with("libreoffice")) folder.write("obrotyd.cpg", "1250\n");
+        // LibreOffice writes no .cpg: the user of its Windows-1250 names the code page so, while UTF-8 tells itself.
+        if (GetParam().table.starts_with("libreoffice_1250")) folder.write("obrotyd.cpg", "1250\n");
     }
 };
 INSTANTIATE_TEST_SUITE_P(, WrittenTable, testing::ValuesIn(writtenTables),
@@ -224,9 +224,22 @@ TEST_P(WrittenTable, WhoseHeaderIsOffByAByteIsDamaged) {
     }
 }
 
+TEST_F(Dbf, ALibreOfficeTableOfWindows1250WithoutItsCpgFileIsNoticed) {
+    const std::filesystem::path from = test::sourcePath("tests/host/tables/written");
+    folder.write("obrotyd.dbf", test::readFile(from / "libreoffice_1250.dbf"));
+    std::vector<std::string> notices;
+    database.setNotices([&](const Text& notice) { notices.push_back(notice.utf8()); });
+    const AreaNumber area = open();
+    // Windows-1250's "ł" is code page 852's "│".
+    EXPECT_EQ(get(area, "NAZWA").text().trimmedRight(), "Sk│adowa");
+    EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("obrotyd.dbf: neither its header nor a obrotyd.cpg"),
+                                           HasSubstr("a obrotyd.cpg that holds 1250 (for Windows-1250)"))));
+}
+
 TEST_F(Dbf, ANumberOfAsterisksIsReadAsEmptyAndNoticedOnceForTheTable) {
     const std::filesystem::path from = test::sourcePath("tests/host/tables/written");
     folder.write("obrotyd.dbf", test::readFile(from / "gdal_1250.dbf"));
+    folder.write("obrotyd.cpg", test::readFile(from / "gdal_1250.cpg"));
     std::vector<std::string> notices;
     database.setNotices([&](const Text& notice) { notices.push_back(notice.utf8()); });
     const AreaNumber area = open();

@@ -1,0 +1,95 @@
+#include "host/job/lacking_tables.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace selvane::standin {
+namespace {
+
+struct TableOfRuns {
+    std::string_view table;
+    std::vector<std::string_view> fields;
+};
+
+struct TablesOfRuns {
+    std::string_view call;
+    std::vector<TableOfRuns> tables;
+};
+
+const std::vector<TablesOfRuns>& tablesOfRuns() {
+    static const std::vector<TablesOfRuns> all{
+#include "host/job/tables_every_run_reads.inc"
+    };
+    return all;
+}
+
+/// "A", "A and B", "A, B and C".
+std::string listed(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (index > 0) list += index + 1 == names.size() ? " and " : ", ";
+        list += names[index];
+    }
+    return list;
+}
+
+std::string upperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+}
+
+/// Whether the message names `what` already, case-blind as names of tables and fields are, as "there is no table
+/// Kontab in …" does: with the table, for a field, in front of it.
+bool names(std::string_view told, const std::string& what, std::string_view table = {}) {
+    const std::string message = upperCase(told);
+    const std::string named = upperCase(what);
+    const std::size_t at = message.find(named);
+    const bool whole =
+        at != std::string::npos && (at + named.size() == message.size() || message[at + named.size()] == ' ');
+    return whole && message.substr(0, at).find(upperCase(table)) != std::string::npos;
+}
+
+/// Of a table that is there, the fields that it lacks, as "KLIENT.OPIS".
+void addLackingFields(Database& database, const TableOfRuns& table, std::string_view told,
+                      std::vector<std::string>& fields) {
+    for (const std::string_view field : table.fields) {
+        try {
+            if (database.hasField(Name(table.table), Name(field))) continue;
+        } catch (const Error&) {
+            return;  // a table that cannot be read says so when it is read
+        }
+        if (!names(told, "there is no field " + std::string(field), table.table)) {
+            fields.push_back(std::string(table.table) + "." + std::string(field));
+        }
+    }
+}
+
+}  // namespace
+
+std::string lackingTables(Database& database, std::string_view call, std::string_view told) {
+    const auto found = std::ranges::find(tablesOfRuns(), call, &TablesOfRuns::call);
+    if (found == tablesOfRuns().end()) return {};
+    std::vector<std::string> tables;
+    std::vector<std::string> fields;
+    for (const TableOfRuns& table : found->tables) {
+        if (database.hasTable(Name(table.table))) {
+            addLackingFields(database, table, told, fields);
+        } else if (!names(told, "there is no table " + std::string(table.table))) {
+            tables.emplace_back(table.table);
+        }
+    }
+    if (tables.empty() && fields.empty()) return {};
+    std::string lacking;
+    if (!tables.empty()) lacking = (tables.size() == 1 ? "table " : "tables ") + listed(tables);
+    if (!fields.empty()) {
+        lacking +=
+            (lacking.empty() ? "" : ", and ") + std::string(fields.size() == 1 ? "field " : "fields ") + listed(fields);
+    }
+    return "; the data folder lacks " + lacking + " as well, which every run of " + std::string(call) +
+           " reads (docs/printouts/tables-and-fields.md lists them)";
+}
+
+}  // namespace selvane::standin
