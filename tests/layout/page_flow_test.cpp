@@ -193,7 +193,8 @@ TEST(RuledList, ACountingPassPlacesTheRowsAndBreaksThePagesOfTheDrawingPassWitho
     printRun(trial.host(), {}, [&](Page& page) {
         Pass& pass = passes.emplace_back(Pass{page.host()[DrukarkaTrybDrukowania]});
         const auto row = [&](std::size_t index, int /*number*/) {
-            return Row{.height = heights[index], .draw = [&](Page&) { ++pass.drawn; }, .placed = [&] { ++pass.placed; }};
+            return Row{
+                .height = heights[index], .draw = [&](Page&) { ++pass.drawn; }, .placed = [&] { ++pass.placed; }};
         };
         printList(page, {[](Page& top) { top.y = 1000; }}, rowsOf(heights.size(), row), {.threshold = 300});
         pass.lastPage = page.number;
