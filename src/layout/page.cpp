@@ -7,7 +7,7 @@ namespace selvane {
 Page::Page(Host& host) : Page(Canvas(host), host[DrukarkaPY], host[DrukarkaPoczatkowa]) {}
 
 Page::Page(const Canvas& canvas, double top, int pageNumber, SheetPart sheetPart)
-    : Canvas(canvas), y(top), number(pageNumber), part(sheetPart) {}
+    : Canvas(canvas), y(top), number(pageNumber), part(sheetPart), counting(canvas.host()[StronaMaksLiczTeraz]) {}
 
 void Page::printLine(double x, double width, double height, const Text& line, TextStyle style) {
     text(lineBox(x, width, height), line, style);

@@ -26,6 +26,9 @@ public:
     SheetPart part = SheetPart::Whole;
     /// The room kept free at the foot of this page; every room test adds it.
     double reserve = 0;
+    /// The pass only counts the pages: a list places its rows, with all that decides where a page ends, but does not
+    /// draw them, since a counting pass shows nothing.
+    bool counting = false;
 
     /// The box of a line that hangs from y.
     TextBox lineBox(double x, double width, double height) const { return {x, y - height, width, height}; }

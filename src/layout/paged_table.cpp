@@ -5,11 +5,9 @@
 namespace selvane {
 
 Row tableRow(DRUKARKATABELA& table, int row, double textHeight) {
-    const auto draw = [&table, row, textHeight](Page& page) {
-        table.DrukujWiersz(row, 0, page.y, textHeight);
-        table.DrukujSumyDodaj(row);
-    };
-    return {.height = table.rowHeight(row, textHeight), .draw = draw};
+    return {.height = table.rowHeight(row, textHeight),
+            .draw = [&table, row, textHeight](Page& page) { table.DrukujWiersz(row, 0, page.y, textHeight); },
+            .placed = [&table, row] { table.DrukujSumyDodaj(row); }};
 }
 
 namespace {
@@ -55,10 +53,16 @@ void printTable(Page& page, const PageFrame& frame, Table& table, const Area& ar
         hold();
         Row measured = tableRow(*table, 1, layout.rowTextHeight);
         return Row{.height = measured.height,
-                   .draw = [hold = std::move(hold), draw = std::move(measured.draw)](Page& at) {
-                       hold();
-                       draw(at);
-                   }};
+                   .draw =
+                       [hold, draw = std::move(measured.draw)](Page& at) {
+                           hold();
+                           draw(at);
+                       },
+                   .placed =
+                       [hold, add = std::move(measured.placed)] {
+                           hold();
+                           add();
+                       }};
     };
     table.clear();
     printRows(page, frame, *table, rowsOf(area, row), layout);

@@ -27,7 +27,7 @@ using TableCells = std::function<std::vector<TableCell>(const Record&, int numbe
 void printTable(Page& page, const PageFrame& frame, Table& table, const Area& area, const TableCells& cells,
                 const PagedTable& layout);
 
-/// Draws one row of a table, and adds it to the table's sums.
+/// One row of a table, drawn as it stands, and added to the table's sums as it is placed.
 Row tableRow(DRUKARKATABELA& table, int row, double textHeight);
 
 }  // namespace selvane

@@ -8,11 +8,13 @@ namespace selvane {
 /// A row of a list, measured but not yet drawn.
 struct Row {
     double height = 0;
-    /// Draws from the page's y. The list then puts y at the row's lower edge, wherever this has left it.
+    /// Draws from the page's y. The list then puts y at the row's lower edge, wherever this has left it. It must do
+    /// nothing but draw: a counting pass places the row without it.
     Draw draw;
     ColumnAmounts amounts;
-    /// Runs each time the row is placed, on each sheet of a split page, for sums that a printout keeps outside the
-    /// list (which rewinds them with its own for the second sheet). A row that waits for the next page is not placed.
+    /// Runs each time the row is placed, on each sheet of a split page and in every pass, for sums and whatever else
+    /// a printout keeps outside the list (which rewinds them with its own for the second sheet). A row that waits for
+    /// the next page is not placed.
     std::function<void()> placed;
     /// What follows the row and may run on over pages, such as its remarks.
     Section tail;

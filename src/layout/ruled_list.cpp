@@ -50,7 +50,7 @@ bool RuledList::placeRow(Page& page) {
     if (!page.fresh() && ((layout_.accepts && !layout_.accepts(page, *row)) || !staysOnField(page, *row))) return false;
 
     const double bottom = page.y - row->height;
-    drawIfAny(row->draw, page);
+    if (!page.counting) drawIfAny(row->draw, page);
     page.y = bottom;
     page.markUsed();
     state_.sums.page += row->amounts;

@@ -127,7 +127,7 @@ inline T Input::read(Value value, Name origin) {
     } else if constexpr (std::is_same_v<T, bool>) {
         if (value.is(Value::Kind::Logical)) return value.logical();
     } else if constexpr (std::is_same_v<T, Text>) {
-        if (value.is(Value::Kind::Text)) return value.text();
+        if (value.is(Value::Kind::Text)) return std::move(value).text();
     } else if constexpr (std::is_same_v<T, Date>) {
         if (value.is(Value::Kind::Date)) return value.date();
     }

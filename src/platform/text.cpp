@@ -129,16 +129,33 @@ Text Text::trimmedLeft() const {
     return mid(bytes_.find_first_not_of(' '));
 }
 
-Text Text::trimmedRight() const {
+namespace {
+
+/// Where the blanks that end a text begin.
+std::size_t endOfContent(const std::string& bytes) {
     // A stored text is padded with blanks, often many: they are passed eight at a time.
     constexpr std::uint64_t eightBlanks = 0x2020202020202020;
-    std::size_t end = bytes_.size();
+    std::size_t end = bytes.size();
     for (std::uint64_t eight = 0; end >= sizeof eight; end -= sizeof eight) {
-        std::memcpy(&eight, bytes_.data() + end - sizeof eight, sizeof eight);
+        std::memcpy(&eight, bytes.data() + end - sizeof eight, sizeof eight);
         if (eight != eightBlanks) break;
     }
-    while (end > 0 && bytes_[end - 1] == ' ') --end;
-    return left(end);
+    while (end > 0 && bytes[end - 1] == ' ') --end;
+    return end;
+}
+
+}  // namespace
+
+Text Text::trimmedRight() const {
+    return left(endOfContent(bytes_));
+}
+
+/// Copied once, for it is done to nearly every field that is printed.
+Text Text::trimmed() const {
+    const std::size_t end = endOfContent(bytes_);
+    std::size_t from = 0;
+    while (from < end && bytes_[from] == ' ') ++from;
+    return from < end ? mid(from, end - from) : Text();
 }
 
 Text Text::upper() const {

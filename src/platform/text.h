@@ -38,7 +38,7 @@ public:
     /// Holds nothing but blanks, tabs and line breaks: what the host calls an empty text.
     bool blank() const { return bytes_.find_first_not_of(" \t\r\n") == npos; }
 
-    Text trimmed() const { return trimmedRight().trimmedLeft(); }
+    Text trimmed() const;
     Text trimmedLeft() const;
     Text trimmedRight() const;
     Text upper() const;

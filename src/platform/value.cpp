@@ -27,12 +27,6 @@ std::string shownName(Name name) {
     return shown;
 }
 
-Value::Value(const Value&) = default;
-Value::Value(Value&&) noexcept = default;
-Value& Value::operator=(const Value&) = default;
-Value& Value::operator=(Value&&) noexcept = default;
-Value::~Value() = default;
-
 Value Value::arrayOf(Array elements) {
     Value value;
     value.held_ = std::make_shared<Array>(std::move(elements));

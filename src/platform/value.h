@@ -47,11 +47,12 @@ public:
     static Value arrayOf(Array elements);
 
     // Out of line, so that the variant's machinery is compiled once.
-    Value(const Value&);
-    Value(Value&&) noexcept;
-    Value& operator=(const Value&);
-    Value& operator=(Value&&) noexcept;
-    ~Value();
+    // Inline, as every field read makes and drops a value.
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
+    ~Value() = default;
 
     Kind kind() const { return static_cast<Kind>(held_.index()); }
     bool is(Kind wanted) const { return kind() == wanted; }
@@ -64,7 +65,9 @@ public:
     /// Each throws Error when the value is of another kind.
     bool logical() const;
     double number() const;
-    const Text& text() const;
+    const Text& text() const&;
+    /// The text itself, taken out of a value that is not needed any more.
+    Text text() &&;
     Date date() const;
     Array& array() const;
     const std::shared_ptr<Object>& object() const;
@@ -91,8 +94,12 @@ inline bool Value::logical() const {
 inline double Value::number() const {
     return get<Kind::Number>();
 }
-inline const Text& Value::text() const {
+inline const Text& Value::text() const& {
     return get<Kind::Text>();
+}
+inline Text Value::text() && {
+    get<Kind::Text>();
+    return std::move(*std::get_if<Text>(&held_));
 }
 inline Date Value::date() const {
     return get<Kind::Date>();

@@ -178,6 +178,31 @@ TEST(RuledList, TellsARowOnceOnEachSheetWhereItIsPlacedAndNotWhereItHadNoRoom) {
     }
 }
 
+TEST(RuledList, ACountingPassPlacesTheRowsAndBreaksThePagesOfTheDrawingPassWithoutDrawingThem) {
+    // From y 1000: the second row has no room under the first, the third fits under the second on page 2.
+    const std::vector<double> heights{500, 600, 300};
+    struct Pass {
+        PrintMode mode;
+        int drawn = 0;
+        int placed = 0;
+        int lastPage = 0;
+        bool operator==(const Pass&) const = default;
+    };
+    std::vector<Pass> passes;
+    Trial trial;
+    printRun(trial.host(), {}, [&](Page& page) {
+        Pass& pass = passes.emplace_back(Pass{page.host()[DrukarkaTrybDrukowania]});
+        const auto row = [&](std::size_t index, int /*number*/) {
+            return Row{
+                .height = heights[index], .draw = [&](Page&) { ++pass.drawn; }, .placed = [&] { ++pass.placed; }};
+        };
+        printList(page, {[](Page& top) { top.y = 1000; }}, rowsOf(heights.size(), row), {.threshold = 300});
+        pass.lastPage = page.number;
+    });
+    EXPECT_THAT(passes, ElementsAre(Pass{PrintMode::CountForPrinter, 0, 3, 2}, Pass{PrintMode::Printer, 3, 3, 2}));
+    EXPECT_EQ(trial.host()[StronaMaks], 2);
+}
+
 TEST(SplitSheets, ShowTheSameRowsRightSheetFirstAndSumThemOnce) {
     const Grid grid{.rowHeight = 900,
                     .splitX = 1450,

@@ -44,6 +44,23 @@ TEST(Text, LosesTheBlanksAtItsEndAndNothingElse) {
     }
 }
 
+TEST(Text, TrimmedLosesTheBlanksAtBothEndsAndNothingBetween) {
+    const std::string padding(17, ' ');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {padding, ""},
+        {"a", "a"},
+        {padding + "a", "a"},
+        {"a" + padding, "a"},
+        {"  a b" + padding, "a b"},
+        {padding + "abcdefgh ijklmnop" + padding, "abcdefgh ijklmnop"},
+        {"\tx\t ", "\tx\t"},
+    };
+    for (const auto& [text, trimmed] : cases) {
+        EXPECT_EQ(Text::fromBytes(text).trimmed().bytes(), trimmed) << "[" << text << "]";
+    }
+}
+
 TEST(Text, RefusesWhatTheCodePageCannotHold) {
     for (const char* bad : {"5 €", "\xC5", "\x82", "\xE0\x85\x82", "😀"}) EXPECT_THROW(Text{bad}, Error) << bad;
     EXPECT_EQ(Text::fromUtf8Lossy("5 € 😀 zł\xC5"), "5 ? ? zł?");
@@ -154,6 +171,13 @@ TEST(Date, CountsDaysAndKnowsTheEmptyDate) {
     EXPECT_EQ(DTOC(OSTATNIDZIENMIESIACA(2026, 2)), "28-02-2026");
     EXPECT_EQ(DTOC(Date() + 7).trimmed(), "-  -");
     EXPECT_THROW(Date(2026, 2, 29), Error);
+}
+
+TEST(Value, GivesUpItsTextWhenItIsNotNeededAnyMore) {
+    const Text long40 = Text::fromBytes(std::string(40, 'x'));
+    Value held = long40;
+    EXPECT_EQ(std::move(held).text(), long40);
+    EXPECT_THAT([] { return Value(1).text(); }, ThrowsMessage<Error>(StrEq("expected a text, got a number")));
 }
 
 TEST(Input, NamesTheValueThatIsWrong) {

@@ -132,9 +132,9 @@ private:
         const TextBox remarksBox{55, 0, 2040, lineHeight};
         const double remarksHeight = remarks.empty() ? 0 : canvas.wrappedHeight(remarksBox, remarks);
         row.height += remarksHeight;
-        row.draw = [this, draw = std::move(row.draw), remarks, reading, tripHeight, remarksBox](Page& page) {
+        row.placed = [this, reading] { odometer_.end = reading; };
+        row.draw = [draw = std::move(row.draw), remarks, tripHeight, remarksBox](Page& page) {
             draw(page);
-            odometer_.end = reading;
             if (remarks.empty()) return;
             page.y -= tripHeight;
             printRemarks(page, remarks, remarksBox);

@@ -60,10 +60,7 @@ private:
 
     Row operationRow(const Page& page, const Record& operation) {
         Row row = layout_.grid.row(page, layout_.cells(operation));
-        row.draw = [this, drawCells = std::move(row.draw), balance = operation[SALDO]](Page& at) {
-            drawCells(at);
-            balance_ = balance;
-        };
+        row.placed = [this, balance = operation[SALDO]] { balance_ = balance; };
         return row;
     }
 

@@ -88,13 +88,13 @@ private:
         const Row cellsRow = grid.row(canvas_, cells(canvas_.host(), line, numbers_.at(index)));
         const double stripe = isProduct(line) && rowOnPage_ ? 45 : 0;
         return {.height = stripe + cellsRow.height,
-                .draw = [=, this](Page& page) { draw(page, cellsRow, stripe); },
+                .draw = [=](Page& page) { draw(page, cellsRow, stripe); },
                 .amounts = cellsRow.amounts,
+                .placed = [this] { rowOnPage_ = true; },
                 .tail = tail(line)};
     }
 
-    void draw(Page& page, const Row& cellsRow, double stripe) {
-        rowOnPage_ = true;
+    static void draw(Page& page, const Row& cellsRow, double stripe) {
         page.startColumnRules(page.y);
         page.y -= stripe;
         cellsRow.draw(page);

@@ -39,11 +39,11 @@ public:
             canvas, {rowNumber(host, number), opens ? index.trimmed() : Text(),
                      opens ? record[NAZWA].trimmed() : Text(), goodsField(host, record[MAGAZYN], index, JM).trimmed(),
                      host.formats.ZLOTYILOSCMP(record[ILOSC]), host.ZLOTYCENA(record[CENA]), money(host, value)});
-        row.draw = [this, opens, index, cells = row.draw](Page& page) {
+        row.draw = [opens, cells = row.draw](Page& page) {
             ruleAbove(page, opens);
             cells(page);
-            lastIndex_ = index;
         };
+        row.placed = [this, index] { lastIndex_ = index; };
         return row;
     }
 
