@@ -232,32 +232,34 @@ private:
         return {.kind = Tls, .detail = said};
     }
 
-    /// Without a deadline, a server that stops taking the bytes in for the timeout ends it.
+    /// Without a deadline, a server that stops taking the bytes in for the timeout ends it. Over TLS a send takes
+    /// nothing until all that it was given has gone: the socket's taking of bytes is what shows the server reading.
     void write(std::string_view bytes, std::optional<Clock::time_point> deadline) {
-        // The end of the wait that began with the first send in a row that took nothing.
-        std::optional<Clock::time_point> stalledUntil;
-        // The last send took nothing, and the socket would take bytes after it: where the next takes nothing too, TLS
-        // is waiting for a record of the server, and so is the send.
-        bool writable = false;
+        const auto renewed = [&] { return deadline.value_or(Clock::now() + server_.timeout); };
+        Clock::time_point until = renewed();
+        // The last send took nothing, and the socket would take bytes right after it: where the next one does the
+        // same, TLS is waiting for a record of the server, and so is the send.
+        bool heldBack = false;
         while (!bytes.empty()) {
             std::size_t sent = 0;
             failure_.front() = '\0';
             errno = 0;
             const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &sent);
             const int error = errno;
-            if (sent > 0) stalledUntil.reset();
             if (result == CURLE_AGAIN) {
-                if (!stalledUntil) stalledUntil = deadline.value_or(Clock::now() + server_.timeout);
-                if (writable) {
-                    awaitServer(*stalledUntil);
+                if (!ready(POLLOUT)) {
+                    heldBack = false;
+                    if (await(POLLOUT, until)) until = renewed();
+                } else if (heldBack) {
+                    awaitServer(until);
                 } else {
-                    await(POLLOUT, *stalledUntil);
+                    heldBack = true;
                 }
-                writable = sent == 0 && ready(POLLOUT);
             } else if (result != CURLE_OK) {
                 throw breakOf(result, error);
             } else {
-                writable = false;
+                heldBack = false;
+                until = renewed();
             }
             bytes.remove_prefix(sent);
         }
@@ -326,12 +328,13 @@ private:
         return ::poll(&wanted, 1, 0) > 0 && (wanted.revents & (events | POLLERR | POLLHUP)) != 0;
     }
 
-    void await(short events, Clock::time_point deadline) const {
+    /// Whether the socket is ready when the wait ends.
+    bool await(short events, Clock::time_point deadline) const {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) throw SmtpSilence{};
         pollfd wanted{.fd = socket_, .events = events, .revents = 0};
         // A signal cuts the wait short, and the loop of the caller waits again.
-        ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left.count(), 60'000)));
+        return ::poll(&wanted, 1, static_cast<int>(std::min<long long>(left.count(), 60'000))) > 0;
     }
 
     SmtpServer server_;
