@@ -89,6 +89,12 @@ bool isBlank(char byte) {
     return character == U' ' || character == noBreakSpace;
 }
 
+/// A soft hyphen shows only where a line is broken at it: a face may draw it as a hyphen, or as nothing at all.
+bool mayDrawNothing(char byte) {
+    constexpr char32_t softHyphen = 0xAD;
+    return printedCharacter(byte) == softHyphen;
+}
+
 /// Where the outlines are: a glyph damaged there, or placed elsewhere by the loca table, reads as nothing, or fails to
 /// read.
 std::string outlineTables(FT_Face file) {
@@ -97,9 +103,9 @@ std::string outlineTables(FT_Face file) {
     return trueType ? "its loca and glyf tables" : "its CFF table";
 }
 
-/// Each glyph as it is drawn: its outline read, nothing for a blank, and something for every other character. A copy
-/// whose outlines are overwritten, or whose loca table points them elsewhere, would print its texts blank, or boxes
-/// for its spaces, whatever the output.
+/// Each glyph as it is drawn: its outline read, nothing for a blank, and something for every other character but the
+/// soft hyphen. A copy whose outlines are overwritten, or whose loca table points them elsewhere, would print its texts
+/// blank, or boxes for its spaces, whatever the output.
 void checkOutlines(FT_Face file, const FontFace& face, const std::array<bool, 256>& unreadable) {
     for (std::size_t index = 0; index < face.glyphs.size(); ++index) {
         const auto byte = static_cast<char>(index);
@@ -110,7 +116,7 @@ void checkOutlines(FT_Face file, const FontFace& face, const std::array<bool, 25
         if (isBlank(byte) && !face.box(byte).empty()) {
             throw Error("the blank " + quoted(byte) + " has an outline in " + outlineTables(file));
         }
-        if (!isBlank(byte) && face.box(byte).empty()) {
+        if (!isBlank(byte) && !mayDrawNothing(byte) && face.box(byte).empty()) {
             throw Error(quoted(byte) + " has no outline in " + outlineTables(file));
         }
     }

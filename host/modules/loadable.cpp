@@ -573,9 +573,10 @@ void checkCode(const Image& image, const Dynamic& dynamic) {
         if (!dynamic[tag]) continue;
         const Address address = *dynamic[tag];
         const Address size = dynamic.required(sizeTag);
-        if (size % sizeof(ElfW(Addr)) != 0 || image.holding(address, size) == nullptr) {
+        // Each entry is a word of the file that a relocation sets: one in the zeroed memory beyond it is set by none.
+        if (size % sizeof(ElfW(Addr)) != 0 || !image.bytesAt(address, size)) {
             damaged("its " + tagName(tag) + " at " + hex(address) + " of " + std::to_string(size) +
-                    " bytes lies outside its PT_LOAD segments");
+                    " bytes lies outside what its PT_LOAD segments take from the file");
         }
     }
     if (const std::optional<Address> table = dynamic[DT_PLTGOT];

@@ -21,6 +21,38 @@ std::string uint16(std::size_t value) {
     return {static_cast<char>(value >> 8U), static_cast<char>(value & 0xFFU)};
 }
 
+std::size_t uint16At(const std::string& font, std::size_t at) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(font.at(at))) << 8U |
+           static_cast<unsigned char>(font.at(at + 1));
+}
+
+/// `font` with its soft hyphen drawn as its space, through the glyph array of each segment of the cmap's Unicode
+/// subtables (of format 4) that holds it.
+std::string withSoftHyphenAsSpace(std::string font) {
+    constexpr std::size_t softHyphen = 0xAD;
+    constexpr std::size_t space = 3;
+    const std::size_t cmap = fontTable(font, "cmap").offset;
+    for (std::size_t record = 0; record < uint16At(font, cmap + 2); ++record) {
+        const std::size_t subtable =
+            cmap + (uint16At(font, cmap + 8 + 8 * record) << 16U | uint16At(font, cmap + 10 + 8 * record));
+        if (uint16At(font, subtable) != 4) continue;
+        const std::size_t segments = uint16At(font, subtable + 6) / 2;
+        const std::size_t ends = subtable + 14;
+        const std::size_t starts = ends + 2 * segments + 2;
+        const std::size_t deltas = starts + 2 * segments;
+        const std::size_t ranges = deltas + 2 * segments;
+        std::size_t segment = 0;
+        while (uint16At(font, ends + 2 * segment) < softHyphen) ++segment;
+        const std::size_t start = uint16At(font, starts + 2 * segment);
+        const std::size_t range = uint16At(font, ranges + 2 * segment);
+        if (start > softHyphen || range == 0) throw std::runtime_error("the soft hyphen is not in a glyph array");
+        const std::size_t entry = ranges + 2 * segment + range + 2 * (softHyphen - start);
+        const std::size_t glyph = (space - uint16At(font, deltas + 2 * segment)) & 0xFFFFU;
+        font.replace(entry, 2, uint16(glyph));
+    }
+    return font;
+}
+
 /// Where the outline of a glyph starts within the glyf table, of a font whose loca table is of the short form, which
 /// counts in words.
 std::size_t outlineAt(const std::string& font, std::size_t glyph) {
@@ -103,6 +135,21 @@ TEST(DamagedFont, PrintsWhereAWholeCopyLiesInItsPlace) {
             {.environment = {{"HOME", home.path()}, {"XDG_DATA_HOME", home / ".local/share"}}, .folder = out.path()});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_THAT(outputOf({"pdftotext", out / "out/Faktura FA-1-03-2026 - BUDREX.pdf", "-"}), HasSubstr("BUDREX"));
+    }
+}
+
+/// A soft hyphen shows only where a line is broken at it, and a face may draw it as nothing: such a copy is whole.
+TEST(DamagedFont, PrintsWhereItsSoftHyphenDrawsNothing) {
+    const TemporaryFolder home;
+    home.write(".local/share/fonts/LiberationSans-Regular.ttf",
+               withSoftHyphenAsSpace(readFile("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf")));
+    const TemporaryFolder out;
+    for (const char* output : {"pdf", "png", "dump"}) {
+        SCOPED_TRACE(output);
+        const ProcessResult run = runProgram(
+            {commandPath(), "print", sourcePath("demo/jobs/statements/orders.json"), "--to", output},
+            {.environment = {{"HOME", home.path()}, {"XDG_DATA_HOME", home / ".local/share"}}, .folder = out.path()});
+        EXPECT_EQ(run.status, 0) << run.err;
     }
 }
 

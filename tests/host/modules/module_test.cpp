@@ -129,6 +129,24 @@ std::string withSegmentMoved(const std::string& module, ElfW(Word) type, ElfW(Ad
     throw std::runtime_error("no segment " + std::to_string(type));
 }
 
+/// `module` with the PT_LOAD segment that holds `address` made `by` bytes longer in memory, which the loader zeroes.
+std::string withLoadGrown(const std::string& module, ElfW(Addr) address, ElfW(Xword) by) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, module.data(), sizeof header);
+    std::string changed = module;
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        const std::size_t at = header.e_phoff + i * sizeof(ElfW(Phdr));
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, module.data() + at, sizeof segment);
+        if (segment.p_type != PT_LOAD || address < segment.p_vaddr || address >= segment.p_vaddr + segment.p_memsz)
+            continue;
+        segment.p_memsz += by;
+        std::memcpy(changed.data() + at, &segment, sizeof segment);
+        return changed;
+    }
+    throw std::runtime_error("nothing is loaded at " + std::to_string(address));
+}
+
 /// `module` with `change` made to its relocation of the word at `target`, which it returns as it was.
 template <class Change>
 std::pair<std::string, ElfW(Rela)> withRelocationChanged(const std::string& module, ElfW(Addr) target,
@@ -221,6 +239,7 @@ TEST(Modules, ADamagedOneIsRefusedBeforeItIsLoaded) {
 TEST(Modules, AStrippedOneIsRefusedWhereItsDynamicEntriesPointOutsideWhatItMaps) {
     const TemporaryFolder folder;
     constexpr ElfW(Xword) far = ElfW(Xword){1} << 30U;
+    constexpr ElfW(Xword) huge = ElfW(Xword){1} << 50U;
     for (const std::string name : {"raster", "mail", "cups"}) {
         const std::filesystem::path copy = folder / ("stripped_" + name + ".so");
         std::filesystem::copy_file(std::filesystem::path(SELVANE_COMMAND).parent_path() / ("selvane_" + name + ".so"),
@@ -296,14 +315,20 @@ TEST(Modules, AStrippedOneIsRefusedWhereItsDynamicEntriesPointOutsideWhatItMaps)
              "its DT_FINI at " + hex(value(DT_STRTAB)) + " lies outside its executable PT_LOAD segments"},
             {"init_array_outside", moved(DT_INIT_ARRAY),
              "its DT_INIT_ARRAY at " + hex(value(DT_INIT_ARRAY) + far) + " of " +
-                 std::to_string(value(DT_INIT_ARRAYSZ)) + " bytes lies outside its PT_LOAD segments"},
+                 std::to_string(value(DT_INIT_ARRAYSZ)) + " bytes" + unmapped},
             {"init_array_calls_outside", startCalledElsewhere,
              "its DT_INIT_ARRAY calls " + hex(start.r_addend + far) + ", outside its executable PT_LOAD segments"},
             {"fini_array_entry_unset", endUnset,
              "its DT_FINI_ARRAY has an entry at " + hex(end.r_offset) + " that no relocation sets"},
             {"fini_array_beyond", moved(DT_FINI_ARRAYSZ),
              "its DT_FINI_ARRAY at " + hex(value(DT_FINI_ARRAY)) + " of " +
-                 std::to_string(value(DT_FINI_ARRAYSZ) + far) + " bytes lies outside its PT_LOAD segments"},
+                 std::to_string(value(DT_FINI_ARRAYSZ) + far) + " bytes" + unmapped},
+            // Reaching far into the zeroed memory of its segment, it was taken for an array of more entries than the
+            // address space holds.
+            {"fini_array_beyond_the_file",
+             withDynamicMoved(withLoadGrown(stripped, value(DT_FINI_ARRAY), huge), DT_FINI_ARRAYSZ, huge / 2),
+             "its DT_FINI_ARRAY at " + hex(value(DT_FINI_ARRAY)) + " of " +
+                 std::to_string(value(DT_FINI_ARRAYSZ) + huge / 2) + " bytes" + unmapped},
         };
         for (const auto& [damage, bytes, reason] : damages) {
             const std::filesystem::path damaged = folder.write(damage + "_" + name + ".so", bytes);
@@ -343,12 +368,14 @@ Value loadedValue(const std::string& module, ElfW(Addr) address) {
     return value;
 }
 
-/// The libraries that this process has loaded from files.
+/// The libraries that this process has loaded from files that are still there: the copies that other tests load
+/// go with their folders.
 std::vector<std::string> loadedLibraries() {
     std::vector<std::string> files;
     dl_iterate_phdr(
         [](dl_phdr_info* library, std::size_t, void* found) {
-            if (library->dlpi_name != nullptr && library->dlpi_name[0] == '/')
+            if (library->dlpi_name != nullptr && library->dlpi_name[0] == '/' &&
+                std::filesystem::exists(library->dlpi_name))
                 static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
             return 0;
         },
