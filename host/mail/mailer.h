@@ -39,10 +39,17 @@ public:
 
 private:
     SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
-    void deliver(const MailMessage& message, std::string_view pdf);
+    void deliver(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
     void store(const Outbox& outbox, const Text& name, const MimeMessage& mime);
-    void sendBySmtp(const SmtpServer& server, const MimeMessage& mime);
-    void fail(const MessageLabel& label, const Text& address, const std::string& reason);
+    /// The message that goes, for the lines that a stop signal says meanwhile.
+    struct Sending {
+        const MessageLabel& label;
+        const Text& address;
+    };
+    void sendBySmtp(const SmtpServer& server, const MimeMessage& mime, const Sending& sending);
+    void fail(const MessageLabel& label, const std::string& address, const std::string& reason);
+    /// Writes one line to the diagnostics, whatever its parts held.
+    void tell(const std::string& line);
     /// Loaded by the first message, so that a run that mails nothing never loads what mail needs.
     const MailModule& mail();
 

@@ -17,13 +17,19 @@ namespace {
 using Url = Owned<CURLU, curl_url_cleanup>;
 using Clock = std::chrono::steady_clock;
 
+/// An IPv6 address is written in brackets in a URL, and is taken without them too.
+std::string hostOf(const SmtpServer& server) {
+    const bool bareIpv6 = server.host.find(':') != std::string::npos && !server.host.starts_with('[');
+    return bareIpv6 ? '[' + server.host + ']' : server.host;
+}
+
 Url urlOf(const SmtpServer& server) {
     Url url(curl_url());
     const auto set = [&](CURLUPart part, const std::string& value) {
         return !value.empty() && curl_url_set(url.get(), part, value.c_str(), 0) == CURLUE_OK;
     };
     if (set(CURLUPART_SCHEME, server.security == SmtpSecurity::Tls ? "smtps" : "smtp") &&
-        set(CURLUPART_HOST, server.host) && set(CURLUPART_PORT, std::to_string(server.port))) {
+        set(CURLUPART_HOST, hostOf(server)) && set(CURLUPART_PORT, std::to_string(server.port))) {
         return url;
     }
     throw Error("\"" + server.host + "\", port " + std::to_string(server.port) + ", is not a server's address");
@@ -36,7 +42,7 @@ const char* passwordOf(const SmtpServer& server) {
 }
 
 std::string shown(std::string_view reply) {
-    return oneLine(Text::fromUtf8Lossy(std::string(reply))).utf8();
+    return visible(reply);
 }
 
 /// The command of the greeting, TLS and login that the server answers, and its refusal, if it refused: that says more
@@ -44,19 +50,33 @@ std::string shown(std::string_view reply) {
 struct Handshake {
     std::string verb;  ///< Never anything that follows AUTH.
     std::string refusal;
+    std::vector<std::string> offered;  ///< The extensions of the server's last answer to EHLO.
+    bool loggedIn = false;             ///< AUTH was said.
 };
 
 std::size_t noteRefusal(char* reply, std::size_t size, std::size_t count, void* handshake) {
-    const std::string_view line(reply, size * count);
+    std::string_view line(reply, size * count);
+    const std::size_t taken = line.size();
+    while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('4') || line.starts_with('5')) static_cast<Handshake*>(handshake)->refusal = line;
-    return line.size();
+    return taken;
+}
+
+/// The extensions of an answer to EHLO, one a line after the first, which names the server: "250-SIZE 10240000"
+/// gives "SIZE 10240000".
+void noteOffered(std::string_view line, Handshake& noted) {
+    if (!line.starts_with("250") || line.size() < 4) return;
+    while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
+    noted.offered.emplace_back(noted.offered.empty() ? "" : line.substr(4));
 }
 
 int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size, void* handshake) {
-    if (type != CURLINFO_HEADER_OUT) return 0;
+    Handshake& noted = *static_cast<Handshake*>(handshake);
     const std::string_view line(data, size);
+    if (type == CURLINFO_HEADER_IN && noted.verb == "EHLO") noteOffered(line, noted);
+    if (type != CURLINFO_HEADER_OUT) return 0;
     for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH"}) {
-        if (line.starts_with(verb)) *static_cast<Handshake*>(handshake) = {.verb = verb};
+        if (line.starts_with(verb)) noted = {.verb = verb, .loggedIn = noted.loggedIn || line.starts_with("AUTH")};
     }
     return 0;
 }
@@ -146,15 +166,19 @@ public:
         if (!server_.user.empty()) logIn();
         const CURLcode result = curl_easy_perform(curl_.get());
         if (result == CURLE_OK && curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket_) == CURLE_OK) {
-            return std::nullopt;
+            if (server_.user.empty() || handshake_.loggedIn) return std::nullopt;
+            // libcurl sends the mail without a login where the server offers none: a user is given for a reason.
+            close();
+            return SmtpFailure{.reason = shown(withoutLogin()), .repeats = true};
         }
         socket_ = CURL_SOCKET_BAD;
         return SmtpFailure{.reason = shown(handshakeFailure(result)), .repeats = repeats(result)};
     }
 
-    Transaction offer(const std::string& sender, const std::vector<std::string>& recipients, std::string_view bytes) {
+    Transaction offer(const std::string& sender, const std::vector<std::string>& recipients, std::string_view bytes,
+                      const std::function<void()>& beforeEnd) {
         try {
-            return transaction(sender, recipients, bytes);
+            return transaction(sender, recipients, bytes, beforeEnd);
         } catch (const Goodbye& ended) {
             close();
             return {.ending = Transaction::Ending::Ended, .reason = ended.reason};
@@ -218,10 +242,19 @@ private:
         set(CURLOPT_PASSWORD, passwordOf(server_));
     }
 
-    std::string address() const { return server_.host + ':' + std::to_string(server_.port); }
+    std::string address() const { return hostOf(server_) + ':' + std::to_string(server_.port); }
 
     std::string silence(std::chrono::seconds waited) const {
         return address() + " did not answer within " + std::to_string(waited.count()) + " s";
+    }
+
+    std::string withoutLogin() const {
+        std::string offered;
+        for (const std::string& extension : handshake_.offered) {
+            if (!extension.empty()) offered += (offered.empty() ? "" : ", ") + extension;
+        }
+        return "the server offers no login, and the account has a user (it offers " +
+               (offered.empty() ? std::string("nothing") : offered) + ")";
     }
 
     std::string handshakeFailure(CURLcode result) const {
@@ -243,7 +276,7 @@ private:
     }
 
     Transaction transaction(const std::string& sender, const std::vector<std::string>& recipients,
-                            std::string_view bytes) {
+                            std::string_view bytes, const std::function<void()>& beforeEnd) {
         using enum Transaction::Ending;
         if (used_) expectGoOn(command("RSET"));
         used_ = true;
@@ -271,7 +304,11 @@ private:
         if (!expectMessage(data)) {
             return {.ending = Refused, .reason = "the server did not take the message (" + data.text + ")"};
         }
-        write(dataOf(bytes), std::nullopt);
+        const std::string lines = dataOf(bytes);
+        constexpr std::string_view end = ".\r\n";
+        write(std::string_view(lines).substr(0, lines.size() - end.size()), std::nullopt);
+        beforeEnd();
+        write(end, std::nullopt);
         return afterMessage(std::move(taken));
     }
 
@@ -336,7 +373,9 @@ private:
                 throw Goodbye{"the server closed the connection: it answered \"" + shown(line) + "\""};
             }
             reply.code = std::atoi(line.substr(0, 3).c_str());
-            reply.text += (reply.text.empty() ? line : " " + line.substr(std::min<std::size_t>(4, line.size())));
+            const std::string shownLine = shown(line);
+            reply.text +=
+                reply.text.empty() ? shownLine : " " + shownLine.substr(std::min<std::size_t>(4, shownLine.size()));
             if (line.size() == 3 || line[3] != '-') return reply;
         }
     }
@@ -403,7 +442,7 @@ public:
         if (connection_) connection_->quit();
     }
 
-    std::optional<SmtpFailure> send(const MimeMessage& message) override {
+    std::optional<SmtpFailure> send(const MimeMessage& message, const std::function<void()>& beforeEnd) override {
         std::vector<std::string> unsent = message.recipients;
         std::vector<std::string> reached;
         bool anew = false;
@@ -411,7 +450,7 @@ public:
             if (!connection_ || !connection_->isOpen()) {
                 if (auto refused = connect()) return failure(refused->reason, reached, *refused);
             }
-            Transaction transaction = connection_->offer(message.sender, unsent, message.bytes);
+            Transaction transaction = connection_->offer(message.sender, unsent, message.bytes, beforeEnd);
             switch (transaction.ending) {
                 case Transaction::Ending::Taken:
                     refusedSenders_ = 0;

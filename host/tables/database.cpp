@@ -1,6 +1,10 @@
 #include "host/tables/database.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <ctime>
+#include <exception>
 #include <utility>
 
 #include "host/tables/catalog.h"
@@ -269,16 +273,58 @@ bool Database::RECLOCK(AreaNumber area) {
 void Database::holdMailStates(const Table& table) {
     if (!holdsMailStates(table)) return;
     const std::filesystem::path* file = table.file();
-    if (file != nullptr && !mailStates_.contains(*file)) lockMailStates(*file);
+    if (file != nullptr && !mailStates_.contains(*file)) lockMailStates(table, *file);
 }
 
-void Database::lockMailStates(const std::filesystem::path& file) {
+// An earlier run that marked its document sent after all, and was killed before it cleared its note, sent it.
+void Database::lockMailStates(const Table& table, const std::filesystem::path& file) {
     if (mailing_) mailing_();
-    mailStates_.emplace(file, std::make_unique<db::MailStateLock>(file));
+    auto lock = std::make_unique<db::MailStateLock>(file);
+    const int state = table.columnOf(SENDMAIL.name);
+    const std::vector<db::InFlight> earlier = lock->leftByEarlierRuns();
+    for (const db::InFlight& note : earlier) {
+        const bool live = note.record >= 1 && note.record <= table.size() && table.isLive(note.record);
+        const Value mark = live ? table.get(note.record, state) : Value();
+        if (!live ||
+            (mark.is(Value::Kind::Number) && mark.number() == static_cast<double>(SENDMAILSTANDOKUMENTU::Wyslany))) {
+            lock->forget(note.record);
+        }
+    }
+    mailStates_.emplace(file, std::move(lock));
+}
+
+db::MailStateLock* Database::mailStatesOf(AreaNumber area) {
+    if (mailStates_.empty() || find(area) == areas_.end()) return nullptr;
+    const std::filesystem::path* file = cursor(area).table().file();
+    if (file == nullptr) return nullptr;
+    const auto found = mailStates_.find(*file);
+    return found != mailStates_.end() ? found->second.get() : nullptr;
+}
+
+std::optional<std::string> Database::leftInFlight(AreaNumber area, const std::string& document) {
+    db::MailStateLock* lock = mailStatesOf(area);
+    const db::InFlight* note = lock != nullptr ? lock->leftByEarlierRun(cursor(area).record()) : nullptr;
+    if (note == nullptr || note->document != document) return std::nullopt;
+    return "process " + std::to_string(note->process) + ", " + note->since;
+}
+
+void Database::noteInFlight(AreaNumber area, const std::string& document) {
+    db::MailStateLock* lock = mailStatesOf(area);
+    if (lock == nullptr) return;
+    char since[32] = {};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    std::strftime(since, sizeof since, "%Y-%m-%d %H:%M:%S", localtime_r(&now, &local));
+    lock->note({.record = cursor(area).record(), .document = document, .process = ::getpid(), .since = since});
 }
 
 void Database::RECUNLOCK(AreaNumber area) {
-    cursor(area).unlock();
+    db::WorkArea& record = cursor(area);
+    record.unlock();
+    // Given back once the mark is written, or after a message that did not go; given back as an error unwinds the
+    // run, before the mark may have been written: the note stays for the next run.
+    db::MailStateLock* lock = mailStatesOf(area);
+    if (lock != nullptr && std::uncaught_exceptions() == 0) lock->clear(record.record());
     if (releasedLocks_) releasedLocks_();
 }
 
