@@ -7,6 +7,7 @@
 #include <exception>
 #include <utility>
 
+#include "host/delivery/safe_text.h"
 #include "host/tables/catalog.h"
 #include "host/tables/mail_state_lock.h"
 #include "host/tables/work_area.h"
@@ -24,6 +25,14 @@ namespace {
 
 // A run locks a record of such a table to change its mail state, of which `SM_INFO` is the second half: a table
 // without it would be left with the first half changed.
+/// The record's mail state as one line of visible text: its `SENDMAIL` and its `SM_INFO`.
+std::string mailStateOf(const Table& table, int record) {
+    const Value sent = table.get(record, table.columnOf(SENDMAIL.name));
+    const Value info = table.get(record, table.columnOf(SM_INFO.name));
+    const std::string number = sent.is(Value::Kind::Number) ? std::to_string(static_cast<long>(sent.number())) : "";
+    return number + '|' + visible(info.is(Value::Kind::Text) ? info.text().trimmed() : Text());
+}
+
 bool holdsMailStates(const Table& table) {
     if (table.schema().find(SENDMAIL.name) == Schema::none) return false;
     table.columnOf(SM_INFO.name);
@@ -276,19 +285,15 @@ void Database::holdMailStates(const Table& table) {
     if (file != nullptr && !mailStates_.contains(*file)) lockMailStates(table, *file);
 }
 
-// An earlier run that marked its document sent after all, and was killed before it cleared its note, sent it.
+// An earlier run that marked its document after all, and was killed before it cleared its note, changed its mail
+// state: the note is done with.
 void Database::lockMailStates(const Table& table, const std::filesystem::path& file) {
     if (mailing_) mailing_();
     auto lock = std::make_unique<db::MailStateLock>(file);
-    const int state = table.columnOf(SENDMAIL.name);
     const std::vector<db::InFlight> earlier = lock->leftByEarlierRuns();
     for (const db::InFlight& note : earlier) {
         const bool live = note.record >= 1 && note.record <= table.size() && table.isLive(note.record);
-        const Value mark = live ? table.get(note.record, state) : Value();
-        if (!live ||
-            (mark.is(Value::Kind::Number) && mark.number() == static_cast<double>(SENDMAILSTANDOKUMENTU::Wyslany))) {
-            lock->forget(note.record);
-        }
+        if (!live || mailStateOf(table, note.record) != note.state) lock->forget(note.record);
     }
     mailStates_.emplace(file, std::move(lock));
 }
@@ -315,7 +320,12 @@ void Database::noteInFlight(AreaNumber area, const std::string& document) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     std::strftime(since, sizeof since, "%Y-%m-%d %H:%M:%S", localtime_r(&now, &local));
-    lock->note({.record = cursor(area).record(), .document = document, .process = ::getpid(), .since = since});
+    const db::WorkArea& record = cursor(area);
+    lock->note({.record = record.record(),
+                .document = document,
+                .process = ::getpid(),
+                .since = since,
+                .state = mailStateOf(record.table(), record.record())});
 }
 
 void Database::RECUNLOCK(AreaNumber area) {

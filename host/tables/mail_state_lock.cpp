@@ -17,7 +17,8 @@ namespace {
 /// Beyond any table that the file formats allow, and beyond every offset at which other programs lock records.
 constexpr std::size_t mailStateOffset = std::size_t{1} << 40;
 
-/// One note a line: "record<TAB>process<TAB>since<TAB>document". A line cut short by a kill has no end, and is no note.
+/// One note a line: "record<TAB>process<TAB>since<TAB>state<TAB>document". A line cut short by a kill has no end, and
+/// is no note.
 std::vector<InFlight> readNotes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<InFlight> notes;
@@ -28,7 +29,8 @@ std::vector<InFlight> readNotes(const std::filesystem::path& file) {
         InFlight note;
         std::string record, process;
         if (std::getline(fields, record, '\t') && std::getline(fields, process, '\t') &&
-            std::getline(fields, note.since, '\t') && std::getline(fields, note.document)) {
+            std::getline(fields, note.since, '\t') && std::getline(fields, note.state, '\t') &&
+            std::getline(fields, note.document)) {
             try {
                 note.record = std::stoi(record);
                 note.process = std::stol(process);
@@ -100,7 +102,7 @@ void MailStateLock::writeNotes() const {
     if (current_) all.push_back(&*current_);
     for (const InFlight* note : all) {
         notes += std::to_string(note->record) + '\t' + std::to_string(note->process) + '\t' + note->since + '\t' +
-                 note->document + '\n';
+                 note->state + '\t' + note->document + '\n';
     }
     std::error_code ignored;
     if (notes.empty()) {

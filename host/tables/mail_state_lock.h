@@ -15,6 +15,8 @@ struct InFlight {
     std::string document;  ///< As the run's lines name it.
     long process = 0;
     std::string since;  ///< "2026-03-31 12:00:00", by this machine's clock.
+    /// The record's mail state before the message went, as the table holds it: a mark changes it.
+    std::string state;
 };
 
 /// What a run holds on a table while it sends mail from it, from before it first changes a mail state until it ends,

@@ -44,6 +44,7 @@ CommandLine prepareServer(const SmtpServerOptions& options, const TemporaryFolde
     command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient, "--freeze", options.freeze});
     command.insert(command.end(), {"--busy-recipient", options.busyRecipient});
     if (options.oneRecipient) command.push_back("--one-recipient");
+    if (options.offersNoLogin) command.push_back("--no-login");
     if (options.accept > 0) command.insert(command.end(), {"--accept", std::to_string(options.accept)});
     if (options.busyFrom > 0) command.insert(command.end(), {"--busy-from", std::to_string(options.busyFrom)});
     if (options.limit > 0) {

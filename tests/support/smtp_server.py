@@ -19,6 +19,12 @@ class Handler:
         self.count = 0
         self.senders = 0
 
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        if self.options.no_login:
+            return [response for response in responses if not response.startswith("250-AUTH")]
+        return responses
+
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         self.senders += 1
         if self.options.busy_from and self.senders >= int(self.options.busy_from):
@@ -194,6 +200,7 @@ def main():
                    "--busy-recipient", "--busy-from", "--limit", "--goodbye", "--hold", "--held-message", "--accept"):
         server.add_argument(option)
     server.add_argument("--one-recipient", action="store_true")
+    server.add_argument("--no-login", action="store_true")
 
     reader = commands.add_parser("read", help="print a message as JSON, and save its attachment")
     reader.set_defaults(run=read)
