@@ -308,8 +308,9 @@ db::MailStateLock* Database::mailStatesOf(AreaNumber area) {
 
 std::optional<std::string> Database::leftInFlight(AreaNumber area, const std::string& document) {
     db::MailStateLock* lock = mailStatesOf(area);
-    const db::InFlight* note = lock != nullptr ? lock->leftByEarlierRun(cursor(area).record()) : nullptr;
+    db::InFlight* note = lock != nullptr ? lock->leftByEarlierRun(cursor(area).record()) : nullptr;
     if (note == nullptr || note->document != document) return std::nullopt;
+    note->told = true;
     return "process " + std::to_string(note->process) + ", " + note->since;
 }
 

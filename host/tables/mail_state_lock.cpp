@@ -64,7 +64,7 @@ MailStateLock::MailStateLock(const std::filesystem::path& table) try
     throw Error(table.string() + ": " + error.what());
 }
 
-const InFlight* MailStateLock::leftByEarlierRun(int record) const {
+InFlight* MailStateLock::leftByEarlierRun(int record) {
     const auto found = std::ranges::find(earlier_, record, &InFlight::record);
     return found != earlier_.end() ? &*found : nullptr;
 }
@@ -77,7 +77,8 @@ void MailStateLock::note(InFlight message) {
 void MailStateLock::clear(int record) noexcept {
     const bool current = current_ && current_->record == record;
     if (current) current_.reset();
-    if (std::erase_if(earlier_, [&](const InFlight& note) { return note.record == record; }) > 0 || current) {
+    if (std::erase_if(earlier_, [&](const InFlight& note) { return note.record == record && note.told; }) > 0 ||
+        current) {
         rewriteNotes();
     }
 }

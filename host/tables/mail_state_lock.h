@@ -17,6 +17,8 @@ struct InFlight {
     std::string since;  ///< "2026-03-31 12:00:00", by this machine's clock.
     /// The record's mail state before the message went, as the table holds it: a mark changes it.
     std::string state;
+    /// This run has said so of the document, and does not send it: the note is done with once the document is marked.
+    bool told = false;
 };
 
 /// What a run holds on a table while it sends mail from it, from before it first changes a mail state until it ends,
@@ -36,12 +38,13 @@ public:
     /// The notes that earlier runs left, whatever became of their documents since.
     const std::vector<InFlight>& leftByEarlierRuns() const { return earlier_; }
     /// An earlier run's note of `record`, if one is left.
-    const InFlight* leftByEarlierRun(int record) const;
+    InFlight* leftByEarlierRun(int record);
     /// Notes the message of `message.record` in flight; throws Error when the note cannot be written, before anything
     /// of the end has gone.
     void note(InFlight message);
-    /// The document of `record` is marked, or its message did not go: its notes, this run's and an earlier one's, are
-    /// done with.
+    /// The record's lock is given back, its document marked or its message not sent: this run's note of it is done
+    /// with, and an earlier run's too once this run has told of it. A lock given back after the hand-over of a batch,
+    /// before the sending, leaves an earlier note as it is.
     void clear(int record) noexcept;
     /// Forgets an earlier run's note of `record`, whose document that run has marked after all.
     void forget(int record) noexcept;

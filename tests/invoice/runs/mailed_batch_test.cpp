@@ -590,6 +590,33 @@ TEST(MailedInvoice, KilledBeforeItsMarkIsNotSentAgainByTheNextRun) {
     EXPECT_THAT(again.states, HasSubstr("FA/1/03/2026|2|31-03-2026 12:00:00\n"));
 }
 
+/// A batch hands its invoices over again before it sends them: the one that an earlier run had sent stays unsent.
+TEST(MailedBatch, KilledBeforeAMarkLeavesThatInvoiceUnsentByTheNextBatch) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "3"});
+    const TestSmtpServer holding({.heldMessage = 2, .hold = std::chrono::milliseconds(30'000)});
+    const TemporaryFolder work;
+    BackgroundProcess killed(mailCommand(aprilJob, data, work, holding));
+    killed.waitUntil([&] { return holding.accepted() > 1; });
+    const pid_t process = killed.pid();
+    EXPECT_EQ(killed.killAtOnce(), 128 + SIGKILL);
+
+    const TestSmtpServer server;
+    const MailedRun next = mailFor(aprilJob, data, server);
+    EXPECT_EQ(next.result.status, 1) << next.result.err;
+    EXPECT_THAT(next.result.err,
+                ContainsRegex("\n2 of 3 messages sent; 1 may have been delivered:\n  FA/2/04/2026 may have been "
+                              "delivered by an earlier run \\(process " +
+                              std::to_string(process) +
+                              ", [^)]+\\) that ended before marking it; check before "
+                              "sending it again\n$"));
+    EXPECT_EQ(server.accepted(), 2);
+    EXPECT_THAT(next.states, HasSubstr("FA/1/04/2026|2|30-04-2026 12:00:00\n"));
+    EXPECT_THAT(next.states, HasSubstr("FA/2/04/2026|3|\n"));
+    EXPECT_THAT(next.states, HasSubstr("FA/3/04/2026|2|30-04-2026 12:00:00\n"));
+}
+
 /// A run killed before the end of a message went leaves no note: the next run sends it.
 TEST(MailedInvoice, KilledBeforeTheEndOfItsMessageIsSentByTheNextRun) {
     const TemporaryFolder data;
