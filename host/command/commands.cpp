@@ -11,7 +11,6 @@
 #include "host/command/demo_folder.h"
 #include "host/command/progress_line.h"
 #include "host/command/stop_signals.h"
-#include "host/delivery/safe_text.h"
 #include "host/job/job_options.h"
 #include "host/job/job_run.h"
 #include "host/session/excerpt.h"

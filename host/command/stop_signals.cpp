@@ -2,12 +2,10 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
-#include <atomic>
 #include <csignal>
 #include <exception>
-#include <string>
+
+#include "host/session/stop_lines.h"
 
 namespace selvane::standin {
 namespace {
@@ -16,55 +14,20 @@ constexpr int stopping[] = {SIGINT, SIGTERM};
 
 volatile std::sig_atomic_t received = 0;
 
-/// A line for the handler to write: its length is set once the text is whole, and cleared before it changes.
-struct Said {
-    std::array<char, 512> text{};
-    volatile std::sig_atomic_t length = 0;
-
-    void set(std::string_view line) {
-        length = 0;
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        const std::size_t kept = std::min(line.size(), text.size());
-        std::copy_n(line.begin(), kept, text.begin());
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        length = static_cast<std::sig_atomic_t>(kept);
-    }
-
-    /// Nothing in it but calls that a signal handler may make.
-    void write() const {
-        std::size_t done = 0;
-        const auto size = static_cast<std::size_t>(length);
-        while (done < size) {
-            const ssize_t written = ::write(STDERR_FILENO, text.data() + done, size - done);
-            if (written <= 0) return;
-            done += static_cast<std::size_t>(written);
-        }
-    }
-};
-
-Said whenAsked;
-Said whenEnded;
-
 void note(int signal) {
     if (received == 0) {
         received = signal;
-        whenAsked.write();
+        tellStopAsked();
         return;
     }
     // A run that waits for a server or a printer comes to no page meanwhile: the next stop signal ends it at once, as
     // it would end without a handler, once the handler returns and the signal is let in.
-    whenEnded.write();
+    tellRunEnded();
     struct sigaction ending {};
     ending.sa_handler = SIG_DFL;
     sigemptyset(&ending.sa_mask);
     ::sigaction(signal, &ending, nullptr);
     ::raise(signal);
-}
-
-/// On a terminal the line takes the place of what is on the cursor's: the progress line, or the "^C" of the key.
-std::string lineFor(std::string_view text) {
-    if (text.empty()) return {};
-    return (isatty(STDERR_FILENO) ? "\r\x1b[K" : "") + std::string(text) + '\n';
 }
 
 }  // namespace
@@ -93,20 +56,6 @@ StopSignals::~StopSignals() {
 
 const char* Stopped::what() const noexcept {
     return signal_ == SIGINT ? "stopped by SIGINT" : signal_ == SIGTERM ? "stopped by SIGTERM" : "stopped by a signal";
-}
-
-WaitingForAnswer::WaitingForAnswer(std::string_view asked) {
-    whenAsked.set(lineFor(asked));
-    if (received != 0) whenAsked.write();
-}
-
-WaitingForAnswer::~WaitingForAnswer() {
-    whenAsked.set({});
-    whenEnded.set({});
-}
-
-void WaitingForAnswer::onEnd(std::string_view ended) {
-    whenEnded.set(lineFor(ended));
 }
 
 int stopSignal() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <string_view>
 
 namespace selvane::standin {
 
@@ -27,21 +26,6 @@ public:
 
 private:
     int signal_;
-};
-
-/// While the run waits for what it cannot leave at a page, a server's answer: the lines that a stop signal then says at
-/// once, `asked` at the first, which stops the run once the wait is over, and `ended` at the second, which ends it at
-/// once, as its last word. A stop signal that came before the wait has `asked` said at its start. Written by the
-/// handler, each is made beforehand, and cut to a few hundred bytes.
-class WaitingForAnswer {
-public:
-    explicit WaitingForAnswer(std::string_view asked);
-    ~WaitingForAnswer();
-    WaitingForAnswer(const WaitingForAnswer&) = delete;
-    WaitingForAnswer& operator=(const WaitingForAnswer&) = delete;
-
-    /// From now on, a stop signal that ends the run says `ended`; nothing when it is empty.
-    void onEnd(std::string_view ended);
 };
 
 /// The stop signal received, or 0.

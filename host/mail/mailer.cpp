@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "host/command/stop_signals.h"
 #include "host/delivery/pending_file.h"
-#include "host/delivery/safe_text.h"
 #include "host/modules/module.h"
+#include "host/session/excerpt.h"
 #include "host/session/script.h"
+#include "host/session/stop_lines.h"
 #include "platform/error.h"
 
 namespace selvane::standin {

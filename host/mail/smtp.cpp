@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "host/delivery/owned.h"
-#include "host/delivery/safe_text.h"
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin {

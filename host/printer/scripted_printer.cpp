@@ -1,5 +1,5 @@
 #include "host/printer/scripted_printer.h"
-#include "host/delivery/safe_text.h"
+#include "host/session/excerpt.h"
 
 #include <algorithm>
 #include <exception>

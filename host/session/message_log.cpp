@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "host/delivery/safe_text.h"
+#include "host/session/excerpt.h"
 
 namespace selvane::standin {
 namespace {

@@ -7,7 +7,7 @@
 #include <exception>
 #include <utility>
 
-#include "host/delivery/safe_text.h"
+#include "host/session/excerpt.h"
 #include "host/tables/catalog.h"
 #include "host/tables/mail_state_lock.h"
 #include "host/tables/work_area.h"

@@ -1,4 +1,4 @@
-#include "host/delivery/safe_text.h"
+#include "host/session/excerpt.h"
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
