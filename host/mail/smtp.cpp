@@ -307,7 +307,13 @@ private:
         const std::string lines = dataOf(bytes);
         constexpr std::string_view end = ".\r\n";
         write(std::string_view(lines).substr(0, lines.size() - end.size()), std::nullopt);
-        beforeEnd();
+        try {
+            beforeEnd();
+        } catch (...) {
+            // The server still reads the message: only a new connection can carry the next one.
+            close();
+            throw;
+        }
         write(end, std::nullopt);
         return afterMessage(std::move(taken));
     }

@@ -112,11 +112,16 @@ void MailStateLock::writeNotes() const {
     }
     const std::filesystem::path written = notes_.string() + ".new";
     const int descriptor = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool whole = descriptor >= 0 && ::write(descriptor, notes.data(), notes.size()) == std::ssize(notes);
+    bool whole = descriptor >= 0 && ::write(descriptor, notes.data(), notes.size()) == std::ssize(notes);
+    int reason = errno;
     if (descriptor >= 0) ::close(descriptor);
-    if (!whole || ::rename(written.c_str(), notes_.c_str()) != 0) {
-        const int reason = errno;
-        std::filesystem::remove(written, ignored);
+    if (whole && ::rename(written.c_str(), notes_.c_str()) != 0) {
+        whole = false;
+        reason = errno;
+    }
+    if (!whole) {
+        // Only what this run has begun to write is removed.
+        if (descriptor >= 0) std::filesystem::remove(written, ignored);
         throw Error(notes_.string() +
                     ": cannot note the message in flight: " + std::generic_category().message(reason));
     }

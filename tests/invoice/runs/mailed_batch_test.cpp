@@ -617,6 +617,24 @@ TEST(MailedBatch, KilledBeforeAMarkLeavesThatInvoiceUnsentByTheNextBatch) {
     EXPECT_THAT(next.states, HasSubstr("FA/3/04/2026|2|30-04-2026 12:00:00\n"));
 }
 
+// A message whose note cannot be written would leave no trace of itself if the run were killed after the server took
+// it.
+TEST(MailedBatch, SendsNothingThatItCannotNoteInFlight) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    std::filesystem::create_directory(data / ".OBROTYD.dbf.sending.new");
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+    const MailedRun run = mailBudrex(data, server);
+    EXPECT_EQ(run.result.status, 1) << run.result.err;
+    const std::string reason =
+        (data / ".OBROTYD.dbf.sending").string() + ": cannot note the message in flight: Is a directory";
+    EXPECT_THAT(run.result.err, EndsWith("0 of 2 messages sent; 2 not sent:\n  FA/1/01/2026: " + reason +
+                                         "\n  FA/1/03/2026: " + reason + "\n"));
+    EXPECT_EQ(server.accepted(), 0);
+    EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|3|\n"));
+    EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
+}
+
 /// A run killed before the end of a message went leaves no note: the next run sends it.
 TEST(MailedInvoice, KilledBeforeTheEndOfItsMessageIsSentByTheNextRun) {
     const TemporaryFolder data;
