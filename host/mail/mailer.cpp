@@ -129,7 +129,7 @@ void Mailer::sendBySmtp(const SmtpServer& server, const MimeMessage& mime, const
         visible(name + ": the run stops once the server has answered for this message; a second Ctrl-C ends it now"));
     const auto beforeEnd = [&] {
         if (sending.label.inFlight) sending.label.inFlight();
-        waiting.onEnd(visible(name + ": mail to " + visible(sending.address.trimmed()) +
+        waiting.onEnd(visible(name + ": mail to " + sending.address.trimmed().utf8() +
                               " may have been delivered: the run was ended while the server had the whole message; "
                               "check before sending it again"));
     };
