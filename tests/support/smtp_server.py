@@ -37,7 +37,7 @@ class Handler:
         if self.options.one_recipient and envelope.rcpt_tos:
             return "452 4.5.3 Error: too many recipients"
         if address == self.options.unknown_recipient:
-            return "550 No such mailbox"
+            return bytes.fromhex(self.options.refusal) if self.options.refusal else "550 No such mailbox"
         if address == self.options.busy_recipient:
             return "450 4.2.1 Mailbox busy, try again later"
         envelope.rcpt_tos.append(address)
@@ -197,7 +197,8 @@ def main():
     server.set_defaults(run=lambda options: asyncio.run(serve(options)))
     server.add_argument("folder", type=pathlib.Path)
     for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient", "--freeze",
-                   "--busy-recipient", "--busy-from", "--limit", "--goodbye", "--hold", "--held-message", "--accept"):
+                   "--busy-recipient", "--busy-from", "--limit", "--goodbye", "--hold", "--held-message", "--accept",
+                   "--refusal"):
         server.add_argument(option)
     server.add_argument("--one-recipient", action="store_true")
     server.add_argument("--no-login", action="store_true")

@@ -428,6 +428,22 @@ CommandLine mailCommand(JobMaker job, const TemporaryFolder& data, const Tempora
             "--out",       work / "out"};
 }
 
+TEST(MailedBatch, ShowsWhatTheServerSaysWithItsControlsAsEscapes) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.unknownRecipient = "biuro@budrex.example",
+                                 .refusal = "550 5.1.1 \x1b[2J\x1b[31mRED\x1b[0m\x07 \xc2\x9b \x7f \xff"});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "1"});
+    const MailedRun april = mailFor(aprilJob, data, server);
+    EXPECT_EQ(april.result.status, 1) << april.result.err;
+    const std::string refusal =
+        "the server refused the address biuro@budrex.example (550 5.1.1 \\u001b[2J\\u001b[31mRED\\u001b[0m\\u0007 "
+        "\\u009b \\u007f \\xFF)";
+    EXPECT_EQ(april.result.err, "FA/1/04/2026: mail to biuro@budrex.example not sent: " + refusal +
+                                    "\n0 of 1 message sent; 1 not sent:\n  FA/1/04/2026: " + refusal + "\n");
+    EXPECT_THAT(april.states, HasSubstr("FA/1/04/2026|3|\n"));
+}
+
 TEST(MailedBatch, OfTwoRunsAtOnceTheSecondChangesAndSendsNothing) {
     const TemporaryFolder data;
     const TemporaryFolder work;
