@@ -79,6 +79,12 @@ StandIn::StandIn(StandInOptions options, Output& output) : parts_(std::make_uniq
     parts_->database.setRefusedLocks(
         [this](AreaNumber area, const std::string& why) { parts_->printer.lockRefused(area, why); });
     parts_->database.setReleasedLocks([this] { parts_->printer.lockReleased(); });
+    parts_->printer.setInFlightNotes(
+        {.leftByEarlierRun = [this](
+                                 AreaNumber area,
+                                 const std::string& document) { return parts_->database.leftInFlight(area, document); },
+         .note = [this](AreaNumber area,
+                        const std::string& document) { parts_->database.noteInFlight(area, document); }});
     parts_->database.setMailing([this] {
         if (!parts_->options.printer.mailRefused.empty()) throw Error(parts_->options.printer.mailRefused);
     });

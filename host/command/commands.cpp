@@ -28,12 +28,6 @@ std::string reasonOf(const std::exception& error) {
                     : error.what();
 }
 
-std::string withoutLineBreaks(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](unsigned char c) { return c < ' '; }, ' ');
-    return text;
-}
-
 OutputOptions outputFor(const Job& job, const PrintRequest& request, Console console) {
     OutputOptions options = outputOptions(job);
     options.folder = request.out;
@@ -44,7 +38,7 @@ OutputOptions outputFor(const Job& job, const PrintRequest& request, Console con
 }
 
 void listDeliveries(const FileOutput& output, Console console) {
-    for (const auto& file : output.written()) console.out << file.string() << '\n';
+    for (const auto& file : output.written()) console.out << visible(file.string()) << '\n';
     for (const std::string& line : output.dispatched()) console.out << line << '\n';
 }
 
@@ -54,7 +48,7 @@ void showResult(const Value& result, Console console) {
     text << result;
     // A stream that cannot grow takes no more, without a word: the line would be cut short.
     if (!text) throw std::bad_alloc();
-    console.out << "result: " << withoutLineBreaks(text.str()) << '\n';
+    console.out << "result: " << visibleOnOneLine(text.str()) << '\n';
 }
 
 /// A printout has no result but its complaint, whereas a helper's text is its answer.
@@ -92,7 +86,7 @@ bool summariseMail(const Receipts& receipts, Console console, const std::string&
     for (const std::string& line : uncertain) console.err << "  " << excerpt(line, longestErrorLine) << '\n';
     // Unmarked, it would be sent again by the next run that sends what is to be sent: each is named, however many.
     for (const std::string& document : unmarked) {
-        console.err << "  " << document << " was delivered, but its mark could not be written ("
+        console.err << "  " << excerpt(document) << " was delivered, but its mark could not be written ("
                     << excerpt(failure, longestErrorLine) << "); mark it before sending again\n";
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "host/session/excerpt.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -37,8 +39,7 @@ std::string progressText(const PageProgress& progress, std::size_t columns) {
     std::string tail = progress.counting ? ": counting the pages, " + withThousands(progress.page)
                                          : ": page " + withThousands(progress.page);
     if (!progress.counting && progress.total >= progress.page) tail += " of " + withThousands(progress.total);
-    std::string name;
-    for (const unsigned char c : progress.run.utf8()) name += c < ' ' ? ' ' : static_cast<char>(c);
+    std::string name = visible(progress.run);
     // One column is left free, so that the cursor never wraps to a line of its own.
     const std::size_t room = columns > characters(tail) + 1 ? columns - characters(tail) - 1 : 0;
     if (characters(name) > room && room > 3) name = leftCharacters(name, room - 3) + "...";

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <exception>
 
+#include "host/session/stop_lines.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -13,15 +15,19 @@ constexpr int stopping[] = {SIGINT, SIGTERM};
 volatile std::sig_atomic_t received = 0;
 
 void note(int signal) {
-    received = signal;
-    // A run that waits for a server or a printer comes to no page meanwhile: the next stop signal ends it at once.
+    if (received == 0) {
+        received = signal;
+        tellStopAsked();
+        return;
+    }
+    // A run that waits for a server or a printer comes to no page meanwhile: the next stop signal ends it at once, as
+    // it would end without a handler, once the handler returns and the signal is let in.
+    tellRunEnded();
     struct sigaction ending {};
     ending.sa_handler = SIG_DFL;
     sigemptyset(&ending.sa_mask);
-    for (const int each : stopping) {
-        struct sigaction now {};
-        if (::sigaction(each, nullptr, &now) == 0 && now.sa_handler == note) ::sigaction(each, &ending, nullptr);
-    }
+    ::sigaction(signal, &ending, nullptr);
+    ::raise(signal);
 }
 
 }  // namespace

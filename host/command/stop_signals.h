@@ -6,7 +6,8 @@ namespace selvane::standin {
 
 /// Ctrl-C (SIGINT) and SIGTERM ask a run to stop. The handler only notes the signal; the run stops at its next page
 /// by throwing `Stopped`, which unwinds it as an error would: what it was writing is removed, and the progress line
-/// cleared. A signal that was ignored when the program started stays ignored.
+/// cleared. A second stop signal ends the process at once, as it would end without a handler. A signal that was
+/// ignored when the program started stays ignored.
 class StopSignals {
 public:
     StopSignals();

@@ -6,7 +6,7 @@
 
 namespace selvane::standin {
 
-/// The text with a blank for each control character but those that are `kept`.
+/// What goes into a file or a header: the text with a blank for each control character but those that are `kept`.
 Text withoutControls(const Text& text, std::string_view kept = {});
 
 /// Trimmed, and unable to end a line or to start another.

@@ -1,5 +1,10 @@
 #include "host/job/job_options.h"
 
+#include <arpa/inet.h>
+
+#include <cctype>
+#include <cstdlib>
+
 #include "host/job/job_run.h"
 
 namespace selvane::standin {
@@ -64,6 +69,40 @@ PrinterSetup readPrinter(const Node& printer) {
     return setup;
 }
 
+/// Whether `host` can name a server: a name of labels of letters, digits, hyphens and underscores (a name in another
+/// script too), or an IPv4 or IPv6 address, an IPv6 one with its brackets or without.
+bool canNameServer(std::string_view host) {
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    in6_addr address{};
+    if (host.find(':') != std::string_view::npos) return inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
+    if (host.ends_with('.')) host.remove_suffix(1);
+    if (host.empty() || host.size() > 253) return false;
+    std::size_t label = 0;
+    for (const char c : host) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+                            static_cast<unsigned char>(c) >= 0x80;
+        if (c == '.' ? label == 0 : !letter) return false;
+        label = c == '.' ? 0 : label + 1;
+        if (label > 63) return false;
+    }
+    return label > 0;
+}
+
+// Settings that cannot work are refused with the job, before anything is handed over or sent: each invoice would
+// otherwise fail in turn for the same reason.
+void requireUsable(const Node& smtp, const SmtpServer& server) {
+    if (!canNameServer(server.host)) smtp["host"].reject("cannot be the address of a server");
+    if (server.user.empty()) return;
+    if (server.security == SmtpSecurity::None) {
+        smtp["user"].reject("a password is sent only over TLS, and \"security\" is \"none\"");
+    }
+    if (server.passwordVariable.empty())
+        smtp.reject("a \"user\" needs the \"passwordVariable\" that holds the password");
+    if (std::getenv(server.passwordVariable.c_str()) == nullptr) {
+        smtp["passwordVariable"].reject("the environment variable " + server.passwordVariable + " is not set");
+    }
+}
+
 SmtpServer readServer(const Node& smtp) {
     smtp.allowOnly(
         {"host", "port", "security", "caFile", "user", "passwordVariable", "timeoutSeconds", "deliveryTimeoutSeconds"});
@@ -84,6 +123,7 @@ SmtpServer readServer(const Node& smtp) {
         using enum SmtpSecurity;
         server.security = smtp["security"].oneOf<SmtpSecurity>({{"starttls", StartTls}, {"tls", Tls}, {"none", None}});
     }
+    requireUsable(smtp, server);
     return server;
 }
 

@@ -3,16 +3,17 @@
 #include <ostream>
 
 #include "host/delivery/pending_file.h"
-#include "host/delivery/safe_text.h"
 #include "host/modules/module.h"
+#include "host/session/excerpt.h"
 #include "host/session/script.h"
+#include "host/session/stop_lines.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
 namespace {
 
 std::string nameOf(const MessageLabel& label) {
-    return NVL(oneLine(label.document), "a message").utf8();
+    return visible(NVL(label.document.trimmed(), "a message"));
 }
 
 /// A message that went whole, and that the server did not answer: it may have stored it.
@@ -31,14 +32,21 @@ SENDMAILREZULTATWYSYLKI Mailer::send(const MailMessage& message, std::string_vie
 
 SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label) {
     using enum SENDMAILREZULTATWYSYLKI;
-    const Text address = oneLine(message.address);
+    const std::string address = visible(message.address.trimmed());
     if (!options_.account) {
         fail(label, address, "no mail account is set up");
         return NieskonfigurowaneKontoPocztowe;
     }
+    if (label.leftInFlight) {
+        const std::string reason = "may have been delivered by an earlier run (" + *label.leftInFlight +
+                                   ") that ended before marking it; check before sending it again";
+        receipts_.mayHaveBeenDelivered.push_back(nameOf(label) + " " + reason);
+        tell(nameOf(label) + ": mail to " + address + " " + reason);
+        return Blad;
+    }
     if (address.empty()) {
         const std::string whose =
-            NVL(oneLine(label.recipient), NVL(oneLine(message.recipientName), "the buyer")).utf8();
+            visible(NVL(label.recipient.trimmed(), NVL(message.recipientName.trimmed(), "the buyer")));
         notSent(label, whose + " has no e-mail address");
         return BrakAdresuEMail;
     }
@@ -52,14 +60,13 @@ SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_
     }
 
     try {
-        deliver(message, pdf);
+        deliver(message, pdf, label);
         return Wyslany;
     } catch (const Unanswered& failure) {
         const std::string reason = "the server did not answer after the message (" + std::string(failure.what()) +
                                    "); check before sending it again";
         receipts_.mayHaveBeenDelivered.push_back(nameOf(label) + " may have been delivered: " + reason);
-        options_.diagnostics << nameOf(label) << ": mail to " << address << " may have been delivered: " << reason
-                             << '\n';
+        tell(nameOf(label) + ": mail to " + address + " may have been delivered: " + reason);
         return Blad;
     } catch (const Error& failure) {
         fail(label, address, failure.what());
@@ -69,26 +76,31 @@ SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_
 
 void Mailer::notSent(const MessageLabel& label, const std::string& reason) {
     receipts_.messagesNotSent.push_back(nameOf(label) + ": " + reason);
-    options_.diagnostics << receipts_.messagesNotSent.back() << "; not sent\n";
+    tell(receipts_.messagesNotSent.back() + "; not sent");
 }
 
 void Mailer::notMarked(const MessageLabel& label) {
     receipts_.sentButNotMarked.push_back(nameOf(label));
 }
 
-void Mailer::fail(const MessageLabel& label, const Text& address, const std::string& reason) {
+void Mailer::fail(const MessageLabel& label, const std::string& address, const std::string& reason) {
     receipts_.messagesNotSent.push_back(nameOf(label) + ": " + reason);
-    options_.diagnostics << nameOf(label) << ": mail to " << address << " not sent: " << reason << '\n';
+    tell(nameOf(label) + ": mail to " + address + " not sent: " + reason);
 }
 
-void Mailer::deliver(const MailMessage& message, std::string_view pdf) {
+// A line quotes what a server said, and names that came from the tables and the job.
+void Mailer::tell(const std::string& line) {
+    options_.diagnostics << visible(line) << '\n';
+}
+
+void Mailer::deliver(const MailMessage& message, std::string_view pdf, const MessageLabel& label) {
     const MailAccount& account = *options_.account;
     const MimeMessage mime = mail().composeMime(account, message, pdf);
     if (const auto* outbox = std::get_if<Outbox>(&account.delivery)) {
         store(*outbox, NVL(message.fileName, message.subject), mime);
     } else {
-        sendBySmtp(mime);
-        receipts_.dispatched.push_back("mail to " + oneLine(message.address).utf8());
+        sendBySmtp(mime, {.label = label, .address = message.address});
+        receipts_.dispatched.push_back("mail to " + visible(message.address.trimmed()));
     }
 }
 
@@ -105,9 +117,19 @@ void Mailer::store(const Outbox& outbox, const Text& name, const MimeMessage& mi
     receipts_.written.push_back(folder / fileName);
 }
 
-void Mailer::sendBySmtp(const MimeMessage& mime) {
+void Mailer::sendBySmtp(const MimeMessage& mime, const Sending& sending) {
     if (!smtp_) smtp_ = mail().openSmtp(std::get<SmtpServer>(options_.account->delivery));
-    const std::optional<SmtpFailure> failure = smtp_->send(mime);
+    // A run that waits for the server comes to no page, where a stop signal would stop it.
+    const std::string name = nameOf(sending.label);
+    WaitingForAnswer waiting(
+        visible(name + ": the run stops once the server has answered for this message; a second Ctrl-C ends it now"));
+    const auto beforeEnd = [&] {
+        if (sending.label.inFlight) sending.label.inFlight();
+        waiting.onEnd(visible(name + ": mail to " + sending.address.trimmed().utf8() +
+                              " may have been delivered: the run was ended while the server had the whole message; "
+                              "check before sending it again"));
+    };
+    const std::optional<SmtpFailure> failure = smtp_->send(mime, beforeEnd);
     if (!failure) return;
     if (failure->mayHaveBeenDelivered) throw Unanswered(failure->reason);
     throw Error(failure->reason);

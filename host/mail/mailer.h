@@ -39,12 +39,19 @@ public:
 
 private:
     SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
-    void deliver(const MailMessage& message, std::string_view pdf);
+    void deliver(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
     void store(const Outbox& outbox, const Text& name, const MimeMessage& mime);
+    /// The message that goes, for the lines that a stop signal says meanwhile.
+    struct Sending {
+        const MessageLabel& label;
+        const Text& address;
+    };
     /// Through the account's server, over the session that the first message opens. The session gives up on a
     /// server that every later message would fail on, and each then fails at once.
-    void sendBySmtp(const MimeMessage& mime);
-    void fail(const MessageLabel& label, const Text& address, const std::string& reason);
+    void sendBySmtp(const MimeMessage& mime, const Sending& sending);
+    void fail(const MessageLabel& label, const std::string& address, const std::string& reason);
+    /// Writes one line to the diagnostics, whatever its parts held.
+    void tell(const std::string& line);
     /// Loaded by the first message, so that a run that mails nothing never loads what mail needs.
     const MailModule& mail();
 

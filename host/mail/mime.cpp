@@ -34,7 +34,7 @@ bool isAddressPart(const Text& part) {
 }
 
 Error notAnAddress(const Text& text) {
-    return Error("\"" + excerpt(oneLine(text).utf8()) + "\" is not an e-mail address");
+    return Error("\"" + excerpt(text.trimmed().utf8()) + "\" is not an e-mail address");
 }
 
 /// An address also goes into SMTP commands, where nothing can be escaped.

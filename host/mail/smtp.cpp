@@ -43,10 +43,11 @@ class Conversation {
 public:
     Conversation(SmtpWire& wire, const SmtpServer& server) : wire_(wire), server_(server) {}
 
-    Transaction offer(const MimeMessage& message, const std::vector<std::string>& recipients, bool reset) {
+    Transaction offer(const MimeMessage& message, const std::vector<std::string>& recipients, bool reset,
+                      const std::function<void()>& beforeEnd) {
         try {
             if (reset) goOn(wire_.command("RSET"));
-            return transaction(message, recipients);
+            return transaction(message, recipients, beforeEnd);
         } catch (const Goodbye& ended) {
             wire_.close();
             return {.ending = Transaction::Ending::Ended, .reason = ended.reason};
@@ -60,7 +61,8 @@ public:
     }
 
 private:
-    Transaction transaction(const MimeMessage& message, const std::vector<std::string>& recipients) {
+    Transaction transaction(const MimeMessage& message, const std::vector<std::string>& recipients,
+                            const std::function<void()>& beforeEnd) {
         using enum Transaction::Ending;
         std::string mailFrom = "MAIL FROM:<" + message.sender + ">";
         if (wire_.sizeLimit()) mailFrom += " SIZE=" + std::to_string(sizeOf(message.bytes));
@@ -86,7 +88,7 @@ private:
         const SmtpReply data = wire_.command("DATA");
         if (data.closing()) throw Goodbye{closed(data)};
         if (!data.waiting()) return {.ending = Refused, .reason = notTaken(data)};
-        wire_.writeMessage(message.bytes);
+        wire_.writeMessage(message.bytes, beforeEnd);
         return afterMessage(std::move(taken));
     }
 
@@ -127,8 +129,7 @@ private:
     }
 
     std::string silence(std::chrono::seconds waited) const {
-        return server_.host + ':' + std::to_string(server_.port) + " did not answer within " +
-               std::to_string(waited.count()) + " s";
+        return addressOf(server_) + " did not answer within " + std::to_string(waited.count()) + " s";
     }
 
     SmtpWire& wire_;
@@ -160,7 +161,7 @@ public:
         if (wire_) wire_->quit();
     }
 
-    std::optional<SmtpFailure> send(const MimeMessage& message) override {
+    std::optional<SmtpFailure> send(const MimeMessage& message, const std::function<void()>& beforeEnd) override {
         if (givenUp_) return SmtpFailure{.reason = *givenUp_ + ", earlier in this run: not tried again"};
         Delivery delivery{.unsent = message.recipients};
         // Each message may cost a new connection; so may each of its further parts.
@@ -171,7 +172,7 @@ public:
             }
             const bool reset = used_;
             used_ = true;
-            Transaction transaction = Conversation(*wire_, server_).offer(message, delivery.unsent, reset);
+            Transaction transaction = Conversation(*wire_, server_).offer(message, delivery.unsent, reset, beforeEnd);
             if (auto failure = follow(std::move(transaction), delivery)) return failure;
         }
         return std::nullopt;

@@ -33,7 +33,8 @@ public:
 
     /// Nothing when the server has taken the message for all its recipients: its 250 to the end of the message, or
     /// to the end of each, where the server takes fewer recipients a message than it has.
-    virtual std::optional<SmtpFailure> send(const MimeMessage& message) = 0;
+    /// `beforeEnd` is called before the end of the message goes: from then on, the server may store it.
+    virtual std::optional<SmtpFailure> send(const MimeMessage& message, const std::function<void()>& beforeEnd) = 0;
 };
 
 /// Connects with the first message. Throws Error when the settings are unusable.

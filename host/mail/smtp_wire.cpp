@@ -11,9 +11,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/delivery/owned.h"
-#include "host/delivery/safe_text.h"
+#include "host/session/excerpt.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
@@ -22,13 +23,19 @@ namespace {
 using Url = Owned<CURLU, curl_url_cleanup>;
 using Clock = std::chrono::steady_clock;
 
+/// An IPv6 address is written in brackets in a URL, and is taken without them too.
+std::string hostOf(const SmtpServer& server) {
+    const bool bareIpv6 = server.host.find(':') != std::string::npos && !server.host.starts_with('[');
+    return bareIpv6 ? '[' + server.host + ']' : server.host;
+}
+
 Url urlOf(const SmtpServer& server) {
     Url url(curl_url());
     const auto set = [&](CURLUPart part, const std::string& value) {
         return !value.empty() && curl_url_set(url.get(), part, value.c_str(), 0) == CURLUE_OK;
     };
     if (set(CURLUPART_SCHEME, server.security == SmtpSecurity::Tls ? "smtps" : "smtp") &&
-        set(CURLUPART_HOST, server.host) && set(CURLUPART_PORT, std::to_string(server.port))) {
+        set(CURLUPART_HOST, hostOf(server)) && set(CURLUPART_PORT, std::to_string(server.port))) {
         return url;
     }
     throw Error("\"" + server.host + "\", port " + std::to_string(server.port) + ", is not a server's address");
@@ -46,6 +53,9 @@ struct Handshake {
     std::string verb;  ///< Never anything that follows AUTH.
     std::string refusal;
     std::optional<std::uint64_t> sizeLimit;
+    std::vector<std::string> offered;  ///< The answer's lines after the first, which names the server: "SIZE 10240000".
+    bool greeted = false;              ///< The first line of the answer to the last EHLO has come.
+    bool loggedIn = false;             ///< AUTH was said.
 };
 
 /// "250-SIZE 10240000", "250 SIZE": the limit of RFC 1870, 0 where the server gives none.
@@ -63,12 +73,16 @@ std::optional<std::uint64_t> sizeAnnounced(std::string_view line) {
 
 std::size_t noteReply(char* reply, std::size_t size, std::size_t count, void* data) {
     auto& handshake = *static_cast<Handshake*>(data);
-    const std::string_view line(reply, size * count);
+    std::string_view line(reply, size * count);
+    const std::size_t taken = line.size();
+    while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('4') || line.starts_with('5')) handshake.refusal = line;
-    if (handshake.verb == "EHLO") {
+    if (handshake.verb == "EHLO" && line.starts_with("250") && line.size() >= 4) {
         if (const auto limit = sizeAnnounced(line)) handshake.sizeLimit = limit;
+        if (handshake.greeted) handshake.offered.emplace_back(line.substr(4));
+        handshake.greeted = true;
     }
-    return line.size();
+    return taken;
 }
 
 int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size, void* handshake) {
@@ -78,7 +92,12 @@ int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size
         if (line.starts_with(verb)) {
             // What the server announced before TLS holds no more after it.
             auto& noted = *static_cast<Handshake*>(handshake);
-            noted = {.verb = verb, .sizeLimit = std::string_view(verb) == "EHLO" ? std::nullopt : noted.sizeLimit};
+            const bool anew = std::string_view(verb) == "EHLO";
+            noted = {.verb = verb,
+                     .sizeLimit = anew ? std::nullopt : noted.sizeLimit,
+                     .offered = anew ? std::vector<std::string>() : std::move(noted.offered),
+                     .greeted = !anew && noted.greeted,
+                     .loggedIn = noted.loggedIn || std::string_view(verb) == "AUTH"};
         }
     }
     return 0;
@@ -111,7 +130,10 @@ public:
         if (!server_.user.empty()) logIn();
         const CURLcode result = curl_easy_perform(curl_.get());
         if (result == CURLE_OK && curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket_) == CURLE_OK) {
-            return std::nullopt;
+            if (server_.user.empty() || handshake_.loggedIn) return std::nullopt;
+            // libcurl sends the mail without a login where the server offers none: a user is given for a reason.
+            close();
+            return SmtpRefusal{.kind = SmtpRefusal::Kind::Login, .reason = withoutLogin()};
         }
         socket_ = CURL_SOCKET_BAD;
         return SmtpRefusal{.kind = refusalOf(result), .reason = handshakeFailure(result)};
@@ -125,7 +147,19 @@ public:
         return read(deadline);
     }
 
-    void writeMessage(std::string_view bytes) override { write(dataLinesOf(bytes), std::nullopt); }
+    void writeMessage(std::string_view bytes, const std::function<void()>& beforeEnd) override {
+        const std::string lines = dataLinesOf(bytes);
+        constexpr std::string_view end = ".\r\n";
+        write(std::string_view(lines).substr(0, lines.size() - end.size()), std::nullopt);
+        try {
+            beforeEnd();
+        } catch (...) {
+            // The server still reads the message: only a new connection can carry the next one.
+            close();
+            throw;
+        }
+        write(end, std::nullopt);
+    }
 
     SmtpReply reply(std::chrono::seconds wait) override { return read(Clock::now() + wait); }
 
@@ -190,7 +224,14 @@ private:
         set(CURLOPT_PASSWORD, passwordOf(server_));
     }
 
-    std::string address() const { return server_.host + ':' + std::to_string(server_.port); }
+    std::string address() const { return addressOf(server_); }
+
+    std::string withoutLogin() const {
+        std::string offered;
+        for (const std::string& extension : handshake_.offered) offered += (offered.empty() ? "" : ", ") + extension;
+        return "the server offers no login, and the account has a user (it offers " +
+               (offered.empty() ? std::string("nothing") : shownReply(offered)) + ")";
+    }
 
     std::string handshakeFailure(CURLcode result) const {
         if (result == CURLE_OPERATION_TIMEDOUT) {
@@ -378,7 +419,11 @@ std::string dataLinesOf(std::string_view bytes) {
 }
 
 std::string shownReply(std::string_view reply) {
-    return oneLine(Text::fromUtf8Lossy(std::string(reply))).utf8();
+    return visible(reply);
+}
+
+std::string addressOf(const SmtpServer& server) {
+    return hostOf(server) + ':' + std::to_string(server.port);
 }
 
 }  // namespace selvane::standin

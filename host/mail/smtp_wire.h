@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ struct SmtpSilence {};
 struct SmtpRefusal {
     enum class Kind {
         Silence,  ///< The server did not answer in time.
-        Login,    ///< It refused the login.
+        Login,    ///< It refused the login, or offers none to an account that has a user.
         Tls,      ///< TLS failed, or the server's certificate is not to be trusted.
         Other     ///< It refused the connection, closed it, or could not be reached.
     } kind;
@@ -67,8 +68,9 @@ public:
     /// The command's line, without its CRLF, and the server's reply, waited for the settings' timeout.
     virtual SmtpReply command(std::string_view line) = 0;
     /// The message's lines after DATA, a dot doubled at a line's start, and the lone dot that ends them. A server that
-    /// takes no bytes in for the timeout ends it.
-    virtual void writeMessage(std::string_view bytes) = 0;
+    /// takes no bytes in for the timeout ends it. `beforeEnd` is called once the lines have gone, before the dot: from
+    /// then on, the server may store the message. What it throws ends the connection, the dot unsent.
+    virtual void writeMessage(std::string_view bytes, const std::function<void()>& beforeEnd) = 0;
     /// The next reply, waited for as long as `wait`.
     virtual SmtpReply reply(std::chrono::seconds wait) = 0;
     virtual bool isOpen() const = 0;
@@ -87,5 +89,8 @@ std::string dataLinesOf(std::string_view bytes);
 
 /// A reply's text, quoted in a message: one line, and nothing that a terminal would take for a command.
 std::string shownReply(std::string_view reply);
+
+/// "host:port", as messages name the server: an IPv6 address in brackets, whether or not the settings give them.
+std::string addressOf(const SmtpServer& server);
 
 }  // namespace selvane::standin

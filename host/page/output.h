@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,11 @@ public:
 struct MessageLabel {
     Text document;
     Text recipient;
+    /// Where an earlier run noted this message in flight and ended before it marked its document: "process 4711,
+    /// 2026-03-31 12:00:00". It may have been delivered, and does not go again.
+    std::optional<std::string> leftInFlight;
+    /// Notes the message in flight, before the end of it goes to the server.
+    std::function<void()> inFlight;
 };
 
 /// The same for a document that goes out as the PDF attachment of a message.

@@ -41,6 +41,10 @@ void PrinterLibrary::lockReleased() {
     parts_->printer.lockReleased();
 }
 
+void PrinterLibrary::setInFlightNotes(InFlightNotes notes) {
+    parts_->printer.setInFlightNotes(std::move(notes));
+}
+
 Printer& PrinterLibrary::printer() {
     return parts_->printer;
 }

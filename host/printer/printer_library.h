@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/page/output.h"
@@ -12,6 +14,14 @@
 namespace selvane::standin {
 
 /// A printer dialog that was shown.
+/// What a run that mails notes of the message in flight beside its table's mail lock, the record being the current one
+/// of the area; `Database` keeps them.
+struct InFlightNotes {
+    /// Where an earlier run noted the message of `document` in flight, and ended before it marked it.
+    std::function<std::optional<std::string>(AreaNumber area, const std::string& document)> leftByEarlierRun;
+    std::function<void(AreaNumber area, const std::string& document)> note;
+};
+
 struct DialogShown {
     Text name;  ///< The print name proposed at the time.
     PrinterDialog dialog;
@@ -52,6 +62,8 @@ public:
     /// The host has given a record lock back. A message that went out under it, given back as an error unwinds the run,
     /// is one whose mark was not written.
     void lockReleased();
+    /// See `InFlightNotes`.
+    void setInFlightNotes(InFlightNotes notes);
 
 private:
     struct Parts;

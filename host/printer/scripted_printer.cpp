@@ -1,4 +1,5 @@
 #include "host/printer/scripted_printer.h"
+#include "host/session/excerpt.h"
 
 #include <algorithm>
 #include <exception>
@@ -171,7 +172,7 @@ void ScriptedPrinter::endDocument() {
     MailMessage message = signedMessage();
     message.fileName = NVL(message.fileName, document->name());
     host_.set(nDrukPDFRezultatWyslania, std::nullopt);
-    const MessageLabel label = labelOf(*document);
+    const MessageLabel label = inFlightLabel(labelOf(*document));
     const SENDMAILREZULTATWYSYLKI result = document->send(message, label);
     host_.set(nDrukPDFRezultatWyslania, result);
     awaitingMark_.reset();
@@ -186,6 +187,16 @@ MessageLabel ScriptedPrinter::labelOf(const Document& document) const {
     const Record current(host_, host_.areas.SELECT());
     const Text number = current.has(FAKTURA) ? current[FAKTURA].trimmed() : Text();
     return {.document = NVL(number, document.name()), .recipient = log_.proposedContractor.trimmed()};
+}
+
+/// In a run that mails, a document's record is its area's current one while it is sent.
+MessageLabel ScriptedPrinter::inFlightLabel(MessageLabel label) const {
+    const AreaNumber area = host_.areas.SELECT();
+    if (!inFlight_.note || area == 0) return label;
+    const std::string document = visible(label.document);
+    label.leftInFlight = inFlight_.leftByEarlierRun(area, document);
+    label.inFlight = [notes = inFlight_, area, document] { notes.note(area, document); };
+    return label;
 }
 
 // In a run that mails, a record is locked only to send its document and to store how that ended, and a document

@@ -42,6 +42,7 @@ public:
     void lockRefused(AreaNumber area, const std::string& why);
     /// See `PrinterLibrary::lockReleased`.
     void lockReleased();
+    void setInFlightNotes(InFlightNotes notes) { inFlight_ = std::move(notes); }
 
     void DRUKARKANASTEPNASTRONA(Surface& surface, int pageNumber) override;
     void DRUKARKANOWASTRONA() override;
@@ -54,6 +55,7 @@ public:
     Document* documentToDrawOn(Surface& surface);
 
 private:
+    MessageLabel inFlightLabel(MessageLabel label) const;
     /// What `ZRESETUJDOWYBORUDRUKARKI` forgets.
     struct Run {
         Text name;
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<Document> document_;
     /// The message that went out last, until the lock under which it went is given back, and so its mark written.
     std::optional<MessageLabel> awaitingMark_;
+    InFlightNotes inFlight_;
     int exceptionsAtDelivery_ = 0;
 };
 

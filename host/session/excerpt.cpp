@@ -7,8 +7,6 @@
 namespace selvane::standin {
 namespace {
 
-constexpr std::string_view leftOut = "…";
-
 /// The bytes of the UTF-8 sequence that `lead` begins; 0 for a byte that cannot begin one.
 std::size_t sequenceLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -41,7 +39,7 @@ std::string_view sequenceAt(std::string_view rest, bool& sound) {
 }
 
 /// C0 and C1 controls, DEL, and the separators that end a line in some readers.
-bool isControl(char32_t code) {
+bool isControlCharacter(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
 }
 
@@ -51,23 +49,7 @@ std::string escaped(const char* form, unsigned value) {
     return std::string(written.data(), static_cast<std::size_t>(size));
 }
 
-/// Each character as it is shown, in order.
-std::vector<std::string> shownCharacters(std::string_view input) {
-    std::vector<std::string> shown;
-    while (!input.empty()) {
-        bool sound = false;
-        const std::string_view sequence = sequenceAt(input, sound);
-        if (!sound) {
-            shown.push_back(escaped("\\x%02X", static_cast<unsigned char>(sequence[0])));
-        } else if (const char32_t code = decode(sequence); isControl(code)) {
-            shown.push_back(escaped("\\u%04x", static_cast<unsigned>(code)));
-        } else {
-            shown.emplace_back(sequence);
-        }
-        input.remove_prefix(sequence.size());
-    }
-    return shown;
-}
+constexpr std::string_view leftOut = "…";
 
 std::size_t widthOf(const std::string& shown) {
     return shown.size() > 1 && shown[0] == '\\' ? shown.size() : 1;
@@ -89,6 +71,47 @@ std::string_view endsOf(std::string_view input, std::size_t longest, std::string
 
 }  // namespace
 
+std::vector<std::string> visibleCharacters(std::string_view input) {
+    std::vector<std::string> shown;
+    while (!input.empty()) {
+        bool sound = false;
+        const std::string_view sequence = sequenceAt(input, sound);
+        if (!sound) {
+            shown.push_back(escaped("\\x%02X", static_cast<unsigned char>(sequence[0])));
+        } else if (const char32_t code = decode(sequence); isControlCharacter(code)) {
+            shown.push_back(escaped("\\u%04x", static_cast<unsigned>(code)));
+        } else {
+            shown.emplace_back(sequence);
+        }
+        input.remove_prefix(sequence.size());
+    }
+    return shown;
+}
+
+std::string visible(std::string_view utf8) {
+    std::string shown;
+    shown.reserve(utf8.size());
+    for (const std::string& character : visibleCharacters(utf8)) shown += character;
+    return shown;
+}
+
+std::string visibleOnOneLine(std::string_view utf8) {
+    std::string line;
+    line.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t breakAt = std::min(utf8.find_first_of("\r\n", at), utf8.size());
+        line += visible(utf8.substr(at, breakAt - at));
+        at = utf8.find_first_not_of("\r\n", breakAt);
+        if (at == std::string_view::npos) break;
+        if (!line.ends_with(' ')) line += ' ';
+    }
+    return line;
+}
+
+std::string visible(const Text& text) {
+    return visible(text.utf8());
+}
+
 std::string excerpt(std::string_view input, std::size_t longest) {
     // What this leaves is shorter, and is excerpted in full.
     if (input.size() > 2 * keptOfEachEnd(longest) + leftOut.size()) {
@@ -96,7 +119,7 @@ std::string excerpt(std::string_view input, std::size_t longest) {
         const std::string_view head = endsOf(input, longest, tail);
         return excerpt(std::string(head) + std::string(leftOut) + std::string(tail), longest);
     }
-    const std::vector<std::string> shown = shownCharacters(input);
+    const std::vector<std::string> shown = visibleCharacters(input);
     std::size_t width = 0;
     for (const std::string& character : shown) width += widthOf(character);
 

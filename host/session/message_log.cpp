@@ -2,24 +2,14 @@
 
 #include <ostream>
 
+#include "host/session/excerpt.h"
+
 namespace selvane::standin {
 namespace {
 
 const char* label(MessageKind kind) {
     if (kind == MessageKind::Question) return "question";
     return kind == MessageKind::Refusal ? "refused" : "notice";
-}
-
-std::string onOneLine(const Text& text) {
-    std::string line;
-    for (const char c : text.utf8()) {
-        if (static_cast<unsigned char>(c) >= ' ') {
-            line += c;
-        } else if (!line.ends_with(' ')) {
-            line += ' ';
-        }
-    }
-    return line;
 }
 
 }  // namespace
@@ -48,7 +38,7 @@ std::vector<Text> MessageLog::shown(MessageKind kind) const {
 
 void MessageLog::show(MessageKind kind, const Text& text, const char* ending) {
     shown_.push_back({kind, text});
-    if (stream_ != nullptr) *stream_ << label(kind) << ": " << onOneLine(text) << ending << '\n';
+    if (stream_ != nullptr) *stream_ << label(kind) << ": " << visibleOnOneLine(text.utf8()) << ending << '\n';
 }
 
 }  // namespace selvane::standin

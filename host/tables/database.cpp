@@ -1,8 +1,13 @@
 #include "host/tables/database.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <ctime>
+#include <exception>
 #include <utility>
 
+#include "host/session/excerpt.h"
 #include "host/tables/catalog.h"
 #include "host/tables/mail_state_lock.h"
 #include "host/tables/work_area.h"
@@ -17,6 +22,14 @@ using db::Table;
 using db::WorkArea;
 
 namespace {
+
+/// The record's mail state as one line of visible text: its `SENDMAIL` and its `SM_INFO`.
+std::string mailStateOf(const Table& table, int record) {
+    const Value sent = table.get(record, table.columnOf(SENDMAIL.name));
+    const Value info = table.get(record, table.columnOf(SM_INFO.name));
+    const std::string number = sent.is(Value::Kind::Number) ? std::to_string(static_cast<long>(sent.number())) : "";
+    return number + '|' + visible(info.is(Value::Kind::Text) ? info.text().trimmed() : Text());
+}
 
 // A run locks a record of such a table to change its mail state, of which `SM_INFO` is the second half: a table
 // without it would be left with the first half changed. The state is written with its second half, so that a run
@@ -280,16 +293,60 @@ bool Database::RECLOCK(AreaNumber area) {
 void Database::holdMailStates(Table& table) {
     if (!holdsMailStates(table)) return;
     const std::filesystem::path* file = table.file();
-    if (file != nullptr && !mailStates_.contains(*file)) lockMailStates(*file);
+    if (file != nullptr && !mailStates_.contains(*file)) lockMailStates(table, *file);
 }
 
-void Database::lockMailStates(const std::filesystem::path& file) {
+// An earlier run that marked its document after all, and was killed before it cleared its note, changed its mail
+// state: the note is done with.
+void Database::lockMailStates(const Table& table, const std::filesystem::path& file) {
     if (mailing_) mailing_();
-    mailStates_.emplace(file, std::make_unique<db::MailStateLock>(file));
+    auto lock = std::make_unique<db::MailStateLock>(file);
+    const std::vector<db::InFlight> earlier = lock->leftByEarlierRuns();
+    for (const db::InFlight& note : earlier) {
+        const bool live = note.record >= 1 && note.record <= table.size() && table.isLive(note.record);
+        if (!live || mailStateOf(table, note.record) != note.state) lock->forget(note.record);
+    }
+    mailStates_.emplace(file, std::move(lock));
+}
+
+db::MailStateLock* Database::mailStatesOf(AreaNumber area) {
+    if (mailStates_.empty() || find(area) == areas_.end()) return nullptr;
+    const std::filesystem::path* file = cursor(area).table().file();
+    if (file == nullptr) return nullptr;
+    const auto found = mailStates_.find(*file);
+    return found != mailStates_.end() ? found->second.get() : nullptr;
+}
+
+std::optional<std::string> Database::leftInFlight(AreaNumber area, const std::string& document) {
+    db::MailStateLock* lock = mailStatesOf(area);
+    db::InFlight* note = lock != nullptr ? lock->leftByEarlierRun(cursor(area).record()) : nullptr;
+    if (note == nullptr || note->document != document) return std::nullopt;
+    note->told = true;
+    return "process " + std::to_string(note->process) + ", " + note->since;
+}
+
+void Database::noteInFlight(AreaNumber area, const std::string& document) {
+    db::MailStateLock* lock = mailStatesOf(area);
+    if (lock == nullptr) return;
+    char since[32] = {};
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    std::strftime(since, sizeof since, "%Y-%m-%d %H:%M:%S", localtime_r(&now, &local));
+    const db::WorkArea& record = cursor(area);
+    lock->note({.record = record.record(),
+                .document = document,
+                .process = ::getpid(),
+                .since = since,
+                .state = mailStateOf(record.table(), record.record())});
 }
 
 void Database::RECUNLOCK(AreaNumber area) {
-    cursor(area).release();
+    db::WorkArea& record = cursor(area);
+    record.release();
+    // Given back once the mark is written, or after a message that did not go; given back as an error unwinds the
+    // run, before the mark may have been written: the note stays for the next run.
+    db::MailStateLock* lock = mailStatesOf(area);
+    if (lock != nullptr && std::uncaught_exceptions() == 0) lock->clear(record.record());
     if (releasedLocks_) releasedLocks_();
 }
 

@@ -106,6 +106,14 @@ public:
     bool RECLOCK(AreaNumber area) override;
     void RECUNLOCK(AreaNumber area) override;
 
+    /// Where an earlier run noted the message of the current record of `area`, for `document`, in flight, and ended
+    /// before it marked the record: "process 4711, 2026-03-31 12:00:00". Nothing for a table that holds no mail states.
+    /// The note is done with once the record's lock is given back, its document marked as not sent.
+    std::optional<std::string> leftInFlight(AreaNumber area, const std::string& document);
+    /// Notes beside the table's mail lock that the message of the current record of `area` is in flight; cleared when
+    /// the record's lock is given back, its mark written. Nothing for a table that holds no mail states.
+    void noteInFlight(AreaNumber area, const std::string& document);
+
 private:
     struct OpenArea {
         AreaNumber number;
@@ -122,7 +130,8 @@ private:
     OpenQuery& latestQuery();
     void close(AreaNumber area);
     void holdMailStates(db::Table& table);
-    void lockMailStates(const std::filesystem::path& file);
+    void lockMailStates(const db::Table& table, const std::filesystem::path& file);
+    db::MailStateLock* mailStatesOf(AreaNumber area);
 
     std::unique_ptr<db::Catalog> catalog_;
     std::function<void(AreaNumber, const std::string&)> refusedLocks_;

@@ -25,7 +25,7 @@ TEST(ProgressText, StaysWithinTheTerminalCuttingTheName) {
     // One column less than the terminal, so that the cursor never wraps to a new line.
     EXPECT_EQ(progressText(registerPage, 40), "Rejestr sprzeda...: page 1,200 of 4,763");
     EXPECT_EQ(progressText(registerPage, 10), "Rejestr s");
-    EXPECT_EQ(progressText({.run = "A\r\nB", .page = 1}, 80), "A  B: page 1");
+    EXPECT_EQ(progressText({.run = "A\r\nB\x1b[2J", .page = 1}, 80), "A\\u000d\\u000aB\\u001b[2J: page 1");
 }
 
 class Progress : public testing::Test {

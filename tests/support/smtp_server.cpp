@@ -47,6 +47,13 @@ CommandLine prepareServer(const SmtpServerOptions& options, const TemporaryFolde
     command.insert(command.end(), {"--unknown-recipient", options.unknownRecipient, "--freeze", options.freeze});
     command.insert(command.end(), {"--busy-recipient", options.busyRecipient});
     if (options.oneRecipient) command.push_back("--one-recipient");
+    if (!options.refusal.empty()) {
+        std::string hex;
+        for (const unsigned char byte : options.refusal)
+            hex += "0123456789abcdef"[byte >> 4], hex += "0123456789abcdef"[byte & 15];
+        command.insert(command.end(), {"--refusal", hex});
+    }
+    if (options.offersNoLogin) command.push_back("--no-login");
     if (options.accept > 0) command.insert(command.end(), {"--accept", std::to_string(options.accept)});
     if (options.sizeLimit > 0) command.insert(command.end(), {"--size-limit", std::to_string(options.sizeLimit)});
     if (options.busyFrom > 0) command.insert(command.end(), {"--busy-from", std::to_string(options.busyFrom)});

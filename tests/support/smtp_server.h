@@ -59,8 +59,10 @@ struct SmtpServerOptions {
     std::string login;  ///< "user:password" when one is required, which takes STARTTLS.
     SmtpFault fault = SmtpFault::None;
     std::string unknownRecipient;  ///< Refused with 550.
+    std::string refusal;           ///< The bytes of the refusal of `unknownRecipient`, when not "550 No such mailbox".
     std::string busyRecipient;     ///< Refused with 450.
     bool oneRecipient = false;     ///< 452 4.5.3 to a second recipient of a message.
+    bool offersNoLogin = false;    ///< No AUTH in the answer to EHLO, after STARTTLS too.
     int busyFrom = 0;              ///< From this MAIL on, counted over all connections, "450 … too much mail".
     int limit = 0;                 ///< Messages a connection, when not 0.
     SmtpGoodbye goodbye = SmtpGoodbye::AtReset;

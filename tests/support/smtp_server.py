@@ -22,6 +22,12 @@ class Handler:
         self.count = 0
         self.senders = 0
 
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        if self.options.no_login:
+            return [response for response in responses if not response.startswith("250-AUTH")]
+        return responses
+
     async def handle_MAIL(self, server, session, envelope, address, mail_options):
         self.senders += 1
         if self.options.busy_from and self.senders >= int(self.options.busy_from):
@@ -34,7 +40,7 @@ class Handler:
         if self.options.one_recipient and envelope.rcpt_tos:
             return "452 4.5.3 Error: too many recipients"
         if address == self.options.unknown_recipient:
-            return "550 No such mailbox"
+            return bytes.fromhex(self.options.refusal) if self.options.refusal else "550 No such mailbox"
         if address == self.options.busy_recipient:
             return "450 4.2.1 Mailbox busy, try again later"
         envelope.rcpt_tos.append(address)
@@ -210,9 +216,10 @@ def main():
     server.add_argument("folder", type=pathlib.Path)
     for option in ("--tls", "--certificate", "--key", "--login", "--fault", "--unknown-recipient", "--freeze",
                    "--busy-recipient", "--busy-from", "--limit", "--goodbye", "--hold", "--held-message", "--accept",
-                   "--size-limit"):
+                   "--size-limit", "--refusal"):
         server.add_argument(option)
     server.add_argument("--one-recipient", action="store_true")
+    server.add_argument("--no-login", action="store_true")
 
     reader = commands.add_parser("read", help="print a message as JSON, and save its attachment")
     reader.set_defaults(run=read)

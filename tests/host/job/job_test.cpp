@@ -369,6 +369,7 @@ TEST(Job, GivesNoMoreArgumentsThanAMethodTakes) {
 }
 
 TEST(Job, ReadsTheMailAccount) {
+    setenv("P", "sezam", 1);
     const auto options = standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example", "outcomes": ["Blad"],
         "smtp": {"host": "h", "security": "tls", "caFile": "ca.pem", "user": "u", "passwordVariable": "P",
                  "timeoutSeconds": 5}}})",
@@ -383,6 +384,37 @@ TEST(Job, ReadsTheMailAccount) {
     const auto patient =
         standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example", "smtp": {"host": "h"}}})", "/jobs"));
     EXPECT_EQ(std::get<standin::SmtpServer>(patient.mailAccount.value().delivery).timeout, std::chrono::seconds(30));
+    unsetenv("P");
+}
+
+// Each invoice would otherwise fail in turn, for the same reason.
+TEST(Job, RefusesAMailServerThatCannotWork) {
+    setenv("SELVANE_TEST_PASSWORD", "sezam", 1);
+    unsetenv("SELVANE_TEST_UNSET");
+    const auto account = [](const std::string& smtp) {
+        return standin::outputOptions(
+            Job::parse(R"({"mail": {"address": "a@b.example", "smtp": {)" + smtp + "}}}", "/jobs"));
+    };
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {R"("host": "example.org/x y")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "smtp..example.org")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "::1::2")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "smtp.example.org:25")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "h", "security": "none", "user": "u", "passwordVariable": "SELVANE_TEST_PASSWORD")",
+         "mail.smtp.user: a password is sent only over TLS, and \"security\" is \"none\""},
+        {R"("host": "h", "user": "u", "passwordVariable": "SELVANE_TEST_UNSET")",
+         "mail.smtp.passwordVariable: the environment variable SELVANE_TEST_UNSET is not set"},
+        {R"("host": "h", "user": "u")", "mail.smtp: a \"user\" needs the \"passwordVariable\" that holds the password"},
+    };
+    for (const auto& [smtp, message] : refused) {
+        EXPECT_THAT([&] { account(smtp); }, ThrowsMessage<Error>(testing::StrEq(message))) << smtp;
+    }
+    for (const char* host : {"::1", "[::1]", "127.0.0.1", "smtp.example.org.", "poczta.żółw.pl", "mail_relay"}) {
+        EXPECT_NO_THROW(account(R"("host": ")" + std::string(host) + "\"")) << host;
+    }
+    EXPECT_NO_THROW(account(R"("host": "h", "user": "u", "passwordVariable": "SELVANE_TEST_PASSWORD")"));
+    unsetenv("SELVANE_TEST_PASSWORD");
 }
 
 TEST(Job, NamesEachMistake) {

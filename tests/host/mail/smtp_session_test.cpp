@@ -76,7 +76,11 @@ public:
         return {500, "500 what?"};
     }
 
-    void writeMessage(std::string_view /*bytes*/) override { server_.lines.emplace_back("<message>"); }
+    void writeMessage(std::string_view /*bytes*/, const std::function<void()>& beforeEnd) override {
+        server_.lines.emplace_back("<message>");
+        beforeEnd();
+        server_.lines.emplace_back("<end>");
+    }
 
     SmtpReply reply(std::chrono::seconds /*wait*/) override {
         auto end = server_.ends.empty() ? std::variant<SmtpReply, SmtpBreak, SmtpSilence>(SmtpReply{250, "250 OK"})
@@ -128,7 +132,7 @@ protected:
         std::vector<std::string> results;
         const auto smtp = session();
         for (const MimeMessage& message : messages) {
-            const auto failure = smtp->send(message);
+            const auto failure = smtp->send(message, [this] { server.lines.emplace_back("<before the end>"); });
             results.push_back(!failure                        ? "sent"
                               : failure->mayHaveBeenDelivered ? "may have been delivered: " + failure->reason
                                                               : failure->reason);
@@ -151,6 +155,8 @@ TEST_F(SmtpSessionTest, AMessageSplitByTheServerCostsTheNextOneNothing) {
     EXPECT_THAT(server.messages, ElementsAre(ElementsAre("a1@example.org"), ElementsAre("a2@example.org"),
                                              ElementsAre("a3@example.org"), ElementsAre("b@example.org")));
     EXPECT_EQ(server.connections, 4);
+    // Each part's end may store it: each is told of beforehand.
+    EXPECT_THAT(server.lines, Contains("<before the end>").Times(4));
 }
 
 // The third connection is refused: FA/6 went to two of its addresses, and the run gives up on the server, but the next
@@ -176,8 +182,9 @@ TEST_F(SmtpSessionTest, ANewConnectionThatEndsBeforeTheMessageEndsTheRun) {
     EXPECT_THAT(sendEach({messageTo({"a@example.org"}), messageTo({"b@example.org"}), messageTo({"c@example.org"})}),
                 ElementsAre("sent", closed, closed + ", earlier in this run: not tried again"));
     EXPECT_EQ(server.connections, 2);
-    EXPECT_THAT(server.lines, ElementsAre("MAIL FROM:<biuro@example.com>", "RCPT TO:<a@example.org>", "DATA",
-                                          "<message>", "RSET", "MAIL FROM:<biuro@example.com>"));
+    EXPECT_THAT(server.lines,
+                ElementsAre("MAIL FROM:<biuro@example.com>", "RCPT TO:<a@example.org>", "DATA", "<message>",
+                            "<before the end>", "<end>", "RSET", "MAIL FROM:<biuro@example.com>"));
 }
 
 TEST_F(SmtpSessionTest, WhatKeepsTheAnswerToAWholeMessageAwayLeavesItPerhapsDelivered) {
@@ -188,7 +195,7 @@ TEST_F(SmtpSessionTest, WhatKeepsTheAnswerToAWholeMessageAwayLeavesItPerhapsDeli
         {SmtpBreak{.kind = SmtpBreak::Kind::Tls, .detail = "OpenSSL SSL_read: bad record mac"},
          "TLS failed (OpenSSL SSL_read: bad record mac)"},
         {SmtpBreak{.kind = SmtpBreak::Kind::NotSmtp, .detail = "OK thanks\x1b[2J"},
-         "it answered \"OK thanks [2J\", which is not an SMTP reply"},
+         "it answered \"OK thanks\\u001b[2J\", which is not an SMTP reply"},
         {SmtpSilence{}, "no answer within 7 s"},
     };
     for (const auto& [end, reason] : cases) {

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -182,7 +183,7 @@ TEST(SmtpWire, EachBreakOfTheConnectionIsNamed) {
         }
     }
     EXPECT_EQ((SmtpBreak{.kind = NotSmtp, .detail = "OK\x1b[2J\x07 thanks"}.said("it")),
-              "it answered \"OK [2J  thanks\", which is not an SMTP reply");
+              "it answered \"OK\\u001b[2J\\u0007 thanks\", which is not an SMTP reply");
 }
 
 TEST(SmtpWire, AGreetingThatDoesNotComeSaysWhy) {
@@ -211,13 +212,38 @@ TEST(SmtpWire, AReplyThatDoesNotComeInTimeIsSilence) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
 }
 
+/// The lines that the server has read once it has read `last`, or once a second has passed.
+std::vector<std::string> linesUpTo(const ScriptedServer& server, const std::string& last) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::ranges::count(server.lines(), last) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // A dot that went with the lines would come a moment after them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return server.lines();
+}
+
 TEST(SmtpWire, TheMessageGoesInTheLinesOfData) {
     const ScriptedServer server(plainEhlo, {{"354 go on\r\n"}, {}, {}, {}, {}, {}, {"250 2.0.0 queued\r\n"}});
     const auto wire = openedWire(server);
     EXPECT_EQ(wire->command("DATA").code, 354);
-    wire->writeMessage("Subject: x\r\n\r\n.\r\n..two\r\nlast");
+    std::vector<std::string> beforeEnd;
+    wire->writeMessage("Subject: x\r\n\r\n.\r\n..two\r\nlast", [&] { beforeEnd = linesUpTo(server, "last"); });
     EXPECT_EQ(wire->reply(std::chrono::seconds(1)).text, "250 2.0.0 queued");
+    EXPECT_THAT(beforeEnd, ElementsAre("DATA", "Subject: x", "", "..", "...two", "last"));
     EXPECT_THAT(server.lines(), ElementsAre("DATA", "Subject: x", "", "..", "...two", "last", "."));
+}
+
+// What cannot be done before the end, a note of the message, keeps the end from going: the server, which still reads
+// the message, has its connection ended.
+TEST(SmtpWire, AFailureBeforeTheEndOfTheMessageEndsTheConnectionWithoutTheEnd) {
+    const ScriptedServer server(plainEhlo, {{"354 go on\r\n"}});
+    const auto wire = openedWire(server);
+    EXPECT_EQ(wire->command("DATA").code, 354);
+    EXPECT_THROW(wire->writeMessage("Subject: x\r\n\r\nlast\r\n", [] { throw std::runtime_error("no note"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(wire->isOpen());
+    EXPECT_THAT(linesUpTo(server, "last"), ElementsAre("DATA", "Subject: x", "", "last"));
 }
 
 TEST(SmtpWire, TheSizeLimitIsTheOneThatTheServerAnnounced) {

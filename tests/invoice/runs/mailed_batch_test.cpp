@@ -347,6 +347,57 @@ TEST(MailedInvoice, ThatTheServerRefusesEndsTheRunWithItsReason) {
     EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
 }
 
+TEST(MailedBatch, RefusesAtTheStartSettingsThatCannotWork) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const std::string states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"(, "user": "biuro", "passwordVariable": "SELVANE_TEST_UNSET")",
+         "mail.smtp.passwordVariable: the environment variable SELVANE_TEST_UNSET is not set"},
+        {R"(, "user": "biuro", "passwordVariable": "SELVANE_TEST_PASSWORD")",
+         "mail.smtp.user: a password is sent only over TLS"},
+    };
+    for (const auto& [settings, reason] : cases) {
+        std::string job = budrexJob(server.settings(), settings);
+        if (reason.find("TLS") != std::string::npos) job.replace(job.find("starttls"), 8, "none");
+        const TemporaryFolder work;
+        MailedRun run;
+        run.result = runProgram(
+            {commandPath(), "print", work.write("job.json", job), "--data", data.path(), "--out", work / "out"},
+            {.environment = {{"SELVANE_TEST_PASSWORD", "sezam"}}});
+        run.states = outputOf({python, "-c", readStates, data / "OBROTYD.dbf"});
+        EXPECT_EQ(run.result.status, 2) << run.result.err;
+        EXPECT_THAT(run.result.err, HasSubstr(reason));
+        EXPECT_EQ(run.states, states);
+    }
+    std::string badHost = budrexJob(server.settings(), "");
+    badHost.replace(badHost.find(server.settings().host), server.settings().host.size(), "smtp..example.org");
+    const TemporaryFolder work;
+    const ProcessResult run = runProgram(
+        {commandPath(), "print", work.write("job.json", badHost), "--data", data.path(), "--out", work / "out"});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("mail.smtp.host: cannot be the address of a server"));
+    EXPECT_EQ(outputOf({python, "-c", readStates, data / "OBROTYD.dbf"}), states);
+    EXPECT_EQ(server.connections(), 0);
+}
+
+// libcurl would send the mail without logging in.
+TEST(MailedBatch, SendsNothingWithoutTheLoginThatItsAccountHas) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .offersNoLogin = true});
+    const MailedRun run = mailBudrex(data, server, R"(, "user": "biuro", "passwordVariable": "SELVANE_TEST_PASSWORD")");
+    EXPECT_EQ(run.result.status, 1) << run.result.err;
+    EXPECT_THAT(run.result.err, ContainsRegex("^FA/1/01/2026: mail to biuro@budrex.example not sent: the server "
+                                              "offers no login, and the account has a user \\(it offers [^)]*"
+                                              "8BITMIME[^)]*\\)\n"));
+    EXPECT_THAT(run.result.err, HasSubstr(", earlier in this run: not tried again"));
+    EXPECT_EQ(server.accepted(), 0);
+    EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|3|\n"));
+    EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
+}
+
 /// Adds the invoices FA/1/04/2026 to FA/N/04/2026, each a copy of FA/1/03/2026 to BUDREX.
 constexpr const char* addAprilInvoices = R"py(
 import dbf, sys
@@ -407,6 +458,22 @@ TEST(MailedBatch, WritesEachMarkWholeInOneWriteThatReachesTheDisk) {
                 ElementsAre(toBeSent, "fdatasync ", toBeSent, "fdatasync ", sent, "fdatasync ", sent, "fdatasync "));
 }
 
+TEST(MailedBatch, ShowsWhatTheServerSaysWithItsControlsAsEscapes) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer server({.unknownRecipient = "biuro@budrex.example",
+                                 .refusal = "550 5.1.1 \x1b[2J\x1b[31mRED\x1b[0m\x07 \xc2\x9b \x7f \xff"});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "1"});
+    const MailedRun april = mailFor(aprilJob, data, server);
+    EXPECT_EQ(april.result.status, 1) << april.result.err;
+    const std::string refusal =
+        "the server refused the address biuro@budrex.example (550 5.1.1 \\u001b[2J\\u001b[31mRED\\u001b[0m\\u0007 "
+        "\\u009b \\u007f \\xFF)";
+    EXPECT_EQ(april.result.err, "FA/1/04/2026: mail to biuro@budrex.example not sent: " + refusal +
+                                    "\n0 of 1 message sent; 1 not sent:\n  FA/1/04/2026: " + refusal + "\n");
+    EXPECT_THAT(april.states, HasSubstr("FA/1/04/2026|3|\n"));
+}
+
 TEST(MailedBatch, OfTwoRunsAtOnceTheSecondChangesAndSendsNothing) {
     const TemporaryFolder data;
     const TemporaryFolder work;
@@ -459,13 +526,19 @@ TEST(MailedBatch, AStopSignalEndsItBetweenInvoicesWithWhatWentMarkedAndCounted) 
     EXPECT_EQ(marked, sent) << states;
 }
 
+/// The line that a stop signal says at once while the run waits for the server.
+const std::string stopsAfterThis =
+    "FA/1/03/2026: the run stops once the server has answered for this message; a second Ctrl-C ends it now\n";
+
 /// A run that waits for the server's answer to a message cannot stop at its next page: a second stop signal ends it
-/// at once, as it would end without a handler, well before the server's time is up.
+/// at once, as it would end without a handler, well before the server's time is up, with a line for the invoice that
+/// the server had whole.
 TEST(MailedInvoice, ASecondStopSignalEndsARunThatWaitsForTheServer) {
-    const TemporaryFolder data;
-    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
     for (const int second : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(second);
+        // Each run leaves its invoice noted in flight, which the next would not send.
+        const TemporaryFolder data;
+        outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
         const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls, .fault = SmtpFault::Stall});
         const TemporaryFolder work;
         const std::string job =
@@ -479,6 +552,42 @@ TEST(MailedInvoice, ASecondStopSignalEndsARunThatWaitsForTheServer) {
         const auto sent = std::chrono::steady_clock::now();
         EXPECT_EQ(run.wait(), 128 + second);
         EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(15));
+        EXPECT_THAT(run.err(), EndsWith(stopsAfterThis +
+                                        "FA/1/03/2026: mail to biuro@budrex.example may have been delivered: the run "
+                                        "was ended while the server had the whole message; check before sending it "
+                                        "again\n"));
+    }
+}
+
+TEST(MailedInvoice, SaysAtOnceThatAStopSignalStopsItAfterTheMessageThatWaitsForTheServer) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "1"});
+    for (const SmtpFault fault : {SmtpFault::Silent, SmtpFault::Stall}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        const TestSmtpServer server({.security = standin::SmtpSecurity::None, .fault = fault});
+        const TemporaryFolder work;
+        BackgroundProcess run(mailCommand(aprilJob, data, work, server));
+        run.waitUntil([&] { return fault == SmtpFault::Silent ? server.connections() > 0 : server.stalled(); });
+        ASSERT_EQ(kill(run.pid(), SIGINT), 0);
+        // Well before the server's time is up, which is 30 s and 600 s.
+        const auto asked = std::chrono::steady_clock::now();
+        run.waitUntil([&] { return run.err().find("FA/1/04/2026: the run stops once") != std::string::npos; });
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+        EXPECT_THAT(run.err(), HasSubstr("FA/1/04/2026: the run stops once the server has answered for this message; "
+                                         "a second Ctrl-C ends it now\n"));
+        EXPECT_THAT(run.err(), Not(HasSubstr("may have been delivered")));
+        ASSERT_EQ(kill(run.pid(), SIGINT), 0);
+        EXPECT_EQ(run.wait(), 128 + SIGINT);
+        // Only the message whose end has gone may have been delivered.
+        const std::string ended =
+            "FA/1/04/2026: mail to biuro@budrex.example may have been delivered: the run was "
+            "ended while the server had the whole message; check before sending it again\n";
+        if (fault == SmtpFault::Stall) {
+            EXPECT_THAT(run.err(), EndsWith(ended));
+        } else {
+            EXPECT_THAT(run.err(), Not(HasSubstr("may have been delivered")));
+        }
     }
 }
 
@@ -494,6 +603,100 @@ TEST(MailedInvoice, IsMarkedSentOnceTheServerHasTakenItWhateverBecomesOfQuit) {
     EXPECT_EQ(server.accepted(), 1);
     EXPECT_THAT(outputOf({python, "-c", readStates, data / "OBROTYD.dbf"}),
                 HasSubstr("FA/1/03/2026|2|31-03-2026 12:00:00\n"));
+}
+
+/// Killed once the server has stored the message, before the run could mark it: the next run does not send it again.
+TEST(MailedInvoice, KilledBeforeItsMarkIsNotSentAgainByTheNextRun) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    const TestSmtpServer holding(
+        {.security = standin::SmtpSecurity::StartTls, .hold = std::chrono::milliseconds(30'000)});
+    const TemporaryFolder work;
+    BackgroundProcess killed(mailCommand(invoiceJob, data, work, holding));
+    killed.waitUntil([&] { return holding.accepted() > 0; });
+    const pid_t process = killed.pid();
+    EXPECT_EQ(killed.killAtOnce(), 128 + SIGKILL);
+    EXPECT_THAT(outputOf({python, "-c", readStates, data / "OBROTYD.dbf"}), HasSubstr("FA/1/03/2026|2|dawno\n"));
+
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+    const MailedRun next = mailFor(invoiceJob, data, server);
+    EXPECT_EQ(next.result.status, 1) << next.result.err;
+    const std::string reason = "may have been delivered by an earlier run \\(process " + std::to_string(process) +
+                               ", [0-9-]+ [0-9:]+\\) that ended before marking it; check before sending it again";
+    EXPECT_THAT(next.result.err, ContainsRegex("^FA/1/03/2026: mail to biuro@budrex.example " + reason + "\n"));
+    EXPECT_THAT(next.result.err,
+                ContainsRegex("\n0 of 1 message sent; 1 may have been delivered:\n  FA/1/03/2026 " + reason + "\n$"));
+    EXPECT_EQ(server.connections(), 0);
+    EXPECT_THAT(next.states, HasSubstr("FA/1/03/2026|3|\n"));
+
+    // Told once: the user who sends it again knows what he does.
+    const MailedRun again = mailFor(invoiceJob, data, server);
+    EXPECT_EQ(again.result.status, 0) << again.result.err;
+    EXPECT_EQ(server.accepted(), 1);
+    EXPECT_THAT(again.states, HasSubstr("FA/1/03/2026|2|31-03-2026 12:00:00\n"));
+}
+
+/// A batch hands its invoices over again before it sends them: the one that an earlier run had sent stays unsent.
+TEST(MailedBatch, KilledBeforeAMarkLeavesThatInvoiceUnsentByTheNextBatch) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "3"});
+    const TestSmtpServer holding({.heldMessage = 2, .hold = std::chrono::milliseconds(30'000)});
+    const TemporaryFolder work;
+    BackgroundProcess killed(mailCommand(aprilJob, data, work, holding));
+    killed.waitUntil([&] { return holding.accepted() > 1; });
+    const pid_t process = killed.pid();
+    EXPECT_EQ(killed.killAtOnce(), 128 + SIGKILL);
+
+    const TestSmtpServer server;
+    const MailedRun next = mailFor(aprilJob, data, server);
+    EXPECT_EQ(next.result.status, 1) << next.result.err;
+    EXPECT_THAT(next.result.err,
+                ContainsRegex("\n2 of 3 messages sent; 1 may have been delivered:\n  FA/2/04/2026 may have been "
+                              "delivered by an earlier run \\(process " +
+                              std::to_string(process) +
+                              ", [^)]+\\) that ended before marking it; check before "
+                              "sending it again\n$"));
+    EXPECT_EQ(server.accepted(), 2);
+    EXPECT_THAT(next.states, HasSubstr("FA/1/04/2026|2|30-04-2026 12:00:00\n"));
+    EXPECT_THAT(next.states, HasSubstr("FA/2/04/2026|3|\n"));
+    EXPECT_THAT(next.states, HasSubstr("FA/3/04/2026|2|30-04-2026 12:00:00\n"));
+}
+
+// A message whose note cannot be written would leave no trace of itself if the run were killed after the server took
+// it.
+TEST(MailedBatch, SendsNothingThatItCannotNoteInFlight) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    std::filesystem::create_directory(data / ".OBROTYD.dbf.sending.new");
+    const TestSmtpServer server({.security = standin::SmtpSecurity::StartTls});
+    const MailedRun run = mailBudrex(data, server);
+    EXPECT_EQ(run.result.status, 1) << run.result.err;
+    const std::string reason =
+        (data / ".OBROTYD.dbf.sending").string() + ": cannot note the message in flight: Is a directory";
+    EXPECT_THAT(run.result.err, EndsWith("0 of 2 messages sent; 2 not sent:\n  FA/1/01/2026: " + reason +
+                                         "\n  FA/1/03/2026: " + reason + "\n"));
+    EXPECT_EQ(server.accepted(), 0);
+    EXPECT_THAT(run.states, HasSubstr("FA/1/01/2026|3|\n"));
+    EXPECT_THAT(run.states, HasSubstr("FA/1/03/2026|3|\n"));
+}
+
+/// A run killed before the end of a message went leaves no note: the next run sends it.
+TEST(MailedInvoice, KilledBeforeTheEndOfItsMessageIsSentByTheNextRun) {
+    const TemporaryFolder data;
+    outputOf({python, "-c", writeTables, sourcePath("demo/company/tables"), data.path()});
+    outputOf({python, "-c", addAprilInvoices, data.path(), "1"});
+    const TestSmtpServer silent({.fault = SmtpFault::Silent});
+    const TemporaryFolder work;
+    BackgroundProcess killed(mailCommand(aprilJob, data, work, silent));
+    killed.waitUntil([&] { return silent.connections() > 0; });
+    EXPECT_EQ(killed.killAtOnce(), 128 + SIGKILL);
+
+    const TestSmtpServer server;
+    const MailedRun next = mailFor(aprilJob, data, server);
+    EXPECT_EQ(next.result.status, 0) << next.result.err;
+    EXPECT_EQ(server.accepted(), 1);
+    EXPECT_THAT(next.states, HasSubstr("FA/1/04/2026|2|30-04-2026 12:00:00\n"));
 }
 
 TEST(MailedBatch, NamesAnInvoiceThatWentOutButCouldNotBeMarked) {
