@@ -13,8 +13,10 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/error.h"
 
@@ -246,12 +248,26 @@ void flushNames(const fs::path& folder) {
     if (reason != 0) cannotWrite(folder, reason);
 }
 
+/// Makes `folder` and the folders above it that are missing, each with its name on the disk: what takes a name in a
+/// folder that the machine forgets when it stops would be gone with it.
+void makeFolder(const fs::path& folder) {
+    std::error_code failure;
+    std::vector<fs::path> missing;
+    for (fs::path each = folder; !each.empty() && !fs::exists(fs::symlink_status(each, failure));) {
+        missing.push_back(each);
+        fs::path parent = each.parent_path();
+        if (parent == each) break;
+        each = std::move(parent);
+    }
+    fs::create_directories(folder, failure);
+    if (failure) cannotWrite(folder, failure.value());
+    for (const fs::path& made : missing | std::views::reverse) flushNames(made.parent_path());
+}
+
 }  // namespace
 
 HiddenEntry::HiddenEntry(fs::path folder, Kind kind) : folder_(std::move(folder)), kind_(kind) {
-    std::error_code failure;
-    if (!folder_.empty()) fs::create_directories(folder_, failure);
-    if (failure) cannotWrite(folder_, failure.value());
+    if (!folder_.empty()) makeFolder(folder_);
     for (int attempt = 0; descriptor_ < 0; ++attempt) {
         hidden_ = folder_ / hiddenName();
         descriptor_ = create(hidden_, kind);

@@ -60,13 +60,14 @@ void MemoFile::readHeader() {
 }
 
 /// Most writers of such files leave bytes 20-21 zero, and blocks are then 512 bytes; some put the size of a block
-/// there, as the files of a dBase IV table have it, and others leave what happens to be in memory. A size that a block
-/// can have is taken where the file's length bears it out, up to the next free block that bytes 0-3 give; where that
-/// length bears out blocks of 512 bytes instead, the bytes meant nothing; where it bears out neither, the file cannot
-/// tell where its texts start, and is refused rather than give one record another's text.
+/// there, as the files of a dBase IV table have it, and others leave what happens to be in memory. A larger size that a
+/// block can have is taken where the file's length bears it out, up to the next free block that bytes 0-3 give; where
+/// that length bears out blocks of 512 bytes instead, the bytes meant nothing; where it bears out neither, the file
+/// cannot tell where its texts start, and is refused rather than give one record another's text. Blocks said to be of
+/// 512 bytes are, whatever the next free block is.
 std::size_t MemoFile::markedBlockSize() const {
     const std::size_t declared = littleEndian<std::uint16_t>(slice(20, 2), 0);
-    if (declared == 0 || declared % standardBlockSize != 0) return standardBlockSize;
+    if (declared <= standardBlockSize || declared % standardBlockSize != 0) return standardBlockSize;
     const std::size_t next = littleEndian<std::uint32_t>(slice(0, 4), 0);
     const auto endsInLastBlock = [&](std::size_t size) {
         return next > 0 && size_ <= next * size && size_ > (next - 1) * size;

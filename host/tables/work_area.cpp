@@ -217,7 +217,8 @@ void WorkArea::put(Name field, const Value& value) {
 
 bool WorkArea::lock() {
     if (holdsLock() && locked_ == record_) return true;
-    unlock();
+    // What is kept of the changes to the record locked before goes to the file with its lock.
+    if (holdsLock()) release();
     if (table_->lock(record())) locked_ = record_;
     return holdsLock();
 }

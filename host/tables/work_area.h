@@ -30,7 +30,7 @@ public:
 
     Value get(Name field) const { return table_->get(record(), table_->columnOf(field)); }
     void put(Name field, const Value& value);
-    /// Gives up the lock on another record.
+    /// Gives up the lock on another record as `release` does.
     bool lock();
     void unlock() noexcept;
     /// Writes what the table keeps of the record's changes, then unlocks it.

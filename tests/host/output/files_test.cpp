@@ -366,14 +366,16 @@ std::vector<std::string> publishingSteps(const std::string& trace, const std::st
 /// name after; a flush that fails is a failure to write, which leaves the earlier output whole.
 TEST(OutputFiles, AFileIsOnTheDiskBeforeItTakesItsNameAndItsNameAfter) {
     const TemporaryFolder folder;
-    const auto traced = [&](const std::string& job, const std::string& format, const std::string& failing = "") {
+    const auto traced = [&](const std::string& job, const std::string& format, const std::string& failing = "",
+                            const std::string& within = "") {
         const TemporaryFolder trace;
         CommandLine command{"strace", "-f",
                             "-y",     "-qq",
                             "-o",     trace / "calls",
                             "-e",     "trace=fdatasync,fsync,rename,renameat,renameat2,link"};
         if (!failing.empty()) command.insert(command.end(), {"-e", failing});
-        command.insert(command.end(), {commandPath(), "print", sourcePath(job), "--out", folder.path()});
+        command.insert(command.end(), {commandPath(), "print", sourcePath(job), "--out",
+                                       within.empty() ? folder.path() : folder / within});
         if (!format.empty()) command.insert(command.end(), {"--to", format});
         // The leak checker of a sanitized build cannot work under a tracer.
         const ProcessResult result = runProgram(command, {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}});
@@ -404,11 +406,17 @@ TEST(OutputFiles, AFileIsOnTheDiskBeforeItTakesItsNameAndItsNameAfter) {
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(published, steps);
     }
-    // The outbox's messages likewise, which take a name of their own and never another's.
+    // The outbox's messages likewise, which take a name of their own and never another's; the outbox is new, and has
+    // its own name on the disk before a message goes into it.
     const auto [mailed, published] = traced("demo/jobs/invoiceruns/one_invoice_mail.json", "");
     EXPECT_EQ(mailed.status, 0) << mailed.err;
-    EXPECT_THAT(published,
-                ElementsAre("flush F/outbox/H", "name F/outbox/H as F/outbox/*.eml", "flush names F/outbox"));
+    EXPECT_THAT(published, ElementsAre("flush names F", "flush F/outbox/H", "name F/outbox/H as F/outbox/*.eml",
+                                       "flush names F/outbox"));
+    // So has each folder that the run makes for its output, in the folder above it.
+    const auto [deeper, steps] = traced(orders, "pdf", "", "new/deeper");
+    EXPECT_EQ(deeper.status, 0) << deeper.err;
+    EXPECT_THAT(steps, ElementsAre("flush names F", "flush names F/new", "flush F/new/deeper/H",
+                                   "name F/new/deeper/H as F/new/deeper/*.pdf", "flush names F/new/deeper"));
 }
 
 /// A run killed among its pages leaves the earlier pages whole, and its own in a hidden folder that the next run

@@ -386,8 +386,16 @@ TEST_F(Dbf, AMailStateReachesTheFileWholeOrNotAtAll) {
     EXPECT_EQ(test::readFile(file), patched(before, second + 4, "2" + between + "30-12-2026"));
     // A state whose second half never comes is written when the record is released.
     mark(1, false);
-    EXPECT_EQ(test::readFile(file),
-              patched(patched(before, second + 4, "2" + between + "30-12-2026"), second - 21 + 4, "2"));
+    const std::string marked = patched(patched(before, second + 4, "2" + between + "30-12-2026"), second - 21 + 4, "2");
+    EXPECT_EQ(test::readFile(file), marked);
+    // Or when the area's lock goes to another record.
+    database.DBGOTO(area, 2);
+    ASSERT_TRUE(database.RECLOCK(area));
+    database.FIELDPUT(area, "SENDMAIL", 3);
+    database.DBGOTO(area, 1);
+    ASSERT_TRUE(database.RECLOCK(area));
+    EXPECT_EQ(test::readFile(file), patched(marked, second + 4, "3"));
+    database.RECUNLOCK(area);
 }
 
 TEST_F(Dbf, LocksHoldBetweenProcesses) {

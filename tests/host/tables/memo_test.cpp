@@ -234,6 +234,9 @@ TEST_F(Memos, OfADbaseIIITableAreInBlocksOfTheSizeThatTheFileBearsOut) {
         {"\x00\x20"s, dbaseIIIMemos("\x00\x20"s, 8192, 3)},
         {"\x00\x00"s, dbaseIIIMemos("\x00\x00"s, 512, 3)},  // as most writers leave it
         {"\x00\x02"s, dbaseIIIMemos("\x00\x02"s, 512, 3)},
+        // A next free block that the file's length does not bear out says nothing of blocks that have their own size.
+        {"\x00\x02 up to block 9"s, dbaseIIIMemos("\x00\x02"s, 512, 9)},
+        {"\x00\x00 up to block 9"s, dbaseIIIMemos("\x00\x00"s, 512, 9)},
         {"\x37\x12"s, dbaseIIIMemos("\x37\x12"s, 512, 3)},  // what happened to be in memory
         {"\x00\x04 in blocks of 512"s, dbaseIIIMemos("\x00\x04"s, 512, 3)},
     };
