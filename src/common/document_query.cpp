@@ -1,6 +1,13 @@
 #include "common/document_query.h"
 
 namespace selvane {
+namespace {
+
+void passOver(Host& host, Name table, const Text& row) {
+    host.messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; " + row + " is passed over");
+}
+
+}  // namespace
 
 bool canQueryDocument(Host& host, Name table, const DocumentKey& key) {
     return ranQuery(Query(host, table, byKey(key)), table, key);
@@ -42,8 +49,18 @@ bool ranForBatch(const Query& query, Name table, const DocumentKey& key) {
 
 bool ranForBatch(const Query& query, Name table, const Text& row) {
     if (query.ran()) return true;
-    query.host().messages.NIEPOWODZENIE(Text::fromUtf8(table.str()) + " cannot be queried; " + row + " is passed over");
+    passOver(query.host(), table, row);
     return false;
+}
+
+bool ranForBatch(Host& host, const DocumentKey& key, const std::function<void()>& queries) {
+    try {
+        queries();
+        return true;
+    } catch (const UnqueriedTable& failure) {
+        passOver(host, failure.table(), "document " + host.FUNKCJEMAGAZYNU.PelenNumer(key).trimmed());
+        return false;
+    }
 }
 
 }  // namespace selvane

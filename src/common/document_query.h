@@ -54,5 +54,8 @@ void refuseUnqueried(Host& host, Name table, const Text& document);
 bool ranForBatch(const Query& query, Name table, const DocumentKey& key);
 /// The same for a row that is no document: `row` names it, "contractor BUDREX".
 bool ranForBatch(const Query& query, Name table, const Text& row);
+/// The same for every query that `queries` runs for the document of `key`: whether all of them ran. The first that
+/// did not is named, and the row is passed over.
+bool ranForBatch(Host& host, const DocumentKey& key, const std::function<void()>& queries);
 
 }  // namespace selvane

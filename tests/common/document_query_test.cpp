@@ -250,21 +250,18 @@ TEST(BatchRow, WhoseDocumentCannotBeQueriedIsNamedAsPassedOver) {
     }
 }
 
-TEST(BatchRow, WhoseOtherQueriesCannotBeRunIsNotPrinted) {
-    // On the character printer each invoice is composed whole before it is printed, and so refused alone; the pages
-    // of a graphic batch share one job, which the first such invoice ends.
-    Trial text(demoJob("invoiceruns/batch_text"), R"({"failingQueries": ["OBROTYT"]})");
-    text.run();
-    EXPECT_THAT(text.refusals(), ElementsAre("OBROTYT cannot be queried; document FA/1/03/2026 is not printed",
-                                             "OBROTYT cannot be queried; document FA/5/03/2026 is not printed",
-                                             "OBROTYT cannot be queried; document KFA/1/03/2026 is not printed"));
-    expectHostAtRest(text);
-
-    Trial graphic(demoJob("invoiceruns/batch"), R"({"failingQueries": ["OBROTYT"]})");
-    graphic.run();
-    EXPECT_THAT(graphic.refusals(), ElementsAre("OBROTYT cannot be queried; DRUKUJFAKTURWIELETERAZ prints nothing"));
-    EXPECT_THAT(graphic.pages(), IsEmpty());
-    expectHostAtRest(graphic);
+TEST(BatchRow, WhoseOtherQueriesCannotBeRunIsPassedOverAndNamed) {
+    // Each invoice is queried whole before it is given a page, on the character printer and in a graphic job alike.
+    for (const char* job : {"invoiceruns/batch", "invoiceruns/batch_text"}) {
+        SCOPED_TRACE(job);
+        Trial trial(demoJob(job), R"({"failingQueries": ["OBROTYT"]})");
+        trial.run();
+        EXPECT_THAT(trial.refusals(), ElementsAre("OBROTYT cannot be queried; document FA/1/03/2026 is passed over",
+                                                  "OBROTYT cannot be queried; document FA/5/03/2026 is passed over",
+                                                  "OBROTYT cannot be queried; document KFA/1/03/2026 is passed over"));
+        EXPECT_THAT(trial.pages(), IsEmpty());
+        expectHostAtRest(trial);
+    }
 }
 
 }  // namespace

@@ -177,4 +177,18 @@ CopyPages DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& c
     return pages;
 }
 
+void queryInvoice(Host& host, const InvoiceComposition& composition) {
+    const AreaGuard documents(host);
+    const Translation translation(host);
+    const Document document = Document::current(host);
+    const BodyValues values = bodyValues(document, composition);
+    linesOf(document, values.taxation).forEach([](const Record&) {});
+    const DocumentKey key = document.record.key();
+    if (document.kind.advance) static_cast<void>(DrukFakturaZam(host, key));
+    if (host[DrukujNiezaplaconeFakturyNaFakturze]) DrukFakturaZap::buduj(host, key);
+    const bool oneAccount = document.record[VOK_KONTO].blank();
+    const DrukFakturaPrzelew form(host, {.companyPays = document.kind.farmer, .wanted = oneAccount});
+    if (oneAccount) static_cast<void>(qrPayload(document));
+}
+
 }  // namespace selvane

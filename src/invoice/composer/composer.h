@@ -33,4 +33,10 @@ bool printsCopiesAsOwnJobs(Host& host, int copies, bool sharedJob);
 /// Returns the pages of each copy, for `InvoiceComposition::counted` when this pass counts them.
 CopyPages DRUKUJMFAKTURETERAZSAMAFAKTURA(Host& host, const InvoiceComposition& composition);
 
+/// Runs the queries that composing the sales document on which the selected area stands makes, of its lines, buyer,
+/// bank, payment form, corrected document, order and unpaid invoices, and draws nothing. A batch asks this before it
+/// gives the document a page, so that one of them which cannot be run leaves nothing of the document behind.
+/// Throws `UnqueriedTable` for such a query.
+void queryInvoice(Host& host, const InvoiceComposition& composition);
+
 }  // namespace selvane

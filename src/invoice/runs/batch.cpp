@@ -12,11 +12,19 @@ struct CountedItem : BatchItem {
     CopyPages pages;
 };
 
+/// Whether the invoice is there and can be composed whole. Every query of it is run here, before the passes, so that
+/// one which cannot be run passes the invoice over with nothing of it printed, and in every pass alike.
+bool composable(Host& host, const BatchItem& item) {
+    if (!ranForBatch(host, item.key, [&] { lookUpBuyer(host, item.contractor); })) return false;
+    const Query invoice(host, table::OBROTYD, byKey(item.key));
+    if (!ranForBatch(invoice, table::OBROTYD, item.key) || !invoice.found()) return false;
+    return ranForBatch(host, item.key, [&] { queryInvoice(host, {}); });
+}
+
 std::vector<CountedItem> existing(Host& host, const std::vector<BatchItem>& items) {
     std::vector<CountedItem> found;
     for (const BatchItem& item : items) {
-        const Query invoice(host, table::OBROTYD, byKey(item.key));
-        if (ranForBatch(invoice, table::OBROTYD, item.key) && invoice.found()) found.push_back({item});
+        if (composable(host, item)) found.push_back({item});
     }
     return found;
 }
@@ -73,7 +81,8 @@ Paper BatchPass::print(std::vector<CountedItem>& items) {
 
 /// False when the batch is to stop.
 bool BatchPass::printInvoice(CountedItem& item, bool lastOfBatch) {
-    const Buyer buyer = lookUpBuyer(host_, item.contractor);
+    Buyer buyer;
+    if (!ranForBatch(host_, item.key, [&] { buyer = lookUpBuyer(host_, item.contractor); })) return true;
     const Query invoice(host_, table::OBROTYD, byKey(item.key));
     if (!ranForBatch(invoice, table::OBROTYD, item.key) || !invoice.found()) return true;
     // Locked before anything of the invoice is drawn, since a document once begun is sent when it ends.

@@ -55,11 +55,16 @@ void printAsText(Host& host, const std::vector<BatchItem>& items, const MarkedIn
     bool first = true;
     for (const BatchItem& item : items) {
         host.printer.PROPONOWANYKONTRAHENTWYDRUKU(item.contractor);
-        const Buyer buyer = lookUpBuyer(host, item.contractor);
+        Buyer buyer;
+        if (!ranForBatch(host, item.key, [&] { buyer = lookUpBuyer(host, item.contractor); })) continue;
         const Query invoice(host, table::OBROTYD, byKey(item.key));
         if (!ranForBatch(invoice, table::OBROTYD, item.key) || !invoice.found()) continue;
+        // Composed whole first, so that an invoice passed over leaves not even the page feed before it.
+        std::optional<textmode::TrescFaktury> content;
+        const auto compose = [&] { content = composeTextInvoice(host, choicesFor(host, run, buyer)); };
+        if (!ranForBatch(host, item.key, compose)) continue;
         if (!std::exchange(first, false)) host.characterPrinter.IGLOWANASTEPNASTRONA();
-        DRUKARKAIGLOWAFAKTURA(host, {.copies = std::max(run.copies, 1), .jobOpen = true}, choicesFor(host, run, buyer));
+        DRUKARKAIGLOWADRUKUJ(host, *content, {.copies = std::max(run.copies, 1), .jobOpen = true});
     }
     host.characterPrinter.IGLOWAKONIEC();
     abandon.dismiss();

@@ -40,13 +40,18 @@ void printCopies(Host& host, const TrescFaktury& content, int copies) {
 
 }  // namespace
 
-void DRUKARKAIGLOWAFAKTURA(Host& host, const TextInvoiceRun& run, const InvoiceChoices& choices) {
+TrescFaktury composeTextInvoice(Host& host, const InvoiceChoices& choices) {
     TrescFaktury content;
     content.lDrukujLp = !TextPaper::of(host).narrow();
-    // Composed whole before a line is printed, so that an invoice short of what a query would have found is not.
+    content.Stworz(host, choices);
+    return content;
+}
+
+void DRUKARKAIGLOWAFAKTURA(Host& host, const TextInvoiceRun& run, const InvoiceChoices& choices) {
+    std::optional<TrescFaktury> content;
     const Text number = host.FUNKCJEMAGAZYNU.PelenNumer(Area::selected(host).key());
-    if (!printsUnlessUnqueried(host, number, [&] { content.Stworz(host, choices); })) return;
-    DRUKARKAIGLOWADRUKUJ(host, content, run);
+    if (!printsUnlessUnqueried(host, number, [&] { content = composeTextInvoice(host, choices); })) return;
+    DRUKARKAIGLOWADRUKUJ(host, *content, run);
 }
 
 void DRUKARKAIGLOWADRUKUJ(Host& host, const TrescFaktury& content, const TextInvoiceRun& run) {

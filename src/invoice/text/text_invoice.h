@@ -14,6 +14,10 @@ struct TextInvoiceRun {
 /// Prints the current document of the selected area.
 void DRUKARKAIGLOWAFAKTURA(Host& host, const TextInvoiceRun& run, const textmode::InvoiceChoices& choices = {});
 
+/// The content of the current document of the selected area, composed whole, so that nothing of it is printed
+/// before all is known. Throws `UnqueriedTable` when one of its queries cannot be run.
+textmode::TrescFaktury composeTextInvoice(Host& host, const textmode::InvoiceChoices& choices = {});
+
 /// Prints a finished content. When the printer refuses to start, nothing happens and nobody is told.
 void DRUKARKAIGLOWADRUKUJ(Host& host, const textmode::TrescFaktury& content, const TextInvoiceRun& run);
 

@@ -249,6 +249,38 @@ TEST(MarkedInvoices, LeaveTheHostAsItWasAfterAnError) {
     }
 }
 
+/// What a run printed: each document, then the lines of each page; or each text job's pages.
+std::vector<Strings> printedBy(const Trial& trial) {
+    std::vector<Strings> printed{documentsOf(trial)};
+    for (const Page& page : trial.pages()) printed.push_back(page.lines());
+    for (const TextJob& job : trial.textJobs()) printed.insert(printed.end(), job.pages.begin(), job.pages.end());
+    return printed;
+}
+
+TEST(MarkedInvoices, PassOverAnInvoiceWhoseOtherQueryCannotBeRunWithNothingOfItPrinted) {
+    // Only the advance invoice asks for its order's advances. Passed over, it leaves the batch as if it had not been
+    // marked: no page of it, and no page break or feed before or after it, on a printer that shares a document too.
+    const Sample advance{"FZ", 3, 1};
+    const char* const job = R"({"variables": {"DrukarkaMaksEgzemplarzyNaRaz": 3, "StronaMaksLicz": true}})";
+    const struct {
+        std::vector<Sample> marked;
+        std::vector<Sample> printed;
+    } cases[] = {{{toBudrex, advance, toGmina}, {toBudrex, toGmina}}, {{toBudrex, advance}, {toBudrex}}};
+    for (const int mode : {printerMode, pdfMode, textMode}) {
+        for (const auto& [marked, printed] : cases) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", " << marked.size() << " marked");
+            Trial failing(job, R"({"failingQueries": ["ZALICZK"]})");
+            printMarked(failing, marked, mode);
+            Trial whole(job);
+            printMarked(whole, printed, mode);
+            EXPECT_THAT(failing.refusals(),
+                        ElementsAre("ZALICZK cannot be queried; document FZ/1/03/2026 is passed over"));
+            EXPECT_EQ(printedBy(failing), printedBy(whole));
+            EXPECT_THAT(failing.pages().size() + failing.textJobs().size(), Gt(0U));
+        }
+    }
+}
+
 /// The third invoice does not exist.
 const char* const subscribed = R"([["BUDREX", 0, 0, "FA ", 1, 3, 2026], ["HOLZWERK", 0, 0, "FA ", 4, 3, 2026],
                                    ["DEKARZ", 0, 0, "FA ", 99, 3, 2026], ["GMINA", 0, 0, "FA ", 5, 3, 2026]])";
