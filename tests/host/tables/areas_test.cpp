@@ -196,13 +196,14 @@ TEST_F(Areas, AQueryAfterAnotherOnTheSameFieldsFindsItsOwnRecordsInTheFirstOrder
         database.XQLCLOSE();
         return records;
     };
-    const AreaNumber before = query("Lines", {SYMBOL.is("FA")});
+    // In the second order the records of NUMER 9 stand 3, 4, 5.
+    const AreaNumber before = query("Lines", {NUMER.is(9)});
     database.ORDSETFOCUS(before, 2);
     database.DBSKIP(before, 1);
     database.XQLCLOSE();
+    EXPECT_THAT(closedWalk({NUMER.is(9)}), ElementsAre(3, 5, 4));
     EXPECT_THAT(closedWalk({SYMBOL.is("WZ")}), ElementsAre(1));
     EXPECT_THAT(closedWalk({SYMBOL.is("FA")}), ElementsAre(3, 5, 2));
-    EXPECT_THAT(closedWalk({NUMER.is(9)}), ElementsAre(3, 5, 4));
     EXPECT_THAT(closedWalk({SYMBOL.is("XX")}), IsEmpty());
 
     // Queries open at once have areas of their own.
