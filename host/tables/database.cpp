@@ -253,10 +253,38 @@ void Database::FIELDPUT(AreaNumber area, Name field, const Value& value) {
     cursor(area).put(field, value);
 }
 
+bool Database::Question::asks(Name other, std::span<const Condition> conditions) const {
+    if (Name(table) != other || fields.size() != conditions.size()) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (Name(fields[i]) != conditions[i].field) return false;
+    }
+    return true;
+}
+
 bool Database::XQL(Name table, std::span<const Condition> conditions) {
     if (std::ranges::any_of(failingTables_, [table](Name failing) { return failing == table; })) return false;
-    queries_.push_back({open(table, {.where = {conditions.begin(), conditions.end()}})});
+    Question question;
+    const AreaNumber area = openQuery(table, conditions, question);
+    queries_.push_back({area, std::move(question)});
     return true;
+}
+
+AreaNumber Database::openQuery(Name table, std::span<const Condition> conditions, Question& question) {
+    const auto kept = std::ranges::find_if(
+        keptQueries_, [&](const KeptQuery& query) { return query.question.asks(table, conditions); });
+    // The catalog may have given the name another table since.
+    if (kept != keptQueries_.end() && &kept->cursor->table() == catalog_->get(table).get()) {
+        kept->cursor->narrowAgain(conditions);
+        std::unique_ptr<WorkArea> cursor = std::move(kept->cursor);
+        question = std::move(kept->question);
+        keptQueries_.erase(kept);
+        areas_.push_back({++lastOpened_, selected_, std::move(cursor)});
+        return selected_ = lastOpened_;
+    }
+    const AreaNumber area = open(table, {.where = {conditions.begin(), conditions.end()}});
+    question.table = table.str();
+    for (const Condition& condition : conditions) question.fields.push_back(condition.field.str());
+    return area;
 }
 
 bool Database::XQLNEXT() {
@@ -267,7 +295,14 @@ bool Database::XQLNEXT() {
 }
 
 void Database::XQLCLOSE() {
-    close(latestQuery().area);
+    // A few questions take turns, such as a document's header and then its lines.
+    constexpr std::size_t keptAtMost = 4;
+    OpenQuery& query = latestQuery();
+    const auto open = find(query.area);
+    open->cursor->unlock();
+    if (keptQueries_.size() == keptAtMost) keptQueries_.erase(keptQueries_.begin());
+    keptQueries_.push_back({std::move(query.question), std::move(open->cursor)});
+    close(query.area);
     queries_.pop_back();
 }
 

@@ -120,14 +120,29 @@ private:
         AreaNumber selectedBefore;
         std::unique_ptr<db::WorkArea> cursor;
     };
+    /// What a query asks: its table and the fields that it tests, in their order.
+    struct Question {
+        std::string table;
+        std::vector<std::string> fields;
+
+        bool asks(Name other, std::span<const Condition> conditions) const;
+    };
     struct OpenQuery {
         AreaNumber area;
+        Question question;
         bool started = false;
+    };
+    /// The area of a closed query, kept for the next one on the same fields: a printout asks for the lines of one
+    /// document after another, and the area need not be built anew each time.
+    struct KeptQuery {
+        Question question;
+        std::unique_ptr<db::WorkArea> cursor;
     };
 
     std::vector<OpenArea>::iterator find(AreaNumber area);
     db::WorkArea& cursor(AreaNumber area);
     OpenQuery& latestQuery();
+    AreaNumber openQuery(Name table, std::span<const Condition> conditions, Question& question);
     void close(AreaNumber area);
     void holdMailStates(db::Table& table);
     void lockMailStates(const db::Table& table, const std::filesystem::path& file);
@@ -139,6 +154,7 @@ private:
     std::function<void()> mailing_;
     std::vector<OpenArea> areas_;
     std::vector<OpenQuery> queries_;
+    std::vector<KeptQuery> keptQueries_;
     std::vector<std::string> failingTables_;
     std::map<std::filesystem::path, std::unique_ptr<db::MailStateLock>> mailStates_;
     AreaNumber selected_ = 0;

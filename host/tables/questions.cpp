@@ -8,10 +8,13 @@
 namespace selvane::standin::db {
 
 std::vector<int> Questions::matches(const ColumnList& columns, std::span<const Value> values) {
+    return matches(columns, values, keyOf(columns, values));
+}
+
+std::vector<int> Questions::matches(const ColumnList& columns, std::span<const Value> values, std::string key) {
     // Most printouts ask once or twice for the lines of one document. A third document's lines mean a run of many,
     // for which one index costs less than reading a large table through for each.
     constexpr int readsBeforeIndex = 2;
-    std::string key = keyOf(columns, values);
     if (!lookups_.contains(columns)) {
         // A printout asks for the lines of its document several times over.
         if (const Found* kept = keptAnswer(columns, key)) return kept->found;

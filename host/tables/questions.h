@@ -24,6 +24,8 @@ public:
 
     /// The live records whose `columns` hold `values`, in the first order.
     std::vector<int> matches(const ColumnList& columns, std::span<const Value> values);
+    /// With `key`, that of `values` in `columns`.
+    std::vector<int> matches(const ColumnList& columns, std::span<const Value> values, std::string key);
     /// Built when it is first asked for, and again after a change to one of its columns.
     std::shared_ptr<const Lookup> lookup(const ColumnList& columns);
 

@@ -104,6 +104,10 @@ public:
     std::vector<int> matches(const ColumnList& columns, std::span<const Value> values) {
         return questions_.matches(columns, values);
     }
+    /// With the key that the values make in those columns, where the caller has it already.
+    std::vector<int> matches(const ColumnList& columns, std::span<const Value> values, const std::string& key) {
+        return questions_.matches(columns, values, key);
+    }
     /// Goes up whenever an index that was handed out may have become stale.
     int revision() const { return revision_; }
     int changes() const override { return changes_; }

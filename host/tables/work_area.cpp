@@ -23,6 +23,23 @@ void WorkArea::narrowTo(std::span<const Condition> conditions) {
     }
 }
 
+void WorkArea::narrowAgain(std::span<const Condition> conditions) {
+    unlock();
+    orderColumns_ = table_->orderColumns(1);
+    testedKey_.clear();
+    for (std::size_t i = 0; i < conditions.size(); ++i) {
+        testedValues_[i] = conditions[i].value;
+        testedKey_ += table_->keyOfValue(testedColumns_[i], conditions[i].value);
+    }
+    fetchIndexes();
+    goTop();
+}
+
+bool WorkArea::inFirstOrder() const {
+    const std::vector<ColumnList>& orders = table_->orders();
+    return orders.empty() ? orderColumns_.empty() : orderColumns_ == orders.front();
+}
+
 void WorkArea::fetchIndexes() {
     revision_ = table_->revision();
     order_ = nullptr;
@@ -32,8 +49,8 @@ void WorkArea::fetchIndexes() {
         findRange();
         return;
     }
-    matches_ = table_->matches(testedColumns_, testedValues_);
-    if (orderColumns_ == table_->orderColumns(1)) {
+    matches_ = table_->matches(testedColumns_, testedValues_, testedKey_);
+    if (inFirstOrder()) {
         order_ = table_->builtOrder(orderColumns_);
     } else if (isPhysical()) {
         std::ranges::sort(matches_);

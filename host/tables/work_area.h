@@ -27,6 +27,9 @@ public:
     void skip(int records);
     bool seek(const Value& sought);
     void setOrder(int order);
+    /// For a question on the same fields as the area's, with other values: narrows it to those in the table's first
+    /// order, as a new area would, and stands on the first record.
+    void narrowAgain(std::span<const Condition> conditions);
 
     Value get(Name field) const { return table_->get(record(), table_->columnOf(field)); }
     void put(Name field, const Value& value);
@@ -49,6 +52,7 @@ private:
     void refresh();
     bool isNarrowed() const { return !testedColumns_.empty(); }
     bool isPhysical() const { return orderColumns_.empty(); }
+    bool inFirstOrder() const;
 
     // The candidates are the records that pass the equality tests, in the area's order, counted from 0. In the
     // physical order of a whole table they are all its records, the deleted ones too, which the area does not show.

@@ -190,6 +190,48 @@ TEST_F(Areas, QueriesNestAndMoveNoOtherArea) {
     EXPECT_EQ(database.openAreas(), 1);
 }
 
+TEST_F(Areas, AQueryAfterAnotherOnTheSameFieldsFindsItsOwnRecordsInTheFirstOrder) {
+    const auto closedWalk = [&](const std::vector<Condition>& conditions) {
+        const std::vector<int> records = walk(query("Lines", conditions));
+        database.XQLCLOSE();
+        return records;
+    };
+    // In the second order the records of NUMER 9 stand 3, 4, 5.
+    const AreaNumber before = query("Lines", {NUMER.is(9)});
+    database.ORDSETFOCUS(before, 2);
+    database.DBSKIP(before, 1);
+    database.XQLCLOSE();
+    EXPECT_THAT(closedWalk({NUMER.is(9)}), ElementsAre(3, 5, 4));
+    EXPECT_THAT(closedWalk({SYMBOL.is("WZ")}), ElementsAre(1));
+    EXPECT_THAT(closedWalk({SYMBOL.is("FA")}), ElementsAre(3, 5, 2));
+    EXPECT_THAT(closedWalk({SYMBOL.is("XX")}), IsEmpty());
+
+    // Queries open at once have areas of their own.
+    const AreaNumber outer = query("Lines", {SYMBOL.is("FA")});
+    const AreaNumber inner = query("Lines", {SYMBOL.is("FAK")});
+    EXPECT_THAT(walk(inner), ElementsAre(4));
+    EXPECT_THAT(walk(outer), ElementsAre(3, 5, 2));
+    database.XQLCLOSE();
+    database.XQLCLOSE();
+
+    // A record changed since, a lock left on the closed query's record, and a table given anew under the name.
+    const AreaNumber locked = query("Lines", {SYMBOL.is("FA")});
+    database.DBGOTO(locked, 2);
+    ASSERT_TRUE(database.RECLOCK(locked));
+    database.FIELDPUT(locked, "SYMBOL", "WZ");
+    database.XQLCLOSE();
+    const AreaNumber other = database.open("Lines", {.order = 0});
+    database.DBGOTO(other, 2);
+    EXPECT_TRUE(database.RECLOCK(other));
+    database.ZAMKNIJZBIOR();
+    EXPECT_THAT(closedWalk({SYMBOL.is("WZ")}), ElementsAre(1, 2));
+    EXPECT_THAT(closedWalk({SYMBOL.is("FA")}), ElementsAre(3, 5));
+    add("Lines", R"({"fields": {"SYMBOL": "C3", "NUMER": "N4"}, "rows": [{"SYMBOL": "WZ", "NUMER": 1}]})");
+    EXPECT_THAT(closedWalk({SYMBOL.is("WZ")}), ElementsAre(1));
+    EXPECT_THAT(closedWalk({SYMBOL.is("FA")}), IsEmpty());
+    EXPECT_EQ(database.openAreas(), 0);
+}
+
 TEST_F(Areas, ClosingOutOfTurnSelectsAnAreaThatIsStillOpen) {
     const AreaNumber first = database.open("Lines");
     const AreaNumber second = database.open("Lines");
