@@ -83,6 +83,8 @@ void WorkArea::listInFileOrder() {
 void WorkArea::walkInFileOrder(bool inFileOrder) {
     if (fileOrder_ == inFileOrder) return;
     fileOrder_ = inFileOrder;
+    // The area's own order comes back to the blocks that the walk in the order of the file reads.
+    if (!isPhysical()) table_->keepBlocksReadInTurn(inFileOrder);
     refresh();
     listInFileOrder();
 }
