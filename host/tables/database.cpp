@@ -221,6 +221,10 @@ void Database::ORDSETFOCUS(AreaNumber area, int order) {
     cursor(area).setOrder(order);
 }
 
+void Database::walkInFileOrder(AreaNumber area, bool inFileOrder) {
+    cursor(area).walkInFileOrder(inFileOrder);
+}
+
 int Database::FIELDPOS(AreaNumber area, Name field) {
     const int column = cursor(area).table().schema().find(field);
     return column == Schema::none ? 0 : column + 1;

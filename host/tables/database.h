@@ -85,6 +85,7 @@ public:
     bool Bof(AreaNumber area) override;
     bool DBSEEK(AreaNumber area, const Value& key) override;
     void ORDSETFOCUS(AreaNumber area, int order) override;
+    void walkInFileOrder(AreaNumber area, bool inFileOrder) override;
     int FIELDPOS(AreaNumber area, Name field) override;
     Value FIELDGET(AreaNumber area, Name field) override;
     void FIELDPUT(AreaNumber area, Name field, const Value& value) override;

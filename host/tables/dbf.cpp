@@ -177,6 +177,9 @@ public:
     HeldRecord stored(int record) const override { return held(record); }
 
     bool readsStored() const override { return blocks_.has_value(); }
+    void keepBlocksReadInTurn(bool keep) const override {
+        if (blocks_) blocks_->keepBlocksReadInTurn(keep);
+    }
     int storedRun() const override { return blocks_ ? static_cast<int>(blocks_->reader().perBlock()) : 1; }
 
     int readStored(int first, std::span<char> into) const override {

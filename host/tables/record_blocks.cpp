@@ -176,7 +176,9 @@ const RecordBlocks::Block* RecordBlocks::find(std::size_t index) const {
 
 const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
-    if (inTurn) return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
+    if (inTurn && !(keepsInTurn_ && keptBytes_ < keptLimit)) {
+        return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
+    }
     if (keptBytes_ < keptLimit) {
         Block& block = kept_[first];
         const Block& kept = squeezes_ ? loadSqueezed(block, first) : loadBlock(block, first);

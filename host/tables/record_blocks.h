@@ -147,6 +147,9 @@ public:
     void rewrite(std::size_t index, std::string_view before, std::string_view after) const {
         reader_.rewrite(index, before, after);
     }
+    /// While `keep`, the blocks read in turn are kept as those met out of turn are, up to the same limit: a walk in the
+    /// order of the file reads them for the walks in an order that follow it.
+    void keepBlocksReadInTurn(bool keep) { keepsInTurn_ = keep; }
 
 private:
     static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs
@@ -186,7 +189,8 @@ private:
     std::size_t next_ = 0;  ///< The place in the ring to be read into next
     std::unordered_map<std::size_t, Block> kept_;
     std::size_t keptBytes_ = 0;
-    bool squeezes_ = false;   ///< The file holds more than the limit of those kept
+    bool squeezes_ = false;  ///< The file holds more than the limit of those kept
+    bool keepsInTurn_ = false;
     std::string read_;        ///< A block as it is read, before it is squeezed
     std::string unsqueezed_;  ///< The last record of a squeezed block that was asked for
     std::size_t unsqueezedIndex_ = std::string::npos;

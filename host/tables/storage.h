@@ -78,6 +78,9 @@ public:
     /// Throws Error when the file can no longer be trusted to hold the records that were opened; before a lock, also
     /// when another file has taken its name, since a write must reach the file that others read.
     virtual void check(bool /*toLock*/) const {}
+    /// While `keep`, the blocks that a walk reads in turn are kept as those met out of turn are: a walk in the order of
+    /// the file before walks in another order that come back to them.
+    virtual void keepBlocksReadInTurn(bool /*keep*/) const {}
 };
 
 }  // namespace selvane::standin::db

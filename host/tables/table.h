@@ -57,6 +57,8 @@ public:
     /// can no longer be read from.
     void check(bool toLock) const;
     void check() const override { check(false); }
+    /// See `Storage::keepBlocksReadInTurn`.
+    void keepBlocksReadInTurn(bool keep) const { storage_->keepBlocksReadInTurn(keep); }
     /// As kept, behind the deletion mark; empty past the last record. Good until the table reads a record or changes,
     /// which may put other bytes in their place: the record refuses its bytes once it has, where assertions are on.
     HeldRecord bytes(int record) const { return bytesOf(record); }

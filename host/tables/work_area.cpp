@@ -25,6 +25,7 @@ void WorkArea::narrowTo(std::span<const Condition> conditions) {
 
 void WorkArea::narrowAgain(std::span<const Condition> conditions) {
     unlock();
+    walkInFileOrder(false);
     orderColumns_ = table_->orderColumns(1);
     testedKey_.clear();
     for (std::size_t i = 0; i < conditions.size(); ++i) {
@@ -47,6 +48,7 @@ void WorkArea::fetchIndexes() {
     if (!isNarrowed()) {
         if (!isPhysical()) order_ = table_->order(orderColumns_);
         findRange();
+        listInFileOrder();
         return;
     }
     matches_ = table_->matches(testedColumns_, testedValues_, testedKey_);
@@ -59,6 +61,7 @@ void WorkArea::fetchIndexes() {
         std::ranges::sort(matches_, {}, [this](int record) { return order_->rankOf(record); });
     }
     findRange();
+    listInFileOrder();
 }
 
 void WorkArea::findRange() {
@@ -83,6 +86,28 @@ void WorkArea::findRange() {
     to_ = std::max(from_, static_cast<int>(end - records.begin()));
 }
 
+void WorkArea::listInFileOrder() {
+    inFile_ = {};
+    if (!fileOrder_ || walksWholeFile()) return;
+    if (isNarrowed()) {
+        inFile_ = matches_;
+    } else {
+        const std::span<const int> records =
+            order_->records().subspan(static_cast<std::size_t>(from_), static_cast<std::size_t>(to_ - from_));
+        inFile_.assign(records.begin(), records.end());
+    }
+    std::ranges::sort(inFile_);
+}
+
+void WorkArea::walkInFileOrder(bool inFileOrder) {
+    if (fileOrder_ == inFileOrder) return;
+    fileOrder_ = inFileOrder;
+    // The area's own order comes back to the blocks that the walk in the order of the file reads.
+    if (!isPhysical()) table_->keepBlocksReadInTurn(inFileOrder);
+    refresh();
+    listInFileOrder();
+}
+
 int WorkArea::placeInRange(int rank) const {
     return std::clamp(rank - from_, 0, to_ - from_);
 }
@@ -97,6 +122,7 @@ void WorkArea::setOrder(int order) {
 }
 
 int WorkArea::candidates() const {
+    if (fileOrder_) return walksWholeFile() ? table_->size() : static_cast<int>(inFile_.size());
     if (isNarrowed()) return static_cast<int>(matches_.size());
     if (ranged_) return to_ - from_;
     return isPhysical() ? table_->size() : static_cast<int>(order_->records().size());
@@ -104,13 +130,14 @@ int WorkArea::candidates() const {
 
 int WorkArea::candidate(int place) const {
     const auto at = static_cast<std::size_t>(place);
+    if (fileOrder_) return walksWholeFile() ? place + 1 : inFile_[at];
     if (isNarrowed()) return matches_[at];
     if (ranged_) return order_->records()[at + static_cast<std::size_t>(from_)];
     return isPhysical() ? place + 1 : order_->records()[at];
 }
 
 bool WorkArea::precedes(int record, int other) const {
-    if (isPhysical()) return record < other;
+    if (isPhysical() || fileOrder_) return record < other;
     if (order_) return order_->rankOf(record) < order_->rankOf(other);
     // The matches of a query stand in the first order, which need not have been built: equal keys as in the file
     const std::string key = table_->keyOfRecord(record, orderColumns_);
@@ -119,6 +146,10 @@ bool WorkArea::precedes(int record, int other) const {
 }
 
 int WorkArea::placeOf(int record) const {
+    if (fileOrder_) {
+        if (walksWholeFile()) return record - 1;
+        return static_cast<int>(std::ranges::lower_bound(inFile_, record) - inFile_.begin());
+    }
     if (ranged_) return placeInRange(order_->rankOf(record));
     if (!isNarrowed()) return isPhysical() ? record - 1 : order_->rankOf(record);
     return static_cast<int>(std::ranges::partition_point(matches_, [&](int match) { return precedes(match, record); }) -
@@ -126,6 +157,10 @@ int WorkArea::placeOf(int record) const {
 }
 
 int WorkArea::placeAfter(int record) const {
+    if (fileOrder_) {
+        if (walksWholeFile()) return record;
+        return static_cast<int>(std::ranges::upper_bound(inFile_, record) - inFile_.begin());
+    }
     if (ranged_) return placeInRange(order_->rankOf(record) + 1);
     if (!isNarrowed()) return placeOf(record) + 1;
     return static_cast<int>(
@@ -138,7 +173,7 @@ bool WorkArea::shows(int record) const {
         if (!table_->isLive(record) || table_->keyOfRecord(record, testedColumns_) != testedKey_) {
             table_->fail("it has changed since it was found to match; run the job again", record);
         }
-    } else if (isPhysical()) {
+    } else if (walksWholeFile()) {
         if (!table_->isLive(record)) return false;
     } else {
         // The order was built from records that another program may have deleted since, or given another key, which
@@ -196,6 +231,7 @@ void WorkArea::skip(int records) {
 }
 
 bool WorkArea::seek(const Value& sought) {
+    if (fileOrder_) throw Error("an area walked in the order of its file cannot seek");
     refresh();
     const auto key = soughtKey(*table_, orderColumns_, sought);
     goTo(none);

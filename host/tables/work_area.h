@@ -30,6 +30,9 @@ public:
     /// For a question on the same fields as the area's, with other values: narrows it to those in the table's first
     /// order, as a new area would, and stands on the first record.
     void narrowAgain(std::span<const Condition> conditions);
+    /// While `inFileOrder`, the candidates are walked in the order of their records in the file, and the area cannot
+    /// seek. Where the area stands is left as it is.
+    void walkInFileOrder(bool inFileOrder);
 
     Value get(Name field) const { return table_->get(record(), table_->columnOf(field)); }
     void put(Name field, const Value& value);
@@ -53,6 +56,10 @@ private:
     bool isNarrowed() const { return !testedColumns_.empty(); }
     bool isPhysical() const { return orderColumns_.empty(); }
     bool inFirstOrder() const;
+    /// Whether the area walks all the records of its table in the order of the file, as the physical order does.
+    bool walksWholeFile() const { return isPhysical() || (fileOrder_ && !isNarrowed() && !ranged_); }
+    /// Of an area walked in the order of the file that shows only some of its table's records.
+    void listInFileOrder();
 
     // The candidates are the records that pass the equality tests, in the area's order, counted from 0. In the
     // physical order of a whole table they are all its records, the deleted ones too, which the area does not show.
@@ -88,6 +95,8 @@ private:
     /// Built when the area's order must be known whole: to show a whole table, or to seek.
     std::shared_ptr<const Order> order_;
     std::vector<int> matches_;
+    bool fileOrder_ = false;
+    std::vector<int> inFile_;  ///< The candidates by their records' numbers, of a file order that lists them
     int revision_ = 0;
 
     int record_ = none;

@@ -27,6 +27,17 @@ bool Area::hasRecords() const {
     return !atEnd();
 }
 
+bool Area::anyInFileOrder(const std::function<bool(const Record&)>& test) const {
+    if (number() == 0) return false;
+    const RecordGuard record(*this);
+    areas().walkInFileOrder(number(), true);
+    const Finally ownOrder([this] { areas().walkInFileOrder(number(), false); });
+    for (const Record& row : fromTop()) {
+        if (test(row)) return true;
+    }
+    return false;
+}
+
 Area::Walk Area::fromTop() const {
     if (number() != 0) goTop();
     return fromHere();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/document_key.h"
 #include "platform/fields.h"
 #include "platform/host.h"
@@ -67,6 +69,9 @@ public:
 
     /// Whether the area shows any record. It is left where it was.
     bool hasRecords() const;
+    /// Whether any record that the area shows passes `test`, for a question whose answer does not hang on the order:
+    /// the records are met in the order of their file, which the host reads in turn. The area is left where it was.
+    bool anyInFileOrder(const std::function<bool(const Record&)>& test) const;
 
     /// `for (const Record& row : area.fromTop())` walks the area to its end.
     struct Walk;

@@ -42,6 +42,10 @@ public:
     virtual bool DBSEEK(AreaNumber area, const Value& key) = 0;
     /// Chooses an index, counted from 1; 0 is the physical order.
     virtual void ORDSETFOCUS(AreaNumber area, int order) = 0;
+    /// From now on, while `inFileOrder`, the area walks the records that it shows in the order of their file rather
+    /// than in its own; where it stands is left to the next move. A question whose answer does not hang on the order
+    /// then reads the file in turn. A host that has no cheaper way may keep the area's own order.
+    virtual void walkInFileOrder(AreaNumber /*area*/, bool /*inFileOrder*/) {}
 
     /// The position of a field, counted from 1; 0 when the table has no such field.
     virtual int FIELDPOS(AreaNumber area, Name field) = 0;

@@ -28,10 +28,7 @@ std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
 }
 
 bool anyOrderNumber(const Area& invoices) {
-    for (const Record& invoice : invoices.fromTop()) {
-        if (!invoice[NR_ZAM_K].blank()) return true;
-    }
-    return false;
+    return invoices.anyInFileOrder([](const Record& invoice) { return !invoice[NR_ZAM_K].blank(); });
 }
 
 std::vector<TableColumn> columns(const Area& invoices, const Currencies& currencies) {

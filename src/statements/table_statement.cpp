@@ -1,5 +1,7 @@
 #include "statements/table_statement.h"
 
+#include <optional>
+
 #include "layout/paged_table.h"
 #include "layout/print_run.h"
 
@@ -33,10 +35,15 @@ Table tableOf(const Area& documents, const TableStatement& statement, const Curr
 }  // namespace
 
 Currencies::Currencies(const Area& documents) {
-    documents.goTop();
-    const Text first = currencyOf(documents);
-    for (; !several_ && !documents.atEnd(); documents.skip()) several_ = currencyOf(documents) != first;
-    if (!several_ && documents.host().WALUTA.obca(first)) titleSuffix_ = " (" + first + ")";
+    // Whether all are in one currency does not hang on their order, so that the file is read in turn.
+    std::optional<Text> first;
+    several_ = documents.anyInFileOrder([&](const Record& document) {
+        const Text currency = currencyOf(document);
+        if (!first) first = currency;
+        return currency != *first;
+    });
+    const Text only = first.value_or(Text());
+    if (!several_ && documents.host().WALUTA.obca(only)) titleSuffix_ = " (" + only + ")";
 }
 
 double Currencies::toSum(const Record& document, double amount) const {

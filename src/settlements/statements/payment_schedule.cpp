@@ -32,10 +32,7 @@ void addCriteria(DRUKARKATABELA& table, Criteria criteria) {
 }
 
 bool anyRepresentative(const Area& settlements) {
-    for (const Record& settlement : settlements.fromTop()) {
-        if (!settlement[PRZED_HAND].blank()) return true;
-    }
-    return false;
+    return settlements.anyInFileOrder([](const Record& settlement) { return !settlement[PRZED_HAND].blank(); });
 }
 
 std::vector<TableColumn> columns(Host& host, const Area& settlements) {

@@ -31,6 +31,35 @@ TEST_F(Areas, ShowRecordsInTheirOrder) {
     for (const auto& [options, expected] : cases) EXPECT_EQ(walk(database.open("LINES", options)), expected);
 }
 
+TEST_F(Areas, InTheOrderOfTheFileShowWhatTheirOwnOrderShows) {
+    const auto range = [](Date from, Date to) { return AreaOptions::Range{"DATA", from, to}; };
+    struct Case {
+        AreaOptions options;
+        std::vector<int> inFile;
+        std::vector<int> own;
+    };
+    const std::vector<Case> cases{
+        {{.order = 1}, {1, 2, 3, 4, 5}, {3, 5, 2, 4, 1}},
+        {{.order = 2, .filter = marked}, {1, 3, 5}, {1, 3, 5}},
+        {{.sortBy = {"CENA"}, .where = {SYMBOL.is("FA")}}, {2, 3, 5}, {3, 2, 5}},
+        {{.sortBy = {"DATA"}, .within = range(Date(2025, 12, 31), Date(2026, 3, 5))}, {1, 2, 4}, {2, 1, 4}},
+        {{.order = 0}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+    };
+    for (const auto& [options, inFile, own] : cases) {
+        const AreaNumber area = database.open("LINES", options);
+        database.walkInFileOrder(area, true);
+        database.DBGOTOP(area);
+        EXPECT_EQ(walk(area), inFile);
+        database.DBGOTO(area, inFile.back());
+        database.DBSKIP(area, -1);
+        EXPECT_EQ(database.RECNO(area), inFile.rbegin()[1]);
+        EXPECT_THROW(database.DBSEEK(area, "FA"), Error);
+        database.walkInFileOrder(area, false);
+        database.DBGOTOP(area);
+        EXPECT_EQ(walk(area), own);
+    }
+}
+
 TEST_F(Areas, WithinARangeOfTheirOrdersFirstFieldReadNoOtherRecord) {
     const auto range = [](Date from, Date to) { return AreaOptions::Range{"DATA", from, to}; };
     std::vector<int> asked;

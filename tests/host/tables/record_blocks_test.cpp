@@ -88,6 +88,23 @@ TEST(RecordBlocks, AWalkFindsAFileRebuiltUnderItWhenItReadsTheNextBlock) {
     }
 }
 
+TEST(RecordBlocks, BlocksReadInTurnForTheWalksInAnOrderThatFollowAreNotReadAgain) {
+    Walked walked;
+    RecordBlocks& blocks = *walked.blocks;
+    blocks.keepBlocksReadInTurn(true);
+    for (int record = 1; record <= 2000; ++record) static_cast<void>(blocks.record(record));
+    blocks.keepBlocksReadInTurn(false);
+    const std::uint64_t before = test::bytesReadSoFar();
+    int wrong = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int record = i * 7919 % 2000 + 1;
+        wrong += blocks.record(record).bytes().substr(0, 5) != " " + std::to_string(1000 + record);
+    }
+    EXPECT_EQ(wrong, 0);
+    // What the count itself reads of the kernel's.
+    EXPECT_LE(test::bytesReadSoFar() - before, 256U);
+}
+
 TEST(RecordBlocks, ATableLargerThanTheBlocksKeptIsKeptSqueezedWhenWalkedOutOfTurn) {
     // 140,000 records of 101 bytes, 14.1 MB, more than are kept as they are read; their blanks and the zeros of
     // those padded with zeros, as some programs pad, take little room. Deleted ones, and names beyond ASCII, among
