@@ -70,22 +70,28 @@ PrinterSetup readPrinter(const Node& printer) {
 }
 
 /// Whether `host` can name a server: a name of labels of letters, digits, hyphens and underscores (a name in another
-/// script too), or an IPv4 or IPv6 address, an IPv6 one with its brackets or without.
+/// script too), none of which begins or ends with a hyphen, or an IPv4 or IPv6 address, an IPv6 one with its brackets
+/// or without. Brackets hold an IPv6 address alone, as in a URL.
 bool canNameServer(std::string_view host) {
-    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    const bool bracketed = host.starts_with('[') && host.ends_with(']');
+    if (bracketed) host = host.substr(1, host.size() - 2);
     in6_addr address{};
-    if (host.find(':') != std::string_view::npos) return inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
+    if (bracketed || host.find(':') != std::string_view::npos) {
+        return inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
+    }
     if (host.ends_with('.')) host.remove_suffix(1);
     if (host.empty() || host.size() > 253) return false;
     std::size_t label = 0;
+    char previous = '.';
     for (const char c : host) {
         const bool letter = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
                             static_cast<unsigned char>(c) >= 0x80;
-        if (c == '.' ? label == 0 : !letter) return false;
+        if (c == '.' ? label == 0 || previous == '-' : !letter || (c == '-' && label == 0)) return false;
         label = c == '.' ? 0 : label + 1;
         if (label > 63) return false;
+        previous = c;
     }
-    return label > 0;
+    return label > 0 && previous != '-';
 }
 
 // Settings that cannot work are refused with the job, before anything is handed over or sent: each invoice would

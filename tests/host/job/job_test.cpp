@@ -401,6 +401,12 @@ TEST(Job, RefusesAMailServerThatCannotWork) {
         {R"("host": "smtp..example.org")", "mail.smtp.host: cannot be the address of a server"},
         {R"("host": "::1::2")", "mail.smtp.host: cannot be the address of a server"},
         {R"("host": "smtp.example.org:25")", "mail.smtp.host: cannot be the address of a server"},
+        // Brackets hold an IPv6 address, and a name's labels neither begin nor end with a hyphen.
+        {R"("host": "[127.0.0.1]")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "[smtp.example.org]")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "-smtp.example.org")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "smtp-.example.org")", "mail.smtp.host: cannot be the address of a server"},
+        {R"("host": "smtp.example-")", "mail.smtp.host: cannot be the address of a server"},
         {R"("host": "h", "security": "none", "user": "u", "passwordVariable": "SELVANE_TEST_PASSWORD")",
          "mail.smtp.user: a password is sent only over TLS, and \"security\" is \"none\""},
         {R"("host": "h", "user": "u", "passwordVariable": "SELVANE_TEST_UNSET")",
@@ -410,7 +416,8 @@ TEST(Job, RefusesAMailServerThatCannotWork) {
     for (const auto& [smtp, message] : refused) {
         EXPECT_THAT([&] { account(smtp); }, ThrowsMessage<Error>(testing::StrEq(message))) << smtp;
     }
-    for (const char* host : {"::1", "[::1]", "127.0.0.1", "smtp.example.org.", "poczta.żółw.pl", "mail_relay"}) {
+    for (const char* host :
+         {"::1", "[::1]", "127.0.0.1", "smtp.example.org.", "poczta.żółw.pl", "mail_relay", "smtp-1.example.org"}) {
         EXPECT_NO_THROW(account(R"("host": ")" + std::string(host) + "\"")) << host;
     }
     EXPECT_NO_THROW(account(R"("host": "h", "user": "u", "passwordVariable": "SELVANE_TEST_PASSWORD")"));
