@@ -168,7 +168,7 @@ public:
         wireIsForThisPart_ = false;
         while (!delivery.unsent.empty()) {
             if (!wire_ || !wire_->isOpen()) {
-                if (const auto refused = reconnect()) return fail(delivery, refused->reason, refused->lasting);
+                if (const auto refused = reconnect()) return fail(delivery, *refused, true);
             }
             const bool reset = used_;
             used_ = true;
@@ -179,11 +179,6 @@ public:
     }
 
 private:
-    struct Refusal {
-        std::string reason;
-        bool lasting = false;
-    };
-
     /// What a transaction's ending means for this message, the next one and the run; nothing where the message goes
     /// on.
     std::optional<SmtpFailure> follow(Transaction transaction, Delivery& delivery) {
@@ -205,7 +200,6 @@ private:
     }
 
     std::optional<SmtpFailure> refused(const Transaction& transaction, const Delivery& delivery) {
-        endedByServer_ = endedByServer_ || !wire_->isOpen();
         refusedSenders_ = transaction.refusedSender ? refusedSenders_ + 1 : 0;
         return fail(delivery, transaction.reason, refusedSenders_ >= 2);
     }
@@ -214,32 +208,26 @@ private:
     /// connection that has just ended, or the time ran out.
     std::optional<SmtpFailure> endedBeforeTaken(const Transaction& transaction, const Delivery& delivery) {
         wire_.reset();
-        endedByServer_ = true;
         if (wireIsForThisPart_ || transaction.silent) return fail(delivery, transaction.reason, true);
         return std::nullopt;
     }
 
     std::optional<SmtpFailure> unanswered(const Transaction& transaction, const Delivery& delivery) {
         wire_.reset();
-        endedByServer_ = true;
         if (transaction.silent) givenUp_ = "the server did not answer after a message (" + transaction.reason + ")";
         return delivery.failed(transaction.reason, true);
     }
 
-    /// A new connection, for the part of the message that is left.
-    std::optional<Refusal> reconnect() {
+    /// A new connection, for the part of the message that is left; why the server refused it, if it did.
+    std::optional<std::string> reconnect() {
         wire_ = connect_();
         used_ = false;
         wireIsForThisPart_ = true;
         const std::optional<SmtpRefusal> refusal = wire_->open();
-        if (!refusal) {
-            endedByServer_ = false;
-            return std::nullopt;
-        }
+        if (!refusal) return std::nullopt;
         wire_.reset();
-        // A server that has ended one connection and refuses the next refuses the run.
-        const bool lasting = refusal->kind != SmtpRefusal::Kind::Other || endedByServer_;
-        return Refusal{.reason = refusal->reason, .lasting = lasting};
+        // A server that refuses a new connection refuses the run: the messages after this one would meet it too.
+        return refusal->reason;
     }
 
     /// A failure that every message after this one would meet gives up on the server. The next messages are told its
@@ -256,8 +244,6 @@ private:
     bool used_ = false;
     /// The connection was made for the part of the message now offered, which it has not taken.
     bool wireIsForThisPart_ = false;
-    /// The server ended the last connection.
-    bool endedByServer_ = false;
     /// Messages in a row refused at their sender: a server that refuses two refuses the client, for now.
     int refusedSenders_ = 0;
     /// Why the server is not tried again: a failure that every message after it would meet.

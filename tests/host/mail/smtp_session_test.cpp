@@ -15,6 +15,7 @@ struct FakeServer {
     bool oneRecipient = false;               ///< 452 4.5.3 to a second recipient of a message.
     int limit = 0;                           ///< Messages a connection, when not 0; then 421 to the next RSET.
     int accept = 0;                          ///< Connections, when not 0: the next are refused.
+    bool refusing = false;                   ///< Every connection refused, the first too.
     std::optional<std::uint64_t> sizeLimit;  ///< Announced where set; larger messages are refused at MAIL.
     std::string mailboxFull;                 ///< An address refused with 552 at its RCPT.
     int closingFrom = 0;                     ///< From this connection on, 421 to each MAIL, when not 0.
@@ -31,11 +32,11 @@ public:
     explicit FakeWire(FakeServer& server) : server_(server) {}
 
     std::optional<SmtpRefusal> open() override {
-        if (server_.accept > 0 && ++server_.connections > server_.accept) {
+        ++server_.connections;
+        if (server_.refusing || (server_.accept > 0 && server_.connections > server_.accept)) {
             return SmtpRefusal{.kind = SmtpRefusal::Kind::Other,
                                .reason = "the server closed the connection (421 4.7.0 too many connections)"};
         }
-        if (server_.accept == 0) ++server_.connections;
         open_ = true;
         return std::nullopt;
     }
@@ -172,6 +173,17 @@ TEST_F(SmtpSessionTest, WhereTheSplitEndsOnARefusedConnectionTheDeliveredAddress
                     refused + ", earlier in this run: not tried again"));
     EXPECT_EQ(server.connections, 3);
     EXPECT_THAT(server.messages, SizeIs(2));
+}
+
+// A server that refuses the run's first connection is not asked again for each invoice after it.
+TEST_F(SmtpSessionTest, AServerThatRefusesTheFirstConnectionIsNotTriedAgain) {
+    server.refusing = true;
+    const std::string refused = "the server closed the connection (421 4.7.0 too many connections)";
+    const std::string notAgain = refused + ", earlier in this run: not tried again";
+    EXPECT_THAT(sendEach({messageTo({"a@example.org"}), messageTo({"b@example.org"}), messageTo({"c@example.org"})}),
+                ElementsAre(refused, notAgain, notAgain));
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_THAT(server.lines, IsEmpty());
 }
 
 // A connection that ends before it takes a message is given up on only where it was made for that message.
