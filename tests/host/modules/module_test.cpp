@@ -473,8 +473,8 @@ TEST(Modules, OneStrippedOrGivenAnotherRunpathLoads) {
         return folder / name;
     };
     // CMake writes a runpath in the place of the old one, so the new one is no longer than any build folder's.
-    const std::string changeRunpath = "file(RPATH_CHANGE FILE ${module} OLD_RPATH " +
-                                      runpath.substr(0, runpath.size() - 1) + " NEW_RPATH /opt)";
+    const std::string changeRunpath =
+        "file(RPATH_CHANGE FILE ${module} OLD_RPATH " + runpath.substr(0, runpath.size() - 1) + " NEW_RPATH /opt)";
     folder.write("change_runpath.cmake", changeRunpath);
     const std::string longer = "/opt/" + std::string(runpath.size() + 100, 'x') + "/lib";
     const std::vector<std::tuple<std::string, CommandLine, bool>> cases{
