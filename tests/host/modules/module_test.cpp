@@ -472,7 +472,8 @@ TEST(Modules, OneStrippedOrGivenAnotherRunpathLoads) {
         std::filesystem::copy_file(built, folder / name);
         return folder / name;
     };
-    // CMake writes a runpath in the place of the old one, so the new one is no longer than any build folder's.
+    // A runpath no longer than the old one is written in its place, by CMake and by patchelf alike: none is longer than
+    // "/opt", whatever the build folder.
     const std::string changeRunpath =
         "file(RPATH_CHANGE FILE ${module} OLD_RPATH " + runpath.substr(0, runpath.size() - 1) + " NEW_RPATH /opt)";
     folder.write("change_runpath.cmake", changeRunpath);
@@ -480,7 +481,7 @@ TEST(Modules, OneStrippedOrGivenAnotherRunpathLoads) {
     const std::vector<std::tuple<std::string, CommandLine, bool>> cases{
         {"stripped", {"strip", "--strip-unneeded", copy("stripped")}, false},
         {"cmake", {"cmake", "-Dmodule=" + copy("cmake").string(), "-P", folder / "change_runpath.cmake"}, true},
-        {"patchelf", {"patchelf", "--set-rpath", "/opt/selvane/lib", copy("patchelf")}, true},
+        {"patchelf", {"patchelf", "--set-rpath", "/opt", copy("patchelf")}, true},
         {"patchelf_longer", {"patchelf", "--set-rpath", longer, copy("patchelf_longer")}, false},
     };
     for (const auto& [name, command, sealed] : cases) {
