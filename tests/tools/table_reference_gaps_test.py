@@ -5,14 +5,14 @@ section; of a field that a job gives, which the page of the
 table's fields has no row for, it asks no meaning."""
 
 import importlib.machinery
-import importlib.util
 import sys
+import types
 import tempfile
 from pathlib import Path
 
 loader = importlib.machinery.SourceFileLoader("table_reference", sys.argv[1])
-spec = importlib.util.spec_from_loader("table_reference", loader)
-reference = importlib.util.module_from_spec(spec)
+reference = types.ModuleType("table_reference")
+reference.__file__ = sys.argv[1]
 loader.exec_module(reference)
 
 INVOICES = """# Graphic invoices
