@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "host/mail/smtp_wire.h"
+#include "support/loopback.h"
 
 namespace selvane::test {
 namespace {
@@ -34,14 +35,7 @@ class ScriptedServer {
 public:
     ScriptedServer(std::string ehlo, std::vector<Turn> script, Turn greeting = {"220 localhost ESMTP\r\n"})
         : ehlo_(std::move(ehlo)), script_(std::move(script)), greeting_(std::move(greeting)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 1) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw std::runtime_error("no port for the test server");
-        }
-        port_ = ntohs(address.sin_port);
+        listener_ = test::listenOnLoopback(port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~ScriptedServer() {

@@ -16,6 +16,7 @@
 #include "host/session/message_log.h"
 #include "platform/error.h"
 #include "support/handmade_sheets.h"
+#include "support/loopback.h"
 #include "support/process.h"
 
 namespace selvane::test {
@@ -76,14 +77,7 @@ struct Quoting {
 class RefusingServer {
 public:
     explicit RefusingServer(std::string refusal) : refusal_(std::move(refusal)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-        socklen_t size = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 1) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-            throw std::runtime_error("no port for the test server");
-        }
-        port_ = ntohs(address.sin_port);
+        listener_ = test::listenOnLoopback(port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~RefusingServer() {
