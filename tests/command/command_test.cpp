@@ -200,10 +200,10 @@ sys.exit(status))";
     return runProgram(line, {.folder = folder});
 }
 
-/// A register of 4,000 sales, which takes some 190 pages and several seconds.
-std::string longRegister(const TemporaryFolder& inputs) {
+/// A register of `sales` sales: 4,000 take some 190 pages and a second or more to print.
+std::string longRegister(const TemporaryFolder& inputs, int sales = 4000) {
     std::string rows;
-    for (int number = 1; number <= 4000; ++number) {
+    for (int number = 1; number <= sales; ++number) {
         rows += std::string(number > 1 ? ", " : "") + R"({"REJESTR": 1, "MIES_VAT": 3, "NUMER_DOK": "FA/)" +
                 std::to_string(number) + R"(/03/2026", "DATA": "2026-03-16", "NAZWA_SKR": "BUDREX", "NETTO22": 100})";
     }
@@ -238,7 +238,9 @@ TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
 /// Ctrl-C or SIGTERM in the middle of a printout clears the progress line, removes the file or the folder of pages
 /// that was being written, and ends the run by that signal, as a shell expects of a program that it stops.
 TEST_F(Command, AStopSignalClearsTheLineAndLeavesNoHalfWrittenOutput) {
-    const std::string job = longRegister(inputs);
+    // The signal goes once the progress line shows, a second into the run: a register long enough that no machine
+    // has finished it by then, however fast, and of fewer than 1,000 pages, whose numbers have no separator.
+    const std::string job = longRegister(inputs, 20000);
     for (const auto& [signal, format] : {std::pair{SIGINT, "pdf"}, {SIGTERM, "png"}}) {
         SCOPED_TRACE(format);
         const ProcessResult stopped = onTerminal({commandPath(), "print", job, "--to", format}, folder.path(), signal);
