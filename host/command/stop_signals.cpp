@@ -21,8 +21,8 @@ static_assert(std::atomic<int>::is_always_lock_free);
 void note(int signal) {
     // What the handler calls may set errno, which the code that the signal interrupted may be about to read.
     const int interrupted = errno;
-    if (received.load() == 0) {
-        received.store(signal);
+    // Another thread may be noting the other stop signal at the same time: one of them is the first.
+    if (int none = 0; received.compare_exchange_strong(none, signal)) {
         tellStopAsked();
         errno = interrupted;
         return;
