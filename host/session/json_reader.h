@@ -59,8 +59,8 @@ struct StreamedArrays {
 /// left empty in the value returned.
 nlohmann::json readJson(std::string_view text, const StreamedArrays& streamed, JsonRules rules = {});
 
-/// The JSON of `file`, read as `readJson` reads it. Throws an Error that names the file, and for a key given twice
-/// the line where it is given again too: "angielski.json: line 3: Faktura.Razem: the key is given twice".
+/// The JSON of `file`, read as `readJson` reads it. Throws an Error that names the file as it is given, and for a key
+/// given twice the line where it is given again too: "FILE: line 3: Faktura.Razem: the key is given twice".
 nlohmann::json readJsonFile(const std::filesystem::path& file, JsonRules rules = {});
 
 /// The member of `object` whose key is `key`, as a name; a new null member under `key` where it has none.
