@@ -2,25 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <nlohmann/json.hpp>
 
-#include "host/bytes/file_reads.h"
 #include "platform/error.h"
 
 namespace selvane::standin::business {
 namespace {
-
-/// What is not a regular file is named by the system's reason, as "Is a directory".
-WholeFile readBytes(const std::filesystem::path& file) {
-    std::error_code notRegular;
-    static_cast<void>(std::filesystem::file_size(file, notRegular));
-    if (notRegular) throw Error("cannot read " + file.string() + ": " + notRegular.message());
-    try {
-        return WholeFile(file);
-    } catch (const UnreadableFile&) {
-        throw Error("cannot read " + file.string());
-    }
-}
 
 int leadingOnes(char byte) {
     return std::countl_one(static_cast<unsigned char>(byte));
@@ -38,23 +24,27 @@ bool isUtf8(std::string_view bytes) {
 
 }  // namespace
 
+/// What is not a regular file is named by the system's reason, as "Is a directory".
+WholeFile readRegularFile(const std::filesystem::path& file) {
+    std::error_code notRegular;
+    static_cast<void>(std::filesystem::file_size(file, notRegular));
+    if (notRegular) throw Error("cannot read " + file.string() + ": " + notRegular.message());
+    try {
+        return WholeFile(file);
+    } catch (const UnreadableFile&) {
+        throw Error("cannot read " + file.string());
+    }
+}
+
 Text readTextFile(const std::filesystem::path& file) {
     std::error_code ignored;
     if (std::filesystem::status(file, ignored).type() == std::filesystem::file_type::not_found) return {};
-    const WholeFile contents = readBytes(file);
+    const WholeFile contents = readRegularFile(file);
     std::string_view bytes = contents.bytes();
     if (!isUtf8(bytes)) return Text::fromBytes(std::string(bytes));
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(byteOrderMark)) bytes.remove_prefix(byteOrderMark.size());
     return Text::fromUtf8Lossy(bytes);
-}
-
-nlohmann::json readJsonFile(const std::filesystem::path& file) {
-    try {
-        return nlohmann::json::parse(readBytes(file).bytes());
-    } catch (const nlohmann::json::exception& failure) {
-        throw Error(file.string() + ": " + failure.what());
-    }
 }
 
 }  // namespace selvane::standin::business

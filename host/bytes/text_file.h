@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <nlohmann/json_fwd.hpp>
 
+#include "host/bytes/file_reads.h"
 #include "platform/text.h"
 
 namespace selvane::standin::business {
@@ -11,7 +11,8 @@ namespace selvane::standin::business {
 /// Throws Error when it is there but cannot be read.
 Text readTextFile(const std::filesystem::path& file);
 
-/// Throws an Error that names the file.
-nlohmann::json readJsonFile(const std::filesystem::path& file);
+/// The bytes of a file that is there and regular. Throws an Error that names the file and, where the system gives one,
+/// its reason: "cannot read data/x.json: Is a directory".
+WholeFile readRegularFile(const std::filesystem::path& file);
 
 }  // namespace selvane::standin::business

@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
     using namespace selvane::standin;
     // A file that grows beyond the limit of `ulimit -f` would kill the process and leave its hidden file behind;
     // ignored, the write fails and is reported like a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // It fails only for a signal that the system does not have.
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     const StopSignals stops;
     try {
         const int status = run(argc, argv);

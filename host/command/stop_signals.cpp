@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <exception>
 
@@ -12,12 +14,17 @@ namespace {
 
 constexpr int stopping[] = {SIGINT, SIGTERM};
 
-volatile std::sig_atomic_t received = 0;
+/// Set by the handler and read by any thread of the run: lock-free, so that the handler may set it.
+std::atomic<int> received = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void note(int signal) {
-    if (received == 0) {
-        received = signal;
+    // What the handler calls may set errno, which the code that the signal interrupted may be about to read.
+    const int interrupted = errno;
+    // Another thread may be noting the other stop signal at the same time: one of them is the first.
+    if (int none = 0; received.compare_exchange_strong(none, signal)) {
         tellStopAsked();
+        errno = interrupted;
         return;
     }
     // A run that waits for a server or a printer comes to no page meanwhile: the next stop signal ends it at once, as
@@ -27,7 +34,8 @@ void note(int signal) {
     ending.sa_handler = SIG_DFL;
     sigemptyset(&ending.sa_mask);
     ::sigaction(signal, &ending, nullptr);
-    ::raise(signal);
+    // Of a signal that the system has, raise fails never.
+    static_cast<void>(::raise(signal));
 }
 
 }  // namespace
@@ -36,6 +44,7 @@ StopSignals::StopSignals() {
     for (const int signal : stopping) {
         struct sigaction before {};
         if (::sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        found_.emplace_back(signal, before);
         struct sigaction noting {};
         noting.sa_handler = note;
         // A system call that the signal meets goes on: the run stops where it can, not in the middle of a write.
@@ -47,10 +56,11 @@ StopSignals::StopSignals() {
     }
 }
 
+/// A handler that replaced this one since is left in place.
 StopSignals::~StopSignals() {
-    for (const int signal : stopping) {
+    for (const auto& [signal, before] : found_) {
         struct sigaction now {};
-        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == note) std::signal(signal, SIG_DFL);
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == note) ::sigaction(signal, &before, nullptr);
     }
 }
 
@@ -59,21 +69,22 @@ const char* Stopped::what() const noexcept {
 }
 
 int stopSignal() {
-    return received;
+    return received.load();
 }
 
 void stopIfAsked() {
     // Cleaning up after an error may draw a page too: the error already stops the run.
-    if (const int signal = received; signal != 0 && std::uncaught_exceptions() == 0) throw Stopped(signal);
+    if (const int signal = received.load(); signal != 0 && std::uncaught_exceptions() == 0) throw Stopped(signal);
 }
 
 void endBy(int signal) {
-    std::signal(signal, SIG_DFL);
+    // Neither fails for a signal that the system has, and the exit is there should the signal not end the process.
+    static_cast<void>(std::signal(signal, SIG_DFL));
     sigset_t only{};
     sigemptyset(&only);
     sigaddset(&only, signal);
-    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    ::raise(signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    static_cast<void>(::raise(signal));
     _exit(128 + signal);
 }
 

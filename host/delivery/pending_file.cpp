@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/bytes/file_writes.h"
 #include "platform/error.h"
 
 namespace selvane::standin {
@@ -30,7 +31,7 @@ constexpr std::string_view suffix = ".part";
 constexpr std::string_view asideSuffix = ".aside";
 
 [[noreturn]] void cannotWrite(const fs::path& place, int reason) {
-    throw Error("cannot write to " + place.string() + ": " + std::generic_category().message(reason));
+    throw Error("cannot write to " + place.string() + ": " + writeFailure(reason));
 }
 
 std::string hostName() {
@@ -173,7 +174,9 @@ private:
 
     /// The last folder aside is the one that had the name; any before it, older, lost the name to another run.
     [[noreturn]] void fail(int reason) const {
-        if (!asides_.empty()) ::rename(asides_.back().c_str(), target_.c_str());
+        // Where it cannot be put back it stays aside, under a name that tells a later run to give it back once this
+        // one has ended; the failure to tell of is the first.
+        if (!asides_.empty()) static_cast<void>(::rename(asides_.back().c_str(), target_.c_str()));
         for (std::size_t aside = 0; aside + 1 < asides_.size(); ++aside) removeEntry(asides_[aside]);
         cannotWrite(target_, reason);
     }
@@ -213,12 +216,8 @@ void giveBack(const fs::path& aside, const fs::path& name) {
     if (::lstat(name.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) removeEntry(aside);
 }
 
-void writeAll(int descriptor, std::string_view bytes, const fs::path& folder) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
-        if (count < 0 && errno != EINTR) cannotWrite(folder, errno);
-        if (count > 0) bytes.remove_prefix(static_cast<std::size_t>(count));
-    }
+void writeOrFail(int descriptor, std::string_view bytes, const fs::path& folder) {
+    if (const int reason = writeAll(descriptor, bytes); reason != 0) cannotWrite(folder, reason);
 }
 
 /// Closing may be the first to tell of a full disk, on a network file system.
@@ -321,7 +320,7 @@ PendingFile::~PendingFile() {
 }
 
 void PendingFile::write(std::string_view bytes) {
-    writeAll(descriptor_, bytes, entry_.folder());
+    writeOrFail(descriptor_, bytes, entry_.folder());
 }
 
 /// The bytes are on the disk before the file takes its name, so that after a crash of the machine the name holds the
@@ -349,7 +348,7 @@ void PendingPages::add(std::string_view bytes) {
     const int page = ::openat(entry_.descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (page < 0) cannotWrite(entry_.folder(), errno);
     try {
-        writeAll(page, bytes, entry_.folder());
+        writeOrFail(page, bytes, entry_.folder());
         flushBytes(page, entry_.folder());
     } catch (...) {
         ::close(page);
@@ -364,7 +363,7 @@ std::vector<fs::path> PendingPages::publish(const std::string& stem, const std::
     for (int number = 1; number <= pages_; ++number) {
         std::string digits = std::to_string(number);
         if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-        const std::string name = stem + '-' + digits + extension;
+        const std::string name = std::string(stem).append(1, '-').append(digits).append(extension);
         const int folder = entry_.descriptor();
         if (::renameat(folder, std::to_string(number).c_str(), folder, name.c_str()) != 0) cannotWrite(target, errno);
         pages.push_back(target / name);

@@ -70,7 +70,8 @@ std::string bytesWhere(std::size_t held, std::size_t named, const std::string& n
 
 std::string versionOf(std::uint32_t version) {
     std::array<char, 16> written{};
-    std::snprintf(written.data(), written.size(), "0x%08X", static_cast<unsigned>(version));
+    // Ten characters and the null, which are all that the format can give, fit.
+    static_cast<void>(std::snprintf(written.data(), written.size(), "0x%08X", static_cast<unsigned>(version)));
     return written.data();
 }
 

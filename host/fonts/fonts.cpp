@@ -268,12 +268,18 @@ std::string debianPath(const std::string& family, const char* style) {
     return "/usr/share/fonts/truetype/liberation/" + withoutBlanks(family) + "-" + withoutBlanks(style) + ".ttf";
 }
 
+/// The variable `name` of the environment; null where it is not set.
+const char* environment(const char* name) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
+    return std::getenv(name);
+}
+
 /// A folder of the user's, as the XDG variable names it or under the home folder; nothing when neither is set.
 /// Fontconfig takes a blank variable for the current folder, not for the home's.
 std::optional<std::filesystem::path> userFolder(const char* variable, const char* underHome, const char* within) {
-    const char* set = std::getenv(variable);
+    const char* set = environment(variable);
     if (set != nullptr) return std::filesystem::path(set) / within;
-    const char* home = std::getenv("HOME");
+    const char* home = environment("HOME");
     if (home == nullptr || *home == '\0') return std::nullopt;
     return std::filesystem::path(home) / underHome / within;
 }
@@ -282,7 +288,7 @@ std::optional<std::filesystem::path> userFolder(const char* variable, const char
 /// current folder. Unset, it lists the machine's and the system's folders, which are looked at anyway.
 std::vector<std::filesystem::path> listedDataFolders(const char* within) {
     std::vector<std::filesystem::path> folders;
-    const char* listed = std::getenv("XDG_DATA_DIRS");
+    const char* listed = environment("XDG_DATA_DIRS");
     if (listed == nullptr) return folders;
     std::string_view rest(listed);
     for (;;) {
@@ -300,12 +306,12 @@ bool fontconfigReadsOnlyTheSystemsFolder() {
     namespace fs = std::filesystem;
     const fs::path systemFolder = "/usr/share/fonts";
     for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
-        if (std::getenv(variable) != nullptr) return false;
+        if (environment(variable) != nullptr) return false;
     }
     std::vector<std::optional<fs::path>> places{fs::path("/usr/local/share/fonts"), fs::path("/etc/fonts/local.conf"),
                                                 userFolder("XDG_DATA_HOME", ".local/share", "fonts"),
                                                 userFolder("XDG_CONFIG_HOME", ".config", "fontconfig")};
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    if (const char* home = environment("HOME"); home != nullptr && *home != '\0') {
         for (const char* place : {".fonts", ".fonts.conf", ".fonts.conf.d"})
             places.emplace_back(fs::path(home) / place);
     }

@@ -104,6 +104,7 @@ void requireUsable(const Node& smtp, const SmtpServer& server) {
     }
     if (server.passwordVariable.empty())
         smtp.reject("a \"user\" needs the \"passwordVariable\" that holds the password");
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
     if (std::getenv(server.passwordVariable.c_str()) == nullptr) {
         smtp["passwordVariable"].reject("the environment variable " + server.passwordVariable + " is not set");
     }

@@ -84,6 +84,7 @@ Value JobRun::run() {
     const EntryPoint& entry = entryPointOf(job_["call"]);
     requireFewEnough(entry.name.str(), entry.mostArguments, job_["args"].elements().size());
     // tools/table-reference learns so which fields each sample reads, whether or not it ends well.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
     const char* const fieldsFile = std::getenv("SELVANE_FIELDS_READ");
     if (fieldsFile) standIn_.database().watchFields();
     const Finally writeFields([&] {

@@ -8,9 +8,11 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/delivery/owned.h"
@@ -41,7 +43,15 @@ Url urlOf(const SmtpServer& server) {
     throw Error("\"" + server.host + "\", port " + std::to_string(server.port) + ", is not a server's address");
 }
 
+/// The number that `line` starts with, as a reply's code; 0 where it starts with none, or with one too large.
+int leadingNumber(std::string_view line) {
+    int number = 0;
+    std::from_chars(line.data(), line.data() + line.size(), number);
+    return number;
+}
+
 const char* passwordOf(const SmtpServer& server) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
     const char* password = std::getenv(server.passwordVariable.c_str());
     if (password != nullptr) return password;
     throw Error("the password's environment variable \"" + server.passwordVariable + "\" is not set");
@@ -238,8 +248,7 @@ private:
             return address() + " did not answer within " + std::to_string(server_.timeout.count()) + " s";
         }
         if (!handshake_.refusal.empty()) {
-            const SmtpReply refusal{.code = std::atoi(handshake_.refusal.c_str()),
-                                    .text = shownReply(handshake_.refusal)};
+            const SmtpReply refusal{.code = leadingNumber(handshake_.refusal), .text = shownReply(handshake_.refusal)};
             if (refusal.closing()) return "the server closed the connection (" + refusal.text + ")";
             if (handshake_.verb == "AUTH") return "the server refused the login (" + refusal.text + ")";
             if (handshake_.verb == "STARTTLS") return "the server refused STARTTLS (" + refusal.text + ")";
@@ -326,7 +335,7 @@ private:
                 (line.size() > 3 && line[3] != ' ' && line[3] != '-')) {
                 throw SmtpBreak{.kind = SmtpBreak::Kind::NotSmtp, .detail = line};
             }
-            reply.code = std::atoi(line.substr(0, 3).c_str());
+            reply.code = leadingNumber(std::string_view(line).substr(0, 3));
             reply.text += (reply.text.empty() ? line : " " + line.substr(std::min<std::size_t>(4, line.size())));
             if (line.size() == 3 || line[3] != '-') return reply;
         }

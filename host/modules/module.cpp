@@ -43,6 +43,7 @@ std::filesystem::path programFolder() {
 /// Of a module that is found but cannot be used, dlerror says why: a library that it needs is missing, or the file
 /// is of another build.
 Error unusable(const std::filesystem::path& file) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the C library keeps the error of each thread apart.
     const char* reason = dlerror();
     return Error("the module " + file.string() + " cannot be loaded: " + (reason != nullptr ? reason : "no reason"));
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/bytes/file_reads.h"
+#include "host/bytes/text_file.h"
 #include "host/session/excerpt.h"
 #include "platform/name_map.h"
 
@@ -19,8 +21,8 @@ using nlohmann::json;
 /// their time.
 class Builder {
 public:
-    Builder(std::string_view text, JsonLimits limits, const StreamedArrays* streamed = nullptr)
-        : text_(text), limits_(limits), streamed_(streamed) {}
+    Builder(std::string_view text, JsonRules rules, const StreamedArrays* streamed = nullptr)
+        : text_(text), rules_(rules), streamed_(streamed) {}
 
     json take() { return std::move(root_); }
 
@@ -42,9 +44,11 @@ public:
         auto [member, added] = object.value->get_ref<json::object_t&>().emplace(std::move(key), nullptr);
         object.key = &member->first;
         object.next = &member->second;
+        if (!added) throw KeyGivenTwice(placeOfNext(), member->first, member->first);
+        if (!rules_.keysAreNames) return true;
         // The members of an object stay where they are, and so does the spelling that each name points to.
         const auto [earlier, fresh] = keysAt(open_.size() - 1).insert(Name(member->first));
-        if (!added || !fresh) throw KeyGivenTwice(placeOfNext(), member->first, earlier->str());
+        if (!fresh) throw KeyGivenTwice(placeOfNext(), member->first, earlier->str());
         return true;
     }
 
@@ -115,7 +119,7 @@ private:
     }
 
     void checkDepth() const {
-        if (limits_.deepestNesting && std::ssize(open_) > *limits_.deepestNesting) {
+        if (rules_.deepestNesting && std::ssize(open_) > *rules_.deepestNesting) {
             throw Error("the JSON is nested too deeply");
         }
     }
@@ -140,8 +144,8 @@ private:
         std::string path;
         for (const Open& each : open_) {
             if (each.value->is_object()) {
-                const std::string shown = excerpt(*each.key);
-                path = path.empty() ? shown : path + "." + shown;
+                if (!path.empty()) path += '.';
+                path += excerpt(*each.key);
             } else {
                 path += "[" + std::to_string(each.elements + (&each == &open_.back() ? ahead : 0)) + "]";
             }
@@ -158,7 +162,7 @@ private:
     }
 
     std::string_view text_;
-    JsonLimits limits_;
+    JsonRules rules_;
     const StreamedArrays* streamed_;
     json root_;
     std::vector<Open> open_;
@@ -170,6 +174,32 @@ std::string messageOf(const std::string& place, const std::string& key, const st
     return key == first ? message : message + " (" + excerpt(first) + " and " + excerpt(key) + " are one name)";
 }
 
+bool refusesAKeyGivenTwice(std::string_view text, JsonRules rules) {
+    try {
+        readJson(text, rules);
+    } catch (const KeyGivenTwice&) {
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return false;
+}
+
+/// The parser tells no handler where it is. It reads a start of the text as it reads the whole up to where that ends,
+/// so the shortest start that is refused for the key given twice ends with that key. Found only for a text that is
+/// refused, in a number of readings that grows with the logarithm of its length.
+std::size_t lineOfKeyGivenTwice(std::string_view text, JsonRules rules) {
+    std::size_t accepted = 0;
+    std::size_t refused = text.size();
+    while (refused - accepted > 1) {
+        const std::size_t middle = accepted + (refused - accepted) / 2;
+        (refusesAKeyGivenTwice(text.substr(0, middle), rules) ? refused : accepted) = middle;
+    }
+    return static_cast<std::size_t>(
+               std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(refused), '\n')) +
+           1;
+}
+
 }  // namespace
 
 bool sameKey(std::string_view a, std::string_view b) {
@@ -179,16 +209,28 @@ bool sameKey(std::string_view a, std::string_view b) {
 KeyGivenTwice::KeyGivenTwice(std::string place, std::string key, std::string first)
     : Error(messageOf(place, key, first)), place_(std::move(place)), key_(std::move(key)), first_(std::move(first)) {}
 
-json readJson(std::string_view text, JsonLimits limits) {
-    Builder builder(text, limits);
+json readJson(std::string_view text, JsonRules rules) {
+    Builder builder(text, rules);
     json::sax_parse(text, &builder);
     return builder.take();
 }
 
-json readJson(std::string_view text, const StreamedArrays& streamed, JsonLimits limits) {
-    Builder builder(text, limits, &streamed);
+json readJson(std::string_view text, const StreamedArrays& streamed, JsonRules rules) {
+    Builder builder(text, rules, &streamed);
     json::sax_parse(text, &builder);
     return builder.take();
+}
+
+json readJsonFile(const std::filesystem::path& file, JsonRules rules) {
+    const WholeFile contents = business::readRegularFile(file);
+    const std::string_view text = contents.bytes();
+    try {
+        return readJson(text, rules);
+    } catch (const KeyGivenTwice& twice) {
+        throw Error(file.string() + ": line " + std::to_string(lineOfKeyGivenTwice(text, rules)) + ": " + twice.what());
+    } catch (const std::exception& failure) {
+        throw Error(file.string() + ": " + failure.what());
+    }
 }
 
 json& memberNamed(json& object, std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -32,14 +33,17 @@ private:
     std::string first_;
 };
 
-struct JsonLimits {
+struct JsonRules {
     /// How many arrays and objects a value may lie within; no bound without it.
     std::optional<int> deepestNesting;
+    /// Whether the keys are names, as `sameKey` compares them, or texts, which are one key only as they are written
+    /// alike: the entries of a dictionary, where "Razem" and "RAZEM" have translations of their own.
+    bool keysAreNames = true;
 };
 
-/// Throws KeyGivenTwice where an object gives a key again, Error for a value nested more deeply than `limits` let,
+/// Throws KeyGivenTwice where an object gives a key again, Error for a value nested more deeply than `rules` let,
 /// and nlohmann::json::exception for text that is no JSON. The time grows with the length of the text alone.
-nlohmann::json readJson(std::string_view text, JsonLimits limits = {});
+nlohmann::json readJson(std::string_view text, JsonRules rules = {});
 
 /// Arrays whose elements are handed out one at a time as each ends, and left out of the value read, so that an array
 /// of many rows takes the memory of one row rather than of all.
@@ -53,7 +57,11 @@ struct StreamedArrays {
 
 /// As `readJson`, the elements of the arrays that `streamed` picks given to it rather than kept: those arrays are
 /// left empty in the value returned.
-nlohmann::json readJson(std::string_view text, const StreamedArrays& streamed, JsonLimits limits = {});
+nlohmann::json readJson(std::string_view text, const StreamedArrays& streamed, JsonRules rules = {});
+
+/// The JSON of `file`, read as `readJson` reads it. Throws an Error that names the file as it is given, and for a key
+/// given twice the line where it is given again too: "FILE: line 3: Faktura.Razem: the key is given twice".
+nlohmann::json readJsonFile(const std::filesystem::path& file, JsonRules rules = {});
 
 /// The member of `object` whose key is `key`, as a name; a new null member under `key` where it has none.
 nlohmann::json& memberNamed(nlohmann::json& object, std::string_view key);

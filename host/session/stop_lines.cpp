@@ -5,38 +5,39 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <csignal>
 #include <string>
+
+#include "host/bytes/file_writes.h"
 
 namespace selvane::standin {
 namespace {
 
-volatile std::sig_atomic_t stopAsked = 0;
+/// Set by the handler of the stop signals, which any thread may run, and read by the run: lock-free, as the handler
+/// needs.
+std::atomic<bool> stopAsked = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 /// A line for the handler to write: its length is set once the text is whole, and cleared before it changes.
 struct Said {
     std::array<char, 512> text{};
-    volatile std::sig_atomic_t length = 0;
+    std::atomic<std::size_t> length = 0;
+    static_assert(std::atomic<std::size_t>::is_always_lock_free);
 
     void set(std::string_view line) {
-        length = 0;
+        length.store(0);
+        // The text changes neither before the length is cleared nor after it is set, for a handler of this thread.
         std::atomic_signal_fence(std::memory_order_seq_cst);
         const std::size_t kept = std::min(line.size(), text.size());
         std::copy_n(line.begin(), kept, text.begin());
         if (kept < line.size()) text.back() = '\n';
         std::atomic_signal_fence(std::memory_order_seq_cst);
-        length = static_cast<std::sig_atomic_t>(kept);
+        length.store(kept);
     }
 
     /// Nothing in it but calls that a signal handler may make.
     void write() const {
-        std::size_t done = 0;
-        const auto size = static_cast<std::size_t>(length);
-        while (done < size) {
-            const ssize_t written = ::write(STDERR_FILENO, text.data() + done, size - done);
-            if (written <= 0) return;
-            done += static_cast<std::size_t>(written);
-        }
+        // A line that cannot be said leaves the handler nothing else to do.
+        static_cast<void>(writeAll(STDERR_FILENO, {text.data(), length.load()}));
     }
 };
 
@@ -53,7 +54,7 @@ std::string lineFor(std::string_view text) {
 
 WaitingForAnswer::WaitingForAnswer(std::string_view asked) {
     whenAsked.set(lineFor(asked));
-    if (stopAsked != 0) whenAsked.write();
+    if (stopAsked.load()) whenAsked.write();
 }
 
 WaitingForAnswer::~WaitingForAnswer() {
@@ -66,7 +67,7 @@ void WaitingForAnswer::onEnd(std::string_view ended) {
 }
 
 void tellStopAsked() noexcept {
-    stopAsked = 1;
+    stopAsked.store(true);
     whenAsked.write();
 }
 

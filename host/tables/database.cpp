@@ -370,7 +370,8 @@ void Database::noteInFlight(AreaNumber area, const std::string& document) {
     char since[32] = {};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    std::strftime(since, sizeof since, "%Y-%m-%d %H:%M:%S", localtime_r(&now, &local));
+    // The 19 characters of a time of the clock, whose year has four digits, fit.
+    static_cast<void>(std::strftime(since, sizeof since, "%Y-%m-%d %H:%M:%S", localtime_r(&now, &local)));
     const db::WorkArea& record = cursor(area);
     lock->note({.record = record.record(),
                 .document = document,

@@ -102,7 +102,7 @@ bool holdsBeyondAscii(std::string_view bytes) {
 
 std::string markOf(unsigned char mark) {
     char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", mark);
+    static_cast<void>(std::snprintf(hex, sizeof hex, "0x%02X", mark));  // Four characters of a byte, and the null.
     return hex;
 }
 

@@ -96,7 +96,7 @@ void requireReadableLevel(unsigned char version) {
     constexpr unsigned char dBase7 = 0x04;
     if ((version & levelBits) != dBase7) return;
     char hex[8] = {};
-    std::snprintf(hex, sizeof hex, "0x%02X", version);
+    static_cast<void>(std::snprintf(hex, sizeof hex, "0x%02X", version));  // Four characters of a byte, and the null.
     throw Error(std::string("a dBase 7 table (version byte ") + hex +
                 "), whose header is not read here: save it as a dBase III or IV table");
 }

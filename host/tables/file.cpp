@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "host/bytes/file_reads.h"
+#include "host/bytes/file_writes.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
@@ -63,14 +64,8 @@ std::size_t DataFile::readInto(std::size_t offset, std::span<char> bytes) const 
 }
 
 void DataFile::write(std::size_t offset, std::string_view bytes) const {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t put =
-            ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (put > 0) {
-            done += static_cast<std::size_t>(put);
-        } else if (put == 0 || errno != EINTR) {
-            failTo("write to the file");
-        }
+    if (const int reason = writeAll(descriptor_, bytes, offset); reason != 0) {
+        throw Error("cannot write to the file: " + writeFailure(reason));
     }
 }
 

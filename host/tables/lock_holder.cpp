@@ -19,8 +19,9 @@ std::string lockedRange(const DataFile& file, std::size_t offset) {
     struct stat status {};
     if (::fstat(file.descriptor(), &status) != 0) return {};
     char range[96];
-    std::snprintf(range, sizeof range, "%02x:%02x:%llu %zu ", ::major(status.st_dev), ::minor(status.st_dev),
-                  static_cast<unsigned long long>(status.st_ino), offset);
+    // At most 60 characters: two numbers of 32 bits in hexadecimal, two of 64 in decimal.
+    static_cast<void>(std::snprintf(range, sizeof range, "%02x:%02x:%llu %zu ", ::major(status.st_dev),
+                                    ::minor(status.st_dev), static_cast<unsigned long long>(status.st_ino), offset));
     return range;
 }
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "host/bytes/text_file.h"
 #include "host/session/excerpt.h"
+#include "host/session/json_reader.h"
 
 namespace selvane::standin {
 namespace {
@@ -21,7 +21,7 @@ Text translate(const std::map<Text, Text>& dictionary, const Text& text) {
 
 std::map<Text, std::map<Text, Text>> readDictionaries(const std::filesystem::path& file) {
     using Utf8Dictionaries = std::map<std::string, std::map<std::string, std::string>>;
-    const nlohmann::json json = business::readJsonFile(file);
+    const nlohmann::json json = readJsonFile(file, {.keysAreNames = false});
     std::map<Text, std::map<Text, Text>> dictionaries;
     try {
         for (const auto& [name, entries] : json.get<Utf8Dictionaries>()) {

@@ -29,9 +29,9 @@ fresh "$@"
 "$python" "$script" "$root/copy" >"$root/said" || { cat "$root/said" && exit 1; }
 
 # A room below includes one above it.
-echo '#include "host/output/dump.h"' >>"$root/copy/host/session/clock.cpp"
-expect_fault "session including output" "host/session/clock.cpp:"
-expect_fault "session including output" "includes host/output/dump.h, and the row of session allows of host/ only: none"
+echo '#include "host/output/dump.h"' >>"$root/copy/host/page/sheet.cpp"
+expect_fault "page including output" "host/page/sheet.cpp:"
+expect_fault "page including output" "includes host/output/dump.h, and the row of page allows of host/ only: none"
 
 # A room includes the entry points, or the toolkit of the printouts.
 fresh "$@"
@@ -44,8 +44,8 @@ expect_fault "job including layout" "no room of host/ includes src/layout/"
 
 # A row that lets a room include one below it, which would tie them into a cycle.
 fresh "$@"
-sed -i 's/^| `session\/` \(.*\)| none |$/| `session\/` \1| `output` |/' "$root/copy/docs/architecture.md"
-expect_fault "session's row naming output" "the row of session names output, which is not a room above it"
+sed -i 's/^| `page\/` \(.*\)| none |$/| `page\/` \1| `output` |/' "$root/copy/docs/architecture.md"
+expect_fault "page's row naming output" "the row of page names output, which is not a room above it"
 
 # A row that names a room that is no longer included, and a room without a row.
 fresh "$@"

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/process.h"
+
 namespace selvane::standin {
 namespace {
 
@@ -95,6 +97,41 @@ TEST(JsonReader, BoundsTheNestingWhereItIsAsked) {
                 testing::ThrowsMessage<Error>(testing::StrEq("the JSON is nested too deeply")));
     EXPECT_THAT([] { readJson(R"({"a": )" + nested(32) + "}", {.deepestNesting = 32}); }, testing::Throws<Error>());
     EXPECT_EQ(readJson(nested(5000)), json::parse(nested(5000)));
+}
+
+/// A file names itself in what it refuses, and a key given twice names the line where it comes again too.
+TEST(JsonReader, ReadsAFileNamingItAndTheLineOfAKeyGivenTwice) {
+    const test::TemporaryFolder folder;
+    struct Case {
+        std::string text;
+        JsonRules rules;
+        std::string message;
+    };
+    const std::vector<Case> refused{
+        {R"({"a": 1, "a": 2})", {}, "line 1: a: the key is given twice"},
+        {"{\n  \"a\": {\"b\": [1,\n 2], \"c\": 3},\n  \"d\": \"\\n\",\n  \"A\": {}\n}\n",
+         {},
+         "line 5: A: the key is given twice (a and A are one name)"},
+        {"{\"x\": {\n\"Razem\": \"Total\",\n\"RAZEM\": \"TOTAL\",\n\"Razem\": \"Sum\"}}",
+         {.keysAreNames = false},
+         "line 4: x.Razem: the key is given twice"},
+        // The text ends with the key, before its value.
+        {"[{\"a\": 1},\n{\"a\": 1,\n\"a\"", {}, "line 3: [2].a: the key is given twice"},
+    };
+    for (const Case& wanted : refused) {
+        const auto file = folder.write("refused.json", wanted.text);
+        EXPECT_THAT([&] { readJsonFile(file, wanted.rules); },
+                    testing::ThrowsMessage<Error>(testing::StrEq(file.string() + ": " + wanted.message)))
+            << wanted.text;
+    }
+    EXPECT_EQ(readJsonFile(folder.write("texts.json", R"({"Razem": 1, "RAZEM": 2})"), {.keysAreNames = false}),
+              json::parse(R"({"Razem": 1, "RAZEM": 2})"));
+    const auto broken = folder.write("broken.json", R"({"a": )");
+    EXPECT_THAT([&] { readJsonFile(broken); },
+                testing::ThrowsMessage<Error>(testing::StartsWith(broken.string() + ": [json.exception.parse_error")));
+    EXPECT_THAT(
+        [&] { readJsonFile(folder.path()); },
+        testing::ThrowsMessage<Error>(testing::StrEq("cannot read " + folder.path().string() + ": Is a directory")));
 }
 
 TEST(JsonReader, FindsAMemberByItsName) {

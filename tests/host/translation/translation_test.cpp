@@ -3,6 +3,7 @@
 #include <random>
 #include <sstream>
 
+#include "host/translation/dictionary_translator.h"
 #include "platform/guards.h"
 #include "support/process.h"
 #include "support/trial.h"
@@ -49,6 +50,25 @@ TEST(Translator, ALanguageIsNeverAPath) {
     trial.host().set(DrukarkaJezykWydruku, "../company");
     EXPECT_THAT([&] { trial.host().translator.TXTBEGIN(); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("no dictionary for the language \"../company\"")));
+}
+
+/// An entry given twice would leave one of its translations unread; texts that differ in case are entries of their own.
+TEST(Translator, RefusesADictionaryThatGivesAnEntryTwice) {
+    Trial trial;
+    trial.host().set(DrukarkaJezykWydruku, "angielski");
+    const TemporaryFolder folder;
+    const auto file = folder.write("angielski.json",
+                                   "{\"Faktura\": {\n  \"Razem\": \"Total\",\n  \"RAZEM\": \"TOTAL\",\n"
+                                   "  \"Razem\": \"Sum\"\n},\n\"Liczby\": {}}\n");
+    standin::DictionaryTranslator translator(trial.host(), trial.script(), folder.path());
+    EXPECT_THAT([&] { translator.TXTBEGIN(); },
+                testing::ThrowsMessage<Error>(
+                    testing::StrEq(file.string() + ": line 4: Faktura.Razem: the key is given twice")));
+    folder.write("angielski.json", R"({"Faktura": {"Razem": "Total", "RAZEM": "TOTAL"}})");
+    translator.TXTBEGIN();
+    translator.TXTDOCUMENT("Faktura");
+    EXPECT_EQ(translator.TXTTRANSLATE("RAZEM"), "TOTAL");
+    EXPECT_EQ(translator.TXTTRANSLATE("Razem"), "Total");
 }
 
 std::vector<std::int64_t> sampleNumbers() {
