@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "exports/exports.h"
 #include "host/job/job_options.h"
@@ -99,7 +100,12 @@ Value JobRun::run() {
             told.find("there is no field ") == std::string_view::npos) {
             throw;
         }
-        const std::string more = lackingTables(standIn_.database(), entry.name.spelling(), told);
+        std::vector<std::string> arguments;
+        for (const Node& argument : job_["args"].elements()) {
+            const nlohmann::json& given = argument.json();
+            arguments.push_back(given.is_array() || given.is_object() ? "" : given.dump());
+        }
+        const std::string more = lackingTables(standIn_.database(), entry.name.spelling(), arguments, told);
         if (more.empty()) throw;
         throw Error(std::string(told) + more);
     }

@@ -13,9 +13,17 @@ struct TableOfRuns {
     std::vector<std::string_view> fields;
 };
 
+/// The further tables that every run with `value` (as JSON) for its argument at `position` reads.
+struct TablesOfAnArgument {
+    std::size_t position;
+    std::string_view value;
+    std::vector<TableOfRuns> tables;
+};
+
 struct TablesOfRuns {
     std::string_view call;
     std::vector<TableOfRuns> tables;
+    std::vector<TablesOfAnArgument> byArgument;
 };
 
 const std::vector<TablesOfRuns>& tablesOfRuns() {
@@ -67,18 +75,35 @@ void addLackingFields(Database& database, const TableOfRuns& table, std::string_
     }
 }
 
-}  // namespace
-
-std::string lackingTables(Database& database, std::string_view call, std::string_view told) {
-    const auto found = std::ranges::find(tablesOfRuns(), call, &TablesOfRuns::call);
-    if (found == tablesOfRuns().end()) return {};
-    std::vector<std::string> tables;
-    std::vector<std::string> fields;
-    for (const TableOfRuns& table : found->tables) {
+/// Adds what the folder lacks of `read` and `told` does not name yet; whether there was any.
+bool addLacking(Database& database, const std::vector<TableOfRuns>& read, std::string_view told,
+                std::vector<std::string>& tables, std::vector<std::string>& fields) {
+    const std::size_t before = tables.size() + fields.size();
+    for (const TableOfRuns& table : read) {
         if (database.hasTable(Name(table.table))) {
             addLackingFields(database, table, told, fields);
         } else if (!names(told, "there is no table " + std::string(table.table))) {
             tables.emplace_back(table.table);
+        }
+    }
+    return tables.size() + fields.size() > before;
+}
+
+}  // namespace
+
+std::string lackingTables(Database& database, std::string_view call, const std::vector<std::string>& arguments,
+                          std::string_view told) {
+    const auto found = std::ranges::find(tablesOfRuns(), call, &TablesOfRuns::call);
+    if (found == tablesOfRuns().end()) return {};
+    std::vector<std::string> tables;
+    std::vector<std::string> fields;
+    addLacking(database, found->tables, told, tables, fields);
+    // "with argument 5 as 5": the runs like this one, which read what it lacks besides
+    std::vector<std::string> alike;
+    for (const TablesOfAnArgument& further : found->byArgument) {
+        const bool given = further.position <= arguments.size() && arguments[further.position - 1] == further.value;
+        if (given && addLacking(database, further.tables, told, tables, fields)) {
+            alike.push_back(std::to_string(further.position) + " as " + std::string(further.value));
         }
     }
     if (tables.empty() && fields.empty()) return {};
@@ -88,7 +113,11 @@ std::string lackingTables(Database& database, std::string_view call, std::string
         lacking +=
             (lacking.empty() ? "" : ", and ") + std::string(fields.size() == 1 ? "field " : "fields ") + listed(fields);
     }
-    return "; the data folder lacks " + lacking + " as well, which every run of " + std::string(call) +
+    const std::string runs =
+        alike.empty()
+            ? std::string(call)
+            : std::string(call) + (alike.size() == 1 ? " with argument " : " with arguments ") + listed(alike);
+    return "; the data folder lacks " + lacking + " as well, which every run of " + runs +
            " reads (docs/printouts/tables-and-fields.md lists them)";
 }
 

@@ -129,6 +129,37 @@ TEST_F(Command, NamesAllTheTablesThatEveryRunOfThePrintoutReadsAndTheFolderLacks
     EXPECT_THAT(third.err, AllOf(HasSubstr("there is no field OPIS"), Not(HasSubstr("as well"))));
 }
 
+TEST_F(Command, NamesTheTablesThatTheRunsWithTheJobsWayOfOutputReadBesides) {
+    const std::filesystem::path company = inputs.path() / "firma";
+    std::filesystem::copy(sourcePath("demo/company"), company, std::filesystem::copy_options::recursive);
+    for (const char* table : {"KONTAB", "FZAPLATY"}) {
+        std::filesystem::remove(company / "tables" / (std::string(table) + ".json"));
+    }
+    // The batch's fifth argument is its way of output: the payment forms print on the graphic invoices, which the
+    // character printer's leave out.
+    const struct {
+        const char* job;
+        const char* told;
+    } cases[] = {
+        {"batch.json",
+         "; the data folder lacks table FZAPLATY as well, which every run of DRUKUJFAKTURWIELETERAZ "
+         "with argument 5 as 1 reads"},
+        {"batch_text.json", nullptr},
+    };
+    for (const auto& [job, told] : cases) {
+        SCOPED_TRACE(job);
+        const std::string batch = sourcePath("demo/jobs/invoiceruns/") + job;
+        const ProcessResult result = selvane({"print", batch, "--data", company, "--out", "out"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_THAT(result.err, HasSubstr(": there is no table KONTAB in "));
+        if (told) {
+            EXPECT_THAT(result.err, HasSubstr(told));
+        } else {
+            EXPECT_THAT(result.err, Not(HasSubstr("FZAPLATY")));
+        }
+    }
+}
+
 TEST_F(Command, PrintsTheChosenSamples) {
     const ProcessResult result = selvane({"demo", "statements/orders", "--to", "dump", "--out", "samples"});
     EXPECT_EQ(result.status, 0);
