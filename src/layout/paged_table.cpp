@@ -43,7 +43,7 @@ void printTable(Page& page, const PageFrame& frame, Table& table, const Area& ar
     // earlier puts its cells back first.
     const auto made = std::make_shared<int>(0);
     const auto row = [&, made](const Record& record, int number) -> std::optional<Row> {
-        auto hold = [&table, made, serial = ++*made, cells = cells(record, number)] {
+        auto hold = [&table, made, serial = ++*made, cells = cells(record, number, page.counting)] {
             if (*made == serial && table->rowCount() == 1) return;
             table.clear();
             table.addRow(cells);

@@ -52,10 +52,13 @@ Text salesProof(const Record& document) {
     return document[LPARA] ? "Paragon" : "";
 }
 
-std::vector<TableCell> cells(const Record& document, int number, const Currencies& currencies) {
+/// A counting pass leaves an amount empty: the table prints it on one line, so it cannot lengthen the row.
+std::vector<TableCell> cells(const Record& document, int number, const Currencies& currencies, bool counting) {
     Host& host = document.host();
-    const auto value = [&](double amount) {
-        return TableCell(host.ZLOTY(amount), ZAOKRAGLIJ(currencies.toSum(document, amount)));
+    const auto value = [&](const Field<double>& amount) {
+        if (counting) return TableCell();
+        const double shown = document[amount];
+        return TableCell(host.ZLOTY(shown), ZAOKRAGLIJ(currencies.toSum(document, shown)));
     };
     return {STRTRIM(number),
             host.FUNKCJEMAGAZYNU.NumerDokumentu(),
@@ -66,8 +69,8 @@ std::vector<TableCell> cells(const Record& document, int number, const Currencie
             salesProof(document),
             host.FUNKCJEMAGAZYNU.NumerFaktury().trimmed(),
             host.DTOCDRUK(document[DATA_FAKT]),
-            value(document[WARTOSC_D]),
-            value(document[WARTOSC_F]),
+            value(WARTOSC_D),
+            value(WARTOSC_F),
             currencyName(document),
             postingState(document)};
 }

@@ -63,8 +63,8 @@ void printStatement(const Area& documents, const TableStatement& statement) {
     const auto head = [&](Page& top) {
         printHeading(top, statement.title + currencies.titleSuffix(), statement.criteria);
     };
-    const auto cells = [&](const Record& document, int number) {
-        return statement.cells(document, number, currencies);
+    const auto cells = [&](const Record& document, int number, bool counting) {
+        return statement.cells(document, number, currencies, counting);
     };
     printRun(documents.host(), {.name = statement.title}, [&](Page& page) {
         printTable(page, {head}, table, documents, cells, pageLayout);

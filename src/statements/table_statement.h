@@ -29,7 +29,8 @@ struct TableStatement {
     Text title;
     std::vector<Criterion> criteria;
     std::vector<TableColumn> (*columns)(const Area& documents, const Currencies&);
-    std::vector<TableCell> (*cells)(const Record& document, int number, const Currencies&);
+    /// See `TableCells` for `counting`.
+    std::vector<TableCell> (*cells)(const Record& document, int number, const Currencies&, bool counting);
 };
 
 /// `documents` is the selected area; an empty one gives an empty table.
