@@ -65,8 +65,7 @@ std::array<TableCell, 3> amounts(const Record& invoice, const Currencies& curren
     Host& host = invoice.host();
     const double net = netValue(host, invoice);
     const double gross = invoice[WARTOSC_F];
-    const double summedNet = currencies.toSum(invoice, net);
-    const double summedGross = currencies.toSum(invoice, gross);
+    const auto [summedNet, summedGross] = currencies.toSum(invoice, {net, gross});
     return {{{host.ZLOTY(net), summedNet},
              {host.ZLOTY(gross - net), summedGross - summedNet},
              {host.ZLOTY(gross), summedGross}}};

@@ -46,10 +46,13 @@ Currencies::Currencies(const Area& documents) {
     if (!several_ && documents.host().WALUTA.obca(only)) titleSuffix_ = " (" + only + ")";
 }
 
-double Currencies::toSum(const Record& document, double amount) const {
-    if (!several_ || isInternal(document)) return amount;
-    const double rate = document[KURS] == 0 ? 1 : document[KURS];
-    return document.host().KURSY.przelicz(amount, rate, document[WALUTA]);
+std::array<double, 2> Currencies::toSum(const Record& document, std::array<double, 2> amounts) const {
+    if (!several_ || isInternal(document)) return amounts;
+    const double kept = document[KURS];
+    const double rate = kept == 0 ? 1 : kept;
+    const Text currency = document[WALUTA];
+    for (double& amount : amounts) amount = document.host().KURSY.przelicz(amount, rate, currency);
+    return amounts;
 }
 
 Text currencyName(const Record& document) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "layout/table.h"
 #include "statements/frame.h"
 
@@ -14,8 +16,8 @@ public:
     bool several() const { return several_; }
     /// " (EUR)" for a list that is all in one foreign currency.
     const Text& titleSuffix() const { return titleSuffix_; }
-    /// What one of a document's amounts adds to the sums.
-    double toSum(const Record& document, double amount) const;
+    /// What a document's net and gross amounts add to the sums, its rate and currency read once for both.
+    std::array<double, 2> toSum(const Record& document, std::array<double, 2> amounts) const;
 
 private:
     bool several_ = false;
