@@ -203,7 +203,7 @@ sys.exit(status))";
 /// A register of 4,000 sales, which takes some 190 pages and several seconds.
 std::string longRegister(const TemporaryFolder& inputs) {
     std::string rows;
-    for (int number = 1; number <= 4000; ++number) {
+    for (int number = 1; number <= 12000; ++number) {
         rows += std::string(number > 1 ? ", " : "") + R"({"REJESTR": 1, "MIES_VAT": 3, "NUMER_DOK": "FA/)" +
                 std::to_string(number) + R"(/03/2026", "DATA": "2026-03-16", "NAZWA_SKR": "BUDREX", "NETTO22": 100})";
     }
@@ -222,7 +222,7 @@ TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
     ASSERT_GT(pages, 20);
     const std::string name = "Rejestr sprzedaży VAT - Marzec 2026";
     // The question comes first, on a line of its own, and the progress line is rewritten in place and cleared. Whether
-    // the counting pass lasts long enough to be shown depends on the machine; drawing 191 pages takes several seconds.
+    // the counting pass lasts long enough to be shown depends on the machine; drawing 572 pages takes several seconds.
     EXPECT_THAT(shown.err, StartsWith("question: "));
     EXPECT_THAT(shown.err, ContainsRegex("\r" + name + ": page [0-9]+ of " + std::to_string(pages) + "\x1b\\[K"));
     EXPECT_THAT(shown.err, EndsWith("\x1b[K\r\x1b[K"));
