@@ -17,6 +17,7 @@ Value VariableStore::get(Name variable) {
 
 void VariableStore::set(Name variable, const Value& value) {
     // Names compare by their hashes first, so the few watched ones cost next to nothing here.
+    ++sets_;
     if (std::ranges::find(watched_, variable) != watched_.end()) ++watchedSets_;
     if (const auto found = values_.find(variable); found != values_.end()) {
         found->second = value;

@@ -20,6 +20,7 @@ public:
 
     Value get(Name variable) override;
     void set(Name variable, const Value& value) override;
+    std::optional<std::uint64_t> setsSoFar() override { return sets_; }
     /// True also for a variable that holds nil.
     bool has(Name variable) const { return values_.contains(variable); }
 
@@ -44,6 +45,7 @@ private:
     std::unordered_map<Name, Value, NameHash, SameName> values_;
     std::vector<Name> watched_;
     std::uint64_t watchedSets_ = 0;
+    std::uint64_t sets_ = 0;
 };
 
 }  // namespace selvane::standin

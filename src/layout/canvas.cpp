@@ -12,7 +12,12 @@ Wrapping withStep(Wrapping wrapping, TextBox box) {
 
 Surface& Canvas::surface() const {
     if (surface_) return *surface_;
-    return read(host_->get(PrzestrzenDruku.name, PrzestrzenDruku.owner));
+    // Every text and rule of a page asks for it, and its variable is set only as a job begins.
+    const std::optional<std::uint64_t> sets = host_->variables.setsSoFar();
+    if (sets && sets == readAtSets_ && read_ != nullptr) return *read_;
+    Surface& surface = read(host_->get(PrzestrzenDruku.name, PrzestrzenDruku.owner));
+    readAtSets_ = sets;
+    return surface;
 }
 
 Canvas Canvas::bound() const {

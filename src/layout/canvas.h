@@ -63,6 +63,9 @@ private:
     /// reference keeps the object's place from being taken by another while it is compared.
     mutable std::weak_ptr<Object> readFrom_;
     mutable Surface* read_ = nullptr;
+    /// The host's count of variables set when it was read, if the host counts: until it grows, the variable still
+    /// holds that object, and nothing need be read.
+    mutable std::optional<std::uint64_t> readAtSets_;
 };
 
 /// Between the print field and the paper (0.1 mm), by the geometry of the moment.

@@ -1,5 +1,6 @@
 #include "layout/paged_table.h"
 
+#include <memory>
 #include <utility>
 
 namespace selvane {
@@ -43,10 +44,12 @@ void printTable(Page& page, const PageFrame& frame, Table& table, const Area& ar
     // earlier puts its cells back first.
     const auto made = std::make_shared<int>(0);
     const auto row = [&, made](const Record& record, int number) -> std::optional<Row> {
-        auto hold = [&table, made, serial = ++*made, cells = cells(record, number)] {
+        // Shared, so that the row's draw and placed take the cells without copying them.
+        const auto kept = std::make_shared<const std::vector<TableCell>>(cells(record, number, page.counting));
+        const auto hold = [&table, made, serial = ++*made, kept] {
             if (*made == serial && table->rowCount() == 1) return;
             table.clear();
-            table.addRow(cells);
+            table.addRow(*kept);
             *made = serial;
         };
         table.clear();

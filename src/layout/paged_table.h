@@ -19,8 +19,10 @@ struct PagedTable {
 /// The table's sums start from zero.
 void printTable(Page& page, const PageFrame& frame, DRUKARKATABELA& table, const PagedTable& layout);
 
-/// The cells of a list's row, from its record and its number from 1.
-using TableCells = std::function<std::vector<TableCell>(const Record&, int number)>;
+/// The cells of a list's row, from its record and its number from 1. In a pass that only counts the pages
+/// (`counting`) a cell that cannot lengthen the row may be left empty, and what it adds to the sums left out: so an
+/// amount, which the table prints on one line, need not be worked out for a row that is not drawn.
+using TableCells = std::function<std::vector<TableCell>(const Record&, int number, bool counting)>;
 
 /// The same for the records of an area, the table holding only the row at hand, so that a list of any length takes
 /// the memory of one row. The table's columns are laid out before the first row, and its rows are dropped.

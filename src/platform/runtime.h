@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/geometry.h"
 #include "platform/value.h"
@@ -67,6 +69,9 @@ public:
     /// Nil for a variable that does not exist.
     virtual Value get(Name variable) = 0;
     virtual void set(Name variable, const Value& value) = 0;
+    /// A count that grows with every `set` of any variable, so that what was read of one may be kept until it does;
+    /// nothing from a host that does not count, whose variables are read again each time.
+    virtual std::optional<std::uint64_t> setsSoFar() { return std::nullopt; }
 };
 
 class Clock {

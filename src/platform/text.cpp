@@ -151,11 +151,20 @@ Text Text::trimmedRight() const {
 }
 
 /// Copied once, for it is done to nearly every field that is printed.
-Text Text::trimmed() const {
+Text Text::trimmed() const& {
     const std::size_t end = endOfContent(bytes_);
     std::size_t from = 0;
     while (from < end && bytes_[from] == ' ') ++from;
     return from < end ? mid(from, end - from) : Text();
+}
+
+Text Text::trimmed() && {
+    const std::size_t end = endOfContent(bytes_);
+    std::size_t from = 0;
+    while (from < end && bytes_[from] == ' ') ++from;
+    bytes_.erase(end);
+    bytes_.erase(0, from);
+    return std::move(*this);
 }
 
 Text Text::upper() const {

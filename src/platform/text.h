@@ -38,7 +38,9 @@ public:
     /// Holds nothing but blanks, tabs and line breaks: what the host calls an empty text.
     bool blank() const { return bytes_.find_first_not_of(" \t\r\n") == npos; }
 
-    Text trimmed() const;
+    Text trimmed() const&;
+    /// The same made of this text's own bytes, for one that is not kept, such as a field as it is read.
+    Text trimmed() &&;
     Text trimmedLeft() const;
     Text trimmedRight() const;
     Text upper() const;

@@ -52,11 +52,20 @@ Text salesProof(const Record& document) {
     return document[LPARA] ? "Paragon" : "";
 }
 
-std::vector<TableCell> cells(const Record& document, int number, const Currencies& currencies) {
+/// The net and the gross value. A counting pass leaves them empty: the table prints an amount on one line, so they
+/// cannot lengthen the row.
+std::array<TableCell, 2> amounts(const Record& document, const Currencies& currencies, bool counting) {
+    if (counting) return {};
     Host& host = document.host();
-    const auto value = [&](double amount) {
-        return TableCell(host.ZLOTY(amount), ZAOKRAGLIJ(currencies.toSum(document, amount)));
-    };
+    const double net = document[WARTOSC_D];
+    const double gross = document[WARTOSC_F];
+    const auto [summedNet, summedGross] = currencies.toSum(document, {net, gross});
+    return {{{host.ZLOTY(net), ZAOKRAGLIJ(summedNet)}, {host.ZLOTY(gross), ZAOKRAGLIJ(summedGross)}}};
+}
+
+std::vector<TableCell> cells(const Record& document, int number, const Currencies& currencies, bool counting) {
+    Host& host = document.host();
+    auto [net, gross] = amounts(document, currencies, counting);
     return {STRTRIM(number),
             host.FUNKCJEMAGAZYNU.NumerDokumentu(),
             host.DTOCDRUK(document[DATA_DOK]),
@@ -66,8 +75,8 @@ std::vector<TableCell> cells(const Record& document, int number, const Currencie
             salesProof(document),
             host.FUNKCJEMAGAZYNU.NumerFaktury().trimmed(),
             host.DTOCDRUK(document[DATA_FAKT]),
-            value(document[WARTOSC_D]),
-            value(document[WARTOSC_F]),
+            std::move(net),
+            std::move(gross),
             currencyName(document),
             postingState(document)};
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "statements/statements.h"
 #include "statements/table_statement.h"
 
@@ -56,12 +58,22 @@ double netValue(Host& host, const Record& invoice) {
     return host.FUNKCJEMAGAZYNU.wartoscDokumentuNetto(invoice.key(), invoice[CENA_BRT]);
 }
 
-std::vector<TableCell> cells(const Record& invoice, int number, const Currencies& currencies) {
+/// The net value, the VAT and the gross value. A counting pass leaves them empty: the table prints an amount on one
+/// line, so they cannot lengthen the row, and the net value is asked for only by a pass that draws.
+std::array<TableCell, 3> amounts(const Record& invoice, const Currencies& currencies, bool counting) {
+    if (counting) return {};
     Host& host = invoice.host();
     const double net = netValue(host, invoice);
     const double gross = invoice[WARTOSC_F];
-    const double summedNet = currencies.toSum(invoice, net);
-    const double summedGross = currencies.toSum(invoice, gross);
+    const auto [summedNet, summedGross] = currencies.toSum(invoice, {net, gross});
+    return {{{host.ZLOTY(net), summedNet},
+             {host.ZLOTY(gross - net), summedGross - summedNet},
+             {host.ZLOTY(gross), summedGross}}};
+}
+
+std::vector<TableCell> cells(const Record& invoice, int number, const Currencies& currencies, bool counting) {
+    Host& host = invoice.host();
+    auto [net, vat, gross] = amounts(invoice, currencies, counting);
     return {STRTRIM(number),
             invoice[PRZED_HAND].trimmed(),
             invoice[SYMBOL].trimmed(),
@@ -70,9 +82,9 @@ std::vector<TableCell> cells(const Record& invoice, int number, const Currencies
             host.KONTRAHENT.nip(invoice[NAZWA_SKR]),
             contractorName(invoice),
             invoice[NR_ZAM_K].trimmed(),
-            {host.ZLOTY(net), summedNet},
-            {host.ZLOTY(gross - net), summedGross - summedNet},
-            {host.ZLOTY(gross), summedGross},
+            std::move(net),
+            std::move(vat),
+            std::move(gross),
             currencyName(invoice),
             host.DTOCDRUK(invoice[TERMIN]),
             postingState(invoice)};

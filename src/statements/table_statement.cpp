@@ -46,10 +46,13 @@ Currencies::Currencies(const Area& documents) {
     if (!several_ && documents.host().WALUTA.obca(only)) titleSuffix_ = " (" + only + ")";
 }
 
-double Currencies::toSum(const Record& document, double amount) const {
-    if (!several_ || isInternal(document)) return amount;
-    const double rate = document[KURS] == 0 ? 1 : document[KURS];
-    return document.host().KURSY.przelicz(amount, rate, document[WALUTA]);
+std::array<double, 2> Currencies::toSum(const Record& document, std::array<double, 2> amounts) const {
+    if (!several_ || isInternal(document)) return amounts;
+    const double kept = document[KURS];
+    const double rate = kept == 0 ? 1 : kept;
+    const Text currency = document[WALUTA];
+    for (double& amount : amounts) amount = document.host().KURSY.przelicz(amount, rate, currency);
+    return amounts;
 }
 
 Text currencyName(const Record& document) {
@@ -63,8 +66,8 @@ void printStatement(const Area& documents, const TableStatement& statement) {
     const auto head = [&](Page& top) {
         printHeading(top, statement.title + currencies.titleSuffix(), statement.criteria);
     };
-    const auto cells = [&](const Record& document, int number) {
-        return statement.cells(document, number, currencies);
+    const auto cells = [&](const Record& document, int number, bool counting) {
+        return statement.cells(document, number, currencies, counting);
     };
     printRun(documents.host(), {.name = statement.title}, [&](Page& page) {
         printTable(page, {head}, table, documents, cells, pageLayout);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "layout/table.h"
 #include "statements/frame.h"
 
@@ -14,8 +16,8 @@ public:
     bool several() const { return several_; }
     /// " (EUR)" for a list that is all in one foreign currency.
     const Text& titleSuffix() const { return titleSuffix_; }
-    /// What one of a document's amounts adds to the sums.
-    double toSum(const Record& document, double amount) const;
+    /// What a document's net and gross amounts add to the sums, its rate and currency read once for both.
+    std::array<double, 2> toSum(const Record& document, std::array<double, 2> amounts) const;
 
 private:
     bool several_ = false;
@@ -29,7 +31,8 @@ struct TableStatement {
     Text title;
     std::vector<Criterion> criteria;
     std::vector<TableColumn> (*columns)(const Area& documents, const Currencies&);
-    std::vector<TableCell> (*cells)(const Record& document, int number, const Currencies&);
+    /// See `TableCells` for `counting`.
+    std::vector<TableCell> (*cells)(const Record& document, int number, const Currencies&, bool counting);
 };
 
 /// `documents` is the selected area; an empty one gives an empty table.

@@ -231,8 +231,8 @@ sys.exit(status))";
     return runProgram(line, {.folder = folder});
 }
 
-/// A register of `sales` sales: 4,000 take some 190 pages and a second or more to print.
-std::string longRegister(const TemporaryFolder& inputs, int sales = 4000) {
+/// A register of `sales` sales: 12,000 take some 570 pages and several seconds to print.
+std::string longRegister(const TemporaryFolder& inputs, int sales = 12000) {
     std::string rows;
     for (int number = 1; number <= sales; ++number) {
         rows += std::string(number > 1 ? ", " : "") + R"({"REJESTR": 1, "MIES_VAT": 3, "NUMER_DOK": "FA/)" +
@@ -253,7 +253,7 @@ TEST_F(Command, ShowsHowFarALongPrintoutHasGotOnATerminalAlone) {
     ASSERT_GT(pages, 20);
     const std::string name = "Rejestr sprzedaży VAT - Marzec 2026";
     // The question comes first, on a line of its own, and the progress line is rewritten in place and cleared. Whether
-    // the counting pass lasts long enough to be shown depends on the machine; drawing 191 pages takes several seconds.
+    // the counting pass lasts long enough to be shown depends on the machine; drawing 572 pages takes several seconds.
     EXPECT_THAT(shown.err, StartsWith("question: "));
     EXPECT_THAT(shown.err, ContainsRegex("\r" + name + ": page [0-9]+ of " + std::to_string(pages) + "\x1b\\[K"));
     EXPECT_THAT(shown.err, EndsWith("\x1b[K\r\x1b[K"));

@@ -9,6 +9,7 @@ namespace {
 
 using test::Trial;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 TEST(Canvas, DrawsOnWhatTheSurfaceVariableHoldsAtEachCall) {
     Trial trial;
@@ -23,6 +24,42 @@ TEST(Canvas, DrawsOnWhatTheSurfaceVariableHoldsAtEachCall) {
         canvas.text({0, 800, 600, 50}, "trzeci");
     });
     EXPECT_THAT(trial.page().lines(), ElementsAre("pierwszy", "trzeci"));
+}
+
+/// Passes everything on, and counts the reads of one variable.
+class CountedVariable : public Variables {
+public:
+    CountedVariable(Variables& real, Name counted) : real_(real), counted_(counted) {}
+
+    Value get(Name variable) override {
+        if (variable == counted_) ++reads;
+        return real_.get(variable);
+    }
+    void set(Name variable, const Value& value) override { real_.set(variable, value); }
+    std::optional<std::uint64_t> setsSoFar() override { return real_.setsSoFar(); }
+
+    int reads = 0;
+
+private:
+    Variables& real_;
+    Name counted_;
+};
+
+TEST(Canvas, ReadsTheSurfaceVariableAgainOnlyOnceAVariableHasBeenSet) {
+    Trial trial;
+    trial.draw([&] {
+        Host& real = trial.host();
+        CountedVariable variables(real.variables, PrzestrzenDruku.name);
+        Runtime runtime{real.areas, variables, real.clock, real.surfaces};
+        Host host{runtime, real, real, real, real, real, real};
+        const Canvas canvas(host);
+        for (const double y : {1000, 950, 900, 850}) canvas.text({0, y, 600, 50}, "bez zmiany");
+        EXPECT_EQ(variables.reads, 1);
+        host.set(DrukarkaPisz, true);
+        canvas.text({0, 800, 600, 50}, "po zmianie");
+        EXPECT_EQ(variables.reads, 2);
+    });
+    EXPECT_THAT(trial.page().lines(), SizeIs(5));
 }
 
 TEST(Canvas, ABoundCanvasKeepsTheSurfaceThatItWasBoundTo) {

@@ -31,7 +31,7 @@ TEST(PagedTable, TheRowsOfAnAreaAreMadeInTurnAndTheTableHoldsOnlyTheOneAtHand) {
     std::vector<int> numbersMade;
     int lastOrdinal = 0;
     bool ordinalsInTurn = true;
-    const TableCells cells = [&](const Record& order, int ordinal) {
+    const TableCells cells = [&](const Record& order, int ordinal, bool /*counting*/) {
         mostHeld = std::max(mostHeld, table->rowCount());
         // A row may be made again for the same record, never for one further on out of turn.
         ordinalsInTurn = ordinalsInTurn && (ordinal == lastOrdinal || ordinal == lastOrdinal + 1);

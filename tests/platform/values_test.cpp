@@ -57,6 +57,11 @@ TEST(Text, TrimmedLosesTheBlanksAtBothEndsAndNothingBetween) {
         {"\tx\t ", "\tx\t"},
     };
     for (const auto& [text, trimmed] : cases) {
+        // A kept text is copied and stays as it was; one that is not kept, such as a field as it is read, gives its
+        // own bytes.
+        const Text kept = Text::fromBytes(text);
+        EXPECT_EQ(kept.trimmed().bytes(), trimmed) << "[" << text << "]";
+        EXPECT_EQ(kept.bytes(), text);
         EXPECT_EQ(Text::fromBytes(text).trimmed().bytes(), trimmed) << "[" << text << "]";
     }
 }

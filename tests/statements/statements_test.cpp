@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 
 #include "statements/statement_jobs.h"
+#include "support/counted_reads.h"
 #include "support/sweep.h"
 
 namespace selvane::test {
@@ -227,6 +229,27 @@ TEST(Invoices, AnEmptyListIsPrintedOnlyIfTheUserSaysSo) {
         EXPECT_THAT(trial.questions(), SizeIs(1));
         ASSERT_THAT(trial.pages(), SizeIs(yes ? 1 : 0));
         EXPECT_TRUE(!yes || (trial.page().has("Razem") && trial.page().has("(sporządził)")));
+    }
+}
+
+TEST(Statements, CountThePagesWithoutWorkingOutAnyAmount) {
+    // The table prints an amount on one line, so that it cannot move a page's end: only a pass that draws reads it.
+    for (const char* statement : {"FAKTUR", "DOKUMENTOW"}) {
+        SCOPED_TRACE(statement);
+        std::map<bool, int> passes;
+        std::map<bool, int> reads;
+        for (const bool counting : {false, true}) {
+            Trial trial(job(statement), counting ? R"({"variables": {"StronaMaksLicz": true}})"
+                                                 : R"({"variables": {"StronaMaksLicz": false}})");
+            addPlainRows(trial, table::OBROTYD, 150);
+            CountedReads counted(trial.host().areas);
+            passes[counting] = runCounted(trial, counted);
+            ASSERT_GE(trial.page(-1).number(), 3);
+            reads[counting] = counted.ofField("WARTOSC_D") + counted.ofField("WARTOSC_F");
+        }
+        EXPECT_EQ(passes[true], passes[false] + 1);
+        EXPECT_GE(reads[false], 150);
+        EXPECT_EQ(reads[true], reads[false]);
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <map>
 
 #include "support/checks.h"
+#include "support/counted_reads.h"
 #include "vat/register_jobs.h"
 
 // How often the standard register reads an entry's amounts: once a pass for its row, however often the row is made.
@@ -11,49 +11,6 @@ namespace selvane::test {
 namespace {
 
 using vat::standardRegister;
-
-/// Passes everything on, and counts the reads of each field of each record.
-class CountedReads : public WorkAreas {
-public:
-    explicit CountedReads(WorkAreas& real) : real_(real) {}
-
-    /// Of the record with that physical number in that area.
-    int of(AreaNumber area, int record, const std::string& field) const {
-        const auto found = reads_.find({area, record, field});
-        return found == reads_.end() ? 0 : found->second;
-    }
-
-    AreaNumber SELECT() override { return real_.SELECT(); }
-    void DBSELECTAREA(AreaNumber area) override { real_.DBSELECTAREA(area); }
-    int RECNO(AreaNumber area) override { return real_.RECNO(area); }
-    int LASTREC(AreaNumber area) override { return real_.LASTREC(area); }
-    void DBGOTO(AreaNumber area, int record) override { real_.DBGOTO(area, record); }
-    void DBGOTOP(AreaNumber area) override { real_.DBGOTOP(area); }
-    void DBSKIP(AreaNumber area, int records) override { real_.DBSKIP(area, records); }
-    bool Eof(AreaNumber area) override { return real_.Eof(area); }
-    bool Bof(AreaNumber area) override { return real_.Bof(area); }
-    bool DBSEEK(AreaNumber area, const Value& key) override { return real_.DBSEEK(area, key); }
-    void ORDSETFOCUS(AreaNumber area, int order) override { real_.ORDSETFOCUS(area, order); }
-    int FIELDPOS(AreaNumber area, Name field) override { return real_.FIELDPOS(area, field); }
-    Value FIELDGET(AreaNumber area, Name field) override {
-        ++reads_[{area, real_.RECNO(area), field.str()}];
-        return real_.FIELDGET(area, field);
-    }
-    void FIELDPUT(AreaNumber area, Name field, const Value& value) override { real_.FIELDPUT(area, field, value); }
-
-private:
-    WorkAreas& real_;
-    std::map<std::tuple<AreaNumber, int, std::string>, int> reads_;
-};
-
-/// Runs the trial's job with the host's areas reached through `reads`, and gives the number of passes.
-int runCounted(Trial& trial, CountedReads& reads) {
-    Host& real = trial.host();
-    Runtime runtime{reads, real.variables, real.clock, real.surfaces};
-    Host gateway{runtime, real, real, real, real, real, real};
-    trial.runThrough(gateway);
-    return static_cast<int>(trial.printerLog().passes.size());
-}
 
 /// Every amount that a row shows or that the sums add up, but those of the additional rates.
 const char* const rowAmounts[]{"NETTO22", "VAT22",  "NETTO12",   "VAT12",  "NETTO07",    "VAT07",   "NETTO03",

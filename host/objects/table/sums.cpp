@@ -28,8 +28,9 @@ void TableSums::carry() {
 }
 
 double TableSums::height(double textHeight) const {
-    double scales = 0;
-    for (const Line& line : lines()) scales += line.scale;
+    // The scales of the lines that `lines` gives, without adding up what they show: a list measures its foot for
+    // every row near the bottom of a page.
+    const double scales = carried_ ? 2 * smallPrint + 1 : 1;
     return scales * textHeight * textLines();
 }
 

@@ -75,13 +75,17 @@ private:
                 .bookmark = bookmarkIn(entries_, partners_)};
     }
 
+    /// A counting pass reads only the remarks, which decide the row's height: the rest only draws, and the foot is as
+    /// high whatever the sums.
     std::optional<Row> entryRow() const {
         entries_.select();
-        Entry entry{.number = entryNumber(host_, entries_, window_.filterMonth),
-                    .date = DTOC(host_.FUNKCJEKSIEGOWE.dataUzyskaniaPrzychodu()),
-                    .document = entries_[NUMER_DOK].trimmed(),
-                    .remarks = host_.FUNKCJEKSIEGOWE.UWAGI().trimmed(),
-                    .amounts = columns_.entryAmounts(host_, entries_[KSIEGA], host_.FUNKCJEKSIEGOWE.WartoscKsiegowa())};
+        Entry entry{.remarks = host_.FUNKCJEKSIEGOWE.UWAGI().trimmed()};
+        if (!page_.counting) {
+            entry.number = entryNumber(host_, entries_, window_.filterMonth);
+            entry.date = DTOC(host_.FUNKCJEKSIEGOWE.dataUzyskaniaPrzychodu());
+            entry.document = entries_[NUMER_DOK].trimmed();
+            entry.amounts = columns_.entryAmounts(host_, entries_[KSIEGA], host_.FUNKCJEKSIEGOWE.WartoscKsiegowa());
+        }
         const double height = std::max(rowHeight, page_.wrappedHeight(remarksBox(0), entry.remarks, {30}));
         return Row{.height = height,
                    .draw = [this, entry](const Page& page) { printEntry(page, entry); },

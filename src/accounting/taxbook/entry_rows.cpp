@@ -58,36 +58,49 @@ EntryRows::EntryRows(Host& host, const BookLayout& layout, const Period& period)
       numberAlign_(rowNumberAlign(host)),
       numberSuffix_(numberSuffix(host, period)) {}
 
-Row EntryRows::row(const Canvas& canvas, const Record& record) const {
-    Entry entry = read(record);
-    Row row{.height = heightOf(canvas, entry), .amounts = entry.amounts};
-    row.draw = [this, entry = std::move(entry)](const Page& page) {
-        if (showsLeft(page.part)) printLeftTexts(page, entry);
-        printAmounts(page, entry.amounts);
-        if (showsRight(page.part)) printRightTexts(page, entry);
+Row EntryRows::row(const Page& page, const Record& record) const {
+    Entry entry = page.counting ? readMeasured(record) : read(record);
+    Row row{.height = heightOf(page, entry), .amounts = entry.amounts};
+    row.draw = [this, entry = std::move(entry)](const Page& sheet) {
+        if (showsLeft(sheet.part)) printLeftTexts(sheet, entry);
+        printAmounts(sheet, entry.amounts);
+        if (showsRight(sheet.part)) printRightTexts(sheet, entry);
     };
     return row;
 }
 
 EntryRows::Entry EntryRows::read(const Record& record) const {
     Host& host = record.host();
-    Entry entry;
+    Entry entry = readMeasured(record);
     entry.number = STRTRIM(record[NR]) + numberSuffix_;
     entry.eventDate = layout_.eventDateForm == EventDate::DayOfMonth
                           ? STRZERO(record[DZIEN], 2)
                           : withoutCentury(host.FUNKCJEKSIEGOWE.dataZdarzeniaGospodarczego());
     if (withDocumentDate_) entry.documentDate = withoutCentury(record[DATA]);
-    entry.documentNumber = record[NUMER_DOK].trimmed();
-    entry.shortName = record[NAZWA_SKR];
+    if (!wholeDocumentNumber_) entry.documentNumber = record[NUMER_DOK].trimmed();
+    if (!addressColumn_) entry.shortName = record[NAZWA_SKR];
+    if (!wholeDescriptions_) readDescriptions(record, entry);
+    entry.amounts = entryAmounts(host, book_.kind);
+    return entry;
+}
+
+EntryRows::Entry EntryRows::readMeasured(const Record& record) const {
+    Host& host = record.host();
+    Entry entry;
     if (addressColumn_) {
+        entry.shortName = record[NAZWA_SKR];
         entry.name = host.KONTRAHENT.nazwa(entry.shortName);
         entry.address = host.KONTRAHENT.adres(entry.shortName);
     }
+    if (wholeDocumentNumber_) entry.documentNumber = record[NUMER_DOK].trimmed();
+    if (wholeDescriptions_) readDescriptions(record, entry);
+    return entry;
+}
+
+void EntryRows::readDescriptions(const Record& record, Entry& entry) const {
     entry.description = record[OPIS].trimmed();
     if (layout_.researchDescription) entry.researchDescription = record[OPIS_KDBR].trimmed();
-    entry.remarks = host.FUNKCJEKSIEGOWE.UWAGI().trimmed();
-    entry.amounts = entryAmounts(host, book_.kind);
-    return entry;
+    entry.remarks = record.host().FUNKCJEKSIEGOWE.UWAGI().trimmed();
 }
 
 double EntryRows::heightOf(const Canvas& canvas, const Entry& entry) const {

@@ -12,13 +12,16 @@ public:
     EntryRows(Host& host, const BookLayout& layout, const Period& period);
 
     /// The row of the current record of the selected area, equally high on both sheets of a split page.
-    /// It refers to this object.
-    Row row(const Canvas& canvas, const Record& record) const;
+    /// It refers to this object. A counting pass reads only what the row's height takes, and leaves its amounts out.
+    Row row(const Page& page, const Record& record) const;
 
 private:
     struct Entry;
 
     Entry read(const Record& record) const;
+    /// The texts that `heightOf` measures.
+    Entry readMeasured(const Record& record) const;
+    void readDescriptions(const Record& record, Entry& entry) const;
     double heightOf(const Canvas& canvas, const Entry& entry) const;
     double heightOfLines(int lines) const;
 

@@ -16,6 +16,8 @@ inline SumsCellSize sumsCellSize(const BookLayout& layout) {
 
 /// One grey cell from its upper-left corner. Only an exact 0 counts as a zero that the user may want hidden.
 void printSumsCell(const Canvas& canvas, Point topLeft, SumsCellSize size, double sum);
+/// The same, with the user's wish already read, for a row of cells.
+void printSumsCell(const Canvas& canvas, Point topLeft, SumsCellSize size, double sum, bool hideZero);
 
 /// The present sheet's share of a row of sums. Lowers y.
 void printSumsRow(Page& page, const BookLayout& layout, const Text& label, const ColumnAmounts& sums);

@@ -89,8 +89,11 @@ EntryRows::Layout EntryRows::measure(const Record& entry, EntryDetails details) 
     measureNumber(entry, layout);
 
     // The transaction type has its room whether it is printed or not.
-    double noteHeight = wrappedHeight(numberX, layout.noteWidth(), transactionType(entry));
-    if (const auto& note = layout.details.note) {
+    const Text type = transactionType(entry);
+    double noteHeight = wrappedHeight(numberX, layout.noteWidth(), type);
+    if (layout.details.typeAsNote) {
+        layout.details.note = type;
+    } else if (const auto& note = layout.details.note) {
         noteHeight = std::max(noteHeight, wrappedHeight(numberX, layout.noteWidth(), *note));
     }
 

@@ -11,6 +11,8 @@ struct EntryDetails {
     std::vector<Date> dates;
     /// Stands in a band under the document's number.
     std::optional<Text> note;
+    /// The note is the entry's transaction type, which every row measures anyway and so asks for once.
+    bool typeAsNote = false;
     /// The lines of amounts above a service band.
     int amountLines = 1;
     int leastLines = 1;

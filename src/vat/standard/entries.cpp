@@ -95,7 +95,7 @@ EntryDetails detailsOf(const Record& entry, Dates dates, const Look& look, const
     const bool twoLines = takesTwoLines(look, amounts);
 
     EntryDetails details{.dates = datesOf(entry.host(), dates)};
-    if (entry[TYP_FAKT] != 0) details.note = transactionType(entry);
+    details.typeAsNote = entry[TYP_FAKT] != 0;
     details.vatBand = !isZero(amounts.vatWithoutDeduction);
     details.amountLines = twoLines ? 2 : 1;
     details.leastLines = twoLines || details.vatBand ? 2 : 1;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "support/counted_reads.h"
 #include "support/sweep.h"
 
 namespace selvane::test {
@@ -352,6 +355,25 @@ TEST(LumpSumRecord, TheSumRowBlockDrawsALabelAndItsColumns) {
     EXPECT_THAT(page.line("Razem"), ElementsAre("Razem", "12,50", "0,00"));
     EXPECT_NEAR(page.box("Razem").left, 260 * 2960.0 / 2110, 0.01);
     EXPECT_EQ(page.box("Razem").top, 1000);
+}
+
+TEST(LumpSumRecord, CountsItsPagesWithoutReadingWhatOnlyItsRowsShow) {
+    // A row is as high as its remarks; its number, document and amounts only draw, and the foot is as high whatever
+    // the sums.
+    std::map<bool, int> passes;
+    std::map<bool, int> reads;
+    for (const bool counting : {false, true}) {
+        Trial trial(recordJob(R"([["STAWKAR1", 1]])"), counting ? R"({"variables": {"StronaMaksLicz": true}})"
+                                                                : R"({"variables": {"StronaMaksLicz": false}})");
+        for (int n = 1; n <= 100; ++n) addEntry(trial, n, 11, 10);
+        CountedReads counted(trial.host().areas);
+        passes[counting] = runCounted(trial, counted);
+        ASSERT_EQ(trial.pages().size(), 3U);
+        reads[counting] = counted.ofField("NR") + counted.ofField("NUMER_DOK") + counted.ofField("KSIEGA");
+    }
+    EXPECT_EQ(passes[true], passes[false] + 1);
+    EXPECT_GE(reads[false], 300);
+    EXPECT_EQ(reads[true], reads[false]);
 }
 
 }  // namespace

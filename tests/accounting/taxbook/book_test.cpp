@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "support/counted_reads.h"
 #include "support/sweep.h"
 
 namespace selvane::test {
@@ -365,6 +368,24 @@ TEST(TaxBook, KeepsTheYearTotalOfALargeFontOnThePage) {
             }
         }
     }
+}
+
+TEST(TaxBook, CountsItsPagesWithoutReadingWhatOnlyItsRowsShow) {
+    // With one line of the contractor every row is as high, whatever its entry's number, day and amounts say.
+    std::map<bool, int> passes;
+    std::map<bool, int> reads;
+    for (const bool counting : {false, true}) {
+        Trial trial(april, counting ? R"({"variables": {"StronaMaksLicz": true}})"
+                                    : R"({"variables": {"StronaMaksLicz": false}})");
+        addApril(trial, 116);
+        CountedReads counted(trial.host().areas);
+        passes[counting] = runCounted(trial, counted);
+        ASSERT_GE(trial.page(-1).number(), 3);
+        reads[counting] = counted.ofField("NR") + counted.ofField("DZIEN");
+    }
+    EXPECT_EQ(passes[true], passes[false] + 1);
+    EXPECT_GE(reads[false], 117);
+    EXPECT_EQ(reads[true], reads[false]);
 }
 
 }  // namespace
