@@ -1,6 +1,7 @@
 #include "host/tables/record_blocks.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -135,8 +136,32 @@ void BlockReader::readExactly(std::size_t first, std::span<char> into) const {
     }
 }
 
+namespace {
+
+/// Whether a file of that stamp was last written so long ago that a writing from now on gives it another time of its
+/// last writing: the file system's clock runs in steps, of up to two seconds on some, and a file written twice within
+/// one step keeps the stamp of the first writing.
+bool isSettled(const FileStamp& stamp) {
+    constexpr std::int64_t step = 2'000'000'000;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+    return now.count() - stamp.modified > step;
+}
+
+}  // namespace
+
+// The stamp costs a system call, as the header's reading does, but reads nothing: a file read through in turn then
+// reads little more than its records.
 void BlockReader::checkHeader() const {
+    const FileStamp stamp = file_->stamp();
+    {
+        const std::lock_guard lock(checkedGuard_);
+        if (checked_ == stamp) return;
+    }
     if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+    if (!isSettled(stamp)) return;
+    const std::lock_guard lock(checkedGuard_);
+    checked_ = stamp;
 }
 
 RecordBlocks::RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout)
@@ -147,9 +172,21 @@ HeldRecord RecordBlocks::record(int record) {
     thread_.check();
     const std::size_t index = static_cast<std::size_t>(record - 1);
     const std::size_t previous = std::exchange(previous_, index);
+    if (spool_) {
+        if (current_ == nullptr && record == spooled_) return {spooledBytes_, loads_};
+        if (const auto bytes = spool_->next(record)) return spooled(record, *bytes);
+    }
     if (current_ == nullptr || !holds(*current_, index)) {
         current_ = find(index);
-        if (current_ == nullptr) current_ = &load(index, isInTurn(previous, index));
+        if (current_ == nullptr) {
+            const bool inTurn = isInTurn(previous, index);
+            // Not while a walk in the order of the file reads the blocks in turn, and gathers them as it goes.
+            if (!inTurn && !keepsInTurn_ && spool_ && !spool_->isComplete()) {
+                completeSpool();
+                if (const auto bytes = spool_->next(record)) return spooled(record, *bytes);
+            }
+            current_ = &load(index, inTurn);
+        }
     }
     if (current_->isSqueezed()) return {unsqueezed(*current_, index), loads_};
     const std::size_t size = reader_.recordSize();
@@ -157,6 +194,50 @@ HeldRecord RecordBlocks::record(int record) {
     // Of a record read alone, the job uses what it has been given from now on, and the sum of its run shows it.
     if (current_ == &alone_) reader_.use(index, bytes);
     return {bytes, loads_};
+}
+
+HeldRecord RecordBlocks::spooled(int record, std::string_view bytes) {
+    ++loads_;
+    current_ = nullptr;
+    spooled_ = record;
+    spooledBytes_ = bytes;
+    return {bytes, loads_};
+}
+
+void RecordBlocks::walkToCome(std::span<const int> records) {
+    thread_.check();
+    // A walk of fewer records than the blocks kept hold is read from those.
+    if (!squeezes_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records))) return;
+    spool_ = std::make_unique<WalkSpool>(records, reader_.recordCount(), reader_.recordSize());
+    spooled_ = 0;
+}
+
+void RecordBlocks::completeSpool() {
+    // A few blocks a reading, each perhaps kept already.
+    constexpr std::size_t perReading = 64;
+    const std::size_t size = reader_.recordSize();
+    const std::size_t perBlock = reader_.perBlock();
+    for (std::size_t first = 0; first < reader_.recordCount();) {
+        const std::size_t block = first / perBlock;
+        if (spool_->hasGathered(block) || kept_.contains(first)) {
+            first += perBlock;
+            continue;
+        }
+        std::size_t end = first;
+        while (end < reader_.recordCount() && end - first < perReading * perBlock &&
+               !spool_->hasGathered(end / perBlock) && !kept_.contains(end)) {
+            end += reader_.recordsFrom(end);
+        }
+        read_.resize((end - first) * size);
+        reader_.read(first, read_);
+        for (std::size_t from = first; from < end; from += perBlock) {
+            spool_->gather(from / perBlock, from,
+                           std::string_view(read_).substr((from - first) * size, reader_.recordsFrom(from) * size));
+        }
+        first = end;
+    }
+    read_ = {};
+    spool_->complete();
 }
 
 bool RecordBlocks::isInTurn(std::size_t previous, std::size_t index) const {
@@ -177,7 +258,9 @@ const RecordBlocks::Block* RecordBlocks::find(std::size_t index) const {
 const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
     if (inTurn && !(keepsInTurn_ && keptBytes_ < keptLimit)) {
-        return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
+        const Block& block = loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
+        if (spool_) spool_->gather(first / reader_.perBlock(), first, block.bytes);
+        return block;
     }
     if (keptBytes_ < keptLimit) {
         Block& block = kept_[first];
