@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "host/bytes/file_reads.h"
 #include "host/tables/squeeze.h"
@@ -157,14 +158,20 @@ void WalkSpool::load(std::size_t stretch) {
 
 std::optional<std::string_view> WalkSpool::serve(std::size_t at) {
     const Entry& entry = entries_[at];
-    record_.resize(recordSize_);
-    unsqueeze(std::string_view(bytes_).substr(entry.from, entry.size), record_);
+    auto& [given, bytes] = given_[std::exchange(nextGiven_, (nextGiven_ + 1) % given_.size())];
+    given = entry.record;
+    bytes.resize(recordSize_);
+    unsqueeze(std::string_view(bytes_).substr(entry.from, entry.size), bytes);
     cursor_ = at + 1;
-    return record_;
+    return bytes;
 }
 
 std::optional<std::string_view> WalkSpool::next(int record) {
     if (!complete_ || places_ == 0) return std::nullopt;
+    // A walk looks at the record after the one that it stands on, and comes back to it.
+    for (const auto& [given, bytes] : given_) {
+        if (given == record) return bytes;
+    }
     if (record == first_) {
         // A walk starts again from its first record.
         if (loaded_ != 0) load(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -68,7 +69,9 @@ private:
     std::string bytes_;
     std::vector<Entry> entries_;  ///< In the order of the walk
     std::size_t cursor_ = 0;      ///< Of the entry that the walk comes to next
-    std::string record_;          ///< The last record given, as the file held it
+    /// The last few records given, as the file held them, and where the next one goes.
+    std::array<std::pair<int, std::string>, 4> given_;
+    std::size_t nextGiven_ = 0;
 };
 
 }  // namespace selvane::standin::db
