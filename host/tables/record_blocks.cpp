@@ -172,11 +172,12 @@ HeldRecord RecordBlocks::record(int record) {
     thread_.check();
     const std::size_t index = static_cast<std::size_t>(record - 1);
     const std::size_t previous = std::exchange(previous_, index);
-    if (spool_) {
-        if (current_ == nullptr && record == spooled_) return {spooledBytes_, loads_};
-        if (const auto bytes = spool_->next(record)) return spooled(record, *bytes);
-    }
     if (current_ == nullptr || !holds(*current_, index)) {
+        // A record of a block at hand is given from there, where the walk that the spool keeps passes it over.
+        if (spool_) {
+            if (current_ == nullptr && record == spooled_) return {spooledBytes_, loads_};
+            if (const auto bytes = spool_->next(record)) return spooled(record, *bytes);
+        }
         current_ = find(index);
         if (current_ == nullptr) {
             const bool inTurn = isInTurn(previous, index);

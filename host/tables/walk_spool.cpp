@@ -21,7 +21,7 @@ namespace {
 /// What a stretch of the walk holds of records at most, as the file holds them: the memory of one stretch read back.
 constexpr std::size_t stretchBytes = std::size_t{2} << 20;
 /// What is gathered of a stretch before it is written: every stretch has as much in memory while the file is read.
-constexpr std::size_t pendingBytes = std::size_t{8} << 10;
+constexpr std::size_t pendingBytes = std::size_t{4} << 10;
 constexpr std::uint32_t nowhere = UINT32_MAX;
 
 [[noreturn]] void failTo(const std::string& action) {
@@ -91,6 +91,8 @@ void WalkSpool::gather(std::size_t block, std::size_t first, std::string_view by
         if (record >= placeOf_.size() || placeOf_[record] == nowhere) continue;
         const std::uint32_t place = placeOf_[record];
         std::string& pending = pending_[stretchOf(place)];
+        // Room for the most that it holds before it is written, so that its memory does not grow past that.
+        if (pending.capacity() == 0) pending.reserve(pendingBytes + entryHead + recordSize_ * 3 / 2 + 2);
         const std::size_t head = pending.size();
         append(pending, place);
         append(pending, static_cast<std::uint32_t>(record));
