@@ -175,19 +175,10 @@ HeldRecord RecordBlocks::record(int record) {
     if (current_ == nullptr || !holds(*current_, index)) {
         // A record of a block at hand is given from there, where the walk that the spool keeps passes it over.
         if (spool_) {
-            if (current_ == nullptr && record == spooled_) return {spooledBytes_, loads_};
-            if (const auto bytes = spool_->next(record)) return spooled(record, *bytes);
+            if (const auto given = fromSpool(record, previous)) return *given;
         }
         current_ = find(index);
-        if (current_ == nullptr) {
-            const bool inTurn = isInTurn(previous, index);
-            // Not while a walk in the order of the file reads the blocks in turn, and gathers them as it goes.
-            if (!inTurn && !keepsInTurn_ && spool_ && !spool_->isComplete()) {
-                completeSpool();
-                if (const auto bytes = spool_->next(record)) return spooled(record, *bytes);
-            }
-            current_ = &load(index, inTurn);
-        }
+        if (current_ == nullptr) current_ = &load(index, isInTurn(previous, index));
     }
     if (current_->isSqueezed()) return {unsqueezed(*current_, index), loads_};
     const std::size_t size = reader_.recordSize();
@@ -195,6 +186,19 @@ HeldRecord RecordBlocks::record(int record) {
     // Of a record read alone, the job uses what it has been given from now on, and the sum of its run shows it.
     if (current_ == &alone_) reader_.use(index, bytes);
     return {bytes, loads_};
+}
+
+std::optional<HeldRecord> RecordBlocks::fromSpool(int record, std::size_t previous) {
+    if (current_ == nullptr && record == spooled_) return HeldRecord(spooledBytes_, loads_);
+    std::optional<std::string_view> bytes = spool_->next(record);
+    // Not while a walk in the order of the file reads the blocks in turn, and gathers them as it goes.
+    const std::size_t index = static_cast<std::size_t>(record - 1);
+    if (!bytes && !spool_->isComplete() && !keepsInTurn_ && !isInTurn(previous, index) && find(index) == nullptr) {
+        completeSpool();
+        bytes = spool_->next(record);
+    }
+    if (!bytes) return std::nullopt;
+    return spooled(record, *bytes);
 }
 
 HeldRecord RecordBlocks::spooled(int record, std::string_view bytes) {
@@ -211,22 +215,23 @@ void RecordBlocks::walkToCome(std::span<const int> records) {
     if (!squeezes_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records))) return;
     spool_ = std::make_unique<WalkSpool>(records, reader_.recordCount(), reader_.recordSize());
     spooled_ = 0;
+    for (const auto& [first, block] : kept_) spool_->passOver(first / reader_.perBlock());
 }
 
 void RecordBlocks::completeSpool() {
-    // A few blocks a reading, each perhaps kept already.
+    // A few blocks a reading. Those kept are passed over as gathered.
     constexpr std::size_t perReading = 64;
     const std::size_t size = reader_.recordSize();
     const std::size_t perBlock = reader_.perBlock();
     for (std::size_t first = 0; first < reader_.recordCount();) {
         const std::size_t block = first / perBlock;
-        if (spool_->hasGathered(block) || kept_.contains(first)) {
+        if (spool_->hasGathered(block)) {
             first += perBlock;
             continue;
         }
         std::size_t end = first;
         while (end < reader_.recordCount() && end - first < perReading * perBlock &&
-               !spool_->hasGathered(end / perBlock) && !kept_.contains(end)) {
+               !spool_->hasGathered(end / perBlock)) {
             end += reader_.recordsFrom(end);
         }
         read_.resize((end - first) * size);
@@ -264,6 +269,7 @@ const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
         return block;
     }
     if (keptBytes_ < keptLimit) {
+        if (spool_) spool_->passOver(first / reader_.perBlock());
         Block& block = kept_[first];
         const Block& kept = squeezes_ ? loadSqueezed(block, first) : loadBlock(block, first);
         keptBytes_ += memoryOf(kept);

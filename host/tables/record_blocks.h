@@ -195,6 +195,9 @@ private:
     const Block& loadAlone(std::size_t index);
     /// Reads in turn the blocks whose records the walk to come has not gathered yet, and are not kept.
     void completeSpool();
+    /// What the spool gives of a record that no block at hand holds; out of line, so that a walk without a spool
+    /// pays nothing for it.
+    [[gnu::noinline]] std::optional<HeldRecord> fromSpool(int record, std::size_t previous);
     HeldRecord spooled(int record, std::string_view bytes);
     /// The record of index `index` that a squeezed block holds, as it was read.
     std::string_view unsqueezed(const Block& block, std::size_t index);

@@ -82,10 +82,15 @@ bool WalkSpool::isFor(std::span<const int> records) const {
     return records.size() == places_ && (records.empty() || (records.front() == first_ && records.back() == last_));
 }
 
-void WalkSpool::gather(std::size_t block, std::size_t first, std::string_view bytes) {
-    if (complete_ || hasGathered(block)) return;
+void WalkSpool::passOver(std::size_t block) {
+    if (complete_) return;
     if (block >= gathered_.size()) gathered_.resize(block + 1, false);
     gathered_[block] = true;
+}
+
+void WalkSpool::gather(std::size_t block, std::size_t first, std::string_view bytes) {
+    if (complete_ || hasGathered(block)) return;
+    passOver(block);
     for (std::size_t at = 0; at + recordSize_ <= bytes.size(); at += recordSize_) {
         const std::size_t record = first + at / recordSize_ + 1;
         if (record >= placeOf_.size() || placeOf_[record] == nowhere) continue;

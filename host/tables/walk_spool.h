@@ -29,6 +29,8 @@ public:
     /// Gathers those of the walk among the records that `bytes` hold, as read, from the one of index `first`, which
     /// begins the block of index `block`.
     void gather(std::size_t block, std::size_t first, std::string_view bytes);
+    /// The block of index `block` is kept otherwise, and its records are not gathered.
+    void passOver(std::size_t block);
     /// Once the records of every block have been gathered, except those that are kept otherwise.
     void complete();
 
