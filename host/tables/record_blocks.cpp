@@ -190,15 +190,35 @@ HeldRecord RecordBlocks::record(int record) {
 
 std::optional<HeldRecord> RecordBlocks::fromSpool(int record, std::size_t previous) {
     if (current_ == nullptr && record == spooled_) return HeldRecord(spooledBytes_, loads_);
-    std::optional<std::string_view> bytes = spool_->next(record);
-    // Not while a walk in the order of the file reads the blocks in turn, and gathers them as it goes.
-    const std::size_t index = static_cast<std::size_t>(record - 1);
-    if (!bytes && !spool_->isComplete() && !keepsInTurn_ && !isInTurn(previous, index) && find(index) == nullptr) {
-        completeSpool();
-        bytes = spool_->next(record);
+    try {
+        std::optional<std::string_view> bytes = spool_->next(record);
+        // Not while a walk in the order of the file reads the blocks in turn, and gathers them as it goes.
+        const std::size_t index = static_cast<std::size_t>(record - 1);
+        if (!bytes && !spool_->isComplete() && !keepsInTurn_ && !isInTurn(previous, index) && find(index) == nullptr) {
+            completeSpool();
+            if (!spool_) return std::nullopt;
+            bytes = spool_->next(record);
+        }
+        if (!bytes) return std::nullopt;
+        return spooled(record, *bytes);
+    } catch (const SpoolFailed&) {
+        dropSpool();
+        return std::nullopt;
     }
-    if (!bytes) return std::nullopt;
-    return spooled(record, *bytes);
+}
+
+void RecordBlocks::gather(std::size_t first, std::string_view bytes) {
+    try {
+        spool_->gather(first / reader_.perBlock(), first, bytes);
+    } catch (const SpoolFailed&) {
+        dropSpool();
+    }
+}
+
+void RecordBlocks::dropSpool() noexcept {
+    spool_.reset();
+    spooled_ = 0;
+    ++loads_;
 }
 
 HeldRecord RecordBlocks::spooled(int record, std::string_view bytes) {
@@ -213,7 +233,12 @@ void RecordBlocks::walkToCome(std::span<const int> records) {
     thread_.check();
     // A walk of fewer records than the blocks kept hold is read from those.
     if (!squeezes_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records))) return;
-    spool_ = std::make_unique<WalkSpool>(records, reader_.recordCount(), reader_.recordSize());
+    try {
+        spool_ = std::make_unique<WalkSpool>(records, reader_.recordCount(), reader_.recordSize());
+    } catch (const SpoolFailed&) {
+        dropSpool();
+        return;
+    }
     spooled_ = 0;
     for (const auto& [first, block] : kept_) spool_->passOver(first / reader_.perBlock());
 }
@@ -265,7 +290,7 @@ const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
     if (inTurn && !(keepsInTurn_ && keptBytes_ < keptLimit)) {
         const Block& block = loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
-        if (spool_) spool_->gather(first / reader_.perBlock(), first, block.bytes);
+        if (spool_) gather(first, block.bytes);
         return block;
     }
     if (keptBytes_ < keptLimit) {

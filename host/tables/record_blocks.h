@@ -199,6 +199,10 @@ private:
     /// pays nothing for it.
     [[gnu::noinline]] std::optional<HeldRecord> fromSpool(int record, std::size_t previous);
     HeldRecord spooled(int record, std::string_view bytes);
+    /// Of a spool that failed: the walks read the file as they would without one.
+    void dropSpool() noexcept;
+    /// Gathers what the walk set aside needs of the block read in turn whose first record has index `first`.
+    void gather(std::size_t first, std::string_view bytes);
     /// The record of index `index` that a squeezed block holds, as it was read.
     std::string_view unsqueezed(const Block& block, std::size_t index);
 

@@ -26,12 +26,15 @@ constexpr std::uint32_t nowhere = UINT32_MAX;
 
 [[noreturn]] void failTo(const std::string& action) {
     const int reason = errno;
-    throw Error("cannot " + action + " the records of a walk aside: " + std::generic_category().message(reason));
+    throw SpoolFailed("cannot " + action + " the records of a walk aside: " + std::generic_category().message(reason));
 }
 
 /// A file of our own, without a name, which goes when it is closed.
 int temporaryFile() {
-    std::string path = (std::filesystem::temp_directory_path() / "selvane-walk-XXXXXX").string();
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(unknown);
+    if (unknown) throw SpoolFailed("cannot set the records of a walk aside: " + unknown.message());
+    std::string path = (folder / "selvane-walk-XXXXXX").string();
     const int descriptor = ::mkostemp(path.data(), O_CLOEXEC);
     if (descriptor < 0) failTo("set");
     ::unlink(path.c_str());
@@ -143,7 +146,11 @@ void WalkSpool::load(std::size_t stretch) {
     std::size_t at = 0;
     for (const Segment& segment : segments_[stretch]) {
         const std::span<char> into(read.data() + at, segment.size);
-        if (readAt(descriptor_, segment.offset, into) != segment.size) failTo("read back");
+        try {
+            if (readAt(descriptor_, segment.offset, into) != segment.size) failTo("read back");
+        } catch (const UnreadableFile& unreadable) {
+            throw SpoolFailed(std::string("cannot read the records of a walk back: ") + unreadable.what());
+        }
         at += segment.size;
     }
     // The entries stand as they were gathered, in the order of the file: they are put in the walk's.

@@ -8,7 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/error.h"
+
 namespace selvane::standin::db {
+
+/// The records of a walk cannot be set aside, or read back: the walk reads them from their file as it would without.
+class SpoolFailed : public Error {
+public:
+    using Error::Error;
+};
 
 /// The records of the walks to come in an order that meets them out of turn, gathered as the file is read in turn,
 /// squeezed, and set aside in a temporary file of their own in the order of the walk. A walk then reads them a stretch
