@@ -49,6 +49,18 @@ std::size_t DataFile::size() const {
     return static_cast<std::size_t>(status.st_size);
 }
 
+FileStamp DataFile::stamp() const {
+    const struct stat status = statusOf(descriptor_);
+    const auto nanoseconds = [](const struct timespec& time) {
+        return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+    };
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .size = static_cast<std::uint64_t>(status.st_size),
+            .modified = nanoseconds(status.st_mtim),
+            .changed = nanoseconds(status.st_ctim)};
+}
+
 bool DataFile::isUnlinked() const {
     return statusOf(descriptor_).st_nlink == 0;
 }

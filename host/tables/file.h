@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -8,6 +9,18 @@
 #include "platform/name.h"
 
 namespace selvane::standin::db {
+
+/// What the kernel tells of a file without reading it: which file it is, its size, and when it was last written
+/// and changed.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  ///< In nanoseconds since 1970
+    std::int64_t changed = 0;   ///< Of the file or of what the kernel holds of it, in nanoseconds since 1970
+
+    bool operator==(const FileStamp&) const = default;
+};
 
 /// An open regular file. The calls throw Error with the bare reason.
 class DataFile {
@@ -20,6 +33,7 @@ public:
     ~DataFile();
 
     std::size_t size() const;
+    FileStamp stamp() const;
     int descriptor() const { return descriptor_; }
     /// The file has been deleted, or another has taken its name.
     bool isUnlinked() const;

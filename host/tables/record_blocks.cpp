@@ -1,6 +1,7 @@
 #include "host/tables/record_blocks.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -135,8 +136,32 @@ void BlockReader::readExactly(std::size_t first, std::span<char> into) const {
     }
 }
 
+namespace {
+
+/// Whether a file of that stamp was last written so long ago that a writing from now on gives it another time of its
+/// last writing: the file system's clock runs in steps, of up to two seconds on some, and a file written twice within
+/// one step keeps the stamp of the first writing.
+bool isSettled(const FileStamp& stamp) {
+    constexpr std::int64_t step = 2'000'000'000;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+    return now.count() - stamp.modified > step;
+}
+
+}  // namespace
+
+// The stamp costs a system call, as the header's reading does, but reads nothing: a file read through in turn then
+// reads little more than its records.
 void BlockReader::checkHeader() const {
+    const FileStamp stamp = file_->stamp();
+    {
+        const std::lock_guard lock(checkedGuard_);
+        if (checked_ == stamp) return;
+    }
     if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+    if (!isSettled(stamp)) return;
+    const std::lock_guard lock(checkedGuard_);
+    checked_ = stamp;
 }
 
 RecordBlocks::RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout)
@@ -148,6 +173,10 @@ HeldRecord RecordBlocks::record(int record) {
     const std::size_t index = static_cast<std::size_t>(record - 1);
     const std::size_t previous = std::exchange(previous_, index);
     if (current_ == nullptr || !holds(*current_, index)) {
+        // A record of a block at hand is given from there, where the walk that the spool keeps passes it over.
+        if (spool_) {
+            if (const auto given = fromSpool(record, previous)) return *given;
+        }
         current_ = find(index);
         if (current_ == nullptr) current_ = &load(index, isInTurn(previous, index));
     }
@@ -157,6 +186,89 @@ HeldRecord RecordBlocks::record(int record) {
     // Of a record read alone, the job uses what it has been given from now on, and the sum of its run shows it.
     if (current_ == &alone_) reader_.use(index, bytes);
     return {bytes, loads_};
+}
+
+std::optional<HeldRecord> RecordBlocks::fromSpool(int record, std::size_t previous) {
+    if (current_ == nullptr && record == spooled_) return HeldRecord(spooledBytes_, loads_);
+    try {
+        std::optional<std::string_view> bytes = spool_->next(record);
+        // Not while a walk in the order of the file reads the blocks in turn, and gathers them as it goes.
+        const std::size_t index = static_cast<std::size_t>(record - 1);
+        if (!bytes && !spool_->isComplete() && !keepsInTurn_ && !isInTurn(previous, index) && find(index) == nullptr) {
+            completeSpool();
+            if (!spool_) return std::nullopt;
+            bytes = spool_->next(record);
+        }
+        if (!bytes) return std::nullopt;
+        return spooled(record, *bytes);
+    } catch (const SpoolFailed&) {
+        dropSpool();
+        return std::nullopt;
+    }
+}
+
+void RecordBlocks::gather(std::size_t first, std::string_view bytes) {
+    try {
+        spool_->gather(first / reader_.perBlock(), first, bytes);
+    } catch (const SpoolFailed&) {
+        dropSpool();
+    }
+}
+
+void RecordBlocks::dropSpool() noexcept {
+    spool_.reset();
+    spooled_ = 0;
+    ++loads_;
+}
+
+HeldRecord RecordBlocks::spooled(int record, std::string_view bytes) {
+    ++loads_;
+    current_ = nullptr;
+    spooled_ = record;
+    spooledBytes_ = bytes;
+    return {bytes, loads_};
+}
+
+void RecordBlocks::walkToCome(std::span<const int> records) {
+    thread_.check();
+    // A walk of fewer records than the blocks kept hold is read from those.
+    if (!squeezes_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records))) return;
+    try {
+        spool_ = std::make_unique<WalkSpool>(records, reader_.recordCount(), reader_.recordSize());
+    } catch (const SpoolFailed&) {
+        dropSpool();
+        return;
+    }
+    spooled_ = 0;
+    for (const auto& [first, block] : kept_) spool_->passOver(first / reader_.perBlock());
+}
+
+void RecordBlocks::completeSpool() {
+    // A few blocks a reading. Those kept are passed over as gathered.
+    constexpr std::size_t perReading = 64;
+    const std::size_t size = reader_.recordSize();
+    const std::size_t perBlock = reader_.perBlock();
+    for (std::size_t first = 0; first < reader_.recordCount();) {
+        const std::size_t block = first / perBlock;
+        if (spool_->hasGathered(block)) {
+            first += perBlock;
+            continue;
+        }
+        std::size_t end = first;
+        while (end < reader_.recordCount() && end - first < perReading * perBlock &&
+               !spool_->hasGathered(end / perBlock)) {
+            end += reader_.recordsFrom(end);
+        }
+        read_.resize((end - first) * size);
+        reader_.read(first, read_);
+        for (std::size_t from = first; from < end; from += perBlock) {
+            spool_->gather(from / perBlock, from,
+                           std::string_view(read_).substr((from - first) * size, reader_.recordsFrom(from) * size));
+        }
+        first = end;
+    }
+    read_ = {};
+    spool_->complete();
 }
 
 bool RecordBlocks::isInTurn(std::size_t previous, std::size_t index) const {
@@ -177,9 +289,12 @@ const RecordBlocks::Block* RecordBlocks::find(std::size_t index) const {
 const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
     if (inTurn && !(keepsInTurn_ && keptBytes_ < keptLimit)) {
-        return loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
+        const Block& block = loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
+        if (spool_) gather(first, block.bytes);
+        return block;
     }
     if (keptBytes_ < keptLimit) {
+        if (spool_) spool_->passOver(first / reader_.perBlock());
         Block& block = kept_[first];
         const Block& kept = squeezes_ ? loadSqueezed(block, first) : loadBlock(block, first);
         keptBytes_ += memoryOf(kept);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "host/tables/file.h"
 #include "host/tables/fingerprints.h"
 #include "host/tables/held_record.h"
+#include "host/tables/walk_spool.h"
 
 namespace selvane::standin::db {
 
@@ -103,6 +106,8 @@ private:
     void readPart(std::size_t first, std::size_t end, std::span<char> into) const;
     /// Exactly `into.size()` bytes of records from the one of index `first`, or an Error when the file is cut.
     void readExactly(std::size_t first, std::span<char> into) const;
+    /// Reads the header again where the kernel's stamp of the file is not the one that it had when the header was
+    /// last read and found as it was opened.
     void checkHeader() const;
 
     std::unique_ptr<DataFile> file_;
@@ -110,6 +115,10 @@ private:
     std::size_t perBlock_;
     std::size_t perRun_;
     mutable Fingerprints fingerprints_;
+    mutable std::mutex checkedGuard_;
+    /// The stamp of the file when its header was last read and found as it was opened, of a file written long enough
+    /// before that any later writing changes the stamp.
+    mutable std::optional<FileStamp> checked_;
 };
 
 /// The thread that made a reader which only it may use: a call from another is an InternalFault. A thread is told by a
@@ -150,6 +159,10 @@ public:
     /// While `keep`, the blocks read in turn are kept as those met out of turn are, up to the same limit: a walk in the
     /// order of the file reads them for the walks in an order that follow it.
     void keepBlocksReadInTurn(bool keep) { keepsInTurn_ = keep; }
+    /// The walks to come meet `records`, numbered from 1, in this order, and out of turn. Where the file holds more
+    /// than the blocks kept, what is not kept of them is set aside in their order as the blocks are read in turn, and
+    /// the first record read out of turn reads in turn what has not been read yet: the walks then read them from there.
+    void walkToCome(std::span<const int> records);
 
 private:
     static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs
@@ -180,6 +193,16 @@ private:
     /// What a kept block takes of the memory.
     static std::size_t memoryOf(const Block& block);
     const Block& loadAlone(std::size_t index);
+    /// Reads in turn the blocks whose records the walk to come has not gathered yet, and are not kept.
+    void completeSpool();
+    /// What the spool gives of a record that no block at hand holds; out of line, so that a walk without a spool
+    /// pays nothing for it.
+    [[gnu::noinline]] std::optional<HeldRecord> fromSpool(int record, std::size_t previous);
+    HeldRecord spooled(int record, std::string_view bytes);
+    /// Of a spool that failed: the walks read the file as they would without one.
+    void dropSpool() noexcept;
+    /// Gathers what the walk set aside needs of the block read in turn whose first record has index `first`.
+    void gather(std::size_t first, std::string_view bytes);
     /// The record of index `index` that a squeezed block holds, as it was read.
     std::string_view unsqueezed(const Block& block, std::size_t index);
 
@@ -197,6 +220,9 @@ private:
     Block alone_;                ///< The last record read out of turn beyond the limit of those kept, with its run
     std::size_t readAlone_ = 0;  ///< How many times it has been read into
     const Block* current_ = nullptr;
+    std::unique_ptr<WalkSpool> spool_;
+    int spooled_ = 0;  ///< The record that the spool gave last, while `current_` is null
+    std::string_view spooledBytes_;
     std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
     std::size_t loads_ = 0;                     ///< Goes up whenever bytes that `record` gave may have been overwritten
 };

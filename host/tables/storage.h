@@ -81,6 +81,9 @@ public:
     /// While `keep`, the blocks that a walk reads in turn are kept as those met out of turn are: a walk in the order of
     /// the file before walks in another order that come back to them.
     virtual void keepBlocksReadInTurn(bool /*keep*/) const {}
+    /// The walks to come meet `records`, numbered from 1, in this order, which is not the file's: a table read from its
+    /// file may set them aside in that order as it reads them in turn.
+    virtual void walkToCome(std::span<const int> /*records*/) const {}
 };
 
 }  // namespace selvane::standin::db

@@ -59,6 +59,8 @@ public:
     void check() const override { check(false); }
     /// See `Storage::keepBlocksReadInTurn`.
     void keepBlocksReadInTurn(bool keep) const { storage_->keepBlocksReadInTurn(keep); }
+    /// See `Storage::walkToCome`.
+    void walkToCome(std::span<const int> records) const { storage_->walkToCome(records); }
     /// As kept, behind the deletion mark; empty past the last record. Good until the table reads a record or changes,
     /// which may put other bytes in their place: the record refuses its bytes once it has, where assertions are on.
     HeldRecord bytes(int record) const { return bytesOf(record); }

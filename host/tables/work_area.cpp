@@ -43,6 +43,7 @@ bool WorkArea::inFirstOrder() const {
 
 void WorkArea::fetchIndexes() {
     revision_ = table_->revision();
+    toldWalk_ = false;
     order_ = nullptr;
     matches_.clear();
     if (!isNarrowed()) {
@@ -105,7 +106,18 @@ void WorkArea::walkInFileOrder(bool inFileOrder) {
     // The area's own order comes back to the blocks that the walk in the order of the file reads.
     if (!isPhysical()) table_->keepBlocksReadInTurn(inFileOrder);
     refresh();
+    if (inFileOrder) tellWalkToCome();
     listInFileOrder();
+}
+
+void WorkArea::tellWalkToCome() {
+    if (isPhysical() || std::exchange(toldWalk_, true)) return;
+    std::span<const int> records = matches_;
+    if (!isNarrowed()) {
+        records = order_->records();
+        if (ranged_) records = records.subspan(static_cast<std::size_t>(from_), static_cast<std::size_t>(to_ - from_));
+    }
+    if (!std::ranges::is_sorted(records)) table_->walkToCome(records);
 }
 
 int WorkArea::placeInRange(int rank) const {
@@ -208,6 +220,7 @@ void WorkArea::goTop() {
     // when they read from it, and the records already read were the file's own.
     table_->check();
     refresh();
+    if (!fileOrder_) tellWalkToCome();
     record_ = firstShownFrom(0);
     beforeStart_ = atEnd();
 }

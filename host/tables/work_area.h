@@ -60,6 +60,8 @@ private:
     bool walksWholeFile() const { return isPhysical() || (fileOrder_ && !isNarrowed() && !ranged_); }
     /// Of an area walked in the order of the file that shows only some of its table's records.
     void listInFileOrder();
+    /// Tells the table the records that the area's own order meets, where they do not lie in the file's order.
+    void tellWalkToCome();
 
     // The candidates are the records that pass the equality tests, in the area's order, counted from 0. In the
     // physical order of a whole table they are all its records, the deleted ones too, which the area does not show.
@@ -98,6 +100,7 @@ private:
     bool fileOrder_ = false;
     std::vector<int> inFile_;  ///< The candidates by their records' numbers, of a file order that lists them
     int revision_ = 0;
+    bool toldWalk_ = false;  ///< Whether the table knows the records that the order meets since they were found
 
     int record_ = none;
     int locked_ = none;

@@ -77,14 +77,26 @@ std::vector<std::string> TemporaryFolder::files() const {
     return names;
 }
 
-std::uint64_t bytesReadSoFar() {
+namespace {
+
+std::uint64_t countOfIo(const std::string& counted) {
     std::ifstream io("/proc/self/io");
     std::string name;
     std::uint64_t value = 0;
     while (io >> name >> value) {
-        if (name == "rchar:") return value;
+        if (name == counted) return value;
     }
-    throw std::runtime_error("/proc/self/io has no rchar");
+    throw std::runtime_error("/proc/self/io has no " + counted);
+}
+
+}  // namespace
+
+std::uint64_t bytesReadSoFar() {
+    return countOfIo("rchar:");
+}
+
+std::uint64_t readCallsSoFar() {
+    return countOfIo("syscr:");
 }
 
 std::string readFile(const fs::path& path) {

@@ -37,6 +37,8 @@ std::string readFile(const std::filesystem::path& path);
 
 /// What this process has read from files so far, as the kernel counts it.
 std::uint64_t bytesReadSoFar();
+/// The system calls that this process has made to read so far, as the kernel counts them.
+std::uint64_t readCallsSoFar();
 
 /// A program, sought on the PATH, and its arguments.
 using CommandLine = std::vector<std::string>;

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -88,6 +90,23 @@ TEST(RecordBlocks, AWalkFindsAFileRebuiltUnderItWhenItReadsTheNextBlock) {
     }
 }
 
+TEST(RecordBlocks, AWalkInTurnThroughAFileWrittenLongAgoReadsItsHeaderOnceAndStillFindsItRebuilt) {
+    // Written an hour ago, the file's stamp tells that it is as it was: of the first seven blocks (records 1 to
+    // 1,134), their bytes and one header of 97 are read. Then rebuilt within the seventh, as above.
+    Walked rebuilt;
+    std::filesystem::last_write_time(rebuilt.path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::uint64_t before = test::bytesReadSoFar();
+    for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    constexpr std::uint64_t blocks = 7 * 162 * 101;
+    // What the count itself reads of the kernel's.
+    EXPECT_LE(test::bytesReadSoFar() - before, blocks + 97 + 256);
+    std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
+    for (int record = 1001; record <= 1134; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    EXPECT_THAT([&] { static_cast<void>(rebuilt.blocks->record(1135)); },
+                testing::ThrowsMessage<Error>("the file has been rebuilt since it was read"));
+}
+
 TEST(RecordBlocks, BlocksReadInTurnForTheWalksInAnOrderThatFollowAreNotReadAgain) {
     Walked walked;
     RecordBlocks& blocks = *walked.blocks;
@@ -146,6 +165,77 @@ TEST(RecordBlocks, ATableLargerThanTheBlocksKeptIsKeptSqueezedWhenWalkedOutOfTur
     EXPECT_EQ(walk(placeByPlace), 0);
     // What the count itself reads of the kernel's.
     EXPECT_LE(test::bytesReadSoFar() - before, 256U);
+}
+
+/// 200,000 records of 101 bytes, 20.2 MB, whose digits squeezing does not make smaller: more than the 12 MiB of blocks
+/// kept. A walk in turn reads the first half, as a question that finds its answer there does, then walks in an order
+/// that meets hardly two records of a block one after the other follow.
+struct FarLarger {
+    static constexpr std::size_t count = 200'000;
+    static constexpr std::size_t header = 32 + 2 * 32 + 1;
+    static constexpr std::size_t size = 101;
+
+    /// With `temporary` the temporary folder while the walks to come are told.
+    explicit FarLarger(const char* temporary = nullptr) {
+        std::vector<std::string> records;
+        for (std::size_t i = 0; i < count; ++i) {
+            std::string digits;
+            for (std::size_t n = i * 2654435761U; digits.size() < 94;
+                 n = n * 6364136223846793005U + 1442695040888963407U) {
+                digits += std::to_string(n % 1'000'000'007);
+            }
+            records.push_back(std::to_string(100000 + i % 900000) + digits.substr(0, 94));
+        }
+        bytes = test::dbfFile({{"NUMER", 'N', 6}, {"NAZWA", 'C', 94}}, records);
+        blocks = std::make_unique<RecordBlocks>(
+            std::make_unique<DataFile>(folder.write("obrotyd.dbf", bytes), DataFile::Access::Read),
+            RecordLayout{bytes.substr(0, header), size, count});
+        for (std::size_t i = 0; i < count; ++i) order.push_back(static_cast<int>(i * 7919 % count) + 1);
+        const char* const folder = std::getenv("TMPDIR");
+        const std::string was = folder == nullptr ? "" : folder;
+        if (temporary != nullptr) ::setenv("TMPDIR", temporary, 1);
+        blocks->walkToCome(order);
+        if (folder != nullptr) ::setenv("TMPDIR", was.c_str(), 1);
+        if (folder == nullptr) ::unsetenv("TMPDIR");
+        blocks->keepBlocksReadInTurn(true);
+        for (int record = 1; record <= 100'000; ++record) static_cast<void>(blocks->record(record));
+        blocks->keepBlocksReadInTurn(false);
+    }
+
+    /// The records that the walks in the order give otherwise than the file holds them.
+    int wrongInWalks(int walks) {
+        int wrong = 0;
+        for (int walk = 0; walk < walks; ++walk) {
+            for (const int record : order) {
+                const auto stored = std::string_view(bytes).substr(header + (record - 1) * size, size);
+                wrong += blocks->record(record).bytes() != stored;
+            }
+        }
+        return wrong;
+    }
+
+    test::TemporaryFolder folder;
+    std::string bytes;
+    std::unique_ptr<RecordBlocks> blocks;
+    std::vector<int> order;
+};
+
+TEST(RecordBlocks, TheWalksToComeOfATableFarLargerThanTheBlocksKeptReadWhatIsNotKeptInTheirOwnOrder) {
+    FarLarger table;
+    const std::uint64_t bytesBefore = test::bytesReadSoFar();
+    const std::uint64_t callsBefore = test::readCallsSoFar();
+    EXPECT_EQ(table.wrongInWalks(2), 0);
+    // The first half is kept as it was read. The second half is read in turn once, and twice as it was set aside,
+    // each record with a few bytes that tell its place: under a read for every 50 records walked.
+    constexpr std::size_t count = FarLarger::count;
+    constexpr std::size_t size = FarLarger::size;
+    EXPECT_LE(test::readCallsSoFar() - callsBefore, 2 * count / 50);
+    EXPECT_LE(test::bytesReadSoFar() - bytesBefore, count / 2 * size + 2 * count / 2 * (size + 16));
+}
+
+TEST(RecordBlocks, AndWithoutATemporaryFolderReadTheirRecordsFromTheFile) {
+    FarLarger table("/nonexistent/selvane");
+    EXPECT_EQ(table.wrongInWalks(1), 0);
 }
 
 TEST(BlockReader, ReadsFromSeveralThreadsAtOnceWhatItReadsInTurn) {

@@ -1,0 +1,206 @@
+#include "host/tables/walk_spool.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "host/bytes/file_reads.h"
+#include "host/tables/squeeze.h"
+#include "platform/error.h"
+
+namespace selvane::standin::db {
+namespace {
+
+/// What a stretch of the walk holds of records at most, as the file holds them: the memory of one stretch read back.
+constexpr std::size_t stretchBytes = std::size_t{2} << 20;
+/// What is gathered of a stretch before it is written: every stretch has as much in memory while the file is read.
+constexpr std::size_t pendingBytes = std::size_t{4} << 10;
+constexpr std::uint32_t nowhere = UINT32_MAX;
+
+[[noreturn]] void failTo(const std::string& action) {
+    const int reason = errno;
+    throw SpoolFailed("cannot " + action + " the records of a walk aside: " + std::generic_category().message(reason));
+}
+
+/// A file of our own, without a name, which goes when it is closed.
+int temporaryFile() {
+    std::error_code unknown;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(unknown);
+    if (unknown) throw SpoolFailed("cannot set the records of a walk aside: " + unknown.message());
+    std::string path = (folder / "selvane-walk-XXXXXX").string();
+    const int descriptor = ::mkostemp(path.data(), O_CLOEXEC);
+    if (descriptor < 0) failTo("set");
+    ::unlink(path.c_str());
+    return descriptor;
+}
+
+template <class T>
+void append(std::string& into, T value) {
+    into.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+T take(std::string_view bytes, std::size_t at) {
+    T value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+// Each record gathered: its place in the walk, its number, the size of it squeezed and the bytes.
+constexpr std::size_t entryHead = 3 * sizeof(std::uint32_t);
+
+}  // namespace
+
+WalkSpool::WalkSpool(std::span<const int> records, std::size_t recordCount, std::size_t recordSize)
+    : recordSize_(recordSize),
+      places_(records.size()),
+      perStretch_(std::max<std::size_t>(64, stretchBytes / recordSize)),
+      placeOf_(recordCount + 1, nowhere) {
+    if (!records.empty()) {
+        first_ = records.front();
+        last_ = records.back();
+    }
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        const auto record = static_cast<std::size_t>(records[place]);
+        if (record < placeOf_.size()) placeOf_[record] = static_cast<std::uint32_t>(place);
+    }
+    const std::size_t stretches = (places_ + perStretch_ - 1) / perStretch_;
+    pending_.resize(stretches);
+    segments_.resize(stretches);
+    descriptor_ = temporaryFile();
+}
+
+WalkSpool::~WalkSpool() {
+    ::close(descriptor_);
+}
+
+bool WalkSpool::isFor(std::span<const int> records) const {
+    return records.size() == places_ && (records.empty() || (records.front() == first_ && records.back() == last_));
+}
+
+void WalkSpool::passOver(std::size_t block) {
+    if (complete_) return;
+    if (block >= gathered_.size()) gathered_.resize(block + 1, false);
+    gathered_[block] = true;
+}
+
+void WalkSpool::gather(std::size_t block, std::size_t first, std::string_view bytes) {
+    if (complete_ || hasGathered(block)) return;
+    passOver(block);
+    for (std::size_t at = 0; at + recordSize_ <= bytes.size(); at += recordSize_) {
+        const std::size_t record = first + at / recordSize_ + 1;
+        if (record >= placeOf_.size() || placeOf_[record] == nowhere) continue;
+        const std::uint32_t place = placeOf_[record];
+        std::string& pending = pending_[stretchOf(place)];
+        // Room for the most that it holds before it is written, so that its memory does not grow past that.
+        if (pending.capacity() == 0) pending.reserve(pendingBytes + entryHead + recordSize_ * 3 / 2 + 2);
+        const std::size_t head = pending.size();
+        append(pending, place);
+        append(pending, static_cast<std::uint32_t>(record));
+        append(pending, std::uint32_t{0});
+        squeeze(bytes.substr(at, recordSize_), pending);
+        const auto size = static_cast<std::uint32_t>(pending.size() - head - entryHead);
+        std::memcpy(pending.data() + head + 2 * sizeof(std::uint32_t), &size, sizeof size);
+        if (pending.size() >= pendingBytes) flush(stretchOf(place));
+    }
+}
+
+void WalkSpool::flush(std::size_t stretch) {
+    std::string& pending = pending_[stretch];
+    if (pending.empty()) return;
+    for (std::size_t done = 0; done < pending.size();) {
+        const ssize_t put =
+            ::pwrite(descriptor_, pending.data() + done, pending.size() - done, static_cast<off_t>(end_ + done));
+        if (put > 0) {
+            done += static_cast<std::size_t>(put);
+        } else if (put == 0 || errno != EINTR) {
+            failTo("write");
+        }
+    }
+    segments_[stretch].push_back({.offset = end_, .size = static_cast<std::uint32_t>(pending.size())});
+    end_ += pending.size();
+    pending.clear();
+}
+
+void WalkSpool::complete() {
+    for (std::size_t stretch = 0; stretch < pending_.size(); ++stretch) {
+        flush(stretch);
+        pending_[stretch].shrink_to_fit();
+    }
+    complete_ = true;
+    placeOf_ = {};
+    gathered_ = {};
+}
+
+void WalkSpool::load(std::size_t stretch) {
+    std::size_t total = 0;
+    for (const Segment& segment : segments_[stretch]) total += segment.size;
+    std::string read(total, '\0');
+    std::size_t at = 0;
+    for (const Segment& segment : segments_[stretch]) {
+        const std::span<char> into(read.data() + at, segment.size);
+        try {
+            if (readAt(descriptor_, segment.offset, into) != segment.size) failTo("read back");
+        } catch (const UnreadableFile& unreadable) {
+            throw SpoolFailed(std::string("cannot read the records of a walk back: ") + unreadable.what());
+        }
+        at += segment.size;
+    }
+    // The entries stand as they were gathered, in the order of the file: they are put in the walk's.
+    std::vector<std::pair<std::uint32_t, Entry>> placed;
+    for (at = 0; at < read.size();) {
+        const auto place = take<std::uint32_t>(read, at);
+        const auto record = take<std::uint32_t>(read, at + sizeof(std::uint32_t));
+        const auto size = take<std::uint32_t>(read, at + 2 * sizeof(std::uint32_t));
+        placed.push_back({place, {static_cast<int>(record), static_cast<std::uint32_t>(at + entryHead), size}});
+        at += entryHead + size;
+    }
+    std::ranges::sort(placed, {}, &std::pair<std::uint32_t, Entry>::first);
+    entries_.clear();
+    for (const auto& [place, entry] : placed) entries_.push_back(entry);
+    bytes_ = std::move(read);
+    loaded_ = stretch;
+    cursor_ = 0;
+}
+
+std::optional<std::string_view> WalkSpool::serve(std::size_t at) {
+    const Entry& entry = entries_[at];
+    auto& [given, bytes] = given_[std::exchange(nextGiven_, (nextGiven_ + 1) % given_.size())];
+    given = entry.record;
+    bytes.resize(recordSize_);
+    unsqueeze(std::string_view(bytes_).substr(entry.from, entry.size), bytes);
+    cursor_ = at + 1;
+    return bytes;
+}
+
+std::optional<std::string_view> WalkSpool::next(int record) {
+    if (!complete_ || places_ == 0) return std::nullopt;
+    // A walk looks at the record after the one that it stands on, and comes back to it.
+    for (const auto& [given, bytes] : given_) {
+        if (given == record) return bytes;
+    }
+    if (record == first_) {
+        // A walk starts again from its first record.
+        if (loaded_ != 0) load(0);
+        cursor_ = 0;
+    } else if (loaded_ == SIZE_MAX) {
+        load(0);
+    }
+    // A stretch may hold nothing where all its records are kept otherwise.
+    while (cursor_ >= entries_.size() && loaded_ + 1 < segments_.size()) load(loaded_ + 1);
+    // A walk may pass over a record or two that it does not show without reading it.
+    constexpr std::size_t passedOver = 2;
+    for (std::size_t at = cursor_; at < entries_.size() && at <= cursor_ + passedOver; ++at) {
+        if (entries_[at].record == record) return serve(at);
+    }
+    return std::nullopt;
+}
+
+}  // namespace selvane::standin::db
