@@ -458,7 +458,8 @@ TEST(LoadableModule, NamesTheTableThatPointsOutsideWhatIsLoaded) {
              strings + " bytes"},
     };
     for (const auto& [damage, bytes, reason] : damages) {
-        EXPECT_THAT([&] { checkLoadable(bytes); }, ThrowsMessage<Error>(testing::StartsWith(reason))) << damage;
+        EXPECT_THAT([&bytes = bytes] { checkLoadable(bytes); }, ThrowsMessage<Error>(testing::StartsWith(reason)))
+            << damage;
     }
 }
 

@@ -332,7 +332,7 @@ TEST_F(OnDemand, AChangeToARecordThatTheJobNeverUsedDoesNotStopIt) {
     // More blocks than are kept, so that the last ones met out of turn are read alone, each time they are met.
     const auto [file, area] = openPastTheBlocksKept();
     const int used = 880 * perBlock + 1;
-    const auto readAgain = [&] {
+    const auto readAgain = [&, area = area] {
         database.DBGOTO(area, 870 * perBlock + 1);
         EXPECT_EQ(get(area, "NUMER"), 1);
         database.DBGOTO(area, used);
@@ -388,7 +388,7 @@ TEST_F(OnDemand, ARecordReadAloneFromTheBytesThatACutFileNoLongerHoldsIsAnError)
     database.DBGOTO(area, first + 6);
     EXPECT_EQ(get(area, "NUMER"), 1);
     for (const int record : {first + 11, first + 100}) {
-        EXPECT_THAT(errorOf([&] { database.DBGOTO(area, record); }),
+        EXPECT_THAT(errorOf([&, area = area] { database.DBGOTO(area, record); }),
                     HasSubstr("obrotyt.dbf, record " + std::to_string(record) + ": the file has been cut short"));
     }
 }
