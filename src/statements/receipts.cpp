@@ -19,7 +19,8 @@ const Grid grid = statementGrid(
 
 std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
     const auto comparison = [&](const Input& value) {
-        return window["znak"][1].text() + " " + host.ZLOTY(value.number());
+        const Text amount = host.ZLOTY(value.number());  // before its sign: a wrong value is the error named
+        return window["znak"][1].text() + " " + amount;
     };
     return Criteria(host, window)
         .text(1, "Numer paragonu zawiera")
