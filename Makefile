@@ -36,9 +36,10 @@ example:
 	cmake --build build/example
 	build/example/entry_points | grep -q DRUKUJMWZ
 
-# `make test PRESET=sanitize` runs them under the address and undefined-behaviour sanitizers
+# `make test PRESET=sanitize` runs them under the address and undefined-behaviour sanitizers, `make test PRESET=clang`
+# builds them and all the rest with clang 14
 test:
-	@tools/install-packages build test
+	@tools/install-packages build test $(if $(filter clang,$(PRESET)),clang)
 	cmake --preset $(PRESET) -DSELVANE_TESTS=ON
 	cmake --build --preset $(PRESET) -j $(JOBS)
 	ctest --preset $(PRESET) -j $(JOBS)

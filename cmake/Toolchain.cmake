@@ -9,6 +9,16 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+# The compilers that Debian 12 ships: GCC 12, and clang 14 to 16 with GCC's standard library. The presets dev, clang
+# and fuzz build with GCC 12, clang 14 and clang 16.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 12)
+  message(FATAL_ERROR "Selvane needs GCC 12 or later, or clang 14 or later; this is GCC ${CMAKE_CXX_COMPILER_VERSION}")
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL Clang AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+  message(FATAL_ERROR "Selvane needs GCC 12 or later, or clang 14 or later; this is clang ${CMAKE_CXX_COMPILER_VERSION}")
+elseif(NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+  message(WARNING "Selvane is built with GCC 12 or later, or clang 14 or later; ${CMAKE_CXX_COMPILER_ID} is untried")
+endif()
+
 add_compile_options(-Wall -Wextra -Wpedantic)
 # The project's own builds (the presets dev, sanitize, coverage and fuzz, and CI) stop at a warning; one made with
 # another compiler or other flags, a packager's, only shows it.

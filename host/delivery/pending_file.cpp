@@ -13,7 +13,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -260,7 +259,7 @@ void makeFolder(const fs::path& folder) {
     }
     fs::create_directories(folder, failure);
     if (failure) cannotWrite(folder, failure.value());
-    for (const fs::path& made : missing | std::views::reverse) flushNames(made.parent_path());
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) flushNames(made->parent_path());
 }
 
 }  // namespace

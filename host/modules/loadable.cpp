@@ -6,7 +6,6 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -276,7 +275,7 @@ Address symbolsHashed(const Image& image, const Dynamic& dynamic) {
         const Address chains = (*header)[1];
         const auto table = image.tableAt<Word>(*sysv, 2 + buckets + chains);
         if (!table) damaged(outside(DT_HASH, *sysv) + " for its " + std::to_string(buckets + chains) + " entries");
-        if (std::ranges::any_of(*table | std::views::drop(2), [&](Word symbol) { return symbol >= chains; })) {
+        if (std::ranges::any_of(table->begin() + 2, table->end(), [&](Word symbol) { return symbol >= chains; })) {
             damaged("its DT_HASH table names a symbol beyond the " + std::to_string(chains) + " that it holds");
         }
         symbols = chains;

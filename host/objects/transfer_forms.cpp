@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/objects/line_breaker.h"
+#include "host/objects/cell_wrapper.h"
 
 namespace selvane::standin {
 namespace {
@@ -96,7 +96,7 @@ private:
     void twoRows(int row, const Text& label, const Text& entry) const {
         const double height = textHeight(entryHeight);
         const double room = area({fieldsLeft, fieldsRight}, 0, 0).width() - 2 * Pen::inset;
-        Lines lines = LineBreaker{pen_, height, std::max(room, 0.55 * pen_.textWidth(height, entry.trimmed()))}(entry);
+        Lines lines = CellWrapper{pen_, height, std::max(room, 0.55 * pen_.textWidth(height, entry.trimmed()))}(entry);
         lines.resize(std::max(lines.size(), std::size_t{2}));
         field(row, label, lines.front());
         field(row + 1, label + " cd.", AJOIN({lines.begin() + 1, lines.end()}, " "));

@@ -38,7 +38,8 @@ void DeflateWorker::work(int level) {
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [&] { return stopping_ || deflated_ != nullptr; });
-        if (stopping_) return;
+        // A buffer given before the stop is deflated all the same: the destructor may come before the worker woke.
+        if (deflated_ == nullptr) return;
         lock.unlock();
         std::exception_ptr failed;
         try {

@@ -17,7 +17,8 @@ class DeflateWorker {
 public:
     /// Starts the thread; throws std::system_error when there is none to be had.
     explicit DeflateWorker(int level);
-    /// Stops the thread, once it has deflated what it was given, and joins it.
+    /// Stops the thread and joins it, once it has deflated what it was given: a buffer started and not waited for is
+    /// deflated even where the thread had not yet woken to it, so that `deflated` is whole when the destructor returns.
     ~DeflateWorker();
     DeflateWorker(const DeflateWorker&) = delete;
     DeflateWorker& operator=(const DeflateWorker&) = delete;

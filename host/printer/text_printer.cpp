@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/printer/line_breaker.h"
+#include "host/printer/line_cutter.h"
 
 namespace selvane::standin::lumbrant {
 namespace {
@@ -61,11 +61,11 @@ std::vector<Text> TextPrinter::IGLOWATEKST(const Text& text, int width, Align al
     if (width <= 0) return {Text()};
     // The padding of a right-aligned number must not push its digits onto a second line.
     const std::string_view bytes = align == Align::Right ? withoutLeadingSpace(text.bytes()) : text.bytes();
-    LineBreaker breaker(bytes, oneColumnEach, HashSign::BreaksLine);
+    LineCutter cutter(bytes, oneColumnEach, HashSign::BreaksLine);
     std::vector<Text> lines;
     do {
-        lines.push_back(padded(breaker.next(width), static_cast<std::size_t>(width), align));
-    } while (!breaker.done());
+        lines.push_back(padded(cutter.next(width), static_cast<std::size_t>(width), align));
+    } while (!cutter.done());
     return lines;
 }
 

@@ -61,8 +61,8 @@ Text printable(std::string_view text) {
 }  // namespace
 
 Paragraph::Paragraph(Fonts& fonts, TextBox box, const Text& text, const Wrapping& wrapping, double squeeze)
-    : breaker_(text.bytes(), fonts.face(faceOf(wrapping.style)).advances,
-               wrapping.style.align == Align::Address ? HashSign::BreaksLine : HashSign::Prints),
+    : cutter_(text.bytes(), fonts.face(faceOf(wrapping.style)).advances,
+              wrapping.style.align == Align::Address ? HashSign::BreaksLine : HashSign::Prints),
       box_(box),
       step_(wrapping.step > 0 ? wrapping.step : box.height),
       indent_(box.width > 0 ? std::max(0.0, wrapping.fullWidth - box.width) : 0),
@@ -76,7 +76,7 @@ TextBox Paragraph::box() const {
 
 Paragraph::Line Paragraph::next() {
     const double room = capacity(box()) / squeeze_;
-    const Line line{box(), breaker_.next(room, room / wholeWordSqueeze)};
+    const Line line{box(), cutter_.next(room, room / wholeWordSqueeze)};
     box_.y -= step_;
     indent_ = 0;
     return line;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/fonts/fonts.h"
-#include "host/printer/line_breaker.h"
+#include "host/printer/line_cutter.h"
 #include "host/printer/page_geometry.h"
 
 namespace selvane::standin::lumbrant {
@@ -28,18 +28,18 @@ public:
     /// With `squeeze` below 1 the lines take as much as would fit if the glyphs were that much narrower.
     Paragraph(Fonts& fonts, TextBox box, const Text& text, const Wrapping& wrapping, double squeeze = 1);
 
-    bool done() const { return breaker_.done(); }
+    bool done() const { return cutter_.done(); }
     double step() const { return step_; }
     /// The box of the line that comes next.
     TextBox box() const;
     Line next();
-    std::string_view rest() const { return breaker_.rest(); }
+    std::string_view rest() const { return cutter_.rest(); }
     /// Passes over a line without moving down.
     void skip();
     int countLines() const;
 
 private:
-    LineBreaker breaker_;
+    LineCutter cutter_;
     TextBox box_;
     double step_;
     double indent_;

@@ -49,8 +49,9 @@ bool inParts(const std::vector<std::pair<int, int>>& bounds, Work work, Take tak
             return true;
         }
         std::vector<std::future<std::invoke_result_t<Work, int, int>>> results;
-        for (const auto& [first, last] : bounds) {
-            results.push_back(std::async(std::launch::async, [&work, first, last] { return work(first, last); }));
+        for (const auto& bound : bounds) {
+            results.push_back(
+                std::async(std::launch::async, [&work, bound] { return work(bound.first, bound.second); }));
         }
         for (auto& result : results) take(result.get());
     } catch (const Error&) {

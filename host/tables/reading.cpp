@@ -5,6 +5,13 @@
 #include "host/tables/in_parts.h"
 
 namespace selvane::standin::db {
+namespace {
+
+bool isText(const Probe& probe) {
+    return probe.text;
+}
+
+}  // namespace
 
 Question questionOf(const Records& records, const ColumnList& columns, std::span<const Value> values) {
     // Of a large stored table, the records of the leading values are kept where they are at most so many.
@@ -20,8 +27,9 @@ Question questionOf(const Records& records, const ColumnList& columns, std::span
     }
     question.leading.assign(question.all.begin() + std::ssize(question.rest), question.all.end());
     // A text is told apart by comparing its bytes alone, so most records fail on it at once.
-    std::ranges::stable_partition(question.all, &Probe::text);
-    std::ranges::stable_partition(question.leading, &Probe::text);
+    // Not std::ranges's: clang 14 cannot make the subrange that it returns.
+    std::stable_partition(question.all.begin(), question.all.end(), isText);
+    std::stable_partition(question.leading.begin(), question.leading.end(), isText);
     for (auto* some : {&question.all, &question.leading, &question.rest}) {
         for (Probe& probe : *some) probe.storedAlike = stored && records.keepsAsStored(probe.cell);
     }

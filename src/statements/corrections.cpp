@@ -6,14 +6,14 @@ namespace {
 
 using namespace statements;
 
-const Grid grid{.captions = {.height = 80, .textHeight = 40},
-                .inset = {5, 5},
-                .columns = {
-                    {.from = 0, .to = 350, .caption = {"Numer dokumentu"}},
-                    {.from = 350, .to = 700, .caption = {"Numer dokumentu", "korygującego"}},
-                    {.from = 700, .to = 950, .caption = {"Data dokumentu", "korygującego"}, .align = Align::Centre},
-                    {.from = 950, .to = 1500, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
-                }};
+const Grid grid =
+    statementGrid({.height = 80, .textHeight = 40},
+                  {
+                      {.from = 0, .to = 350, .caption = {"Numer dokumentu"}},
+                      {.from = 350, .to = 700, .caption = {"Numer dokumentu", "korygującego"}},
+                      {.from = 700, .to = 950, .caption = {"Data dokumentu", "korygującego"}, .align = Align::Centre},
+                      {.from = 950, .to = 1500, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
+                  });
 
 /// Neighbouring corrections of one document form a group, which a page break does not end.
 bool startsGroup(const Area& corrections, const Text& corrected) {

@@ -51,6 +51,10 @@ void printRows(Page& page, const Area& documents, const Statement& statement) {
 
 }  // namespace
 
+Grid statementGrid(const CaptionBand& captions, std::vector<Column> columns) {
+    return {.captions = captions, .inset = {5, 5}, .columns = std::move(columns)};
+}
+
 void printHeading(Page& page, const Text& title, const std::vector<Criterion>& criteria) {
     printListHeading(page, title, criteria, criteriaLayout);
 }

@@ -10,6 +10,9 @@ namespace selvane::statements {
 inline const CaptionBand lowCaptions{.height = 70, .textHeight = 35, .depths = {{52}, {35, 70}}};
 inline const CaptionBand tallCaptions{.height = 105, .textHeight = 35, .depths = {{70}, {52, 88}, {35, 70, 105}}};
 
+/// The grid of a hand-ruled statement: its columns under a band of captions, every cell inset by 5 on either side.
+Grid statementGrid(const CaptionBand& captions, std::vector<Column> columns);
+
 /// The top of every page, down to the table.
 void printHeading(Page& page, const Text& title, const std::vector<Criterion>& criteria);
 /// The signature, if need be on a page of its own under the title.

@@ -10,7 +10,8 @@ using namespace statements;
 
 std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
     const auto comparison = [&](const Input& value) {
-        return window["znak"].text() + " " + host.ZLOTY(value.number());
+        const Text amount = host.ZLOTY(value.number());  // before its sign: a wrong value is the error named
+        return window["znak"].text() + " " + amount;
     };
     return Criteria(host, window)
         .text(1, "Symbol dokumentu")

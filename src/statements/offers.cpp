@@ -7,17 +7,16 @@ namespace {
 using namespace statements;
 
 // The due date and the last column's texts keep to the left part of their columns.
-const Grid grid{
-    .captions = tallCaptions,
-    .inset = {5, 5},
-    .columns = {
+const Grid grid = statementGrid(
+    tallCaptions,
+    {
         {.from = 0, .to = 200, .caption = {"Numer", "oferty"}, .align = Align::Right},
         {.from = 200, .to = 400, .caption = {"Data", "oferty"}, .align = Align::Centre},
         {.from = 400, .to = 1200, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
         {.from = 1200, .to = 1600, .caption = {"Termin", "realizacji"}, .align = Align::Centre, .inset = Inset{5, 205}},
         {.from = 1600, .to = 1800, .caption = {"Wartość", "oferty"}, .align = Align::Right, .summed = true},
         {.from = 1800, .to = 2100, .caption = {"Zrealizowano"}, .inset = Inset{5, 155}, .summed = true},
-    }};
+    });
 
 std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
     return Criteria(host, window)

@@ -6,10 +6,9 @@ namespace {
 
 using namespace statements;
 
-const Grid grid{
-    .captions = tallCaptions,
-    .inset = {5, 5},
-    .columns = {
+const Grid grid = statementGrid(
+    tallCaptions,
+    {
         {.from = 0, .to = 200, .caption = {"Numer", "zamówienia"}, .align = Align::Right},
         {.from = 200, .to = 400, .caption = {"Data", "zamówienia"}, .align = Align::Centre},
         {.from = 400, .to = 1000, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
@@ -19,7 +18,7 @@ const Grid grid{
         {.from = 1600, .to = 1800, .caption = {"Wartość", "zamówienia"}, .align = Align::Right, .summed = true},
         {.from = 1800, .to = 1950, .caption = {"Zrealizowano"}, .summed = true},
         {.from = 1950, .to = 2100, .caption = {"Zarezerwowano"}, .summed = true},
-    }};
+    });
 
 std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
     return Criteria(host, window)

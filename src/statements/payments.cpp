@@ -6,17 +6,16 @@ namespace {
 
 using namespace statements;
 
-const Grid grid{
-    .captions = lowCaptions,
-    .inset = {5, 5},
-    .columns = {
+const Grid grid = statementGrid(
+    lowCaptions,
+    {
         {.from = 0, .to = 400, .caption = {"Numer", "faktury"}},
         {.from = 400, .to = 800, .caption = {"Numer", "dokumentu"}},
         {.from = 800, .to = 1400, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
         {.from = 1400, .to = 1600, .caption = {"Wartość", "faktury"}, .align = Align::Right, .summed = true},
         {.from = 1600, .to = 1800, .caption = {"Dotychczas", "zapłacono"}, .align = Align::Right, .summed = true},
         {.from = 1800, .to = 2000, .caption = {"Termin", "zapłaty"}, .align = Align::Centre},
-    }};
+    });
 
 Text paymentState(int state) {
     if (state == 1) return "Zapłacone";

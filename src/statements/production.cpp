@@ -6,13 +6,12 @@ namespace {
 
 using namespace statements;
 
-const Grid grid{.captions = lowCaptions,
-                .inset = {5, 5},
-                .columns = {
-                    {.from = 0, .to = 300, .caption = {"Numer", "dokumentu"}},
-                    {.from = 300, .to = 500, .caption = {"Data", "dokumentu"}, .align = Align::Centre},
-                    {.from = 500, .to = 2100, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
-                }};
+const Grid grid =
+    statementGrid(lowCaptions, {
+                                   {.from = 0, .to = 300, .caption = {"Numer", "dokumentu"}},
+                                   {.from = 300, .to = 500, .caption = {"Data", "dokumentu"}, .align = Align::Centre},
+                                   {.from = 500, .to = 2100, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
+                               });
 
 std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
     return Criteria(host, window)

@@ -6,21 +6,21 @@ namespace {
 
 using namespace statements;
 
-const Grid grid{
-    .captions = lowCaptions,
-    .inset = {5, 5},
-    .columns = {
+const Grid grid = statementGrid(
+    lowCaptions,
+    {
         {.from = 0, .to = 400, .caption = {"Paragon"}},
         {.from = 400, .to = 600, .caption = {"Data", "paragonu"}, .align = Align::Centre},
         {.from = 600, .to = 1200, .caption = {"Kontrahent"}, .fit = Fit::OneLine},
         {.from = 1200, .to = 1400, .caption = {"Wartość", "Paragonu"}, .align = Align::Right, .summed = true},
         {.from = 1400, .to = 1600, .caption = {"Dokument", "zaksięgowany"}, .align = Align::Centre},
         {.from = 1600, .to = 1800, .caption = {"Paragon", "fiskalny"}, .align = Align::Centre},
-    }};
+    });
 
 std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
     const auto comparison = [&](const Input& value) {
-        return window["znak"][1].text() + " " + host.ZLOTY(value.number());
+        const Text amount = host.ZLOTY(value.number());  // before its sign: a wrong value is the error named
+        return window["znak"][1].text() + " " + amount;
     };
     return Criteria(host, window)
         .text(1, "Numer paragonu zawiera")

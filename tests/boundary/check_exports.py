@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""check_exports.py LIBRARY BOUND HEADER...: fails when the library exports a name that its boundary headers do not
-declare, or more symbols than BOUND. A host sees only the headers, so anything else that is exported is only a cost:
+"""check_exports.py [--any-instantiation] LIBRARY BOUND HEADER...: fails when the library exports a name that its
+boundary headers do not declare, or more symbols than BOUND. With --any-instantiation, a template of the standard
+library may be exported for any types, as clang exports those that the library instantiates. A host sees only the headers, so anything else that is exported is only a cost:
 relocations at every start, and a name that a host could come to depend on."""
 
 import re
@@ -33,10 +34,22 @@ def exported(library):
     return [line.split(" ", 2)[2] for line in listing.stdout.splitlines() if line.count(" ") >= 2]
 
 
-def strays(symbols, names):
+def is_standard_template(symbol):
+    """Whether the symbol is of a template of the standard library, whatever types it is instantiated for."""
+    name = symbol
+    while re.search(r"<[^<>]*>", name):
+        name = re.sub(r"<[^<>]*>", "", name)
+    while re.search(r"\([^()]*\)( const)?$", name):
+        name = re.sub(r"\([^()]*\)( const)?$", "", name)
+    return bool(re.match(r"(std|__gnu_cxx)::", name.split(" ")[-1]))
+
+
+def strays(symbols, names, any_instantiation=False):
     """The symbols that name something of ours which no boundary header declares."""
     found = []
     for symbol in symbols:
+        if any_instantiation and is_standard_template(symbol):
+            continue
         ours = OURS.findall(symbol)
         if "::" not in symbol:
             if symbol not in LINKER_MARKS and not BUILT_IN_TYPE_INFO.fullmatch(symbol):
@@ -49,9 +62,13 @@ def strays(symbols, names):
 
 
 def main():
-    library, bound, headers = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    arguments = sys.argv[1:]
+    any_instantiation = "--any-instantiation" in arguments
+    if any_instantiation:
+        arguments.remove("--any-instantiation")
+    library, bound, headers = arguments[0], int(arguments[1]), arguments[2:]
     symbols = exported(library)
-    bad = strays(symbols, boundary_names(headers))
+    bad = strays(symbols, boundary_names(headers), any_instantiation)
     for symbol in bad:
         print("not of the boundary:", symbol)
     if len(symbols) > bound:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/objects/line_breaker.h"
+#include "host/objects/cell_wrapper.h"
 
 namespace selvane::standin {
 namespace {
@@ -46,7 +46,7 @@ void HeadLayout::draw(double top) const {
 
 void HeadLayout::add(const TableColumn& cell, Span span, Tier tier) {
     const double room = (span.right - span.left - 2 * Pen::inset) * captionSqueeze;
-    captions_.push_back({span, tier, LineBreaker{pen_, textHeight_, room}(cell.title)});
+    captions_.push_back({span, tier, CellWrapper{pen_, textHeight_, room}(cell.title)});
 }
 
 std::size_t HeadLayout::mostLines(Tier tier) const {

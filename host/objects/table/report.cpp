@@ -1,6 +1,6 @@
 #include "host/objects/table/report.h"
 
-#include "host/objects/line_breaker.h"
+#include "host/objects/cell_wrapper.h"
 
 namespace selvane::standin {
 namespace {
@@ -46,7 +46,7 @@ private:
     void printCriteria() {
         const double width = host_[DrukarkaPX];
         for (const Text& criterion : criteria_) {
-            for (const Text& line : LineBreaker{pen_, criteriaHeight, width}(criterion)) {
+            for (const Text& line : CellWrapper{pen_, criteriaHeight, width}(criterion)) {
                 y_ -= criteriaHeight;
                 pen_.text({0, y_, width, criteriaHeight}, line);
             }

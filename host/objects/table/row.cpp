@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/objects/line_breaker.h"
+#include "host/objects/cell_wrapper.h"
 
 namespace selvane::standin {
 namespace {
@@ -61,10 +61,10 @@ RowLayout::Content RowLayout::content(const Source& source, ColumnId id, Span sp
     const double room = span.right - span.left - 2 * Pen::inset;
     if (isProse(align)) {
         const Text prose = align == Align::Address ? cell.text.replaced("#", "\n") : cell.text;
-        return {LineBreaker{source.pen, textHeight_, room}(prose), Align::Left};
+        return {CellWrapper{source.pen, textHeight_, room}(prose), Align::Left};
     }
     if (staysOnOneLine(cell, align)) return {{cell.text}, align};
-    return {LineBreaker{source.pen, textHeight_, room * codeSqueeze}(cell.text), align};
+    return {CellWrapper{source.pen, textHeight_, room * codeSqueeze}(cell.text), align};
 }
 
 void RowLayout::runNameAsBand(const Source& source) {

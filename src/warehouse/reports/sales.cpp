@@ -118,7 +118,9 @@ std::vector<Criterion> salesCriteria(Host& host, const ListWindow& window) {
     // The signs are read only for the criteria that are set.
     const auto compared = [&host, &window](int sign, Text (Formats::*format)(double), const char* unit) {
         return [&host, &window, sign, format, unit](const Input& value) {
-            return window["Znak"][sign].text() + " " + (host.formats.*format)(value.number()).trimmed() + unit;
+            const Text amount =
+                (host.formats.*format)(value.number()).trimmed();  // before its sign: a wrong value is the error named
+            return window["Znak"][sign].text() + " " + amount + unit;
         };
     };
     return Criteria(host, window)

@@ -110,7 +110,8 @@ std::vector<Criterion> slowMovingCriteria(Host& host, const ListWindow& window, 
     // The signs are read only for the criteria that are set.
     const auto compared = [&window](int criterion, const char* unit) {
         return [&window, criterion, unit](const Input& value) {
-            return window["Znak"][criterion].text() + " " + STRTRIM(value.number()) + unit;
+            const Text amount = STRTRIM(value.number());  // before its sign: a wrong value is the error named
+            return window["Znak"][criterion].text() + " " + amount + unit;
         };
     };
     Criteria criteria(host, window);

@@ -58,7 +58,11 @@ std::vector<Criterion> criteria(Host& host, const ListWindow& window) {
     return Criteria(host, window)
         .formatted(1, "Rok", number)
         .formatted(2, "Symbol dokumentu", [](const Input& value) { return value.text(); })
-        .formatted(11, "Ilość", [&](const Input& value) { return window["znak"][1].text() + number(value); })
+        .formatted(11, "Ilość",
+                   [&](const Input& value) {
+                       const Text quantity = number(value);  // before its sign: a wrong value is the error named
+                       return window["znak"][1].text() + quantity;
+                   })
         .printDate(3, "Data dokumentu od")
         .printDate(4, "Data dokumentu do")
         .printDate(5, "Data faktury bądź paragonu od")

@@ -68,7 +68,8 @@ TEST(FontTables, NameTheTableThatCannotBeReadAsTheHeaderSays) {
         {patchedFont(regular, "OS/2", 0, uint16(5)), "its OS/2 table holds 96 bytes where its version 5 names 100"},
     };
     for (const auto& [font, reason] : cases) {
-        EXPECT_THAT([&] { standin::checkFontTables(font); }, ThrowsMessage<Error>(testing::StartsWith(reason)))
+        EXPECT_THAT([&font = font] { standin::checkFontTables(font); },
+                    ThrowsMessage<Error>(testing::StartsWith(reason)))
             << reason;
     }
 }

@@ -126,7 +126,7 @@ TEST(Job, NamesAMistakeInAnAppendedRowByItsPlaceInTheJob) {
                                "than the field's 3 characters")},
     };
     for (const auto& [rows, message] : cases) {
-        EXPECT_THAT([&] { Trial(withTable, R"({"append": {"T": )" + rows + "}}").run(); },
+        EXPECT_THAT([&rows = rows] { Trial(withTable, R"({"append": {"T": )" + rows + "}}").run(); },
                     ThrowsMessage<Error>(message))
             << rows;
     }
@@ -163,7 +163,7 @@ TEST(Job, QuotesTheInputShortAndVisible) {
          R"(select.where: table T: there is no field NIE\u000aMA)"},
     };
     for (const auto& [job, message] : cases) {
-        EXPECT_THAT([&] { Trial(withTable, job).run(); }, ThrowsMessage<Error>(testing::StrEq(message)))
+        EXPECT_THAT([&job = job] { Trial(withTable, job).run(); }, ThrowsMessage<Error>(testing::StrEq(message)))
             << job.substr(0, 60);
     }
 }
@@ -234,7 +234,7 @@ TEST(Job, RefusesANameThatANulWouldCutOrAHeaderThatALineBreakWouldEnd) {
          std::string("variables.WymusWydrukDoPlikuPDF") + cut},
     };
     for (const auto& [job, message] : jobs) {
-        EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
+        EXPECT_THAT([&job = job] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
                     ThrowsMessage<Error>(HasSubstr(message)))
             << job;
     }
@@ -252,7 +252,7 @@ TEST(Job, RefusesANameThatANulWouldCutOrAHeaderThatALineBreakWouldEnd) {
     };
     for (const auto& [account, message] : mail) {
         EXPECT_THAT(
-            [&] {
+            [&account = account] {
                 standin::outputOptions(Job::parse(R"({"mail": {"address": "a@b.example"}})", "/jobs")
                                            .with(Job::parse(R"({"mail": )" + account + "}", "/jobs")));
             },
@@ -272,7 +272,7 @@ TEST(Job, GivesNoMoreArgumentsThanTheEntryPointTakes) {
          "DRUKUJMZAMOWIENIE takes 4 arguments; the job gives 5"},
     };
     for (const auto& [job, message] : refused) {
-        EXPECT_THAT([&] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
+        EXPECT_THAT([&job = job] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
     }
     // Fewer take their defaults; a hook takes anything; and a second value of the capacity is ignored.
     EXPECT_EQ(Trial(R"({"call": "SWWTOWARU", "args": ["A", "1"]})").run(), Value(Text()));
@@ -315,7 +315,7 @@ TEST(Job, CountsTheValuesOfThoseThatReadThemByPosition) {
         std::string args = "null";
         for (int more = 1; more < given; ++more) args += ", null";
         const std::string job = std::string(R"({"call": ")") + call + R"(", "args": [)" + args + "]}";
-        EXPECT_THAT([&] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << call;
+        EXPECT_THAT([&job = job] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << call;
     }
     // Its fourth value, a logical, changes nothing of the line.
     Trial flagged(R"({"call": "DRUKUJMFAKTURETEKSTNAGLOWKAMNIEJSZY", "args": [2000, "Nr:", "7", true]})");
@@ -354,7 +354,7 @@ TEST(Job, GivesNoMoreArgumentsThanAMethodTakes) {
     };
     for (const auto& [send, message] : refused) {
         const std::string job = R"({"call": "IGLOWATABELATRESC", "send": [)" + send + "]}";
-        EXPECT_THAT([&] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << send;
+        EXPECT_THAT([&job = job] { Trial(job).run(); }, ThrowsMessage<Error>(testing::StrEq(message))) << send;
     }
     EXPECT_THAT(
         [] { Trial(R"({"call": "TRESCFAKTURY", "send": [["new"], ["Stworz", false, false, "", "", 1]]})").run(); },
@@ -414,7 +414,7 @@ TEST(Job, RefusesAMailServerThatCannotWork) {
         {R"("host": "h", "user": "u")", "mail.smtp: a \"user\" needs the \"passwordVariable\" that holds the password"},
     };
     for (const auto& [smtp, message] : refused) {
-        EXPECT_THAT([&] { account(smtp); }, ThrowsMessage<Error>(testing::StrEq(message))) << smtp;
+        EXPECT_THAT(([&, &smtp = smtp] { account(smtp); }), ThrowsMessage<Error>(testing::StrEq(message))) << smtp;
     }
     for (const char* host :
          {"::1", "[::1]", "127.0.0.1", "smtp.example.org.", "poczta.żółw.pl", "mail_relay", "smtp-1.example.org"}) {
@@ -457,7 +457,7 @@ TEST(Job, NamesEachMistake) {
         {R"({"call": null})", "no \"call\""},
     };
     for (const auto& [job, message] : cases) {
-        EXPECT_THAT([&] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
+        EXPECT_THAT([&job = job] { Trial(R"({"call": "PODPISZDRUKMAGAZYNU"})", job).run(); },
                     ThrowsMessage<Error>(HasSubstr(message)))
             << job.substr(0, 80);
     }
@@ -485,7 +485,7 @@ TEST(Job, RefusesAKeyGivenTwiceWhereItIsGivenAgain) {
          "variables.drukarkadate: the key is given twice (DrukarkaDate and drukarkadate are one name)"},
     };
     for (const auto& [job, message] : refused) {
-        EXPECT_THAT([&] { Job::parse(job, "/jobs"); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
+        EXPECT_THAT([&job = job] { Job::parse(job, "/jobs"); }, ThrowsMessage<Error>(testing::StrEq(message))) << job;
     }
     // One key in two objects is no key given twice, and a file names itself before the place.
     EXPECT_NO_THROW(Job::parse(R"({"args": [{"a": 1, "b": {"a": 2}}, {"a": 3, "b": {"A": 4}}]})", "/jobs"));

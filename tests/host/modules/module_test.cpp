@@ -293,7 +293,8 @@ TEST(Modules, AStrippedOneIsRefusedWhereItsDynamicEntriesPointOutsideWhatItMaps)
                  ", beyond its string table of " + strings + " bytes"},
             {"symtab_outside", moved(DT_SYMTAB), "its DT_SYMTAB at " + hex(value(DT_SYMTAB) + far) + unmapped},
             {"gnu_hash_outside", moved(DT_GNU_HASH), "its DT_GNU_HASH at " + hex(value(DT_GNU_HASH) + far) + unmapped},
-            {"no_hash", withDynamicRetagged(stripped, DT_GNU_HASH, DT_DEBUG),
+            // Linked by clang, a module has both tables.
+            {"no_hash", withDynamicRetagged(withDynamicRetagged(stripped, DT_GNU_HASH, DT_DEBUG), DT_HASH, DT_DEBUG),
              "its dynamic entries have neither DT_GNU_HASH nor DT_HASH"},
             {"verneed_outside", moved(DT_VERNEED), "its DT_VERNEED at " + hex(value(DT_VERNEED) + far) + unmapped},
             {"versym_outside", moved(DT_VERSYM), "its DT_VERSYM at " + hex(value(DT_VERSYM) + far) + unmapped},
@@ -458,7 +459,8 @@ TEST(LoadableModule, NamesTheTableThatPointsOutsideWhatIsLoaded) {
              strings + " bytes"},
     };
     for (const auto& [damage, bytes, reason] : damages) {
-        EXPECT_THAT([&] { checkLoadable(bytes); }, ThrowsMessage<Error>(testing::StartsWith(reason))) << damage;
+        EXPECT_THAT([&bytes = bytes] { checkLoadable(bytes); }, ThrowsMessage<Error>(testing::StartsWith(reason)))
+            << damage;
     }
 }
 

@@ -107,9 +107,10 @@ TEST_F(TableTest, DrawsAllLinesOfACellAtOneSizeAndHyphenatesABrokenWord) {
     std::vector<Strings> cells;
     for (const auto& [left, right] : spans) {
         std::vector<TextItem> lines;
-        std::ranges::copy_if(page.items(), std::back_inserter(lines), [&](const TextItem& item) {
-            return left <= item.field.left && item.field.right <= right;
-        });
+        std::ranges::copy_if(page.items(), std::back_inserter(lines),
+                             [&left = left, &right = right](const TextItem& item) {
+                                 return left <= item.field.left && item.field.right <= right;
+                             });
         ASSERT_GT(lines.size(), 1U);
         cells.emplace_back();
         for (const TextItem& line : lines) {

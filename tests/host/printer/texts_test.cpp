@@ -109,7 +109,7 @@ TEST_F(Texts, WrapsAndMeasuresAlike) {
     };
     for (const auto& [text, lines, printed, align] : cases) {
         const Wrapping wrapping{.step = 30, .style = {.align = align, .bold = true}};
-        const standin::Sheet sheet = draw([&] {
+        const standin::Sheet sheet = draw([&, &text = text, &lines = lines] {
             EXPECT_EQ(drawing.DRUKUJTEKSTACALE(surface(), twoWords, text, wrapping), lines * 30) << text;
             EXPECT_EQ(drawing.DRUKUJTEKSTACALEW(surface(), twoWords, text, wrapping), lines * 30) << text;
         });

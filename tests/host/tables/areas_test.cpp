@@ -90,7 +90,7 @@ TEST_F(Areas, WithinARangeOfTheirOrdersFirstFieldReadNoOtherRecord) {
         EXPECT_EQ(walked, shown);
         // The filter is asked of each record shown, and of no other.
         std::ranges::sort(asked);
-        asked.erase(std::ranges::unique(asked).begin(), asked.end());
+        asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
         std::vector<int> sorted = shown;
         std::ranges::sort(sorted);
         EXPECT_EQ(asked, sorted);

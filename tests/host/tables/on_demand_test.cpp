@@ -203,6 +203,28 @@ std::size_t markAt(int record) {
 
 const auto stopsAsChanged = testing::EndsWith("obrotyt.dbf: changed while it was printed; print again");
 
+/// A file of 150,000 lines of WZ 1, 15 MB in Windows-1250, made once for the tests that read a large file in parts,
+/// each of which puts lines of its own in it.
+class LargeFile : public OnDemand {
+protected:
+    static constexpr int count = 150'000;
+
+    static void SetUpTestSuite() {
+        plain = test::dbfFile(lineFields, std::vector<std::string>(count, line("WZ", "  1")), 0xC8);
+    }
+    static void TearDownTestSuite() { std::string().swap(plain); }
+
+    /// The file with each of these lines of 100 bytes in the place of the record numbered.
+    static std::string withLines(const std::vector<std::pair<int, std::string>>& lines) {
+        std::string file = plain;
+        for (const auto& [record, bytes] : lines) file.replace(markAt(record) + 1, bytes.size(), bytes);
+        return file;
+    }
+
+private:
+    static inline std::string plain;
+};
+
 TEST_F(OnDemand, AKeyChangedByAnotherProgramIsFoundOutAndNoWrongRecordShown) {
     const auto walkAll = [](const std::shared_ptr<db::Table>& table) {
         for (db::WorkArea all(table, {.order = 0}); !all.atEnd(); all.skip(1)) {
@@ -310,7 +332,7 @@ TEST_F(OnDemand, AChangeToARecordThatTheJobNeverUsedDoesNotStopIt) {
     // More blocks than are kept, so that the last ones met out of turn are read alone, each time they are met.
     const auto [file, area] = openPastTheBlocksKept();
     const int used = 880 * perBlock + 1;
-    const auto readAgain = [&] {
+    const auto readAgain = [&, area = area] {
         database.DBGOTO(area, 870 * perBlock + 1);
         EXPECT_EQ(get(area, "NUMER"), 1);
         database.DBGOTO(area, used);
@@ -366,7 +388,7 @@ TEST_F(OnDemand, ARecordReadAloneFromTheBytesThatACutFileNoLongerHoldsIsAnError)
     database.DBGOTO(area, first + 6);
     EXPECT_EQ(get(area, "NUMER"), 1);
     for (const int record : {first + 11, first + 100}) {
-        EXPECT_THAT(errorOf([&] { database.DBGOTO(area, record); }),
+        EXPECT_THAT(errorOf([&, area = area] { database.DBGOTO(area, record); }),
                     HasSubstr("obrotyt.dbf, record " + std::to_string(record) + ": the file has been cut short"));
     }
 }
@@ -662,20 +684,18 @@ TEST_F(OnDemand, ReadingThroughComparesCellsAsTheTableKeepsThem) {
     EXPECT_THAT(walk(query("OBROTYT", {SYMBOL.is("ťA")})), ElementsAre(3));
 }
 
-TEST_F(OnDemand, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
-    // 150,000 lines, 15 MB, in Windows-1250: the lines of FA 7 lie at both ends and at the joints of halves, thirds
-    // and quarters of the file; one pads its symbol with a zero, one is deleted, and "ŁA" is recoded to be compared.
-    constexpr int count = 150'000;
-    std::vector<std::string> records(count, line("WZ", "  1"));
+TEST_F(LargeFile, ALargeFileReadThroughInPartsFindsWhatOneReadingFinds) {
+    // The lines of FA 7 lie at both ends and at the joints of halves, thirds and quarters of the file; one pads its
+    // symbol with a zero, one is deleted, and "ŁA" is recoded to be compared.
     const std::vector<int> fa7{1, 37'500, 37'501, 50'000, 50'001, 75'000, 75'001, 100'000, 112'501, 150'000};
-    for (const int record : fa7) records[record - 1] = line("FA", "  7");
-    records[60'000 - 1] = line("FA\0"s, "  7");
-    records[80'000 - 1] = line("FA", "  7");
-    records[90'000 - 1] = line(
-        "\xA3"
-        "A",
-        "  7");
-    std::string file = test::dbfFile(lineFields, records, 0xC8);
+    std::vector<std::pair<int, std::string>> lines;
+    for (const int record : fa7) lines.emplace_back(record, line("FA", "  7"));
+    lines.emplace_back(60'000, line("FA\0"s, "  7"));
+    lines.emplace_back(80'000, line("FA", "  7"));
+    lines.emplace_back(90'000, line("\xA3"
+                                    "A",
+                                    "  7"));
+    std::string file = withLines(lines);
     const auto markOf = [](int record) { return std::size_t{32 + 3 * 32 + 1} + (record - 1) * 101; };
     file[markOf(80'000)] = '*';
     const auto path = folder.write("obrotyt.dbf", file);
@@ -763,22 +783,18 @@ TEST_F(OnDemand, AnIndexKeysEachRecordAsTheTableKeepsIt) {
     EXPECT_THAT(std::vector<int>(fa5.begin(), fa5.end()), ElementsAre(4, 8));
 }
 
-TEST_F(OnDemand, ALargeFileIndexedInPartsFindsWhatOneReadingFinds) {
-    // 150,000 lines, 15 MB, in Windows-1250, read in three parts that meet after lines 50,000 and 100,000. Number 7 is
-    // on WZ at the start, on FA and KP at both joints, one FA padded with a zero, a deleted FA and "ŁA" near the end.
-    constexpr int count = 150'000;
-    std::vector<std::string> records(count, line("WZ", "  1"));
-    records[1 - 1] = line("WZ", "  7");
-    records[50'000 - 1] = line("FA", "  7");
-    records[50'001 - 1] = line("KP", "  7");
-    records[100'000 - 1] = line("FA", "  7");
-    records[100'001 - 1] = line("FA\0"s, "  7");
-    records[120'000 - 1] = line("FA", "  7");
-    records[149'999 - 1] = line(
-        "\xA3"
-        "A",
-        "  7");
-    std::string file = test::dbfFile(lineFields, records, 0xC8);
+TEST_F(LargeFile, ALargeFileIndexedInPartsFindsWhatOneReadingFinds) {
+    // Read in three parts that meet after lines 50,000 and 100,000. Number 7 is on WZ at the start, on FA and KP at
+    // both joints, one FA padded with a zero, a deleted FA and "ŁA" near the end.
+    std::string file = withLines({{1, line("WZ", "  7")},
+                                  {50'000, line("FA", "  7")},
+                                  {50'001, line("KP", "  7")},
+                                  {100'000, line("FA", "  7")},
+                                  {100'001, line("FA\0"s, "  7")},
+                                  {120'000, line("FA", "  7")},
+                                  {149'999, line("\xA3"
+                                                 "A",
+                                                 "  7")}});
     file[markAt(120'000)] = '*';
     const auto path = folder.write("obrotyt.dbf", file);
     const auto table = db::openDbf(path, {});

@@ -20,11 +20,12 @@ std::size_t fittingLength(std::string_view text, const Advances& advances, doubl
 
 enum class HashSign { Prints, BreaksLine };
 
-/// Cuts a text into lines: at CR, LF or CR LF, at blanks, and inside a word that is longer than a line.
+/// Cuts a text into lines one at a time, each to the width that the caller asks for it: at CR, LF or CR LF, at
+/// blanks, and inside a word that is longer than a line.
 /// Blanks and breaks at the text's end add nothing, so a blank text has no lines. It only views the text.
-class LineBreaker {
+class LineCutter {
 public:
-    LineBreaker(std::string_view text, const Advances& advances, HashSign hashSign);
+    LineCutter(std::string_view text, const Advances& advances, HashSign hashSign);
 
     bool done() const { return rest_.empty(); }
     std::string_view rest() const { return rest_; }

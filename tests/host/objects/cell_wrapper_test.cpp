@@ -1,4 +1,4 @@
-#include "host/objects/line_breaker.h"
+#include "host/objects/cell_wrapper.h"
 
 #include <gmock/gmock.h>
 
@@ -8,8 +8,8 @@
 namespace selvane::test {
 namespace {
 
+using standin::CellWrapper;
 using standin::Hyphenation;
-using standin::LineBreaker;
 using standin::Lines;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -21,7 +21,7 @@ Lines broken(Trial& trial, const Text& text, const Text& widthOf) {
     Lines lines;
     trial.draw([&] {
         const standin::Pen pen(trial.host());
-        lines = LineBreaker{pen, height, pen.textWidth(height, widthOf)}(text);
+        lines = CellWrapper{pen, height, pen.textWidth(height, widthOf)}(text);
     });
     return lines;
 }
@@ -40,7 +40,7 @@ TEST(Hyphenation, FindsThePolishBreaksOfTheLettersOfAWord) {
     EXPECT_THAT(polish.points("ul"), testing::IsEmpty());
 }
 
-TEST(LineBreaker, HyphenatesAnOverLongWordWhereThePatternsAllow) {
+TEST(CellWrapper, HyphenatesAnOverLongWordWhereThePatternsAllow) {
     Trial trial;
     // we-wnątrz-w-spól-no-to-wa: "wspólnoto-" is wider than "Wewnątrz-", which broke it as "wspólnot- / owa".
     EXPECT_THAT(broken(trial, "Wewnątrzwspólnotowa", "Wewnątrz-"), ElementsAre("Wewnątrz-", "wspólno-", "towa"));
@@ -48,7 +48,7 @@ TEST(LineBreaker, HyphenatesAnOverLongWordWhereThePatternsAllow) {
     EXPECT_THAT(broken(trial, "Przedsiębiorstwo", "Prze-"), ElementsAre("Prze-", "dsię-", "bior-", "stwo"));
 }
 
-TEST(LineBreaker, KeepsATaxNumberWithItsCountryButNotAnyTwoCapitalsWithAFigure) {
+TEST(CellWrapper, KeepsATaxNumberWithItsCountryButNotAnyTwoCapitalsWithAFigure) {
     Trial trial;
     const Text nip = "PL 827-903-35-58";
     EXPECT_THAT(broken(trial, "Nabywca " + nip, nip), ElementsAre("Nabywca", nip));

@@ -1,4 +1,4 @@
-#include "host/objects/line_breaker.h"
+#include "host/objects/cell_wrapper.h"
 
 #include <algorithm>
 #include <array>
@@ -84,7 +84,7 @@ Lines words(const Text& paragraph) {
 /// The longest start of `piece` that fits on a line with its hyphen, as so many characters: at the last
 /// hyphenation point that fits, or at a character where none does. A start that ends in a hyphen of its own takes
 /// none more. At least one character, so that every line takes something.
-std::size_t fittingStart(const LineBreaker& breaker, const Text& piece, std::size_t from,
+std::size_t fittingStart(const CellWrapper& wrapper, const Text& piece, std::size_t from,
                          const std::vector<std::size_t>& points) {
     const auto start = [&](std::size_t count) {
         const Text head = piece.left(count);
@@ -93,28 +93,28 @@ std::size_t fittingStart(const LineBreaker& breaker, const Text& piece, std::siz
     std::size_t best = 0;
     // A longer start is no narrower, so the first that does not fit ends the search.
     for (auto point = std::ranges::upper_bound(points, from); point != points.end(); ++point) {
-        if (*point - from >= piece.size() || !breaker.fits(start(*point - from))) break;
+        if (*point - from >= piece.size() || !wrapper.fits(start(*point - from))) break;
         best = *point - from;
     }
     if (best > 0) return best;
     std::size_t count = 1;
-    while (count + 1 < piece.size() && breaker.fits(start(count + 1))) ++count;
+    while (count + 1 < piece.size() && wrapper.fits(start(count + 1))) ++count;
     return count;
 }
 
 /// Adds the full lines of an over-long word, each ending in a hyphen, and returns what is left of it. The word is
 /// broken where Polish hyphenates it, and by characters only where no such place fits. A tax number too long even
 /// to be condensed gives its country a line of its own.
-Text breakWord(const LineBreaker& breaker, const Text& word, Lines& lines) {
-    if (isFigure(word) || breaker.pen.textWidth(breaker.height, word) <= breaker.width * widestWord) return word;
+Text breakWord(const CellWrapper& wrapper, const Text& word, Lines& lines) {
+    if (isFigure(word) || wrapper.pen.textWidth(wrapper.height, word) <= wrapper.width * widestWord) return word;
     if (const std::size_t country = countryOf(word); country > 0) {
         lines.push_back(word.left(country));
         return word.mid(country + 1);
     }
     const std::vector<std::size_t> points = Hyphenation::polish().points(word);
     Text piece = word;
-    for (std::size_t from = 0; !breaker.fits(piece) && piece.size() > 1;) {
-        const std::size_t count = fittingStart(breaker, piece, from, points);
+    for (std::size_t from = 0; !wrapper.fits(piece) && piece.size() > 1;) {
+        const std::size_t count = fittingStart(wrapper, piece, from, points);
         const Text head = piece.left(count);
         lines.push_back(head.endsWith("-") ? head : head + "-");
         piece = piece.mid(count);
@@ -123,23 +123,23 @@ Text breakWord(const LineBreaker& breaker, const Text& word, Lines& lines) {
     return piece;
 }
 
-void breakParagraph(const LineBreaker& breaker, const Text& paragraph, Lines& lines) {
-    if (breaker.fits(paragraph)) return lines.push_back(paragraph);
+void breakParagraph(const CellWrapper& wrapper, const Text& paragraph, Lines& lines) {
+    if (wrapper.fits(paragraph)) return lines.push_back(paragraph);
     Text line;
     for (const Text& word : words(paragraph)) {
-        if (!line.empty() && breaker.fits(line + " " + word)) {
+        if (!line.empty() && wrapper.fits(line + " " + word)) {
             line += " " + word;
             continue;
         }
         if (!line.empty()) lines.push_back(line);
-        line = breakWord(breaker, word, lines);
+        line = breakWord(wrapper, word, lines);
     }
     lines.push_back(line);
 }
 
 }  // namespace
 
-Lines LineBreaker::operator()(const Text& text) const {
+Lines CellWrapper::operator()(const Text& text) const {
     if (text.blank()) return {};
     Lines lines;
     if (text.bytes().find_first_of("\r\n") == std::string::npos) {

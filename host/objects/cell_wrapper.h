@@ -4,10 +4,10 @@
 
 namespace selvane::standin {
 
-/// Breaks the text of a cell into lines. Cells are narrow, so unlike the printer library's own wrapping it leaves a
-/// long word whole, to be condensed, and it never parts the groups of a number nor a tax number from its country.
-/// A word too long even for that is broken with a hyphen.
-struct LineBreaker {
+/// Wraps the text of a cell into all its lines at once. Cells are narrow, so unlike the printer library's own
+/// wrapping it leaves a long word whole, to be condensed, and it never parts the groups of a number nor a tax number
+/// from its country. A word too long even for that is broken with a hyphen.
+struct CellWrapper {
     const Pen& pen;
     double height = 0;
     double width = 0;

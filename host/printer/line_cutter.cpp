@@ -1,4 +1,4 @@
-#include "host/printer/line_breaker.h"
+#include "host/printer/line_cutter.h"
 
 #include <algorithm>
 
@@ -38,12 +38,12 @@ std::size_t fittingLength(std::string_view text, const Advances& advances, doubl
     return text.size();
 }
 
-LineBreaker::LineBreaker(std::string_view text, const Advances& advances, HashSign hashSign)
+LineCutter::LineCutter(std::string_view text, const Advances& advances, HashSign hashSign)
     : rest_(text), advances_(advances), hashSign_(hashSign) {
     while (!rest_.empty() && (isSpace(rest_.back()) || isBreak(rest_.back()))) rest_.remove_suffix(1);
 }
 
-std::string_view LineBreaker::next(double width, double wholeWord) {
+std::string_view LineCutter::next(double width, double wholeWord) {
     // One pass that stops at the first break or at the first character that does not fit, so that a line costs no
     // more than its own length, however long the rest of the text and however wide the box.
     double used = 0;
@@ -61,7 +61,7 @@ std::string_view LineBreaker::next(double width, double wholeWord) {
 
 /// Where a line that holds one word too wide for it ends: after the word when it is no wider than `wholeWord`,
 /// else where the width ran out. `used` is the width up to and including the character at `end`.
-std::size_t LineBreaker::wordEnd(std::size_t end, double used, double wholeWord) const {
+std::size_t LineCutter::wordEnd(std::size_t end, double used, double wholeWord) const {
     const std::size_t cut = std::max<std::size_t>(end, 1);
     for (std::size_t next = end + 1; used <= wholeWord + roundingSlack; ++next) {
         if (next == rest_.size() || isSpace(rest_[next]) || isBreak(rest_[next])) return next;
@@ -70,12 +70,12 @@ std::size_t LineBreaker::wordEnd(std::size_t end, double used, double wholeWord)
     return cut;
 }
 
-bool LineBreaker::isBreak(char byte) const {
+bool LineCutter::isBreak(char byte) const {
     return byte == '\r' || byte == '\n' || (byte == '#' && hashSign_ == HashSign::BreaksLine);
 }
 
 /// Also drops the blanks after the line, and one break.
-std::string_view LineBreaker::take(std::size_t length) {
+std::string_view LineCutter::take(std::size_t length) {
     const std::string_view line = rest_.substr(0, length);
     rest_.remove_prefix(length);
     while (!done() && isSpace(rest_.front()) && !isBreak(rest_.front())) rest_.remove_prefix(1);
