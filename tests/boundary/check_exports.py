@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """check_exports.py [--any-instantiation] LIBRARY BOUND HEADER...: fails when the library exports a name that its
 boundary headers do not declare, or more symbols than BOUND. With --any-instantiation, a template of the standard
-library may be exported for any types, as clang exports those that the library instantiates. A host sees only the headers, so anything else that is exported is only a cost:
-relocations at every start, and a name that a host could come to depend on."""
+library may be exported for any types, as clang exports those that the library instantiates. A host sees only the
+headers, so anything else that is exported is only a cost: relocations at every start, and a name that a host could
+come to depend on."""
 
 import re
 import subprocess
