@@ -174,7 +174,8 @@ private:
     /// The last folder aside is the one that had the name; any before it, older, lost the name to another run.
     [[noreturn]] void fail(int reason) const {
         // Where it cannot be put back it stays aside, under a name that tells a later run to give it back once this
-        // one has ended; the failure to tell of is the first.
+        // one has ended (or, where its name is too long for that, a hidden one as any other, which a later run
+        // removes); the failure to tell of is the first.
         if (!asides_.empty()) static_cast<void>(::rename(asides_.back().c_str(), target_.c_str()));
         for (std::size_t aside = 0; aside + 1 < asides_.size(); ++aside) removeEntry(asides_[aside]);
         cannotWrite(target_, reason);

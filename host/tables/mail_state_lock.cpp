@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/bytes/file_writes.h"
 #include "host/tables/lock_holder.h"
 #include "platform/error.h"
 
@@ -112,18 +113,13 @@ void MailStateLock::writeNotes() const {
     }
     const std::filesystem::path written = notes_.string() + ".new";
     const int descriptor = ::open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool whole = descriptor >= 0 && ::write(descriptor, notes.data(), notes.size()) == std::ssize(notes);
-    int reason = errno;
+    int reason = descriptor >= 0 ? writeAll(descriptor, notes) : errno;
     if (descriptor >= 0) ::close(descriptor);
-    if (whole && ::rename(written.c_str(), notes_.c_str()) != 0) {
-        whole = false;
-        reason = errno;
-    }
-    if (!whole) {
+    if (reason == 0 && ::rename(written.c_str(), notes_.c_str()) != 0) reason = errno;
+    if (reason != 0) {
         // Only what this run has begun to write is removed.
         if (descriptor >= 0) std::filesystem::remove(written, ignored);
-        throw Error(notes_.string() +
-                    ": cannot note the message in flight: " + std::generic_category().message(reason));
+        throw Error(notes_.string() + ": cannot note the message in flight: " + writeFailure(reason));
     }
 }
 

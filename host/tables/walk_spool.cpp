@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "host/bytes/file_reads.h"
+#include "host/bytes/file_writes.h"
 #include "host/tables/squeeze.h"
 #include "platform/error.h"
 
@@ -115,14 +116,8 @@ void WalkSpool::gather(std::size_t block, std::size_t first, std::string_view by
 void WalkSpool::flush(std::size_t stretch) {
     std::string& pending = pending_[stretch];
     if (pending.empty()) return;
-    for (std::size_t done = 0; done < pending.size();) {
-        const ssize_t put =
-            ::pwrite(descriptor_, pending.data() + done, pending.size() - done, static_cast<off_t>(end_ + done));
-        if (put > 0) {
-            done += static_cast<std::size_t>(put);
-        } else if (put == 0 || errno != EINTR) {
-            failTo("write");
-        }
+    if (const int reason = writeAll(descriptor_, pending, end_); reason != 0) {
+        throw SpoolFailed("cannot write the records of a walk aside: " + writeFailure(reason));
     }
     segments_[stretch].push_back({.offset = end_, .size = static_cast<std::uint32_t>(pending.size())});
     end_ += pending.size();

@@ -52,7 +52,8 @@ std::vector<Criterion> criteriaOf(Host& host, const ListWindow& window) {
     // A sign is read only for a ticked criterion.
     const auto compared = [&](int sign) {
         return [&, sign](const Input& amount) {
-            return window["znak"][sign].text() + " " + host.ZLOTYCENA(amount.number());
+            const Text shown = host.ZLOTYCENA(amount.number());  // before its sign: a wrong value is the error named
+            return window["znak"][sign].text() + " " + shown;
         };
     };
     Criteria criteria(host, window);

@@ -23,9 +23,17 @@ Criteria goodsCriteria(Host& host, const ListWindow& window, const Text& symbolL
         .formatted(4, "Jednostka miary", asIs)
         .formatted(5, "Rodzaj towaru",
                    [](const Input& kind) { return kind.number() == 1 ? Text("Towar") : Text("Usługa"); })
-        .formatted(6, "Cena", [&](const Input& price) { return signOf(window, 1) + host.ZLOTYCENA(price.number()); })
+        .formatted(6, "Cena",
+                   [&](const Input& price) {
+                       const Text shown = host.ZLOTYCENA(price.number());  // before its sign: a wrong value is named
+                       return signOf(window, 1) + shown;
+                   })
         .formatted(7, "Stawka VAT", [&](const Input& code) { return rateOf(host, code.integer()); })
-        .formatted(8, "Stan", [&](const Input& stock) { return signOf(window, 2) + LICZBASTANU(stock.number()); })
+        .formatted(8, "Stan",
+                   [&](const Input& stock) {
+                       const Text shown = LICZBASTANU(stock.number());  // before its sign: a wrong value is named
+                       return signOf(window, 2) + shown;
+                   })
         .either(9, "Poniżej minimalnego stanu", "Powyżej minimalnego stanu");
     return criteria;
 }

@@ -70,7 +70,8 @@ Draw criteria(Host& host, const ListWindow& window) {
     for (int n = 1; n <= prices; ++n) {
         if (!ticked.ticked(3 + n)) continue;
         any = true;
-        const Text value = window["znak"][n].text() + " " + host.ZLOTYCENA(ticked.filter(3 + n).number());
+        const Text price = host.ZLOTYCENA(ticked.filter(3 + n).number());  // before its sign: a wrong price is named
+        const Text value = window["znak"][n].text() + " " + price;
         if (const Text name = priceName(host, n); !name.empty()) ticked.add(name, value);
     }
     return [any, lines = ticked.lines()](Page& page) {

@@ -91,6 +91,14 @@ TEST(SalesRegister, NamesItsCriteriaOnEveryPage) {
     }
 }
 
+/// A ticked amount that is no number is the error named, though the window lacks its comparison sign too.
+TEST(SalesRegister, NamesAWrongAmountRatherThanTheSignThatIsMissing) {
+    Trial trial(demoJob(job), R"({"args": {"1": {"Zaznacznik": [false, false, true], "Filtr": [null, null, "tekst"],
+                                                "znak": []}}})");
+    addEntry(trial, 1, 1);
+    EXPECT_THAT([&] { trial.run(); }, ThrowsMessage<Error>(HasSubstr("Filtr[3]: expected a number")));
+}
+
 TEST(SalesRegister, ShowsTheRegisterOnlyWhenRegistersAreNumbered) {
     Trial trial(demoJob("registers/sales_register_registers"));
     trial.run();

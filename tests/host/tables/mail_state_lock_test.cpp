@@ -1,7 +1,12 @@
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include "database_fixture.h"
 #include "dbf_writer.h"
+#include "host/tables/mail_state_lock.h"
 
 namespace selvane::standin {
 namespace {
@@ -84,6 +89,33 @@ TEST_F(MailStateLock, IsTakenOnlyForATableThatHoldsWholeMailStates) {
     TableRun halfState(folder);
     EXPECT_EQ(errorOf([&] { halfState.database.RECLOCK(halfState.area); }),
               (folder / "T.dbf").string() + ": there is no field SM_INFO");
+}
+
+/// A file system that takes part of the note and then refuses the rest, as a file beyond `ulimit -f` does, names its
+/// own reason: the first call's taking part of it is no failure.
+TEST_F(MailStateLock, ANoteWrittenInPartNamesWhyTheRestWasRefused) {
+    write(mailFields);
+    const auto noteBeyondTheLimit = [&] {
+        static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+        rlimit before{};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = 10;
+        db::MailStateLock lock(folder / "T.dbf");
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            lock.note({.record = 1, .document = "FA 1/03/2026", .process = 4711, .since = "2026-03-31 12:00:00"});
+        } catch (const Error& error) {
+            // What the test reads of this process is a file too.
+            ::setrlimit(RLIMIT_FSIZE, &before);
+            std::fputs(error.what(), stderr);
+            std::_Exit(0);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(noteBeyondTheLimit(), testing::ExitedWithCode(0),
+                "T\\.dbf\\.sending: cannot note the message in flight: File too large$");
+    EXPECT_FALSE(std::filesystem::exists(folder / ".T.dbf.sending.new"));
 }
 
 }  // namespace

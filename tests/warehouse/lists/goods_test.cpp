@@ -62,5 +62,28 @@ TEST(Goods, TheSignatureAloneNamesNoWarehouse) {
     }
 }
 
+/// A ticked amount that is no number is the error named, though the window lacks its comparison sign too: the sign is
+/// read after the amount, whatever order a compiler takes.
+TEST(WarehouseLists, NameAWrongAmountRatherThanTheSignThatIsMissing) {
+    const struct {
+        std::string job;
+        int criterion;
+    } cases[] = {
+        {listJob("DRUKUJMTOWARY", R"(, "znak": [])"), 6},
+        {listJob("DRUKUJMTOWARY", R"(, "znak": [])"), 8},
+        {listJob("DRUKUJMCENNIK", R"(, "znak": [])", R"(, "BUDREX", null, null)"), 5},
+    };
+    for (const auto& [call, criterion] : cases) {
+        const std::string n = std::to_string(criterion);
+        Trial trial(call, R"({"args": {"1": {"Zaznacznik": {"$array": 10, ")" + n + R"(": true},
+                                             "Filtr": {"$array": 10, ")" +
+                              n + R"(": "tekst"}}}})");
+        addRows(trial, 3, {INDEX.is("CEM-25"), NAZWA.is("Cement")});
+        EXPECT_THAT([&] { trial.run(); },
+                    testing::ThrowsMessage<Error>(testing::HasSubstr("Filtr[" + n + "]: expected a number")))
+            << call.substr(10, 13) << " " << criterion;
+    }
+}
+
 }  // namespace
 }  // namespace selvane::test::stock
