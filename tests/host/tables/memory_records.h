@@ -113,7 +113,7 @@ private:
     int changes_ = 0;
     /// Goes up with every call that gives a record's bytes or changes them: the bytes that a call gave are refused
     /// after the next, as those of a table are once another record may have been read into their place.
-    mutable std::size_t calls_ = 0;
+    mutable db::LoadCount calls_;
     mutable std::mutex noted_;
     mutable std::set<std::thread::id> readers_;
     mutable std::set<int> keptRecords_;
