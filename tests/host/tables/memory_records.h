@@ -15,7 +15,7 @@ namespace selvane::standin::test {
 /// Records held in memory as a table holds those of a file: each as the file stores it and as the table keeps it,
 /// which differ where the table recodes a cell, and where it has changed the record since. A `~` stands for a byte
 /// that the table keeps otherwise than it is stored. Notes what is read. The bytes that a call gives are good until
-/// the next call alone, as the calls promise, so that a reader that keeps them longer fails where assertions are on.
+/// the next call alone, as the calls promise, so that a reader that keeps them longer fails.
 class MemoryRecords : public db::Records {
 public:
     /// `stored` and `kept` alike, all of them a file's.
