@@ -250,7 +250,7 @@ Value Database::fieldAt(AreaNumber area, int position) {
 
 db::HeldRecord Database::recordBytes(AreaNumber area) {
     const db::WorkArea& open = cursor(area);
-    return open.table().bytes(open.record());
+    return open.table().kept(open.record());
 }
 
 void Database::FIELDPUT(AreaNumber area, Name field, const Value& value) {

@@ -92,7 +92,7 @@ public:
     std::string placeOfField(AreaNumber area, Name field) override;
     /// `FIELDGET` by the position that `FIELDPOS` gave, for a caller that reads the same fields of many records.
     Value fieldAt(AreaNumber area, int position);
-    /// The area's record as `Table::bytes` gives it, good until its table reads a record or changes: same bytes, same
+    /// The area's record as `Table::kept` gives it, good until its table reads a record or changes: same bytes, same
     /// fields.
     db::HeldRecord recordBytes(AreaNumber area);
 

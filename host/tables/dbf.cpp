@@ -291,7 +291,7 @@ private:
         thread_.check();
         const HeldRecord held =
             blocks_ ? blocks_->record(record)
-                    : HeldRecord::lasting(std::string_view(held_).substr(offsetOf(record), recordSize_));
+                    : HeldRecord(std::string_view(held_).substr(offsetOf(record), recordSize_), heldLife_);
         checkMark(held.bytes());
         return held;
     }
@@ -417,7 +417,8 @@ private:
     }
 
     std::filesystem::path path_;
-    std::string held_;  ///< The whole file, when it is not read from disk; it never changes
+    std::string held_;    ///< The whole file, when it is not read from disk; it never changes
+    LoadCount heldLife_;  ///< Of `held_`'s records: goes up only when the storage ends
     std::string header_;
     std::vector<Column> columns_;
     std::size_t recordSize_;
@@ -432,7 +433,7 @@ private:
     mutable bool noticedUnsound_ = false;
     mutable bool noticedStars_ = false;
     mutable std::string scratch_;
-    mutable std::size_t rewrites_ = 0;  ///< Goes up whenever `scratch_` is overwritten
+    mutable LoadCount rewrites_;  ///< Goes up whenever `scratch_` is overwritten
     /// The last record that `record` gave, where its file's bytes lie, and as the table keeps it: those bytes, or
     /// `scratch_`.
     struct Given {

@@ -224,7 +224,7 @@ private:
     int spooled_ = 0;  ///< The record that the spool gave last, while `current_` is null
     std::string_view spooledBytes_;
     std::size_t previous_ = std::string::npos;  ///< The index of the record asked for before
-    std::size_t loads_ = 0;                     ///< Goes up whenever bytes that `record` gave may have been overwritten
+    LoadCount loads_;                           ///< Goes up whenever bytes that `record` gave may have been overwritten
 };
 
 }  // namespace selvane::standin::db

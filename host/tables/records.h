@@ -16,6 +16,9 @@ namespace selvane::standin::db {
 /// calls throw an Error that names the table and, where they are at fault, the record and the field. Those that read
 /// a record, `isLive`, `kept`, `keyOfRecord` and `stored`, only from the thread that made the records; `readStored`
 /// from several at once.
+/// An interface, though `Table` is the program's only kind of records: the tests of questions and readings give them
+/// records held in memory whose bytes as stored and as kept differ record by record, as a table's show only through a
+/// file and the changes to it.
 class Records {
 public:
     static constexpr char deletionMark = '*';
@@ -40,7 +43,8 @@ public:
     /// The record exists and is not deleted.
     virtual bool isLive(int record) const = 0;
     /// The record as the table keeps it, behind its deletion mark. Good until the next call, which may put other
-    /// bytes in their place: the record refuses its bytes once it has, where assertions are on.
+    /// bytes in their place, or the end of the records: the record refuses its bytes once either has come. Bytes that
+    /// are used at once, within the expression that reads them, need no check.
     virtual HeldRecord kept(int record) const = 0;
     /// The key of the record's `columns` as the table keeps them, into `key`, which keeps its memory.
     virtual void keyOfRecord(int record, const ColumnList& columns, std::string& key) const = 0;

@@ -57,7 +57,7 @@ HeldRecord Table::bytesOf(int record) const {
 
 bool Table::isLive(int record) const {
     if (record < 1 || record > size_) return false;
-    return at(record, Schema::none, [&] { return bytesOf(record).bytes().front() != deletionMark; });
+    return at(record, Schema::none, [&] { return bytesOf(record).bytesNow().front() != deletionMark; });
 }
 
 void Table::check(bool toLock) const {
@@ -89,7 +89,7 @@ ColumnList Table::columnsOf(const std::vector<std::string>& fields) const {
 Value Table::get(int record, int column) const {
     return at(record, column, [&]() -> Value {
         const Column& field = schema_[column];
-        const std::string_view cell = field.cellIn(bytesOf(record).bytes());
+        const std::string_view cell = field.cellIn(bytesOf(record).bytesNow());
         if (field.type != ColumnType::Memo) return field.read(cell);
         if (inFile(record)) return storage_->memo(cell);
         const auto held = heldMemos_.find({record, column});
@@ -139,7 +139,7 @@ bool Table::lock(int record) {
         locked_.insert(record);
         return true;
     }
-    const std::string seen(bytesOf(record).bytes());
+    const std::string seen(bytesOf(record).bytesNow());
     std::string now = seen;
     if (!at(record, Schema::none, [&] { return storage_->lock(record, now); })) return false;
     // The job goes on from what it has read, in this pass and in those before: a record that is no longer that would
@@ -180,7 +180,7 @@ void Table::put(int record, int column, const Value& value) {
     } else if (field.type == ColumnType::Memo) {
         heldMemos_[{record, column}] = value.text();
     }
-    adopt(record, std::string(bytesOf(record).bytes()).replace(field.offset, field.width, cell));
+    adopt(record, std::string(bytesOf(record).bytesNow()).replace(field.offset, field.width, cell));
 }
 
 /// `column` is the field that an error names.
@@ -193,7 +193,7 @@ void Table::writeHeld(int record, int column) {
 }
 
 void Table::adopt(int record, std::string_view bytes) {
-    const std::string before(bytesOf(record).bytes());
+    const std::string before(bytesOf(record).bytesNow());
     for (int column = 0; column < std::ssize(schema_.columns()); ++column) {
         if (schema_[column].cellIn(bytes) != schema_[column].cellIn(before)) dropIndexesOn(column);
     }

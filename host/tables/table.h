@@ -61,10 +61,6 @@ public:
     void keepBlocksReadInTurn(bool keep) const { storage_->keepBlocksReadInTurn(keep); }
     /// See `Storage::walkToCome`.
     void walkToCome(std::span<const int> records) const { storage_->walkToCome(records); }
-    /// As kept, behind the deletion mark; empty past the last record. Good until the table reads a record or changes,
-    /// which may put other bytes in their place: the record refuses its bytes once it has, where assertions are on.
-    HeldRecord bytes(int record) const { return bytesOf(record); }
-
     /// Adds a record that the table holds itself, whatever the storage: a file is never written by it.
     void append(std::span<const Condition> values);
     /// Makes room for `records` more records that the table holds itself, to be appended without moving the others.
@@ -118,6 +114,7 @@ public:
 
     std::string placeOf(int record = 0, int column = Schema::none) const override;
 
+    /// Also past the last record, where it is blank. Good until the table reads a record or changes, or ends.
     HeldRecord kept(int record) const override;
     int storedRecords() const override { return stored_; }
     bool isChanged(int record) const override { return adopted_.contains(record); }
@@ -136,7 +133,8 @@ private:
     }
     [[noreturn]] void failForField(Name field) const;
     mutable std::unique_ptr<std::vector<bool>> asked_;
-    /// As `bytes`.
+    /// As `kept`, but an Error from the storage is passed on with its bare reason: for the table's own calls, which
+    /// name the place themselves.
     HeldRecord bytesOf(int record) const;
     template <class Action>
     auto at(int record, int column, Action action) const;
@@ -164,7 +162,7 @@ private:
     int changes_ = 0;  ///< Goes up with every record that is added or changes in memory
     /// Goes up whenever bytes that the table keeps itself may have been overwritten: with every record that it adds,
     /// which may move them all, and with every change, which puts other bytes in the place of the record's.
-    std::size_t rewrites_ = 0;
+    LoadCount rewrites_;
     int revision_ = 0;
 };
 

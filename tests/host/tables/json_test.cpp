@@ -190,8 +190,7 @@ std::string readingOf(const std::string& text, std::size_t readWholeUpTo) {
             seen += column.name + " " + std::to_string(static_cast<int>(column.type)) + " " +
                     std::to_string(column.width) + "." + std::to_string(column.decimals) + "; ";
         }
-        for (int record = 1; record <= table->size(); ++record)
-            seen += "\n" + std::string(table->bytes(record).bytes());
+        for (int record = 1; record <= table->size(); ++record) seen += "\n" + std::string(table->kept(record).bytes());
         return seen + "\norders " + std::to_string(table->orders().size());
     } catch (const Error& error) {
         return std::string("error: ") + error.what();

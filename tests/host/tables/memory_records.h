@@ -15,7 +15,7 @@ namespace selvane::standin::test {
 /// Records held in memory as a table holds those of a file: each as the file stores it and as the table keeps it,
 /// which differ where the table recodes a cell, and where it has changed the record since. A `~` stands for a byte
 /// that the table keeps otherwise than it is stored. Notes what is read. The bytes that a call gives are good until
-/// the next call alone, as the calls promise, so that a reader that keeps them longer fails where assertions are on.
+/// the next call alone, as the calls promise, so that a reader that keeps them longer fails.
 class MemoryRecords : public db::Records {
 public:
     /// `stored` and `kept` alike, all of them a file's.
@@ -113,7 +113,7 @@ private:
     int changes_ = 0;
     /// Goes up with every call that gives a record's bytes or changes them: the bytes that a call gave are refused
     /// after the next, as those of a table are once another record may have been read into their place.
-    mutable std::size_t calls_ = 0;
+    mutable db::LoadCount calls_;
     mutable std::mutex noted_;
     mutable std::set<std::thread::id> readers_;
     mutable std::set<int> keptRecords_;
