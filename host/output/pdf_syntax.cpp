@@ -29,21 +29,36 @@ constexpr std::int64_t powerOfTen(int exponent) {
 
 std::int64_t fixedPoint(double value, int decimals) {
     constexpr double largest = 1e9;
-    return std::isfinite(value) && std::abs(value) < largest ? std::llround(value * powerOfTen(decimals)) : 0;
+    if (!(std::abs(value) < largest)) return 0;
+    // Rounded half away from zero, as std::llround does, at a fraction of its cost: below 2^53 the part that the
+    // cast cuts off is exact, so the comparison with a half decides just as llround would.
+    const double scaled = value * static_cast<double>(powerOfTen(decimals));
+    auto whole = static_cast<std::int64_t>(scaled);
+    const double rest = scaled - static_cast<double>(whole);
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
 }
 
 void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
-    if (value < 0) out += '-';
+    // Made up in a buffer of its own and appended at once: a number is short, and one append costs less than many.
+    char digits[48];
+    char* end = digits;
+    if (value < 0) *end++ = '-';
     const std::uint64_t magnitude = value < 0 ? -static_cast<std::uint64_t>(value) : value;
     const auto unit = static_cast<std::uint64_t>(powerOfTen(decimals));
-    appendInteger(out, static_cast<std::int64_t>(magnitude / unit));
+    end = std::to_chars(end, std::end(digits), magnitude / unit).ptr;
     std::uint64_t rest = magnitude % unit;
-    if (rest == 0) return;
-    out += '.';
-    for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
-        out += static_cast<char>('0' + rest / digit);
-        rest %= digit;
+    if (rest != 0) {
+        *end++ = '.';
+        for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
+            *end++ = static_cast<char>('0' + rest / digit);
+            rest %= digit;
+        }
     }
+    out.append(digits, end);
 }
 
 /// Rounded to a whole count first: formatting an integer costs a fraction of formatting a double.
@@ -52,15 +67,8 @@ void appendNumber(std::string& out, double value, int decimals) {
 }
 
 void appendGlyphCode(std::string& out, unsigned glyph) {
-    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFFU)}) {
-        // A reader takes a carriage return in a string for a line end, so it is written as an escape.
-        if (byte == '\r') {
-            out += "\\r";
-            continue;
-        }
-        if (byte == '(' || byte == ')' || byte == '\\') out += '\\';
-        out += byte;
-    }
+    char code[maxGlyphCode];
+    out.append(code, putGlyphCode(code, glyph));
 }
 
 void appendHex4(std::string& out, unsigned value) {

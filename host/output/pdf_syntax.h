@@ -39,6 +39,23 @@ inline void appendThousandths(std::string& out, std::int64_t value) {
 /// of a page full of texts notices.
 void appendGlyphCode(std::string& out, unsigned glyph);
 
+/// The same code written at `at`, for a run of glyphs made up in a buffer: at most `maxGlyphCode` bytes, and the end
+/// of what was written.
+constexpr int maxGlyphCode = 4;
+inline char* putGlyphCode(char* at, unsigned glyph) {
+    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFFU)}) {
+        // A reader takes a carriage return in a string for a line end, so it is written as an escape.
+        if (byte == '\r') {
+            *at++ = '\\';
+            *at++ = 'r';
+            continue;
+        }
+        if (byte == '(' || byte == ')' || byte == '\\') *at++ = '\\';
+        *at++ = byte;
+    }
+    return at;
+}
+
 /// Four hexadecimal digits, as a two-byte character code in a string of the form <...>.
 void appendHex4(std::string& out, unsigned value);
 
