@@ -14,32 +14,8 @@ namespace selvane::standin::pdf {
 
 void appendInteger(std::string& out, std::int64_t value) {
     char digits[24];
-    out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
-}
-
-namespace {
-
-constexpr std::int64_t powerOfTen(int exponent) {
-    std::int64_t power = 1;
-    while (exponent-- > 0) power *= 10;
-    return power;
-}
-
-}  // namespace
-
-std::int64_t fixedPoint(double value, int decimals) {
-    constexpr double largest = 1e9;
-    if (!(std::abs(value) < largest)) return 0;
-    // Rounded half away from zero, as std::llround does, at a fraction of its cost: below 2^53 the part that the
-    // cast cuts off is exact, so the comparison with a half decides just as llround would.
-    const double scaled = value * static_cast<double>(powerOfTen(decimals));
-    auto whole = static_cast<std::int64_t>(scaled);
-    const double rest = scaled - static_cast<double>(whole);
-    if (rest >= 0.5)
-        ++whole;
-    else if (rest <= -0.5)
-        --whole;
-    return whole;
+    const char* end = std::to_chars(digits, std::end(digits), value).ptr;
+    out.append(digits, end - digits);
 }
 
 void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
@@ -58,7 +34,7 @@ void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
             rest %= digit;
         }
     }
-    out.append(digits, end);
+    out.append(digits, end - digits);
 }
 
 /// Rounded to a whole count first: formatting an integer costs a fraction of formatting a double.
@@ -68,7 +44,7 @@ void appendNumber(std::string& out, double value, int decimals) {
 
 void appendGlyphCode(std::string& out, unsigned glyph) {
     char code[maxGlyphCode];
-    out.append(code, putGlyphCode(code, glyph));
+    out.append(code, putGlyphCode(code, glyph) - code);
 }
 
 void appendHex4(std::string& out, unsigned value) {

@@ -137,12 +137,12 @@ void SheetContent::text(const ShownText& shown, const TextItem* next, Objects& o
     char* end = codes;
     for (const char byte : glyphs.substr(shown.run.first)) {
         if (end > std::end(codes) - maxGlyphCode) {
-            out_.append(codes, end);
+            out_.append(codes, end - codes);
             end = codes;
         }
         end = putGlyphCode(end, face.glyph(byte));
     }
-    out_.append(codes, end);
+    out_.append(codes, end - codes);
     fonts_.use(item.face, glyphs.substr(shown.run.first));
     if (next != nullptr && endsWord(item, shown.run.right, *next)) {
         appendGlyphCode(out_, face.glyph(' '));
