@@ -14,36 +14,27 @@ namespace selvane::standin::pdf {
 
 void appendInteger(std::string& out, std::int64_t value) {
     char digits[24];
-    out.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
-}
-
-namespace {
-
-constexpr std::int64_t powerOfTen(int exponent) {
-    std::int64_t power = 1;
-    while (exponent-- > 0) power *= 10;
-    return power;
-}
-
-}  // namespace
-
-std::int64_t fixedPoint(double value, int decimals) {
-    constexpr double largest = 1e9;
-    return std::isfinite(value) && std::abs(value) < largest ? std::llround(value * powerOfTen(decimals)) : 0;
+    const char* end = std::to_chars(digits, std::end(digits), value).ptr;
+    out.append(digits, end - digits);
 }
 
 void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
-    if (value < 0) out += '-';
+    // Made up in a buffer of its own and appended at once: a number is short, and one append costs less than many.
+    char digits[48];
+    char* end = digits;
+    if (value < 0) *end++ = '-';
     const std::uint64_t magnitude = value < 0 ? -static_cast<std::uint64_t>(value) : value;
     const auto unit = static_cast<std::uint64_t>(powerOfTen(decimals));
-    appendInteger(out, static_cast<std::int64_t>(magnitude / unit));
+    end = std::to_chars(end, std::end(digits), magnitude / unit).ptr;
     std::uint64_t rest = magnitude % unit;
-    if (rest == 0) return;
-    out += '.';
-    for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
-        out += static_cast<char>('0' + rest / digit);
-        rest %= digit;
+    if (rest != 0) {
+        *end++ = '.';
+        for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
+            *end++ = static_cast<char>('0' + rest / digit);
+            rest %= digit;
+        }
     }
+    out.append(digits, end - digits);
 }
 
 /// Rounded to a whole count first: formatting an integer costs a fraction of formatting a double.
@@ -52,15 +43,8 @@ void appendNumber(std::string& out, double value, int decimals) {
 }
 
 void appendGlyphCode(std::string& out, unsigned glyph) {
-    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFFU)}) {
-        // A reader takes a carriage return in a string for a line end, so it is written as an escape.
-        if (byte == '\r') {
-            out += "\\r";
-            continue;
-        }
-        if (byte == '(' || byte == ')' || byte == '\\') out += '\\';
-        out += byte;
-    }
+    char code[maxGlyphCode];
+    out.append(code, putGlyphCode(code, glyph) - code);
 }
 
 void appendHex4(std::string& out, unsigned value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,7 +20,26 @@ void appendInteger(std::string& out, std::int64_t value);
 
 /// A number kept as a whole count of 10^-decimals, so that moves relative to one another add up without drift and
 /// values that would be written alike compare equal.
-std::int64_t fixedPoint(double value, int decimals);
+constexpr std::int64_t powerOfTen(int exponent) {
+    std::int64_t power = 1;
+    while (exponent-- > 0) power *= 10;
+    return power;
+}
+/// Rounded half away from zero, as std::llround does, at a fraction of its cost: below 2^53 the part that the cast
+/// cuts off is exact, so the comparison with a half decides just as llround would. Anything past a billion, or not
+/// finite, is 0.
+inline std::int64_t fixedPoint(double value, int decimals) {
+    constexpr double largest = 1e9;
+    if (!(std::abs(value) < largest)) return 0;
+    const double scaled = value * static_cast<double>(powerOfTen(decimals));
+    auto whole = static_cast<std::int64_t>(scaled);
+    const double rest = scaled - static_cast<double>(whole);
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
+}
 void appendFixedPoint(std::string& out, std::int64_t value, int decimals);
 
 inline std::int64_t hundredths(double value) {
@@ -38,6 +58,23 @@ inline void appendThousandths(std::string& out, std::int64_t value) {
 /// A glyph's two-byte code within a literal string (...): half the bytes of hexadecimal digits, which the deflating
 /// of a page full of texts notices.
 void appendGlyphCode(std::string& out, unsigned glyph);
+
+/// The same code written at `at`, for a run of glyphs made up in a buffer: at most `maxGlyphCode` bytes, and the end
+/// of what was written.
+constexpr int maxGlyphCode = 4;
+inline char* putGlyphCode(char* at, unsigned glyph) {
+    for (const char byte : {static_cast<char>(glyph >> 8), static_cast<char>(glyph & 0xFFU)}) {
+        // A reader takes a carriage return in a string for a line end, so it is written as an escape.
+        if (byte == '\r') {
+            *at++ = '\\';
+            *at++ = 'r';
+            continue;
+        }
+        if (byte == '(' || byte == ')' || byte == '\\') *at++ = '\\';
+        *at++ = byte;
+    }
+    return at;
+}
 
 /// Four hexadecimal digits, as a two-byte character code in a string of the form <...>.
 void appendHex4(std::string& out, unsigned value);

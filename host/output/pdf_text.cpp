@@ -132,7 +132,17 @@ void SheetContent::text(const ShownText& shown, const TextItem* next, Objects& o
         appendThousandths(out_, fonts_.widthOf(item.face, glyphs.substr(0, shown.run.first)));
     }
     out_ += '(';
-    for (const char byte : glyphs.substr(shown.run.first)) appendGlyphCode(out_, face.glyph(byte));
+    // The codes are made up in a buffer and appended a stretch at a time, not glyph by glyph.
+    char codes[256];
+    char* end = codes;
+    for (const char byte : glyphs.substr(shown.run.first)) {
+        if (end > std::end(codes) - maxGlyphCode) {
+            out_.append(codes, end - codes);
+            end = codes;
+        }
+        end = putGlyphCode(end, face.glyph(byte));
+    }
+    out_.append(codes, end - codes);
     fonts_.use(item.face, glyphs.substr(shown.run.first));
     if (next != nullptr && endsWord(item, shown.run.right, *next)) {
         appendGlyphCode(out_, face.glyph(' '));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <span>
 
 #include "host/output/pdf_content.h"
@@ -37,6 +38,32 @@ TEST(PdfSyntax, GlyphCodesEscapeWhatAStringWouldReadOtherwise) {
     std::string out;
     for (const unsigned glyph : {0x0028U, 0x0D29U, 0x5C41U, 0x0A0BU}) appendGlyphCode(out, glyph);
     EXPECT_EQ(out, std::string("\0\\(", 3) + "\\r\\)" + "\\\\A" + "\n\v");
+}
+
+/// Rounded half away from zero, a half that a double only nearly reaches kept below it, and what cannot be placed
+/// on a page at 0.
+TEST(PdfSyntax, FixedPointRoundsHalvesAwayFromZero) {
+    struct Case {
+        double value;
+        int decimals;
+        std::int64_t count;
+    };
+    const Case cases[] = {{2.5, 0, 3},
+                          {-2.5, 0, -3},
+                          {0.49999999999999994, 0, 0},
+                          {-0.49999999999999994, 0, 0},
+                          {1.5, 0, 2},
+                          {0.125, 2, 13},
+                          {-0.125, 2, -13},
+                          {0.0625, 3, 63},
+                          {-0.0004, 3, 0},
+                          {999999999.75, 1, 9999999998},
+                          {-999999999.5, 0, -1000000000},
+                          {1e9, 2, 0},
+                          {-1e9, 2, 0},
+                          {std::numeric_limits<double>::infinity(), 2, 0},
+                          {std::numeric_limits<double>::quiet_NaN(), 2, 0}};
+    for (const Case& c : cases) EXPECT_EQ(fixedPoint(c.value, c.decimals), c.count) << c.value << " " << c.decimals;
 }
 
 /// Objects are not written in the order of their numbers, and a file may grow beyond what four bytes count.
@@ -193,6 +220,18 @@ TEST_F(PdfContent, RulesThatMeetEndToEndOnOneLineAreOne) {
          "4 w\n90 10 m 95 10 l\nS\n"},
     };
     for (const auto& [lines, written] : cases) EXPECT_EQ(drawn(Sheet{.lines = lines}), written);
+}
+
+/// A text longer than what the writer makes up at once is written whole, each glyph's code in its place.
+TEST_F(PdfContent, ALongTextKeepsEveryGlyph) {
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) bytes += static_cast<char>('!' + i % 90);
+    const TextItem text{.text = Text::fromBytes(bytes), .paper = {10, 10, 5000, 20}, .baseline = 12, .fontSize = 1};
+    std::string codes = "(";
+    for (const char byte : bytes) appendGlyphCode(codes, fonts.face(Face::Regular).glyph(byte));
+    codes += ") Tj\n";
+    const std::string written = drawn(Sheet{.size = {6000, 100}, .texts = {text}});
+    EXPECT_THAT(written, testing::EndsWith(codes + "ET\n")) << written;
 }
 
 /// Filled and framed boxes that tile the paper are each filled and stroked at once, which looks the same as all the
