@@ -167,14 +167,14 @@ public:
     std::string addMemo(const Text& /*text*/) override { throw Error("the memos of a DBF file are never written"); }
 
     HeldRecord record(int record) const override {
-        thread_.check();
+        const OwnThread::Checked checked = thread_.check();
         // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked
         // is decided once for all of them, until a block is read again.
         if (record == last_.record && last_.held.isCurrent()) return last_.given;
-        return readAnew(record);
+        return readAnew(record, checked);
     }
 
-    HeldRecord stored(int record) const override { return held(record); }
+    HeldRecord stored(int record) const override { return held(record, thread_.check()); }
 
     bool readsStored() const override { return blocks_.has_value(); }
     void keepBlocksReadInTurn(bool keep) const override {
@@ -208,12 +208,13 @@ public:
     void check(bool toLock) const override {
         if (!blocks_) return;
         const DataFile& file = blocks_->reader().file();
-        if (toLock && (file.isUnlinked() || blocks_->reader().isRebuilt())) {
-            throw Error("the file has been rebuilt since it was read");
-        }
-        if (file.size() < offsetOf(static_cast<int>(recordCount_) + 1)) {
-            throw Error("the file has been cut short since it was opened");
-        }
+        const bool unlinked = toLock && file.isUnlinked();
+        const std::string header = toLock && !unlinked ? file.read(0, header_.size()) : std::string();
+        checkUnchanged({.header = toLock && !unlinked ? std::optional<std::string_view>(header) : std::nullopt,
+                        .unlinked = unlinked,
+                        .bytes = file.size(),
+                        .needed = offsetOf(static_cast<int>(recordCount_) + 1)},
+                       header_);
     }
 
     bool lock(int record, std::string& bytes) override {
@@ -272,8 +273,8 @@ public:
 private:
     /// The record read, and recoded or blanked where it must be. Out of line, so that a record asked for again costs no
     /// more than the comparison.
-    [[gnu::noinline]] HeldRecord readAnew(int record) const {
-        last_ = {.record = record, .held = held(record)};
+    [[gnu::noinline]] HeldRecord readAnew(int record, OwnThread::Checked checked) const {
+        last_ = {.record = record, .held = held(record, checked)};
         last_.given = last_.held;
         const std::string_view bytes = last_.held.bytes();
         const bool recoded = recodes_.load(std::memory_order_relaxed) && holdsBeyondAscii(bytes);
@@ -287,10 +288,9 @@ private:
     }
 
     /// The record as its file holds it, checked.
-    HeldRecord held(int record) const {
-        thread_.check();
+    HeldRecord held(int record, OwnThread::Checked checked) const {
         const HeldRecord held =
-            blocks_ ? blocks_->record(record)
+            blocks_ ? blocks_->record(record, checked)
                     : HeldRecord::lasting(std::string_view(held_).substr(offsetOf(record), recordSize_));
         checkMark(held.bytes());
         return held;
@@ -407,10 +407,10 @@ private:
 
     void bringUpToDate(int record, std::string& bytes) {
         std::string stored = file_->read(offsetOf(record), recordSize_);
-        if (stored.size() != recordSize_ || file_->isUnlinked() ||
-            hasOtherLayout(file_->read(0, header_.size()), header_)) {
-            throw Error("the file has been rebuilt since it was read");
-        }
+        const bool unlinked = file_->isUnlinked();
+        const std::string header = unlinked ? std::string() : file_->read(0, header_.size());
+        checkUnchanged({.header = header, .unlinked = unlinked, .bytes = stored.size(), .needed = recordSize_},
+                       header_);
         lockedStored_[record] = stored;
         inMemory(stored);
         bytes = std::move(stored);
@@ -442,7 +442,7 @@ private:
     };
     mutable Given last_;
     mutable std::optional<RecordBlocks> blocks_;
-    OwnThread thread_;                         ///< The only one that may call `record` and `stored`
+    OwnThread thread_;  ///< The only one that may call `record` and `stored`, which made `blocks_`
     std::map<int, std::string> lockedStored_;  ///< The bytes of each locked record as its file holds them
     std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.
 };

@@ -11,8 +11,19 @@
 
 namespace selvane::standin::db {
 
+namespace {
+
 bool hasOtherLayout(std::string_view now, std::string_view opened) {
     return now.size() != opened.size() || now.substr(DbfHeader::layoutFrom) != opened.substr(DbfHeader::layoutFrom);
+}
+
+}  // namespace
+
+void checkUnchanged(const FileFound& found, std::string_view opened) {
+    if (found.unlinked || (found.header && hasOtherLayout(*found.header, opened))) {
+        throw Error("the file has been rebuilt since it was read");
+    }
+    if (found.bytes < found.needed) throw Error("the file has been cut short since it was opened");
 }
 
 BlockReader::BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout)
@@ -24,10 +35,6 @@ BlockReader::BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout)
 
 std::size_t BlockReader::recordsFrom(std::size_t first) const {
     return std::min(perBlock_, layout_.recordCount - first);
-}
-
-bool BlockReader::isRebuilt() const {
-    return hasOtherLayout(file_->read(0, layout_.header.size()), layout_.header);
 }
 
 void BlockReader::read(std::size_t first, std::span<char> into) const {
@@ -131,9 +138,8 @@ void BlockReader::readPart(std::size_t first, std::size_t end, std::span<char> i
 }
 
 void BlockReader::readExactly(std::size_t first, std::span<char> into) const {
-    if (file_->readInto(layout_.header.size() + first * layout_.recordSize, into) != into.size()) {
-        throw Error("the file has been cut short since it was opened");
-    }
+    const std::size_t read = file_->readInto(layout_.header.size() + first * layout_.recordSize, into);
+    checkUnchanged({.bytes = read, .needed = into.size()}, layout_.header);
 }
 
 namespace {
@@ -158,7 +164,7 @@ void BlockReader::checkHeader() const {
         const std::lock_guard lock(checkedGuard_);
         if (checked_ == stamp) return;
     }
-    if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+    checkUnchanged({.header = file_->read(0, layout_.header.size())}, layout_.header);
     if (!isSettled(stamp)) return;
     const std::lock_guard lock(checkedGuard_);
     checked_ = stamp;
@@ -168,8 +174,7 @@ RecordBlocks::RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout)
     : reader_(std::move(file), std::move(layout)),
       squeezes_(reader_.recordCount() > keptLimit / reader_.recordSize()) {}
 
-HeldRecord RecordBlocks::record(int record) {
-    thread_.check();
+HeldRecord RecordBlocks::record(int record, OwnThread::Checked /*checked*/) {
     const std::size_t index = static_cast<std::size_t>(record - 1);
     const std::size_t previous = std::exchange(previous_, index);
     if (current_ == nullptr || !holds(*current_, index)) {

@@ -25,9 +25,18 @@ struct RecordLayout {
     std::size_t recordCount = 0;
 };
 
-/// The header that a file holds `now` differs from the one that it was `opened` with in more than the count and the
-/// date of its records.
-bool hasOtherLayout(std::string_view now, std::string_view opened);
+/// What a job finds of a file that others may rebuild or cut short under it.
+struct FileFound {
+    std::optional<std::string_view> header;  ///< As the file holds it now, where it has been read again
+    bool unlinked = false;                   ///< Another file has taken its name
+    std::size_t bytes = 0;                   ///< That the file holds, or that a reading of it got
+    std::size_t needed = 0;                  ///< That it must hold, or that the reading asked for
+};
+
+/// The one check that a file is still the one that the job opened, with `opened` its header then: an Error where it
+/// has been rebuilt, its header of another layout than in the count and the date of its records or another file in
+/// its place, and otherwise where it has been cut short.
+void checkUnchanged(const FileFound& found, std::string_view opened);
 
 /// The records of a file on disk as they are read, whole blocks or runs of a few records, each compared by its
 /// fingerprint with what it held before, so that a table changed under a running job is noticed: no record is ever
@@ -51,8 +60,6 @@ public:
     std::size_t blockFirst(std::size_t index) const { return index / perBlock_ * perBlock_; }
     /// The records of the block whose first record has index `first`: the last block may hold fewer.
     std::size_t recordsFrom(std::size_t first) const;
-
-    bool isRebuilt() const;
 
     /// Fills `into` with the records from the one of index `first`, counted from 0. Of a file read through, the header
     /// is read again where a reading ends a stretch of `headerStretch` bytes of records, and at the last record: after
@@ -122,11 +129,19 @@ private:
 };
 
 /// The thread that made a reader which only it may use: a call from another is an InternalFault. A thread is told by a
-/// byte of its own, whose address costs less to take than the thread's number.
+/// byte of its own, whose address costs less to take than the thread's number. A call checks once, where it enters:
+/// what it calls on the same path takes the `Checked` that the check gave in place of checking again.
 class OwnThread {
 public:
-    void check() const {
+    /// That the calling thread is the one that made the reader, and so each reader that it made.
+    class Checked {
+        friend class OwnThread;
+        Checked() = default;
+    };
+
+    Checked check() const {
         checkInternally(&mark == owner_, "records were walked from a thread other than their reader's");
+        return {};
     }
 
 private:
@@ -150,7 +165,9 @@ public:
     RecordBlocks& operator=(const RecordBlocks&) = delete;
 
     /// The record of number `record`, counted from 1. Only from the thread that made the blocks.
-    HeldRecord record(int record);
+    HeldRecord record(int record) { return this->record(record, thread_.check()); }
+    /// The same, of an owner made by the same thread that has checked it.
+    HeldRecord record(int record, OwnThread::Checked checked);
 
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) const {
