@@ -172,7 +172,7 @@ void BlockReader::checkHeader() const {
 
 RecordBlocks::RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout)
     : reader_(std::move(file), std::move(layout)),
-      squeezes_(reader_.recordCount() > keptLimit / reader_.recordSize()) {}
+      exceedsKept_(reader_.recordCount() > keptLimit / reader_.recordSize()) {}
 
 HeldRecord RecordBlocks::record(int record, OwnThread::Checked /*checked*/) {
     const std::size_t index = static_cast<std::size_t>(record - 1);
@@ -237,7 +237,8 @@ HeldRecord RecordBlocks::spooled(int record, std::string_view bytes) {
 void RecordBlocks::walkToCome(std::span<const int> records) {
     thread_.check();
     // A walk of fewer records than the blocks kept hold is read from those.
-    if (!squeezes_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records))) return;
+    if (!exceedsKept_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records)))
+        return;
     try {
         spool_ = std::make_unique<WalkSpool>(records, reader_.recordCount(), reader_.recordSize());
     } catch (const SpoolFailed&) {
@@ -301,7 +302,7 @@ const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     if (keptBytes_ < keptLimit) {
         if (spool_) spool_->passOver(first / reader_.perBlock());
         Block& block = kept_[first];
-        const Block& kept = squeezes_ ? loadSqueezed(block, first) : loadBlock(block, first);
+        const Block& kept = loadSqueezed(block, first);
         keptBytes_ += memoryOf(kept);
         return kept;
     }
@@ -325,6 +326,7 @@ const RecordBlocks::Block& RecordBlocks::loadBlock(Block& block, std::size_t fir
 }
 
 const RecordBlocks::Block& RecordBlocks::loadSqueezed(Block& block, std::size_t first) {
+    unsqueezedFirst_ = std::string::npos;
     const std::size_t size = reader_.recordSize();
     const std::size_t count = reader_.recordsFrom(first);
     read_.resize(count * size);
@@ -359,15 +361,21 @@ const RecordBlocks::Block& RecordBlocks::loadAlone(std::size_t index) {
 }
 
 std::string_view RecordBlocks::unsqueezed(const Block& block, std::size_t index) {
-    if (index != unsqueezedIndex_) {
+    const std::size_t size = reader_.recordSize();
+    if (block.first != unsqueezedFirst_) {
         ++loads_;
-        const std::size_t place = index - block.first;
-        const std::size_t from = place == 0 ? 0 : block.ends[place - 1];
-        unsqueezed_.resize(reader_.recordSize());
-        unsqueeze(std::string_view(block.bytes).substr(from, block.ends[place] - from), unsqueezed_);
-        unsqueezedIndex_ = index;
+        unsqueezed_.resize(reader_.perBlock() * size);
+        unsqueezedPlaces_.assign(block.count, false);
+        unsqueezedFirst_ = block.first;
     }
-    return unsqueezed_;
+    const std::size_t place = index - block.first;
+    const auto record = std::span(unsqueezed_).subspan(place * size, size);
+    if (!unsqueezedPlaces_[place]) {
+        const std::size_t from = place == 0 ? 0 : block.ends[place - 1];
+        unsqueeze(std::string_view(block.bytes).substr(from, block.ends[place] - from), record);
+        unsqueezedPlaces_[place] = true;
+    }
+    return {record.data(), size};
 }
 
 }  // namespace selvane::standin::db

@@ -149,12 +149,40 @@ private:
     const char* owner_ = &mark;
 };
 
+// How a record of a file on disk reaches the job, and what is kept to find another program's change to it.
+//
+// In RecordBlocks, the block of 16 KiB that holds a record is in one of these states:
+//   unread     nothing of it is held;
+//   in turn    read whole by a walk in turn into a place of the ring, and held until the ring comes round to that
+//              place again, when it is unread once more;
+//   kept       read whole by a walk that met it out of turn, or in turn while keepBlocksReadInTurn, while the blocks
+//              kept take less than keptLimit: squeezed (as read where squeezing makes it no smaller), and held to the
+//              end of the job; a kept block stays kept;
+//   alone      a record met out of turn once the kept blocks are full is read with the others of its run of 512 bytes
+//              into a place of its own, which the next such record is read into;
+//   spooled    of the walks that walkToCome told of, the records of a block that is not kept are gathered as the block
+//              is read in turn and set aside in the walks' order, and given from there while a walk keeps to it.
+// So a record met out of turn is read from a kept block, squeezed, or alone with its run: two ways, the spool aside.
+// Whatever a record is given from, its bytes are good until `loads_` goes up, which any reading into a place that
+// they may lie in does, and so does asking for a record of another squeezed block than the last.
+//
+// In Fingerprints, each block of the file is in one of these states:
+//   unseen        never read;
+//   summed whole  read whole (in turn, kept, or by a reading through): one sum of all its records, compared whenever
+//                 it is read whole again;
+//   in runs       its records read alone: a bit for each record that the job has used (`use`), and the sum of those
+//                 for each run, compared when the run is read again; records that the job has not used are not
+//                 summed, so another program's change to one of them does not stop the job.
+// An unseen block read alone is in runs, none of it used until `use`. A block summed whole of which a record is then
+// read alone is read whole once more (`refine`), compared, and in runs from then on, every record of it used. A block
+// in runs that is read whole again (`note`) is compared run by run and summed whole from then on. The job's own writes
+// (`rewrite`) change the sums and no state.
+
 /// The records of a file on disk as a job walks them, by the thread that made them alone. A walk through the file in
 /// turn reads into a few blocks that are used again, so that the memory stays the same however much of the file it
 /// reads. A walk in an order that comes upon the records out of turn keeps the blocks that it reads, up to a limit,
-/// since it comes back to them: as they were read where the whole file fits, and squeezed where it does not, so that
-/// the blanks that pad a larger table's fields take no room. Beyond the limit, each record that it misses is read
-/// alone, with the few of its run, into one place of its own.
+/// since it comes back to them, squeezed, so that the blanks that pad the fields take no room. Beyond the limit, each
+/// record that it misses is read alone, with the few of its run, into one place of its own.
 class RecordBlocks {
 public:
     RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout);
@@ -220,7 +248,8 @@ private:
     void dropSpool() noexcept;
     /// Gathers what the walk set aside needs of the block read in turn whose first record has index `first`.
     void gather(std::size_t first, std::string_view bytes);
-    /// The record of index `index` that a squeezed block holds, as it was read.
+    /// The record of index `index` that a squeezed block holds, as it was read: good, as the others of its block,
+    /// until a record of another squeezed block is asked for.
     std::string_view unsqueezed(const Block& block, std::size_t index);
 
     BlockReader reader_;
@@ -229,11 +258,12 @@ private:
     std::size_t next_ = 0;  ///< The place in the ring to be read into next
     std::unordered_map<std::size_t, Block> kept_;
     std::size_t keptBytes_ = 0;
-    bool squeezes_ = false;  ///< The file holds more than the limit of those kept
+    bool exceedsKept_ = false;  ///< The file holds more than the limit of those kept, as read
     bool keepsInTurn_ = false;
     std::string read_;        ///< A block as it is read, before it is squeezed
-    std::string unsqueezed_;  ///< The last record of a squeezed block that was asked for
-    std::size_t unsqueezedIndex_ = std::string::npos;
+    std::string unsqueezed_;  ///< The records asked for of the last squeezed block that was asked for, in their places
+    std::vector<bool> unsqueezedPlaces_;  ///< Those of its places that `unsqueezed_` holds
+    std::size_t unsqueezedFirst_ = std::string::npos;
     Block alone_;                ///< The last record read out of turn beyond the limit of those kept, with its run
     std::size_t readAlone_ = 0;  ///< How many times it has been read into
     const Block* current_ = nullptr;
