@@ -1,28 +1,25 @@
 #include "host/tables/dbf.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "host/bytes/byte_order.h"
-#include "host/session/excerpt.h"
 #include "host/tables/code_page.h"
+#include "host/tables/dbf_blanks.h"
+#include "host/tables/dbf_code_page.h"
 #include "host/tables/dbf_header.h"
-#include "host/tables/fingerprints.h"
+#include "host/tables/dbf_last_record.h"
+#include "host/tables/dbf_locks.h"
 #include "host/tables/memo_file.h"
 #include "host/tables/record_blocks.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
 namespace {
-
-constexpr std::size_t binaryPointerWidth = 4;
 
 /// The first byte of a file tells which kind of memo file goes with it.
 MemoFile::Format announcedFormat(std::string_view table) {
@@ -50,60 +47,9 @@ std::size_t memoBlock(std::string_view cell) {
     return static_cast<std::size_t>(*block);
 }
 
-/// A whole record is looked at for zeros as it is read: memchr scans many bytes at a time.
-bool hasZeros(std::string_view bytes) {
-    return std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-}
-
 bool isZeros(std::string_view bytes) {
     return !bytes.empty() && bytes.front() == '\0' &&
            std::memcmp(bytes.data(), bytes.data() + 1, bytes.size() - 1) == 0;
-}
-
-/// Some programs pad with zero bytes. In memory those are blanks, so that keys and texts compare as they should.
-void blankZeros(const std::vector<Column>& columns, std::span<char> record) {
-    if (!hasZeros(std::string_view(record.data(), record.size()))) return;
-    for (const Column& column : columns) {
-        if (column.type == ColumnType::Memo && column.width == binaryPointerWidth) continue;
-        std::ranges::replace(record.subspan(column.offset, column.width), '\0', ' ');
-    }
-}
-
-/// A number field filled with asterisks, as some programs write a number without a value, and others one that
-/// overflowed the field.
-bool isStars(std::string_view cell) {
-    return cell.find('*') != std::string_view::npos && cell.find_first_not_of("* ") == std::string_view::npos;
-}
-
-/// A quick look for what may be such a field, past the record's mark.
-bool mayHoldStars(std::string_view record) {
-    return record.size() > 1 && std::memchr(record.data() + 1, '*', record.size() - 1) != nullptr;
-}
-
-bool isBeyondAscii(char c) {
-    return (static_cast<unsigned char>(c) & 0x80U) != 0;
-}
-
-/// Of a whole record: eight bytes at a time, since a table whose code page its texts are still to tell looks at every
-/// record that it reads, and most of them are ASCII alone.
-bool holdsBeyondAscii(std::string_view bytes) {
-    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
-    constexpr std::size_t stride = 4 * sizeof(std::uint64_t);
-    std::uint64_t seen = 0;
-    std::size_t at = 0;
-    for (; at + stride <= bytes.size(); at += stride) {
-        std::uint64_t words[4];
-        std::memcpy(words, bytes.data() + at, stride);
-        seen |= words[0] | words[1] | words[2] | words[3];
-    }
-    for (; at < bytes.size(); ++at) seen |= static_cast<unsigned char>(bytes[at]);
-    return (seen & highBits) != 0;
-}
-
-std::string markOf(unsigned char mark) {
-    char hex[8];
-    static_cast<void>(std::snprintf(hex, sizeof hex, "0x%02X", mark));  // Four characters of a byte, and the null.
-    return hex;
 }
 
 std::optional<std::filesystem::path> memoFileOf(std::string_view table,
@@ -131,7 +77,7 @@ struct DbfMemos {
     std::optional<MemoFile> file;
 };
 
-/// Reads the records where the file holds them, locks their very bytes, and writes in place.
+/// Reads the records where the file holds them, and gives them as the table keeps them.
 class DbfStorage : public Storage {
 public:
     /// Without a code page, the table's texts tell theirs.
@@ -139,42 +85,35 @@ public:
                const Schema& schema, DbfMemos memos, const Notices& notices)
         : path_(std::move(path)),
           held_(std::move(bytes.held)),
-          header_(bytes.reader ? std::move(bytes.header) : held_.substr(0, header.size)),
-          columns_(schema.columns()),
-          recordSize_(header.recordSize),
-          recordCount_(header.recordCount),
-          recoding_(page.value_or(CodePage::Cp852)),
-          unnamed_(!page),
-          undecided_(!page),
-          recodes_(!page || !recoding_.isIdentity()),
-          memos_(std::move(memos)),
-          notices_(notices) {
-        if (bytes.reader) {
-            blocks_.emplace(std::move(bytes.reader),
-                            RecordLayout{.header = header_, .recordSize = recordSize_, .recordCount = recordCount_});
-        }
+          layout_{.header = bytes.reader ? std::move(bytes.header) : held_.substr(0, header.size),
+                  .recordSize = header.recordSize,
+                  .recordCount = header.recordCount},
+          texts_(path_, page, schema.columns(), notices),
+          blanks_(path_, schema.columns(), notices),
+          locks_(path_, layout_, notices),
+          memos_(std::move(memos)) {
+        if (bytes.reader) blocks_.emplace(std::move(bytes.reader), layout_);
     }
 
     Text memo(std::string_view cell) const override {
         const std::size_t block = memoBlock(cell);
         if (!memos_.file) memos_.file.emplace(*memos_.path, memos_.format);
         std::string text = memos_.file->textAt(block).bytes();
-        if (undecided_) settle(spellingOf(text));
-        text.resize(recode(text.data(), text.size()));
+        texts_.memoInMemory(text);
         return Text::fromBytes(std::move(text));
     }
 
     std::string addMemo(const Text& /*text*/) override { throw Error("the memos of a DBF file are never written"); }
 
     HeldRecord record(int record) const override {
-        thread_.check();
+        const OwnThread::Checked checked = thread_.check();
         // A printout reads the cells of a record one after the other: whether the record must be recoded or blanked
         // is decided once for all of them, until a block is read again.
-        if (record == last_.record && last_.held.isCurrent()) return last_.given;
-        return readAnew(record);
+        if (const HeldRecord* given = last_.find(record)) return *given;
+        return readAnew(record, checked);
     }
 
-    HeldRecord stored(int record) const override { return held(record); }
+    HeldRecord stored(int record) const override { return held(record, thread_.check()); }
 
     bool readsStored() const override { return blocks_.has_value(); }
     void keepBlocksReadInTurn(bool keep) const override {
@@ -187,18 +126,18 @@ public:
 
     int readStored(int first, std::span<char> into) const override {
         const std::size_t index = static_cast<std::size_t>(first - 1);
-        const std::size_t count = std::min(into.size() / recordSize_, recordCount_ - std::min(index, recordCount_));
-        blocks_->reader().read(index, into.first(count * recordSize_));
-        for (std::size_t i = 0; i < count; ++i) {
-            checkMark(std::string_view(into.data() + i * recordSize_, recordSize_));
-        }
+        const std::size_t size = layout_.recordSize;
+        const std::size_t count =
+            std::min(into.size() / size, layout_.recordCount - std::min(index, layout_.recordCount));
+        blocks_->reader().read(index, into.first(count * size));
+        for (std::size_t i = 0; i < count; ++i) checkMark(std::string_view(into.data() + i * size, size));
         return static_cast<int>(count);
     }
 
     /// Neither zeros nor asterisks to blank, nor characters to recode.
     bool keepsAsStored(std::string_view cell) const override {
         // A loop of its own: the cells compared are short, and a call to scan them costs more than they do.
-        const bool recodes = recodes_.load(std::memory_order_relaxed);
+        const bool recodes = texts_.recodes();
         for (const char c : cell) {
             if (c == '\0' || c == '*' || (recodes && isBeyondAscii(c))) return false;
         }
@@ -208,105 +147,74 @@ public:
     void check(bool toLock) const override {
         if (!blocks_) return;
         const DataFile& file = blocks_->reader().file();
-        if (toLock && (file.isUnlinked() || blocks_->reader().isRebuilt())) {
-            throw Error("the file has been rebuilt since it was read");
-        }
-        if (file.size() < offsetOf(static_cast<int>(recordCount_) + 1)) {
-            throw Error("the file has been cut short since it was opened");
-        }
+        const bool unlinked = toLock && file.isUnlinked();
+        const std::string header = toLock && !unlinked ? file.read(0, layout_.header.size()) : std::string();
+        checkUnchanged({.header = toLock && !unlinked ? std::optional<std::string_view>(header) : std::nullopt,
+                        .unlinked = unlinked,
+                        .bytes = file.size(),
+                        .needed = offsetOf(static_cast<int>(layout_.recordCount) + 1)},
+                       layout_.header);
     }
 
     bool lock(int record, std::string& bytes) override {
-        if (!file_) file_.emplace(path_, DataFile::Access::Update);
-        if (!file_->tryLock(offsetOf(record), recordSize_)) {
-            tellLocked(record);
-            return false;
-        }
+        std::optional<std::string> stored = locks_.lock(record);
+        if (!stored) return false;
         try {
-            bringUpToDate(record, bytes);
+            inMemory(*stored);
         } catch (...) {
-            unlock(record);
+            locks_.unlock(record);
             throw;
         }
+        bytes = std::move(*stored);
         return true;
     }
 
-    void unlock(int record) noexcept override {
-        lockedStored_.erase(record);
-        file_->unlock(offsetOf(record), recordSize_);
-    }
+    void unlock(int record) noexcept override { locks_.unlock(record); }
 
-    std::optional<LockHolder> lockHolder(int record) const override {
-        if (!file_) return {};
-        return db::lockHolder(*file_, offsetOf(record), recordSize_);
-    }
+    std::optional<LockHolder> lockHolder(int record) const override { return locks_.holder(record); }
 
     const std::filesystem::path* file() const override { return &path_; }
 
     /// The record as the file held it under the lock, with the changes, from the first of them to the end of the last.
     void write(int record, std::span<const CellChange> changes) override {
         check(false);  // bytes written beyond the end of a cut file would make it longer again, zeros before them
-        if (undecided_ && std::ranges::any_of(changes, [](const CellChange& change) {
-                return std::ranges::any_of(change.bytes, isBeyondAscii);
-            })) {
-            settle(Spelling::OtherThanUtf8, "nothing beyond ASCII has been read before a text beyond it is written");
-        }
-        const auto locked = lockedStored_.find(record);
-        if (locked == lockedStored_.end()) throw Error("cannot write without the record's lock");
-        std::string after = locked->second;
+        for (const CellChange& change : changes) texts_.beforeWriting(change.bytes);
+        std::string after = locks_.stored(record);
         std::size_t from = after.size();
         std::size_t to = 0;
         for (const CellChange& change : changes) {
-            const std::string inFile = recoding_.toFile(change.bytes);
+            const std::string inFile = texts_.toFile(change.bytes);
             after.replace(change.offset, inFile.size(), inFile);
             from = std::min(from, change.offset);
             to = std::max(to, change.offset + inFile.size());
         }
         if (from >= to) return;
-        file_->write(offsetOf(record) + from, std::string_view(after).substr(from, to - from));
-        file_->flush();
-        const std::string before = std::exchange(locked->second, std::move(after));
-        if (blocks_) blocks_->rewrite(static_cast<std::size_t>(record - 1), before, locked->second);
+        const std::string before = locks_.write(record, std::move(after), from, to);
+        if (blocks_) blocks_->rewrite(static_cast<std::size_t>(record - 1), before, locks_.stored(record));
     }
 
 private:
     /// The record read, and recoded or blanked where it must be. Out of line, so that a record asked for again costs no
     /// more than the comparison.
-    [[gnu::noinline]] HeldRecord readAnew(int record) const {
-        last_ = {.record = record, .held = held(record)};
-        last_.given = last_.held;
-        const std::string_view bytes = last_.held.bytes();
-        const bool recoded = recodes_.load(std::memory_order_relaxed) && holdsBeyondAscii(bytes);
-        if (recoded || hasZeros(bytes) || mayHoldStars(bytes)) {
-            ++rewrites_;
-            scratch_.assign(bytes);
-            inMemory(scratch_);
-            last_.given = HeldRecord(scratch_, rewrites_);
-        }
-        return last_.given;
+    [[gnu::noinline]] HeldRecord readAnew(int record, OwnThread::Checked checked) const {
+        const HeldRecord held = this->held(record, checked);
+        const std::string_view bytes = held.bytes();
+        const bool recoded = texts_.recodes() && holdsBeyondAscii(bytes);
+        if (!recoded && !FieldBlanks::mayBlank(bytes)) return last_.keep(record, held);
+        return last_.keepRewritten(record, held, [&](std::string& rewritten) { inMemory(rewritten); });
     }
 
     /// The record as its file holds it, checked.
-    HeldRecord held(int record) const {
-        thread_.check();
+    HeldRecord held(int record, OwnThread::Checked checked) const {
         const HeldRecord held =
-            blocks_ ? blocks_->record(record)
-                    : HeldRecord(std::string_view(held_).substr(offsetOf(record), recordSize_), heldLife_);
+            blocks_ ? blocks_->record(record, checked)
+                    : HeldRecord(std::string_view(held_).substr(offsetOf(record), layout_.recordSize), heldLife_);
         checkMark(held.bytes());
         return held;
     }
 
-    /// A record that another holds stays as it is, which the user is told, with the holder where the system says.
-    void tellLocked(int record) const {
-        if (!notices_) return;
-        const std::optional<LockHolder> holder = lockHolder(record);
-        notices_(Text::fromUtf8Lossy(
-            path_.string() + ", record " + std::to_string(record) + ": locked " +
-            (holder && holder->process ? "by process " + std::to_string(*holder->process) : "elsewhere")));
-    }
-
     std::size_t offsetOf(int record) const {
-        return header_.size() + static_cast<std::size_t>(record - 1) * recordSize_;
+        return layout_.header.size() + static_cast<std::size_t>(record - 1) * layout_.recordSize;
     }
 
     /// A record is live by a blank, or by the zero byte that some programs mark it with, and deleted by `*`. Any
@@ -322,130 +230,23 @@ private:
         }
     }
 
-    /// How the texts of a record are spelled: as the worst of its fields.
-    Spelling spellingOfTexts(std::string_view record) const {
-        Spelling spelling = Spelling::Ascii;
-        for (const Column& column : columns_) {
-            if (column.type != ColumnType::Text) continue;
-            const Spelling cell = spellingOf(record.substr(column.offset, column.width));
-            if (cell == Spelling::OtherThanUtf8) return cell;
-            spelling = std::max(spelling, cell);
-        }
-        return spelling;
-    }
-
-    std::string codePageFileName() const { return path_.stem().string() + ".cpg"; }
-
-    /// Where neither the header nor a `.cpg` file names the code page, the first texts beyond ASCII that are read tell
-    /// it, from what is read anyway: UTF-8 where they are sound UTF-8, and otherwise code page 852, which the user is
-    /// told once with the file that would name another. Until then, texts of ASCII alone read alike in either.
-    void settle(Spelling spelling, std::string_view reason = "its texts are not UTF-8") const {
-        if (spelling == Spelling::Ascii) return;
-        undecided_ = false;
-        if (spelling == Spelling::Utf8) {
-            recoding_ = Recoding(CodePage::Utf8);
-            return;
-        }
-        recodes_.store(false, std::memory_order_relaxed);
-        if (!notices_) return;
-        notices_(Text::fromUtf8Lossy(path_.string() + ": neither its header nor a " + codePageFileName() +
-                                     " beside it names its code page, and " + std::string(reason) +
-                                     ": its texts are read as code page 852; a " + codePageFileName() +
-                                     " that holds 1250 (for Windows-1250) or UTF-8 names another"));
-    }
-
-    /// Returns the size of the text now.
-    std::size_t recode(char* bytes, std::size_t count) const {
-        const Recoding::Recoded recoded = recoding_.toHost(bytes, count);
-        if (unnamed_ && !recoded.sound) {
-            // Its first texts beyond ASCII were UTF-8, and this one is not.
-            if (std::exchange(noticedUnsound_, true) || !notices_) return recoded.size;
-            const std::string cpg = codePageFileName();
-            notices_(Text::fromUtf8Lossy(path_.string() +
-                                         ": no code page is named for it, and its first texts beyond "
-                                         "ASCII were UTF-8, as it is read, but others are not: they show ? for what "
-                                         "is not; a " +
-                                         cpg +
-                                         " beside it that names their code page has them read "
-                                         "in that"));
-            return recoded.size;
-        }
-        if (recoded.whole || std::exchange(noticedLacking_, true)) return recoded.size;
-        if (notices_) {
-            notices_(Text::fromUtf8Lossy(path_.string() + ": its texts hold characters that code page 852 lacks; "
-                                                          "they are shown as plain quotes and dashes, or as ?"));
-        }
-        return recoded.size;
-    }
-
-    /// Asterisks are read as an empty number, which the user is told once for the table, with the field.
-    void blankStars(std::string& record) const {
-        if (!mayHoldStars(record)) return;
-        for (const Column& column : columns_) {
-            const auto cell = std::span(record).subspan(column.offset, column.width);
-            if (column.type != ColumnType::Number || !isStars(std::string_view(cell.data(), cell.size()))) continue;
-            std::ranges::fill(cell, ' ');
-            if (std::exchange(noticedStars_, true) || !notices_) continue;
-            notices_(Text::fromUtf8Lossy(path_.string() + ": field " + column.name +
-                                         " holds asterisks where a number should be; it is read as empty"));
-        }
-    }
-
     /// A record as the file holds it becomes a record as the table keeps it.
     void inMemory(std::string& record) const {
-        blankZeros(columns_, record);
-        blankStars(record);
-        if (undecided_) settle(spellingOfTexts(record));
-        if (recoding_.isIdentity()) return;
-        for (const Column& column : columns_) {
-            if (column.type != ColumnType::Text) continue;
-            // A field of UTF-8 holds fewer characters than bytes: they are padded, as the field would be.
-            char* const cell = record.data() + column.offset;
-            std::fill(cell + recode(cell, column.width), cell + column.width, ' ');
-        }
-    }
-
-    void bringUpToDate(int record, std::string& bytes) {
-        std::string stored = file_->read(offsetOf(record), recordSize_);
-        if (stored.size() != recordSize_ || file_->isUnlinked() ||
-            hasOtherLayout(file_->read(0, header_.size()), header_)) {
-            throw Error("the file has been rebuilt since it was read");
-        }
-        lockedStored_[record] = stored;
-        inMemory(stored);
-        bytes = std::move(stored);
+        blanks_.blank(record);
+        texts_.inMemory(record);
     }
 
     std::filesystem::path path_;
     std::string held_;    ///< The whole file, when it is not read from disk; it never changes
     LoadCount heldLife_;  ///< Of `held_`'s records: goes up only when the storage ends
-    std::string header_;
-    std::vector<Column> columns_;
-    std::size_t recordSize_;
-    std::size_t recordCount_;
-    mutable Recoding recoding_;
-    bool unnamed_;                       ///< Neither the header nor a `.cpg` file names the code page
-    mutable bool undecided_;             ///< Of such a table, while no text beyond ASCII has been read
-    mutable std::atomic<bool> recodes_;  ///< Whether a byte beyond ASCII may read otherwise: of any thread
+    RecordLayout layout_;
+    mutable TableTexts texts_;
+    mutable FieldBlanks blanks_;
+    LockedRecords locks_;
     mutable DbfMemos memos_;
-    Notices notices_;
-    mutable bool noticedLacking_ = false;
-    mutable bool noticedUnsound_ = false;
-    mutable bool noticedStars_ = false;
-    mutable std::string scratch_;
-    mutable LoadCount rewrites_;  ///< Goes up whenever `scratch_` is overwritten
-    /// The last record that `record` gave, where its file's bytes lie, and as the table keeps it: those bytes, or
-    /// `scratch_`.
-    struct Given {
-        int record = -1;
-        HeldRecord held;
-        HeldRecord given;
-    };
-    mutable Given last_;
+    mutable LastRecord last_;
     mutable std::optional<RecordBlocks> blocks_;
-    OwnThread thread_;                         ///< The only one that may call `record` and `stored`
-    std::map<int, std::string> lockedStored_;  ///< The bytes of each locked record as its file holds them
-    std::optional<DataFile> file_;  ///< Opened by the first lock, so that a read-only folder can be printed from.
+    OwnThread thread_;  ///< The only one that may call `record` and `stored`, which made `blocks_`
 };
 
 /// The bytes of the header, as many as it says it has.
@@ -460,41 +261,6 @@ std::string headerOf(const DataFile& file) {
 DbfHeader parsedHeader(const DataFile& file, std::string_view header) {
     const std::size_t size = file.size();
     return DbfHeader::parse(header, size, size == 0 ? std::string() : file.read(size - 1, 1));
-}
-
-/// The name in the `.cpg` file among those that share the table's name, if there is one.
-std::optional<FileBytes> codePageFileOf(const std::vector<std::filesystem::path>& namesakes) {
-    constexpr std::size_t longestName = 64;  // a longer file names no code page that is known
-    const auto file = std::ranges::find_if(namesakes, [](const auto& path) { return hasExtension(path, ".cpg"); });
-    if (file == namesakes.end()) return std::nullopt;
-    try {
-        const DataFile named(*file, DataFile::Access::Read);
-        return FileBytes{*file, named.read(0, std::min(named.size(), longestName + 1))};
-    } catch (const Error& error) {
-        throw Error(file->string() + ": " + error.what());
-    }
-}
-
-/// The code page that the header's mark names or, where the mark is 0, as most programs leave it, the one that a
-/// `.cpg` file beside the table names, as some programs write; none where neither names one.
-std::optional<CodePage> codePageOf(const std::filesystem::path& path, unsigned char mark,
-                                   const std::optional<FileBytes>& named, const Notices& notices) {
-    const auto tell = [&](const std::string& what) {
-        if (notices)
-            notices(Text::fromUtf8Lossy(path.string() + ": " + what + "; its texts are read as code page 852"));
-    };
-    if (mark == 0 && !named) return std::nullopt;
-    if (mark == 0) {
-        if (const auto page = codePageNamed(named->bytes)) return *page;
-        const std::string_view name = named->bytes;
-        tell("its code page file " + named->path.filename().string() + " names \"" +
-             excerpt(name.substr(0, name.find_last_not_of(" \t\r\n") + 1)) +
-             "\", which is not a code page that is known");
-        return CodePage::Cp852;
-    }
-    if (const auto page = codePageOfMark(mark)) return *page;
-    tell("its code page mark " + markOf(mark) + " is not one that is known");
-    return CodePage::Cp852;
 }
 
 std::shared_ptr<Table> tableOf(std::filesystem::path path, DbfBytes bytes, DbfMemos memos,

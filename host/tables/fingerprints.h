@@ -24,7 +24,8 @@ std::uint32_t sumOf(std::string_view bytes);
 /// same however many parts it reads. Of a block whose parts are read alone, only those that the job has used are
 /// summed, with a bit for each place, so that another program's change to a part that the job never used does not stop
 /// it; their sums are kept for each run of `perRun` places, so that a run can be read again and compared on its own.
-/// Safe from several threads at once.
+/// Safe from several threads at once. The states of a block, and how it moves between them, are written in
+/// record_blocks.h beside those of RecordBlocks.
 class Fingerprints {
 public:
     /// Runs as long as a block, of whatever size, unless `perRun` is given.

@@ -11,8 +11,19 @@
 
 namespace selvane::standin::db {
 
+namespace {
+
 bool hasOtherLayout(std::string_view now, std::string_view opened) {
     return now.size() != opened.size() || now.substr(DbfHeader::layoutFrom) != opened.substr(DbfHeader::layoutFrom);
+}
+
+}  // namespace
+
+void checkUnchanged(const FileFound& found, std::string_view opened) {
+    if (found.unlinked || (found.header && hasOtherLayout(*found.header, opened))) {
+        throw Error("the file has been rebuilt since it was read");
+    }
+    if (found.bytes < found.needed) throw Error("the file has been cut short since it was opened");
 }
 
 BlockReader::BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout)
@@ -24,10 +35,6 @@ BlockReader::BlockReader(std::unique_ptr<DataFile> file, RecordLayout layout)
 
 std::size_t BlockReader::recordsFrom(std::size_t first) const {
     return std::min(perBlock_, layout_.recordCount - first);
-}
-
-bool BlockReader::isRebuilt() const {
-    return hasOtherLayout(file_->read(0, layout_.header.size()), layout_.header);
 }
 
 void BlockReader::read(std::size_t first, std::span<char> into) const {
@@ -131,9 +138,8 @@ void BlockReader::readPart(std::size_t first, std::size_t end, std::span<char> i
 }
 
 void BlockReader::readExactly(std::size_t first, std::span<char> into) const {
-    if (file_->readInto(layout_.header.size() + first * layout_.recordSize, into) != into.size()) {
-        throw Error("the file has been cut short since it was opened");
-    }
+    const std::size_t read = file_->readInto(layout_.header.size() + first * layout_.recordSize, into);
+    checkUnchanged({.bytes = read, .needed = into.size()}, layout_.header);
 }
 
 namespace {
@@ -158,7 +164,7 @@ void BlockReader::checkHeader() const {
         const std::lock_guard lock(checkedGuard_);
         if (checked_ == stamp) return;
     }
-    if (isRebuilt()) throw Error("the file has been rebuilt since it was read");
+    checkUnchanged({.header = file_->read(0, layout_.header.size())}, layout_.header);
     if (!isSettled(stamp)) return;
     const std::lock_guard lock(checkedGuard_);
     checked_ = stamp;
@@ -166,10 +172,9 @@ void BlockReader::checkHeader() const {
 
 RecordBlocks::RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout)
     : reader_(std::move(file), std::move(layout)),
-      squeezes_(reader_.recordCount() > keptLimit / reader_.recordSize()) {}
+      exceedsKept_(reader_.recordCount() > keptLimit / reader_.recordSize()) {}
 
-HeldRecord RecordBlocks::record(int record) {
-    thread_.check();
+HeldRecord RecordBlocks::record(int record, OwnThread::Checked /*checked*/) {
     const std::size_t index = static_cast<std::size_t>(record - 1);
     const std::size_t previous = std::exchange(previous_, index);
     if (current_ == nullptr || !holds(*current_, index)) {
@@ -232,7 +237,8 @@ HeldRecord RecordBlocks::spooled(int record, std::string_view bytes) {
 void RecordBlocks::walkToCome(std::span<const int> records) {
     thread_.check();
     // A walk of fewer records than the blocks kept hold is read from those.
-    if (!squeezes_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records))) return;
+    if (!exceedsKept_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records)))
+        return;
     try {
         spool_ = std::make_unique<WalkSpool>(records, reader_.recordCount(), reader_.recordSize());
     } catch (const SpoolFailed&) {
@@ -296,7 +302,7 @@ const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     if (keptBytes_ < keptLimit) {
         if (spool_) spool_->passOver(first / reader_.perBlock());
         Block& block = kept_[first];
-        const Block& kept = squeezes_ ? loadSqueezed(block, first) : loadBlock(block, first);
+        const Block& kept = loadSqueezed(block, first);
         keptBytes_ += memoryOf(kept);
         return kept;
     }
@@ -320,6 +326,7 @@ const RecordBlocks::Block& RecordBlocks::loadBlock(Block& block, std::size_t fir
 }
 
 const RecordBlocks::Block& RecordBlocks::loadSqueezed(Block& block, std::size_t first) {
+    unsqueezedFirst_ = std::string::npos;
     const std::size_t size = reader_.recordSize();
     const std::size_t count = reader_.recordsFrom(first);
     read_.resize(count * size);
@@ -354,15 +361,21 @@ const RecordBlocks::Block& RecordBlocks::loadAlone(std::size_t index) {
 }
 
 std::string_view RecordBlocks::unsqueezed(const Block& block, std::size_t index) {
-    if (index != unsqueezedIndex_) {
+    const std::size_t size = reader_.recordSize();
+    if (block.first != unsqueezedFirst_) {
         ++loads_;
-        const std::size_t place = index - block.first;
-        const std::size_t from = place == 0 ? 0 : block.ends[place - 1];
-        unsqueezed_.resize(reader_.recordSize());
-        unsqueeze(std::string_view(block.bytes).substr(from, block.ends[place] - from), unsqueezed_);
-        unsqueezedIndex_ = index;
+        unsqueezed_.resize(reader_.perBlock() * size);
+        unsqueezedPlaces_.assign(block.count, false);
+        unsqueezedFirst_ = block.first;
     }
-    return unsqueezed_;
+    const std::size_t place = index - block.first;
+    const auto record = std::span(unsqueezed_).subspan(place * size, size);
+    if (!unsqueezedPlaces_[place]) {
+        const std::size_t from = place == 0 ? 0 : block.ends[place - 1];
+        unsqueeze(std::string_view(block.bytes).substr(from, block.ends[place] - from), record);
+        unsqueezedPlaces_[place] = true;
+    }
+    return {record.data(), size};
 }
 
 }  // namespace selvane::standin::db

@@ -25,9 +25,18 @@ struct RecordLayout {
     std::size_t recordCount = 0;
 };
 
-/// The header that a file holds `now` differs from the one that it was `opened` with in more than the count and the
-/// date of its records.
-bool hasOtherLayout(std::string_view now, std::string_view opened);
+/// What a job finds of a file that others may rebuild or cut short under it.
+struct FileFound {
+    std::optional<std::string_view> header;  ///< As the file holds it now, where it has been read again
+    bool unlinked = false;                   ///< Another file has taken its name
+    std::size_t bytes = 0;                   ///< That the file holds, or that a reading of it got
+    std::size_t needed = 0;                  ///< That it must hold, or that the reading asked for
+};
+
+/// The one check that a file is still the one that the job opened, with `opened` its header then: an Error where it
+/// has been rebuilt, its header of another layout than in the count and the date of its records or another file in
+/// its place, and otherwise where it has been cut short.
+void checkUnchanged(const FileFound& found, std::string_view opened);
 
 /// The records of a file on disk as they are read, whole blocks or runs of a few records, each compared by its
 /// fingerprint with what it held before, so that a table changed under a running job is noticed: no record is ever
@@ -51,8 +60,6 @@ public:
     std::size_t blockFirst(std::size_t index) const { return index / perBlock_ * perBlock_; }
     /// The records of the block whose first record has index `first`: the last block may hold fewer.
     std::size_t recordsFrom(std::size_t first) const;
-
-    bool isRebuilt() const;
 
     /// Fills `into` with the records from the one of index `first`, counted from 0. Of a file read through, the header
     /// is read again where a reading ends a stretch of `headerStretch` bytes of records, and at the last record: after
@@ -122,11 +129,19 @@ private:
 };
 
 /// The thread that made a reader which only it may use: a call from another is an InternalFault. A thread is told by a
-/// byte of its own, whose address costs less to take than the thread's number.
+/// byte of its own, whose address costs less to take than the thread's number. A call checks once, where it enters:
+/// what it calls on the same path takes the `Checked` that the check gave in place of checking again.
 class OwnThread {
 public:
-    void check() const {
+    /// That the calling thread is the one that made the reader, and so each reader that it made.
+    class Checked {
+        friend class OwnThread;
+        Checked() = default;
+    };
+
+    Checked check() const {
         checkInternally(&mark == owner_, "records were walked from a thread other than their reader's");
+        return {};
     }
 
 private:
@@ -134,12 +149,40 @@ private:
     const char* owner_ = &mark;
 };
 
+// How a record of a file on disk reaches the job, and what is kept to find another program's change to it.
+//
+// In RecordBlocks, the block of 16 KiB that holds a record is in one of these states:
+//   unread     nothing of it is held;
+//   in turn    read whole by a walk in turn into a place of the ring, and held until the ring comes round to that
+//              place again, when it is unread once more;
+//   kept       read whole by a walk that met it out of turn, or in turn while keepBlocksReadInTurn, while the blocks
+//              kept take less than keptLimit: squeezed (as read where squeezing makes it no smaller), and held to the
+//              end of the job; a kept block stays kept;
+//   alone      a record met out of turn once the kept blocks are full is read with the others of its run of 512 bytes
+//              into a place of its own, which the next such record is read into;
+//   spooled    of the walks that walkToCome told of, the records of a block that is not kept are gathered as the block
+//              is read in turn and set aside in the walks' order, and given from there while a walk keeps to it.
+// So a record met out of turn is read from a kept block, squeezed, or alone with its run: two ways, the spool aside.
+// Whatever a record is given from, its bytes are good until `loads_` goes up, which any reading into a place that
+// they may lie in does, and so does asking for a record of another squeezed block than the last.
+//
+// In Fingerprints, each block of the file is in one of these states:
+//   unseen        never read;
+//   summed whole  read whole (in turn, kept, or by a reading through): one sum of all its records, compared whenever
+//                 it is read whole again;
+//   in runs       its records read alone: a bit for each record that the job has used (`use`), and the sum of those
+//                 for each run, compared when the run is read again; records that the job has not used are not
+//                 summed, so another program's change to one of them does not stop the job.
+// An unseen block read alone is in runs, none of it used until `use`. A block summed whole of which a record is then
+// read alone is read whole once more (`refine`), compared, and in runs from then on, every record of it used. A block
+// in runs that is read whole again (`note`) is compared run by run and summed whole from then on. The job's own writes
+// (`rewrite`) change the sums and no state.
+
 /// The records of a file on disk as a job walks them, by the thread that made them alone. A walk through the file in
 /// turn reads into a few blocks that are used again, so that the memory stays the same however much of the file it
 /// reads. A walk in an order that comes upon the records out of turn keeps the blocks that it reads, up to a limit,
-/// since it comes back to them: as they were read where the whole file fits, and squeezed where it does not, so that
-/// the blanks that pad a larger table's fields take no room. Beyond the limit, each record that it misses is read
-/// alone, with the few of its run, into one place of its own.
+/// since it comes back to them, squeezed, so that the blanks that pad the fields take no room. Beyond the limit, each
+/// record that it misses is read alone, with the few of its run, into one place of its own.
 class RecordBlocks {
 public:
     RecordBlocks(std::unique_ptr<DataFile> file, RecordLayout layout);
@@ -150,7 +193,9 @@ public:
     RecordBlocks& operator=(const RecordBlocks&) = delete;
 
     /// The record of number `record`, counted from 1. Only from the thread that made the blocks.
-    HeldRecord record(int record);
+    HeldRecord record(int record) { return this->record(record, thread_.check()); }
+    /// The same, of an owner made by the same thread that has checked it.
+    HeldRecord record(int record, OwnThread::Checked checked);
 
     /// The job's own change to the bytes of a record that it has read.
     void rewrite(std::size_t index, std::string_view before, std::string_view after) const {
@@ -203,7 +248,8 @@ private:
     void dropSpool() noexcept;
     /// Gathers what the walk set aside needs of the block read in turn whose first record has index `first`.
     void gather(std::size_t first, std::string_view bytes);
-    /// The record of index `index` that a squeezed block holds, as it was read.
+    /// The record of index `index` that a squeezed block holds, as it was read: good, as the others of its block,
+    /// until a record of another squeezed block is asked for.
     std::string_view unsqueezed(const Block& block, std::size_t index);
 
     BlockReader reader_;
@@ -212,11 +258,12 @@ private:
     std::size_t next_ = 0;  ///< The place in the ring to be read into next
     std::unordered_map<std::size_t, Block> kept_;
     std::size_t keptBytes_ = 0;
-    bool squeezes_ = false;  ///< The file holds more than the limit of those kept
+    bool exceedsKept_ = false;  ///< The file holds more than the limit of those kept, as read
     bool keepsInTurn_ = false;
     std::string read_;        ///< A block as it is read, before it is squeezed
-    std::string unsqueezed_;  ///< The last record of a squeezed block that was asked for
-    std::size_t unsqueezedIndex_ = std::string::npos;
+    std::string unsqueezed_;  ///< The records asked for of the last squeezed block that was asked for, in their places
+    std::vector<bool> unsqueezedPlaces_;  ///< Those of its places that `unsqueezed_` holds
+    std::size_t unsqueezedFirst_ = std::string::npos;
     Block alone_;                ///< The last record read out of turn beyond the limit of those kept, with its run
     std::size_t readAlone_ = 0;  ///< How many times it has been read into
     const Block* current_ = nullptr;

@@ -396,7 +396,7 @@ TEST_F(OnDemand, ARecordReadAloneFromTheBytesThatACutFileNoLongerHoldsIsAnError)
 TEST_F(OnDemand, ARecordsBytesAreRefusedOnceOthersMayHaveTakenTheirPlace) {
     // 900 blocks whose records hold their block's number, of which the job meets the first 850: beyond the blocks
     // kept, each record met out of turn is read alone into one place. Blank names are kept squeezed, and a record of
-    // them is given back in one place, that of the next record of its block too.
+    // them is given back in the place of its block's records, that of the records of another kept block too.
     const auto numbered = [](std::string_view name) {
         std::vector<std::string> lines;
         for (int record = 0; record < 900 * perBlock; ++record) {
@@ -436,7 +436,7 @@ TEST_F(OnDemand, ARecordsBytesAreRefusedOnceOthersMayHaveTakenTheirPlace) {
         {"kept beyond the blocks kept", [&] { return far->kept(first); }, ' ' + line("FA", "880", filled.bytes()),
          [&] { far->kept(second); }},
         {"stored squeezed", [&] { return squeezed->stored(first); }, ' ' + line("FA", "880"),
-         [&] { squeezed->stored(first + 1); }},
+         [&] { squeezed->stored(1); }},
         {"kept blanked", [&] { return whole->kept(1); }, ' ' + line("FA", "  1"), [&] { whole->kept(2); }},
         {"kept as changed", [&] { return changed->kept(1); }, ' ' + line("FA", "  1", "pierwsza"),
          [&] { changed->put(1, name, Text("druga")); }},
