@@ -18,7 +18,7 @@ class Table;
 /// The records sorted by some columns. Equal ones, and so all when there are no columns, keep their physical order.
 ///
 /// A large table is ordered by a few keys over many records (dates, document kinds), so an order holds each key once
-/// and, for each record, the number of its key among them: one byte a record for up to 256 keys, two for up to 65,536.
+/// and, for each record, the number of its key among them: one byte a record for up to 255 keys, two for up to 65,535.
 /// Where a record stands is not kept: the records of one key lie together in the order, in the file's order, and are
 /// searched among themselves.
 class Order {
@@ -31,12 +31,17 @@ public:
     std::string_view keyOf(int record) const { return keyNumbered(codeOf(record)); }
 
 private:
-    /// Numbers the keys of the live records as they come, each distinct key once, into `keys_`.
-    std::vector<std::uint32_t> numberKeys(const Table& table, const ColumnList& columns);
-    /// Numbers the keys again in their own order, and counts the records of each.
-    std::vector<std::uint32_t> sortKeys(std::vector<std::uint32_t>& codes);
-    void packCodes(const std::vector<std::uint32_t>& codes);
-    std::uint32_t codeOf(int record) const;
+    /// Numbers the keys of the live records as they come, each distinct key once, into `keys_`; gives the number of
+    /// live records.
+    std::size_t numberKeys(const Table& table, const ColumnList& columns);
+    /// Numbers the keys again in their own order; gives the place of each one's first record, and one past the last.
+    std::vector<std::uint32_t> sortKeys();
+    /// Makes the entries wide enough to hold `entry`.
+    void widenFor(std::uint32_t entry);
+    void setEntry(std::size_t record, std::uint32_t entry);
+    /// The number of the record's key and 1; 0 for a record that is not in the order.
+    std::uint32_t entryOf(std::size_t record) const;
+    std::uint32_t codeOf(int record) const { return entryOf(static_cast<std::size_t>(record)) - 1; }
     std::string_view keyNumbered(std::uint32_t code) const {
         return std::string_view(keys_).substr(code * keySize_, keySize_);
     }
@@ -48,7 +53,7 @@ private:
     std::size_t keySize_ = 0;
     std::size_t keyCount_ = 0;
     std::vector<int> starts_;          ///< By key and one past the last: empty where each key is of one record
-    std::vector<std::uint8_t> codes_;  ///< By record, the number of its key, `width_` bytes each
+    std::vector<std::uint8_t> codes_;  ///< By record, its entry, `width_` bytes each
     std::size_t width_ = 1;
 };
 

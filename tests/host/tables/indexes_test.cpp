@@ -88,8 +88,8 @@ TEST(Order, StandsRecordsByTheirKeysAndEqualOnesAsInTheFile) {
         int distinct;
         int run;
     };
-    const std::vector<Case> cases{{1, 1, 3},      {1000, 3, 3},    {3000, 256, 3},
-                                  {3000, 257, 3}, {2000, 2000, 1}, {210000, 70000, 3}};
+    const std::vector<Case> cases{{1, 1, 3},      {1000, 3, 3},    {3000, 255, 3},
+                                  {3000, 256, 3}, {2000, 2000, 1}, {210000, 70000, 3}};
     for (const auto& [count, distinct, run] : cases) {
         const test::TemporaryFolder folder;
         const auto [table, keys] = scatteredKeys(folder, count, distinct, run);
