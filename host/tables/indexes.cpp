@@ -2,26 +2,119 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <utility>
 
 #include "host/tables/table.h"
 
 namespace selvane::standin::db {
 
 Order::Order(const Table& table, const ColumnList& columns)
-    : ranks_(static_cast<std::size_t>(table.size()) + 1),
-      keySize_(table.keyOfRecord(table.size() + 1, columns).size()) {
-    keys_.resize(ranks_.size() * keySize_);
-    for (int record = 1; record <= table.size(); ++record) {
-        if (table.isLive(record)) {
-            records_.push_back(record);
-            keys_.replace(static_cast<std::size_t>(record) * keySize_, keySize_, table.keyOfRecord(record, columns));
-        }
+    : keySize_(table.keyOfRecord(table.size() + 1, columns).size()),
+      codes_(static_cast<std::size_t>(table.size()) + 1, 0) {
+    const std::size_t live = numberKeys(table, columns);
+    const std::vector<std::uint32_t> starts = sortKeys();
+    // The records of each key after those of the keys before it, as they lie in the file.
+    records_.resize(live);
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::size_t record = 1; record * width_ < codes_.size(); ++record) {
+        if (const std::uint32_t entry = entryOf(record)) records_[next[entry - 1]++] = static_cast<int>(record);
     }
-    // Tables grow in the order of their documents, so many lie in their order already.
-    const auto key = [this](int record) { return keyOf(record); };
-    if (!columns.empty() && !std::ranges::is_sorted(records_, {}, key)) std::ranges::stable_sort(records_, {}, key);
-    int rank = 0;
-    for (const int record : records_) ranks_[static_cast<std::size_t>(record)] = rank++;
+    if (keyCount_ < live) starts_.assign(starts.begin(), starts.end());
+}
+
+std::size_t Order::numberKeys(const Table& table, const ColumnList& columns) {
+    // Open addressing: a key's number and 1, or 0 where the slot is free; at most half of them taken.
+    std::vector<std::uint32_t> slots(64, 0);
+    const auto slotOf = [&](std::string_view key) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+            if (slots[slot] == 0 || keyNumbered(slots[slot] - 1) == key) return slot;
+        }
+    };
+    std::string key;
+    std::uint32_t last = 0;  // The entry of the record before: its key's number and 1
+    std::size_t live = 0;
+    for (int record = 1; record <= table.size(); ++record) {
+        if (!table.isLive(record)) continue;
+        table.keyOfRecord(record, columns, key);
+        // Tables grow in the order of their documents, so a record often has the key of the one before.
+        if (last == 0 || key != keyNumbered(last - 1)) {
+            if (2 * (keyCount_ + 1) > slots.size()) {
+                slots.assign(2 * slots.size(), 0);
+                for (std::uint32_t code = 0; code < keyCount_; ++code) slots[slotOf(keyNumbered(code))] = code + 1;
+            }
+            const std::size_t slot = slotOf(key);
+            if (slots[slot] == 0) {
+                keys_ += key;
+                slots[slot] = static_cast<std::uint32_t>(++keyCount_);
+                widenFor(slots[slot]);
+            }
+            last = slots[slot];
+        }
+        setEntry(static_cast<std::size_t>(record), last);
+        ++live;
+    }
+    return live;
+}
+
+std::vector<std::uint32_t> Order::sortKeys() {
+    std::vector<std::uint32_t> byKey(keyCount_);
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::ranges::sort(byKey, {}, [this](std::uint32_t code) { return keyNumbered(code); });
+    std::vector<std::uint32_t> renumbered(keyCount_);
+    std::string sorted;
+    sorted.reserve(keys_.size());
+    for (std::uint32_t code = 0; code < keyCount_; ++code) {
+        renumbered[byKey[code]] = code;
+        sorted += keyNumbered(byKey[code]);
+    }
+    keys_ = std::move(sorted);
+    std::vector<std::uint32_t> starts(keyCount_ + 1, 0);
+    for (std::size_t record = 1; record * width_ < codes_.size(); ++record) {
+        const std::uint32_t entry = entryOf(record);
+        if (entry == 0) continue;
+        const std::uint32_t code = renumbered[entry - 1];
+        setEntry(record, code + 1);
+        ++starts[code + 1];
+    }
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    return starts;
+}
+
+void Order::widenFor(std::uint32_t entry) {
+    const std::size_t width = entry < 1U << 8 ? 1 : entry < 1U << 16 ? 2 : 4;
+    if (width <= width_) return;
+    // Rare: once past 255 keys, and once past 65,535.
+    const std::size_t records = codes_.size() / width_;
+    const std::vector<std::uint8_t> narrow = std::exchange(codes_, std::vector<std::uint8_t>(records * width));
+    const std::size_t was = std::exchange(width_, width);
+    for (std::size_t record = 0; record < records; ++record) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = 0; byte < was; ++byte)
+            value |= std::uint32_t{narrow[record * was + byte]} << (8 * byte);
+        setEntry(record, value);
+    }
+}
+
+void Order::setEntry(std::size_t record, std::uint32_t entry) {
+    for (std::size_t byte = 0; byte < width_; ++byte) codes_[record * width_ + byte] = (entry >> (8 * byte)) & 0xFF;
+}
+
+std::uint32_t Order::entryOf(std::size_t record) const {
+    const std::uint8_t* at = codes_.data() + record * width_;
+    switch (width_) {
+        case 1: return at[0];
+        case 2: return at[0] | std::uint32_t{at[1]} << 8;
+        default: return at[0] | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
+    }
+}
+
+int Order::rankOf(int record) const {
+    const std::uint32_t entry = entryOf(static_cast<std::size_t>(record));
+    if (entry == 0) return 0;
+    const auto first = records_.begin() + startOf(entry - 1);
+    return static_cast<int>(std::lower_bound(first, records_.begin() + startOf(entry), record) - records_.begin());
 }
 
 std::size_t KeyedRecords::slotOf(std::string_view key) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,22 +16,45 @@ namespace selvane::standin::db {
 class Table;
 
 /// The records sorted by some columns. Equal ones, and so all when there are no columns, keep their physical order.
+///
+/// A large table is ordered by a few keys over many records (dates, document kinds), so an order holds each key once
+/// and, for each record, the number of its key among them: one byte a record for up to 255 keys, two for up to 65,535.
+/// Where a record stands is not kept: the records of one key lie together in the order, in the file's order, and are
+/// searched among themselves.
 class Order {
 public:
     Order(const Table& table, const ColumnList& columns);
 
     std::span<const int> records() const { return records_; }
     /// Where a live record stands among them, counted from 0.
-    int rankOf(int record) const { return ranks_[static_cast<std::size_t>(record)]; }
-    std::string_view keyOf(int record) const {
-        return std::string_view(keys_).substr(static_cast<std::size_t>(record) * keySize_, keySize_);
-    }
+    int rankOf(int record) const;
+    std::string_view keyOf(int record) const { return keyNumbered(codeOf(record)); }
 
 private:
+    /// Numbers the keys of the live records as they come, each distinct key once, into `keys_`; gives the number of
+    /// live records.
+    std::size_t numberKeys(const Table& table, const ColumnList& columns);
+    /// Numbers the keys again in their own order; gives the place of each one's first record, and one past the last.
+    std::vector<std::uint32_t> sortKeys();
+    /// Makes the entries wide enough to hold `entry`.
+    void widenFor(std::uint32_t entry);
+    void setEntry(std::size_t record, std::uint32_t entry);
+    /// The number of the record's key and 1; 0 for a record that is not in the order.
+    std::uint32_t entryOf(std::size_t record) const;
+    std::uint32_t codeOf(int record) const { return entryOf(static_cast<std::size_t>(record)) - 1; }
+    std::string_view keyNumbered(std::uint32_t code) const {
+        return std::string_view(keys_).substr(code * keySize_, keySize_);
+    }
+    /// The place in the order of the first record of the key numbered `code`.
+    int startOf(std::uint32_t code) const { return starts_.empty() ? static_cast<int>(code) : starts_[code]; }
+
     std::vector<int> records_;
-    std::vector<int> ranks_;
-    std::string keys_;
+    std::string keys_;  ///< Each distinct key once, in their order, `keySize_` bytes each
     std::size_t keySize_ = 0;
+    std::size_t keyCount_ = 0;
+    std::vector<int> starts_;          ///< By key and one past the last: empty where each key is of one record
+    std::vector<std::uint8_t> codes_;  ///< By record, its entry, `width_` bytes each
+    std::size_t width_ = 1;
 };
 
 /// Records by their keys, in a few flat arrays rather than a list for each key: an index over a large file has

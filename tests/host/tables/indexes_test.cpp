@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
 #include <string>
+
+#include "dbf_writer.h"
+#include "host/tables/dbf.h"
+#include "host/tables/table.h"
+#include "support/process.h"
 
 namespace selvane::standin::db {
 namespace {
@@ -50,6 +56,71 @@ TEST(KeyedRecords, KeepsEveryKeyAsTheTableOfKeysGrows) {
         }
     }
     for (const auto& [name, records] : expected) EXPECT_EQ(matchesOf(keyed, name), records) << name;
+}
+
+/// A table of `count` records whose keys, of `distinct` kinds, lie scattered in runs of `run`, every tenth record
+/// deleted; and the key of each record.
+struct ScatteredKeys {
+    std::shared_ptr<Table> table;
+    std::vector<std::string> keys;  ///< By record, from 1
+};
+
+ScatteredKeys scatteredKeys(const test::TemporaryFolder& folder, int count, int distinct, int run = 3) {
+    std::vector<std::string> records;
+    std::vector<std::string> keys(1);
+    for (int record = 1; record <= count; ++record) {
+        const int kind = static_cast<int>((static_cast<long>(record / run) * 7919) % distinct);
+        std::string key = std::to_string(kind);
+        key.insert(0, 6 - key.size(), '0');
+        keys.push_back(key);
+        records.push_back(key);
+    }
+    std::string file = test::dbfFile({{"KLUCZ", 'C', 6}}, records);
+    const std::size_t start = 32 + 32 + 1;
+    for (int record = 10; record <= count; record += 10) file[start + static_cast<std::size_t>(record - 1) * 7] = '*';
+    return {openDbf(folder.write("klucze.dbf", file), {}), keys};
+}
+
+TEST(Order, StandsRecordsByTheirKeysAndEqualOnesAsInTheFile) {
+    // As many kinds of keys as fit one byte a record, two, and four, and a key for each record.
+    struct Case {
+        int count;
+        int distinct;
+        int run;
+    };
+    const std::vector<Case> cases{{1, 1, 3},      {1000, 3, 3},    {3000, 255, 3},
+                                  {3000, 256, 3}, {2000, 2000, 1}, {210000, 70000, 3}};
+    for (const auto& [count, distinct, run] : cases) {
+        const test::TemporaryFolder folder;
+        const auto [table, keys] = scatteredKeys(folder, count, distinct, run);
+        const Order order(*table, table->columnsOf({"KLUCZ"}));
+
+        std::vector<int> expected;
+        for (int record = 1; record <= count; ++record) {
+            if (record % 10 != 0) expected.push_back(record);
+        }
+        std::ranges::stable_sort(expected, {}, [&](int record) { return keys[static_cast<std::size_t>(record)]; });
+        ASSERT_TRUE(std::ranges::equal(order.records(), expected)) << count << " records, " << distinct << " keys";
+        for (std::size_t rank = 0; rank < expected.size(); ++rank) {
+            const int record = expected[rank];
+            ASSERT_EQ(order.rankOf(record), static_cast<int>(rank)) << record << " of " << distinct << " keys";
+            ASSERT_EQ(order.keyOf(record), keys[static_cast<std::size_t>(record)]) << record;
+        }
+    }
+}
+
+TEST(Order, WithoutColumnsIsThePhysicalOrderOfTheLiveRecords) {
+    const test::TemporaryFolder folder;
+    const auto [table, keys] = scatteredKeys(folder, 25, 4);
+    const Order order(*table, {});
+    EXPECT_THAT(order.records(),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25));
+    EXPECT_EQ(order.rankOf(11), 9);
+    EXPECT_EQ(order.keyOf(11), "");
+
+    const test::TemporaryFolder other;
+    const auto [empty, none] = scatteredKeys(other, 0, 1);
+    EXPECT_THAT(Order(*empty, empty->columnsOf({"KLUCZ"})).records(), ElementsAre());
 }
 
 }  // namespace
