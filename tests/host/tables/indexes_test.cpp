@@ -99,7 +99,8 @@ TEST(Order, StandsRecordsByTheirKeysAndEqualOnesAsInTheFile) {
         for (int record = 1; record <= count; ++record) {
             if (record % 10 != 0) expected.push_back(record);
         }
-        std::ranges::stable_sort(expected, {}, [&](int record) { return keys[static_cast<std::size_t>(record)]; });
+        std::ranges::stable_sort(expected, {},
+                                 [&keys = keys](int record) { return keys[static_cast<std::size_t>(record)]; });
         ASSERT_TRUE(std::ranges::equal(order.records(), expected)) << count << " records, " << distinct << " keys";
         for (std::size_t rank = 0; rank < expected.size(); ++rank) {
             const int record = expected[rank];
