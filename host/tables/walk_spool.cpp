@@ -23,7 +23,6 @@ namespace {
 constexpr std::size_t stretchBytes = std::size_t{2} << 20;
 /// What is gathered of a stretch before it is written: every stretch has as much in memory while the file is read.
 constexpr std::size_t pendingBytes = std::size_t{4} << 10;
-constexpr std::uint32_t nowhere = UINT32_MAX;
 
 [[noreturn]] void failTo(const std::string& action) {
     const int reason = errno;
@@ -54,7 +53,7 @@ T take(std::string_view bytes, std::size_t at) {
     return value;
 }
 
-// Each record gathered: its place in the walk, its number, the size of it squeezed and the bytes.
+// Each record gathered: its piece of the walk, its number, the size of it squeezed and the bytes.
 constexpr std::size_t entryHead = 3 * sizeof(std::uint32_t);
 
 }  // namespace
@@ -62,15 +61,24 @@ constexpr std::size_t entryHead = 3 * sizeof(std::uint32_t);
 WalkSpool::WalkSpool(std::span<const int> records, std::size_t recordCount, std::size_t recordSize)
     : recordSize_(recordSize),
       places_(records.size()),
-      perStretch_(std::max<std::size_t>(64, stretchBytes / recordSize)),
-      placeOf_(recordCount + 1, nowhere) {
+      perStretch_(std::max<std::size_t>(64, stretchBytes / recordSize)) {
     if (!records.empty()) {
         first_ = records.front();
         last_ = records.back();
     }
     for (std::size_t place = 0; place < records.size(); ++place) {
+        if (place == 0 || records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1)) {
+            stretchOfPiece_.push_back(static_cast<std::uint32_t>(stretchOf(place)));
+        }
+    }
+    while (pieceBits_ < 32 && (std::uint64_t{1} << pieceBits_) <= stretchOfPiece_.size()) ++pieceBits_;
+    // A word more, so that a piece is read from two words at most without a test.
+    pieces_.assign(((recordCount + 1) * pieceBits_ + 63) / 64 + 1, 0);
+    std::uint32_t piece = 0;
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (place > 0 && (records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1))) ++piece;
         const auto record = static_cast<std::size_t>(records[place]);
-        if (record < placeOf_.size()) placeOf_[record] = static_cast<std::uint32_t>(place);
+        if (record > 0 && record <= recordCount) setPiece(record, piece + 1);
     }
     const std::size_t stretches = (places_ + perStretch_ - 1) / perStretch_;
     pending_.resize(stretches);
@@ -86,6 +94,27 @@ bool WalkSpool::isFor(std::span<const int> records) const {
     return records.size() == places_ && (records.empty() || (records.front() == first_ && records.back() == last_));
 }
 
+std::uint32_t WalkSpool::pieceOf(std::size_t record) const {
+    const std::size_t bit = record * pieceBits_;
+    const std::size_t word = bit / 64;
+    const std::size_t shift = bit % 64;
+    std::uint64_t value = pieces_[word] >> shift;
+    if (shift + pieceBits_ > 64) value |= pieces_[word + 1] << (64 - shift);
+    return static_cast<std::uint32_t>(value & ((std::uint64_t{1} << pieceBits_) - 1));
+}
+
+void WalkSpool::setPiece(std::size_t record, std::uint32_t piece) {
+    const std::size_t bit = record * pieceBits_;
+    const std::size_t word = bit / 64;
+    const std::size_t shift = bit % 64;
+    const std::uint64_t mask = (std::uint64_t{1} << pieceBits_) - 1;
+    pieces_[word] = (pieces_[word] & ~(mask << shift)) | (std::uint64_t{piece} << shift);
+    if (shift + pieceBits_ > 64) {
+        const std::size_t low = 64 - shift;
+        pieces_[word + 1] = (pieces_[word + 1] & ~(mask >> low)) | (std::uint64_t{piece} >> low);
+    }
+}
+
 void WalkSpool::passOver(std::size_t block) {
     if (complete_) return;
     if (block >= gathered_.size()) gathered_.resize(block + 1, false);
@@ -97,19 +126,22 @@ void WalkSpool::gather(std::size_t block, std::size_t first, std::string_view by
     passOver(block);
     for (std::size_t at = 0; at + recordSize_ <= bytes.size(); at += recordSize_) {
         const std::size_t record = first + at / recordSize_ + 1;
-        if (record >= placeOf_.size() || placeOf_[record] == nowhere) continue;
-        const std::uint32_t place = placeOf_[record];
-        std::string& pending = pending_[stretchOf(place)];
+        if (record >= pieces_.size() * 64 / pieceBits_) continue;
+        const std::uint32_t entry = pieceOf(record);
+        if (entry == 0) continue;
+        const std::uint32_t piece = entry - 1;
+        const std::size_t stretch = stretchOfPiece_[piece];
+        std::string& pending = pending_[stretch];
         // Room for the most that it holds before it is written, so that its memory does not grow past that.
         if (pending.capacity() == 0) pending.reserve(pendingBytes + entryHead + recordSize_ * 3 / 2 + 2);
         const std::size_t head = pending.size();
-        append(pending, place);
+        append(pending, piece);
         append(pending, static_cast<std::uint32_t>(record));
         append(pending, std::uint32_t{0});
         squeeze(bytes.substr(at, recordSize_), pending);
         const auto size = static_cast<std::uint32_t>(pending.size() - head - entryHead);
         std::memcpy(pending.data() + head + 2 * sizeof(std::uint32_t), &size, sizeof size);
-        if (pending.size() >= pendingBytes) flush(stretchOf(place));
+        if (pending.size() >= pendingBytes) flush(stretch);
     }
 }
 
@@ -130,7 +162,8 @@ void WalkSpool::complete() {
         pending_[stretch].shrink_to_fit();
     }
     complete_ = true;
-    placeOf_ = {};
+    pieces_ = {};
+    stretchOfPiece_ = {};
     gathered_ = {};
 }
 
@@ -149,15 +182,17 @@ void WalkSpool::load(std::size_t stretch) {
         at += segment.size;
     }
     // The entries stand as they were gathered, in the order of the file: they are put in the walk's.
-    std::vector<std::pair<std::uint32_t, Entry>> placed;
+    // A piece's records come in the walk as they lie in the file, and the pieces in their own order.
+    std::vector<std::pair<std::uint64_t, Entry>> placed;
     for (at = 0; at < read.size();) {
-        const auto place = take<std::uint32_t>(read, at);
+        const auto piece = take<std::uint32_t>(read, at);
         const auto record = take<std::uint32_t>(read, at + sizeof(std::uint32_t));
         const auto size = take<std::uint32_t>(read, at + 2 * sizeof(std::uint32_t));
-        placed.push_back({place, {static_cast<int>(record), static_cast<std::uint32_t>(at + entryHead), size}});
+        placed.push_back({std::uint64_t{piece} << 32 | record,
+                          {static_cast<int>(record), static_cast<std::uint32_t>(at + entryHead), size}});
         at += entryHead + size;
     }
-    std::ranges::sort(placed, {}, &std::pair<std::uint32_t, Entry>::first);
+    std::ranges::sort(placed, {}, &std::pair<std::uint64_t, Entry>::first);
     entries_.clear();
     for (const auto& [place, entry] : placed) entries_.push_back(entry);
     bytes_ = std::move(read);

@@ -58,6 +58,9 @@ private:
     };
 
     std::size_t stretchOf(std::size_t place) const { return place / perStretch_; }
+    /// The piece of the walk that holds the record, and 1; 0 where the walk does not come to it.
+    std::uint32_t pieceOf(std::size_t record) const;
+    void setPiece(std::size_t record, std::uint32_t piece);
     void flush(std::size_t stretch);
     void load(std::size_t stretch);
     std::optional<std::string_view> serve(std::size_t at);
@@ -65,11 +68,16 @@ private:
     std::size_t recordSize_;
     std::size_t places_;
     std::size_t perStretch_;
-    int first_ = 0;                       ///< The first record of the walk
-    int last_ = 0;                        ///< And its last
-    std::vector<std::uint32_t> placeOf_;  ///< By record number, while the records are gathered
-    std::vector<bool> gathered_;          ///< By block
-    std::vector<std::string> pending_;    ///< By stretch, what is yet to be written
+    int first_ = 0;  ///< The first record of the walk
+    int last_ = 0;   ///< And its last
+    /// The walk cut where its records stop rising in the file's order and where a stretch ends: the records of a
+    /// piece lie in one stretch, and in the order of the file. So a record's piece, and its number, give its place in
+    /// the walk, and a record needs only as many bits as the number of pieces does, not four bytes.
+    std::vector<std::uint32_t> stretchOfPiece_;
+    std::vector<std::uint64_t> pieces_;  ///< By record number, its piece and 1 in `pieceBits_` bits, while gathered
+    std::size_t pieceBits_ = 1;
+    std::vector<bool> gathered_;        ///< By block
+    std::vector<std::string> pending_;  ///< By stretch, what is yet to be written
     std::vector<std::vector<Segment>> segments_;
     bool complete_ = false;
     int descriptor_ = -1;
