@@ -32,13 +32,14 @@ std::string tallRows(int count) {
 
 TEST(VatRegisterReads, ReadEachAmountOnceAPassThoughARowIsMadeAgainOnTheNextPageOrSheet) {
     constexpr int count = 40;
-    for (const bool split : {false, true}) {
-        SCOPED_TRACE(split ? "split" : "whole");
+    for (const auto& [split, counting] : {std::pair{false, true}, {true, true}, {false, false}, {true, false}}) {
+        SCOPED_TRACE(std::string(split ? "split" : "whole") + (counting ? ", counted" : ", not counted"));
         Trial trial(tallRows(count), split ? R"({"printer": {"splitWidePages": true}})" : "{}");
+        trial.set(StronaMaksLicz, counting);
         const AreaNumber area = trial.area("REJVAT").number();
         CountedReads reads(trial.host().areas);
         const int passes = runCounted(trial, reads);
-        ASSERT_GE(passes, 1);
+        ASSERT_EQ(passes, counting ? 2 : 1);
         ASSERT_GE(trial.page(-1).number(), 3);
         // The fixture does what it is for: some row is made twice in a pass, and on split pages every one.
         int remade = 0;
@@ -52,9 +53,10 @@ TEST(VatRegisterReads, ReadEachAmountOnceAPassThoughARowIsMadeAgainOnTheNextPage
         for (int record = 1; record <= count; ++record) {
             SCOPED_TRACE(record);
             for (const char* field : rowAmounts) EXPECT_EQ(reads.of(area, record, field), passes) << field;
-            // Before the first page the header must know whether the entries of a register use an additional rate,
-            // which they are walked for once a run, not once a pass.
-            const int surveyed = record % 4 == 0 ? 0 : 1;
+            // Before the first page the header must know whether the entries of a register use an additional rate.
+            // A counting pass shows no header and finds it out from its rows; a run without one walks the entries
+            // for it once.
+            const int surveyed = counting || record % 4 == 0 ? 0 : 1;
             for (const char* field : additionalAmounts) {
                 EXPECT_EQ(reads.of(area, record, field), passes + surveyed) << field;
             }

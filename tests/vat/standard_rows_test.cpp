@@ -50,6 +50,33 @@ TEST(VatRegisterRows, ShowTheDatesThatTheTitleAsksFor) {
     }
 }
 
+TEST(VatRegisterRows, CaptionTheAdditionalRatesOfEntriesOfARegisterOnEveryPageWithOrWithoutACountingPass) {
+    // Pages of rows, of which the last of all has an additional rate: it is known only after the rows of every page.
+    // The first, of no register, has another one, which neither the header nor the sums show.
+    constexpr int count = 120;
+    std::vector<std::string> rows{R"("REJESTR": 0, "NUMER_DOK": "N1", "NETTO83": 5, "VAT83": 0.4)"};
+    for (int row = 2; row < count; ++row) {
+        rows.push_back(R"("REJESTR": 1, "NUMER_DOK": "N)" + std::to_string(row) + R"(", "NETTO22": 10, "VAT22": 2.3)");
+    }
+    rows.push_back(R"("REJESTR": 1, "NUMER_DOK": "LAST", "NETTO81": 10, "VAT81": 2.2)");
+    for (const bool counting : {true, false}) {
+        SCOPED_TRACE(counting ? "counted" : "not counted");
+        Trial trial(standardRegister(rows));
+        trial.set(StronaMaksLicz, counting);
+        trial.run();
+        ASSERT_GE(trial.pages().size(), 3U);
+        for (const Page& page : trial.pages()) {
+            SCOPED_TRACE(page.number());
+            EXPECT_TRUE(page.has("Stawka 23%/22%*"));
+            EXPECT_TRUE(page.has("Stawka 8%"));
+            EXPECT_FALSE(page.has("Stawka 8%/7%*"));
+        }
+        // A line of sums with an additional rate in use is 3h high.
+        const Page sums = trial.page(-1);
+        EXPECT_EQ(sums.box("Zakupy razem").top, sums.box("Sprzedaż").top - 3 * h);
+    }
+}
+
 TEST(VatRegisterRows, PutAnAdditionalRateUnderItsMainRateWithAStar) {
     Trial trial(standardRegister({
         R"("REJESTR": 1, "NUMER_DOK": "ONLY", "NETTO81": -1200, "VAT81": -264)",

@@ -41,24 +41,36 @@ private:
     bool split_ = false;
 };
 
-/// The header needs the additional rates in use before the first page; everything else the rows add up as they are
-/// placed, so that an entry's amounts are read once a pass.
+/// Whether some entry of a register has an amount at an additional rate, added to `inUse`.
+void noteAdditionalRates(const Record& entry, const Amounts& amounts, standard::AdditionalRates& inUse) {
+    for (std::size_t rate = 0; rate < rateCount; ++rate) {
+        if (!inUse[rate] && amounts.additionalRates[rate].any() && entry[REJESTR] > 0) inUse[rate] = true;
+    }
+}
+
+/// The header needs the additional rates in use before the first page, and `ofRun` holds them once they are known;
+/// everything else the rows add up as they are placed, so that an entry's amounts are read once a pass. Where they
+/// are not yet known the rows find them out as well, in time for the sums after the last row, and leave them in
+/// `ofRun` for the passes to come.
 RegisterContent survey(const Area& entries, const VatRegisterRequest& request,
-                       const standard::AdditionalRates& additionalRates) {
+                       std::optional<standard::AdditionalRates>& ofRun) {
     Host& host = entries.host();
     const ListWindow& window = request.window;
     const auto sums = std::make_shared<standard::RegisterSums>();
-    sums->additionalRates = additionalRates;
+    const bool finding = !ofRun;
+    if (ofRun) sums->additionalRates = *ofRun;
 
     const auto kept = std::make_shared<PageAmounts>(host);
-    const auto details = [dates = standard::datesFor(request.title), look = Look::of(host), kept,
-                          sums](const Record& entry) {
+    const auto details = [dates = standard::datesFor(request.title), look = Look::of(host), kept, sums,
+                          finding](const Record& entry) {
         const Amounts& amounts = kept->of(entry);
+        if (finding) noteAdditionalRates(entry, amounts, sums->additionalRates);
         EntryDetails details = standard::detailsOf(entry, dates, look, amounts);
         if (Amounts* line = sums->lineOf(entry)) details.placed = [line, amounts] { *line += amounts; };
         return details;
     };
-    const auto makeSums = [&host, sums, selection = VatCriteria(host, window).limitsRegisterTypes()] {
+    const auto makeSums = [&host, &ofRun, sums, finding, selection = VatCriteria(host, window).limitsRegisterTypes()] {
+        if (finding) ofRun = sums->additionalRates;
         return standard::sumsSection(host, *sums, selection);
     };
     const Bookmark tally = [sums, kept] {
@@ -72,12 +84,13 @@ RegisterContent survey(const Area& entries, const VatRegisterRequest& request,
 }  // namespace
 
 void DRUKUJEWIDENCJEVAT(Host& host, const VatRegisterRequest& request) {
-    // Whether the entries use the additional rates does not change from one pass to the next: the entries are walked
-    // for it once a run, rather than once more before the rows of each pass.
+    // Whether the entries use the additional rates does not change from one pass to the next, so it is asked once a
+    // run. A pass that only counts the pages shows no header: its rows answer it as they are read anyway, which spares
+    // a walk of the entries. A pass that shows its pages, and comes first, walks them for it before its first page.
     std::optional<standard::AdditionalRates> additionalRates;
     const auto surveyOnce = [&](const Area& entries, const VatRegisterRequest& asked) {
-        if (!additionalRates) additionalRates = standard::additionalRatesIn(entries);
-        return survey(entries, asked, *additionalRates);
+        if (!additionalRates && !host[StronaMaksLiczTeraz]) additionalRates = standard::additionalRatesIn(entries);
+        return survey(entries, asked, additionalRates);
     };
     printRegister(
         host, request,
