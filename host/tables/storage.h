@@ -62,9 +62,11 @@ public:
     /// keeps them. Like `stored`, only from the thread that made the storage. Good until the next call, which may put
     /// other bytes in their place, or the end of the storage: the record refuses its bytes once either has come.
     /// `record` and `stored` are reads, and const as such: what they change is what the storage holds of its file, the
-    /// blocks read and the last record recoded, which are kept `mutable` as caches of it, and the spelling of a code
-    /// page that the file does not name, which the first text beyond ASCII settles once. Since they change them, they
-    /// are called from one thread, where `readStored`, which changes nothing, is called from several.
+    /// blocks read, the sums of what was read and the last record recoded, which are kept `mutable` as caches of it;
+    /// the spelling of a code page that the file does not name, which the first text beyond ASCII settles once; and
+    /// whether the user has been told of the asterisks blanked and of the characters that cannot be shown, which is
+    /// told once a table. Since they change them, they are called from one thread, where `readStored`, which changes
+    /// only the sums, under their lock, is called from several.
     virtual HeldRecord record(int /*record*/) const { return HeldRecord::lasting({}); }
     /// The same record as its file holds it, before the table's changes to it, good as `record` is. A cell of it that
     /// `keepsAsStored` accepts is what `record` gives for it; the others may differ.
