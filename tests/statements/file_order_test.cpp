@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "support/passing_areas.h"
 #include "support/trial.h"
 
 // The statements' questions about the whole list, asked in the order of the file rather than the list's own.
@@ -11,36 +12,22 @@ namespace {
 using testing::ElementsAre;
 
 /// Passes everything on, and notes the records whose fields are read while an area walks in the order of its file.
-class FileOrderReads : public WorkAreas {
+class FileOrderReads : public PassingAreas {
 public:
-    explicit FileOrderReads(WorkAreas& real) : real_(real) {}
+    using PassingAreas::PassingAreas;
 
     std::map<std::string, std::vector<int>> read;  ///< By field
 
-    AreaNumber SELECT() override { return real_.SELECT(); }
-    void DBSELECTAREA(AreaNumber area) override { real_.DBSELECTAREA(area); }
-    int RECNO(AreaNumber area) override { return real_.RECNO(area); }
-    int LASTREC(AreaNumber area) override { return real_.LASTREC(area); }
-    void DBGOTO(AreaNumber area, int record) override { real_.DBGOTO(area, record); }
-    void DBGOTOP(AreaNumber area) override { real_.DBGOTOP(area); }
-    void DBSKIP(AreaNumber area, int records) override { real_.DBSKIP(area, records); }
-    bool Eof(AreaNumber area) override { return real_.Eof(area); }
-    bool Bof(AreaNumber area) override { return real_.Bof(area); }
-    bool DBSEEK(AreaNumber area, const Value& key) override { return real_.DBSEEK(area, key); }
-    void ORDSETFOCUS(AreaNumber area, int order) override { real_.ORDSETFOCUS(area, order); }
     void walkInFileOrder(AreaNumber area, bool inFileOrder) override {
         inFileOrder_ = inFileOrder;
-        real_.walkInFileOrder(area, inFileOrder);
+        PassingAreas::walkInFileOrder(area, inFileOrder);
     }
-    int FIELDPOS(AreaNumber area, Name field) override { return real_.FIELDPOS(area, field); }
     Value FIELDGET(AreaNumber area, Name field) override {
-        if (inFileOrder_ && !real_.Eof(area)) read[field.str()].push_back(real_.RECNO(area));
-        return real_.FIELDGET(area, field);
+        if (inFileOrder_ && !real().Eof(area)) read[field.str()].push_back(real().RECNO(area));
+        return PassingAreas::FIELDGET(area, field);
     }
-    void FIELDPUT(AreaNumber area, Name field, const Value& value) override { real_.FIELDPUT(area, field, value); }
 
 private:
-    WorkAreas& real_;
     bool inFileOrder_ = false;
 };
 
