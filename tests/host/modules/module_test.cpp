@@ -112,8 +112,9 @@ std::string withDynamicRetagged(const std::string& module, ElfW(Sxword) from, El
     return changed;
 }
 
-/// `module` with the address of its segment `type` moved by `by`.
-std::string withSegmentMoved(const std::string& module, ElfW(Word) type, ElfW(Addr) by) {
+/// `module` with `change` made to the first of its segments that `chosen` takes, or `none` thrown where none is.
+template <class Chosen, class Change>
+std::string withSegmentChanged(const std::string& module, Chosen chosen, Change change, const std::string& none) {
     ElfW(Ehdr) header;
     std::memcpy(&header, module.data(), sizeof header);
     std::string changed = module;
@@ -121,30 +122,29 @@ std::string withSegmentMoved(const std::string& module, ElfW(Word) type, ElfW(Ad
         const std::size_t at = header.e_phoff + i * sizeof(ElfW(Phdr));
         ElfW(Phdr) segment;
         std::memcpy(&segment, module.data() + at, sizeof segment);
-        if (segment.p_type != type) continue;
-        segment.p_vaddr += by;
+        if (!chosen(segment)) continue;
+        change(segment);
         std::memcpy(changed.data() + at, &segment, sizeof segment);
         return changed;
     }
-    throw std::runtime_error("no segment " + std::to_string(type));
+    throw std::runtime_error(none);
+}
+
+/// `module` with the address of its segment `type` moved by `by`.
+std::string withSegmentMoved(const std::string& module, ElfW(Word) type, ElfW(Addr) by) {
+    return withSegmentChanged(
+        module, [&](const ElfW(Phdr) & segment) { return segment.p_type == type; },
+        [&](ElfW(Phdr) & segment) { segment.p_vaddr += by; }, "no segment " + std::to_string(type));
 }
 
 /// `module` with the PT_LOAD segment that holds `address` made `by` bytes longer in memory, which the loader zeroes.
 std::string withLoadGrown(const std::string& module, ElfW(Addr) address, ElfW(Xword) by) {
-    ElfW(Ehdr) header;
-    std::memcpy(&header, module.data(), sizeof header);
-    std::string changed = module;
-    for (std::size_t i = 0; i < header.e_phnum; ++i) {
-        const std::size_t at = header.e_phoff + i * sizeof(ElfW(Phdr));
-        ElfW(Phdr) segment;
-        std::memcpy(&segment, module.data() + at, sizeof segment);
-        if (segment.p_type != PT_LOAD || address < segment.p_vaddr || address >= segment.p_vaddr + segment.p_memsz)
-            continue;
-        segment.p_memsz += by;
-        std::memcpy(changed.data() + at, &segment, sizeof segment);
-        return changed;
-    }
-    throw std::runtime_error("nothing is loaded at " + std::to_string(address));
+    const auto holds = [&](const ElfW(Phdr) & segment) {
+        return segment.p_type == PT_LOAD && address >= segment.p_vaddr && address < segment.p_vaddr + segment.p_memsz;
+    };
+    return withSegmentChanged(
+        module, holds, [&](ElfW(Phdr) & segment) { segment.p_memsz += by; },
+        "nothing is loaded at " + std::to_string(address));
 }
 
 /// `module` with `change` made to its relocation of the word at `target`, which it returns as it was.
