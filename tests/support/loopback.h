@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace selvane::test {
 
@@ -21,6 +23,22 @@ inline int listenOnLoopback(int& port) {
     }
     port = ntohs(address.sin_port);
     return listener;
+}
+
+/// The next line that the client sends, without its CRLF, `unread` keeping what came after it; none once it closes.
+inline std::optional<std::string> nextLine(int client, std::string& unread) {
+    for (;;) {
+        const std::size_t end = unread.find("\r\n");
+        if (end != std::string::npos) {
+            std::string line = unread.substr(0, end);
+            unread.erase(0, end + 2);
+            return line;
+        }
+        char buffer[4096];
+        const ssize_t got = read(client, buffer, sizeof buffer);
+        if (got <= 0) return std::nullopt;
+        unread.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
 }  // namespace selvane::test

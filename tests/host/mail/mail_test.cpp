@@ -516,17 +516,8 @@ private:
         const auto say = [&](const std::string& reply) { (void)!write(client, reply.data(), reply.size()); };
         say("220 localhost ESMTP\n");
         bool inData = false;
-        for (;;) {
-            const std::size_t end = unread.find("\r\n");
-            if (end == std::string::npos) {
-                char buffer[4096];
-                const ssize_t got = read(client, buffer, sizeof buffer);
-                if (got <= 0) break;
-                unread.append(buffer, static_cast<std::size_t>(got));
-                continue;
-            }
-            const std::string line = unread.substr(0, end);
-            unread.erase(0, end + 2);
+        while (const std::optional<std::string> next = nextLine(client, unread)) {
+            const std::string& line = *next;
             if (inData) {
                 if (line == ".") {
                     inData = false;

@@ -73,17 +73,8 @@ private:
         std::string unread;
         std::size_t turn = 0;
         bool greeted = false;
-        for (;;) {
-            const std::size_t end = unread.find("\r\n");
-            if (end == std::string::npos) {
-                char buffer[4096];
-                const ssize_t got = read(client_, buffer, sizeof buffer);
-                if (got <= 0) break;
-                unread.append(buffer, static_cast<std::size_t>(got));
-                continue;
-            }
-            const std::string line = unread.substr(0, end);
-            unread.erase(0, end + 2);
+        while (const std::optional<std::string> next = nextLine(client_, unread)) {
+            const std::string& line = *next;
             if (!greeted) {
                 greeted = line.starts_with("EHLO");
                 say(greeted ? ehlo_ : "500 EHLO first\r\n", 64);
