@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "host/bytes/file_reads.h"
 #include "host/bytes/file_writes.h"
@@ -29,6 +31,17 @@ bool setLock(int descriptor, short type, std::size_t offset, std::size_t count) 
         .l_type = type, .l_whence = SEEK_SET, .l_start = static_cast<off_t>(offset), .l_len = static_cast<off_t>(count)
     };
     return ::fcntl(descriptor, F_OFD_SETLK, &range) == 0;
+}
+
+/// The first of `pieces` from `piece` on that a reading of `count` bytes into them has not filled, cut to what it
+/// has not.
+std::size_t passOver(std::vector<struct iovec>& pieces, std::size_t piece, std::size_t count) {
+    for (; count > 0 && count >= pieces[piece].iov_len; ++piece) count -= pieces[piece].iov_len;
+    if (count > 0) {
+        pieces[piece].iov_base = static_cast<char*>(pieces[piece].iov_base) + count;
+        pieces[piece].iov_len -= count;
+    }
+    return piece;
 }
 
 }  // namespace
@@ -73,6 +86,22 @@ std::string DataFile::read(std::size_t offset, std::size_t count) const {
 
 std::size_t DataFile::readInto(std::size_t offset, std::span<char> bytes) const {
     return readAt(descriptor_, offset, bytes);
+}
+
+std::size_t DataFile::readIntoEach(std::size_t offset, std::span<const std::span<char>> parts) const {
+    std::vector<struct iovec> pieces;
+    for (const std::span<char> part : parts) pieces.push_back({.iov_base = part.data(), .iov_len = part.size()});
+    std::size_t done = 0;
+    for (std::size_t piece = 0; piece < pieces.size();) {
+        const ssize_t got = ::preadv(descriptor_, pieces.data() + piece, static_cast<int>(pieces.size() - piece),
+                                     static_cast<off_t>(offset + done));
+        if (got == 0) break;
+        if (got < 0 && errno != EINTR) failTo("read the file");
+        if (got < 0) continue;
+        done += static_cast<std::size_t>(got);
+        piece = passOver(pieces, piece, static_cast<std::size_t>(got));
+    }
+    return done;
 }
 
 void DataFile::write(std::size_t offset, std::string_view bytes) const {

@@ -41,6 +41,8 @@ public:
     std::string read(std::size_t offset, std::size_t count) const;
     /// The same into `bytes`; returns how many were read.
     std::size_t readInto(std::size_t offset, std::span<char> bytes) const;
+    /// The same into each of `parts` in turn, in one reading; returns how many were read in all.
+    std::size_t readIntoEach(std::size_t offset, std::span<const std::span<char>> parts) const;
     void write(std::size_t offset, std::string_view bytes) const;
     /// Waits until what was written is on the disk.
     void flush() const;

@@ -50,6 +50,18 @@ void BlockReader::readBlock(std::size_t first, std::span<char> into, bool withHe
     read(first, into, withHeader);
 }
 
+void BlockReader::readBlocks(std::size_t first, std::span<const std::span<char>> blocks) const {
+    std::size_t needed = 0;
+    for (const std::span<char> block : blocks) needed += block.size();
+    const std::size_t read = file_->readIntoEach(layout_.header.size() + first * layout_.recordSize, blocks);
+    checkUnchanged({.bytes = read, .needed = needed}, layout_.header);
+    for (const std::span<char> block : blocks) {
+        noteBlocks(first, block);
+        first += block.size() / layout_.recordSize;
+    }
+    checkHeader();
+}
+
 std::size_t BlockReader::readAlone(std::size_t index, std::string& into, bool withHeader) const {
     const std::size_t first = readRun(index, into) ? runFirst(index) : readRefined(blockFirst(index), into);
     if (withHeader) checkHeader();
@@ -294,11 +306,7 @@ const RecordBlocks::Block* RecordBlocks::find(std::size_t index) const {
 
 const RecordBlocks::Block& RecordBlocks::load(std::size_t index, bool inTurn) {
     const std::size_t first = reader_.blockFirst(index);
-    if (inTurn && !(keepsInTurn_ && keptBytes_ < keptLimit)) {
-        const Block& block = loadBlock(ring_[std::exchange(next_, (next_ + 1) % ringSize)], first);
-        if (spool_) gather(first, block.bytes);
-        return block;
-    }
+    if (inTurn && !(keepsInTurn_ && keptBytes_ < keptLimit)) return loadInTurn(first);
     if (keptBytes_ < keptLimit) {
         if (spool_) spool_->passOver(first / reader_.perBlock());
         Block& block = kept_[first];
@@ -315,14 +323,34 @@ std::size_t RecordBlocks::memoryOf(const Block& block) {
     return held + block.bytes.capacity() + block.ends.capacity() * sizeof(std::uint16_t);
 }
 
-const RecordBlocks::Block& RecordBlocks::loadBlock(Block& block, std::size_t first) {
+const RecordBlocks::Block& RecordBlocks::loadInTurn(std::size_t first) {
+    // A walk that goes on from where the last reading in turn ended reads the blocks that follow with it, as many as
+    // half the ring holds, in one reading; walks that take turns at the file read a block each, as they go.
+    std::size_t end = first + reader_.recordsFrom(first);
+    const std::size_t most = ringSize / 2 * reader_.perBlock();
+    while (first == turnEnd_ && end < reader_.recordCount() && end - first < most && find(end) == nullptr) {
+        end += reader_.recordsFrom(end);
+    }
+    turnEnd_ = end;
     ++loads_;
-    block.first = std::string::npos;
-    block.bytes.resize(reader_.recordsFrom(first) * reader_.recordSize());
-    reader_.readBlock(first, block.bytes, true);
+    std::array<Block*, ringSize / 2> places{};
+    std::array<std::span<char>, ringSize / 2> into;
+    std::size_t count = 0;
+    for (std::size_t from = first; from < end; from += reader_.perBlock(), ++count) {
+        places[count] = &ring_[std::exchange(next_, (next_ + 1) % ringSize)];
+        places[count]->first = std::string::npos;
+        places[count]->bytes.resize(reader_.recordsFrom(from) * reader_.recordSize());
+        into[count] = places[count]->bytes;
+    }
+    reader_.readBlocks(first, std::span(into).first(count));
+    for (std::size_t i = 0; i < count; ++i) placeRead(*places[i], first + i * reader_.perBlock());
+    return *places[0];
+}
+
+void RecordBlocks::placeRead(Block& block, std::size_t first) {
     block.first = first;
     block.count = reader_.recordsFrom(first);
-    return block;
+    if (spool_) gather(first, block.bytes);
 }
 
 const RecordBlocks::Block& RecordBlocks::loadSqueezed(Block& block, std::size_t first) {

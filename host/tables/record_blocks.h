@@ -71,6 +71,9 @@ private:
 
     /// Fills `into` with the whole block whose first record has index `first`, and then reads the header `withHeader`.
     void readBlock(std::size_t first, std::span<char> into, bool withHeader) const;
+    /// Fills each of `blocks` with a whole block, the first of them the one whose first record has index `first` and
+    /// each the one after the last, in one reading, and then reads the header.
+    void readBlocks(std::size_t first, std::span<const std::span<char>> blocks) const;
     /// The record of index `index` read alone, with the others of its run, into `into`; returns the index of the first
     /// record read. Of a block that has been read whole, the first record read alone brings the whole block, whose sum
     /// is compared, and its runs are summed; the others read the run alone.
@@ -153,8 +156,9 @@ private:
 //
 // In RecordBlocks, the block of 16 KiB that holds a record is in one of these states:
 //   unread     nothing of it is held;
-//   in turn    read whole by a walk in turn into a place of the ring, and held until the ring comes round to that
-//              place again, when it is unread once more;
+//   in turn    read whole by a walk in turn into a place of the ring, with up to three that follow it where the walk
+//              goes on from where the last reading in turn ended, and held until the ring comes round to that place
+//              again, when it is unread once more;
 //   kept       read whole by a walk that met it out of turn, or in turn while keepBlocksReadInTurn, while the blocks
 //              kept take less than keptLimit: squeezed (as read where squeezing makes it no smaller), and held to the
 //              end of the job; a kept block stays kept;
@@ -231,9 +235,13 @@ private:
     const Block* find(std::size_t index) const;
     /// Read in turn, the records that follow are in the block; out of turn, most are not, but the walk comes back.
     const Block& load(std::size_t index, bool inTurn);
-    /// Reads the block whose first record has index `first` into `block`, and the header after it.
-    const Block& loadBlock(Block& block, std::size_t first);
-    /// Read as `loadBlock` reads, and kept squeezed where that makes it smaller.
+    /// Reads in turn the block whose first record has index `first` into a place of the ring, with those that follow
+    /// it where the walk goes on from the last such reading, and the header after them.
+    const Block& loadInTurn(std::size_t first);
+    /// Of a block read in turn into `block`, whose first record has index `first`.
+    void placeRead(Block& block, std::size_t first);
+    /// Reads the block whose first record has index `first`, and the header after it, into `block`, squeezed where
+    /// that makes it smaller.
     const Block& loadSqueezed(Block& block, std::size_t first);
     /// What a kept block takes of the memory.
     static std::size_t memoryOf(const Block& block);
@@ -255,7 +263,8 @@ private:
     BlockReader reader_;
     OwnThread thread_;
     std::array<Block, ringSize> ring_;
-    std::size_t next_ = 0;  ///< The place in the ring to be read into next
+    std::size_t next_ = 0;                     ///< The place in the ring to be read into next
+    std::size_t turnEnd_ = std::string::npos;  ///< The index after the last record of the last reading in turn
     std::unordered_map<std::size_t, Block> kept_;
     std::size_t keptBytes_ = 0;
     bool exceedsKept_ = false;  ///< The file holds more than the limit of those kept, as read

@@ -75,35 +75,65 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
     }
 }
 
-TEST(RecordBlocks, AWalkFindsAFileRebuiltUnderItWhenItReadsTheNextBlock) {
-    // Rebuilt under a walk, the field renamed, within the seventh block (records 973 to 1,134): what that block holds
-    // was read before, and the next block is read with the header after it.
+TEST(RecordBlocks, AWalkFindsAFileRebuiltUnderItWhenItNextReadsTheFile) {
+    // The first block is met out of turn and kept; the second is read alone, and from the third on the walk goes on
+    // from where its last reading ended, so it reads four blocks at a time: records 325 to 972, 973 to 1,620, and 1,621
+    // to the end. Rebuilt under the walk, the field renamed, within the seventh block (records 973 to 1,134): what was
+    // read with it is given as it was read, and the next reading reads the header after it.
     Walked rebuilt;
     for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
     std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
-    for (int record = 1001; record <= 1134; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    for (int record = 1001; record <= 1620; ++record) static_cast<void>(rebuilt.blocks->record(record));
     try {
-        static_cast<void>(rebuilt.blocks->record(1135));
+        static_cast<void>(rebuilt.blocks->record(1621));
         ADD_FAILURE() << "the rebuilt file was read";
     } catch (const Error& error) {
         EXPECT_STREQ(error.what(), "the file has been rebuilt since it was read");
     }
 }
 
+TEST(RecordBlocks, AWalkInTurnGivesEachRecordItsOwnBytesAcrossReadingsOfSeveralBlocks) {
+    // Forth through readings of four blocks and the short last block, then back, a block at a time.
+    Walked walked;
+    int wrong = 0;
+    for (int record = 1; record <= 2000; ++record) {
+        wrong += walked.blocks->record(record).bytes().substr(0, 5) != " " + std::to_string(1000 + record);
+    }
+    for (int record = 2000; record >= 1; --record) {
+        wrong += walked.blocks->record(record).bytes().substr(0, 5) != " " + std::to_string(1000 + record);
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(DataFile, AReadingIntoSeveralPlacesFillsEachInTurnAndStopsWhereTheFileEnds) {
+    test::TemporaryFolder folder;
+    const DataFile file(folder.write("ten", "0123456789"), DataFile::Access::Read);
+    std::string first(4, '-');
+    std::string empty;
+    std::string second(4, '-');
+    std::string third(4, '-');
+    const std::array<std::span<char>, 4> parts{first, empty, second, third};
+    EXPECT_EQ(file.readIntoEach(1, parts), 9U);
+    EXPECT_EQ(first + "|" + second + "|" + third, "1234|5678|9---");
+}
+
 TEST(RecordBlocks, AWalkInTurnThroughAFileWrittenLongAgoReadsItsHeaderOnceAndStillFindsItRebuilt) {
-    // Written an hour ago, the file's stamp tells that it is as it was: of the first seven blocks (records 1 to
-    // 1,134), their bytes and one header of 97 are read. Then rebuilt within the seventh, as above.
+    // Written an hour ago, the file's stamp tells that it is as it was: of the first ten blocks (records 1 to 1,620,
+    // read as above), their bytes and one header of 97 are read. Then rebuilt within the seventh, as above.
     Walked rebuilt;
     std::filesystem::last_write_time(rebuilt.path,
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     const std::uint64_t before = test::bytesReadSoFar();
+    const std::uint64_t callsBefore = test::readCallsSoFar();
     for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
-    constexpr std::uint64_t blocks = 7 * 162 * 101;
+    constexpr std::uint64_t blocks = 10 * 162 * 101;
     // What the count itself reads of the kernel's.
     EXPECT_LE(test::bytesReadSoFar() - before, blocks + 97 + 256);
+    // The four readings of blocks, the header's, and the counts' own.
+    EXPECT_LE(test::readCallsSoFar() - callsBefore, 4U + 1 + 2);
     std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
-    for (int record = 1001; record <= 1134; ++record) static_cast<void>(rebuilt.blocks->record(record));
-    EXPECT_THAT([&] { static_cast<void>(rebuilt.blocks->record(1135)); },
+    for (int record = 1001; record <= 1620; ++record) static_cast<void>(rebuilt.blocks->record(record));
+    EXPECT_THAT([&] { static_cast<void>(rebuilt.blocks->record(1621)); },
                 testing::ThrowsMessage<Error>("the file has been rebuilt since it was read"));
 }
 
