@@ -324,11 +324,15 @@ std::vector<std::filesystem::path> listedDataFolders(const char* within) {
     }
 }
 
-/// The files and folders besides the system's folder of fonts that Fontconfig reads, as Debian sets it up; nothing for
-/// one of the user's where the home folder is not known.
-std::vector<std::optional<std::filesystem::path>> otherFontPlaces() {
+/// Fontconfig, as Debian sets it up, reads the system's folder of fonts and a few others, of the machine's and of the
+/// user's, whose copies of a face come first by their paths, and the user's configuration, which may name more.
+/// Where any of those holds anything at all, it is left to Fontconfig to choose.
+bool fontconfigReadsOnlyTheSystemsFolder() {
     namespace fs = std::filesystem;
     const fs::path systemFolder = "/usr/share/fonts";
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+        if (environment(variable) != nullptr) return false;
+    }
     std::vector<std::optional<fs::path>> places{fs::path("/usr/local/share/fonts"), fs::path("/etc/fonts/local.conf"),
                                                 userFolder("XDG_DATA_HOME", ".local/share", "fonts"),
                                                 userFolder("XDG_CONFIG_HOME", ".config", "fontconfig")};
@@ -339,18 +343,7 @@ std::vector<std::optional<std::filesystem::path>> otherFontPlaces() {
     for (const fs::path& folder : listedDataFolders("fonts")) {
         if (folder.lexically_normal() != systemFolder) places.emplace_back(folder);
     }
-    return places;
-}
-
-/// Fontconfig, as Debian sets it up, reads the system's folder of fonts and a few others, of the machine's and of the
-/// user's, whose copies of a face come first by their paths, and the user's configuration, which may name more.
-/// Where any of those holds anything at all, it is left to Fontconfig to choose.
-bool fontconfigReadsOnlyTheSystemsFolder() {
-    namespace fs = std::filesystem;
-    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
-        if (environment(variable) != nullptr) return false;
-    }
-    return std::ranges::none_of(otherFontPlaces(), [](const std::optional<fs::path>& place) {
+    return std::ranges::none_of(places, [](const std::optional<fs::path>& place) {
         std::error_code missing;
         if (!place || !fs::exists(*place, missing)) return false;
         return !fs::is_directory(*place, missing) ||

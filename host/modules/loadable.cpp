@@ -224,20 +224,9 @@ void checkEntrySize(const Dynamic& dynamic, ElfW(Sxword) tag, std::size_t size) 
     }
 }
 
-/// Whether a dynamic entry of the kind `tag` names a string of the string table.
-bool namesString(ElfW(Sxword) tag) {
-    switch (tag) {
-        case DT_NEEDED:
-        case DT_SONAME:
-        case DT_RPATH:
-        case DT_RUNPATH:
-        case DT_AUXILIARY:
-        case DT_FILTER:
-        case DT_AUDIT:
-        case DT_DEPAUDIT: return true;
-        default: return false;
-    }
-}
+/// The dynamic entries that name a string of the string table.
+constexpr ElfW(Sxword) namingTags[] = {DT_NEEDED,    DT_SONAME, DT_RPATH, DT_RUNPATH,
+                                       DT_AUXILIARY, DT_FILTER, DT_AUDIT, DT_DEPAUDIT};
 
 /// The string table, which must end in a NUL, so that every string that starts within it ends within it.
 class Strings {
@@ -245,7 +234,8 @@ public:
     Strings(const Image& image, const Dynamic& dynamic) : bytes_(sizedTable(image, dynamic, DT_STRTAB, DT_STRSZ)) {
         if (bytes_.empty() || bytes_.back() != '\0') damaged("its string table does not end in a NUL");
         for (const ElfW(Dyn) & entry : dynamic.all()) {
-            if (namesString(entry.d_tag)) check(entry.d_un.d_val, "its " + tagName(entry.d_tag));
+            if (std::ranges::find(namingTags, entry.d_tag) != std::end(namingTags))
+                check(entry.d_un.d_val, "its " + tagName(entry.d_tag));
         }
     }
 
@@ -306,6 +296,10 @@ Address chainEnd(const Image& image, Address chainsAt, Address first, Address st
     }
 }
 
+constexpr bool isPowerOfTwo(Address number) {
+    return number != 0 && (number & (number - 1)) == 0;
+}
+
 /// The number of symbols that the DT_GNU_HASH table at `address` reaches, followed as the loader follows it.
 Address symbolsInGnuHash(const Image& image, Address address) {
     const auto header = image.tableAt<Word>(address, 4);
@@ -313,7 +307,7 @@ Address symbolsInGnuHash(const Image& image, Address address) {
     const Address buckets = (*header)[0];
     const Address first = (*header)[1];
     const Address filterWords = (*header)[2];
-    if (filterWords == 0 || (filterWords & (filterWords - 1)) != 0) {
+    if (!isPowerOfTwo(filterWords)) {
         damaged("its DT_GNU_HASH table has a filter of " + std::to_string(filterWords) +
                 " words, which is not a power of two");
     }
@@ -344,6 +338,12 @@ struct Symbols {
     Address highestVersion = 0;
 };
 
+/// A symbol whose value is an address within the module.
+bool isPlaced(const ElfW(Sym) & symbol) {
+    return symbol.st_shndx != SHN_UNDEF && symbol.st_shndx != SHN_ABS && symbol.st_shndx != SHN_COMMON &&
+           (symbol.st_info & 0xFU) != STT_TLS;
+}
+
 Symbols checkSymbols(const Image& image, const Dynamic& dynamic, const Strings& strings) {
     checkEntrySize(dynamic, DT_SYMENT, sizeof(ElfW(Sym)));
     const Address address = dynamic.required(DT_SYMTAB);
@@ -352,9 +352,7 @@ Symbols checkSymbols(const Image& image, const Dynamic& dynamic, const Strings& 
     if (!table) damaged(outside(DT_SYMTAB, address) + " for its " + std::to_string(symbols.count) + " symbols");
     for (const ElfW(Sym) & symbol : *table) {
         strings.check(symbol.st_name, "a symbol of its DT_SYMTAB");
-        const bool placed = symbol.st_shndx != SHN_UNDEF && symbol.st_shndx != SHN_ABS &&
-                            symbol.st_shndx != SHN_COMMON && (symbol.st_info & 0xFU) != STT_TLS;
-        if (placed && image.holding(symbol.st_value, 0) == nullptr) {
+        if (isPlaced(symbol) && image.holding(symbol.st_value, 0) == nullptr) {
             damaged("a symbol of its DT_SYMTAB lies at " + hex(symbol.st_value) + ", outside its PT_LOAD segments");
         }
     }
@@ -650,6 +648,9 @@ void checkPltRelocations(const Image& image, const Dynamic& dynamic, const Strin
 
 /// Every relocation, each where it may write, and then the start and end arrays that they set.
 void checkAllRelocations(const Image& image, const Dynamic& dynamic, const Strings& strings, const Symbols& symbols) {
+    checkEntrySize(dynamic, DT_RELAENT, sizeof(ElfW(Rela)));
+    checkEntrySize(dynamic, DT_RELENT, sizeof(ElfW(Rel)));
+    checkCode(image, dynamic);
     Relocated relocated(image, dynamic);
     checkRelocations<ElfW(Rela)>(image, dynamic, strings, relocated, symbols, DT_RELA, DT_RELASZ);
     checkRelocations<ElfW(Rel)>(image, dynamic, strings, relocated, symbols, DT_REL, DT_RELSZ);
@@ -669,9 +670,6 @@ void checkLoadable(std::string_view module, const ElfW(Ehdr) & header) {
     const Strings strings(image, dynamic);
     Symbols symbols = checkSymbols(image, dynamic, strings);
     checkVersions(image, dynamic, strings, symbols);
-    checkEntrySize(dynamic, DT_RELAENT, sizeof(ElfW(Rela)));
-    checkEntrySize(dynamic, DT_RELENT, sizeof(ElfW(Rel)));
-    checkCode(image, dynamic);
     checkAllRelocations(image, dynamic, strings, symbols);
 }
 

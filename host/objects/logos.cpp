@@ -156,17 +156,19 @@ PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) 
     return header;
 }
 
+bool isAmong(int depth, std::initializer_list<int> allowed) {
+    return std::ranges::count(allowed, depth) > 0;
+}
+
 /// The samples of a pixel; 0 where PNG has no such colour type, or not at that depth.
 int samplesOf(const PngHeader& header) {
-    const auto depths = [&](std::initializer_list<int> allowed) {
-        return std::ranges::count(allowed, header.bitDepth);
-    };
+    const int depth = header.bitDepth;
     switch (header.colourType) {
-        case 0: return depths({1, 2, 4, 8, 16}) > 0 ? 1 : 0;
-        case 2: return depths({8, 16}) > 0 ? 3 : 0;
-        case 3: return depths({1, 2, 4, 8}) > 0 ? 1 : 0;
-        case 4: return depths({8, 16}) > 0 ? 2 : 0;
-        case 6: return depths({8, 16}) > 0 ? 4 : 0;
+        case 0: return isAmong(depth, {1, 2, 4, 8, 16}) ? 1 : 0;
+        case 2: return isAmong(depth, {8, 16}) ? 3 : 0;
+        case 3: return isAmong(depth, {1, 2, 4, 8}) ? 1 : 0;
+        case 4: return isAmong(depth, {8, 16}) ? 2 : 0;
+        case 6: return isAmong(depth, {8, 16}) ? 4 : 0;
         default: return 0;
     }
 }

@@ -70,7 +70,6 @@ private:
     void appendSegment(const Segment& line);
     /// Straight rules only.
     void appendLines(const std::vector<const Segment*>& lines);
-    void sortStraight(const std::vector<const Segment*>& lines);
     void addStraight(const Segment& line);
     void appendRule(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY);
     static void join(std::vector<Straight>& rules);

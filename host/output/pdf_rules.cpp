@@ -173,7 +173,9 @@ void SheetContent::appendSegment(const Segment& line) {
 }
 
 void SheetContent::appendLines(const std::vector<const Segment*>& lines) {
-    sortStraight(lines);
+    across_.clear();
+    upwards_.clear();
+    for (const Segment* line : lines) addStraight(*line);
     join(across_);
     join(upwards_);
     for (const Straight& rule : across_) appendRule(rule.from, rule.at, rule.to, rule.at);
@@ -181,12 +183,6 @@ void SheetContent::appendLines(const std::vector<const Segment*>& lines) {
 }
 
 /// The rules across the sheet and up it apart, each from its lower end.
-void SheetContent::sortStraight(const std::vector<const Segment*>& lines) {
-    across_.clear();
-    upwards_.clear();
-    for (const Segment* line : lines) addStraight(*line);
-}
-
 void SheetContent::addStraight(const Segment& line) {
     const std::int64_t x = hundredths(line.from.x);
     const std::int64_t y = hundredths(line.from.y);

@@ -169,7 +169,10 @@ void PdfWriter::finish(const pdf::Objects::Write& write) {
 
 void PdfWriter::writeEnd(const pdf::Objects::Write& write) {
     writePageTree();
-    const int catalog = writeCatalog();
+    const int catalog = objects_.reserve();
+    objects_.begin(piece_, catalog);
+    piece_ += "<< /Type /Catalog /Pages 1 0 R >>";
+    objects_.end(piece_);
     const int info = writeInfo();
     objects_.writeTable(piece_, catalog, info, write);
 }
@@ -182,14 +185,6 @@ void PdfWriter::writePageTree() {
     pdf::appendInteger(piece_, static_cast<std::int64_t>(added_));
     piece_ += " >>";
     objects_.end(piece_);
-}
-
-int PdfWriter::writeCatalog() {
-    const int catalog = objects_.reserve();
-    objects_.begin(piece_, catalog);
-    piece_ += "<< /Type /Catalog /Pages 1 0 R >>";
-    objects_.end(piece_);
-    return catalog;
 }
 
 int PdfWriter::writeInfo() {

@@ -63,7 +63,6 @@ private:
     void appendReferences(const std::vector<int>& objects);
     void writeEnd(const pdf::Objects::Write& write);
     void writePageTree();
-    int writeCatalog();
     int writeInfo();
     std::string takePiece();
 
