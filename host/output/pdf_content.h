@@ -100,7 +100,6 @@ private:
     /// Of the glyphs of `item`, the first `count`, which are not written.
     void skipGlyphs(const TextItem& item, std::size_t count);
     void appendShown(const ShownText& shown, const TextItem* next);
-    void appendCodes(const FontFace& face, std::string_view glyphs);
     static bool endsWord(const TextItem& item, double end, const TextItem& next);
     void appendRectangle(const Rect& box);
     void appendPoint(Point point);

@@ -182,8 +182,8 @@ void SheetContent::appendLines(const std::vector<const Segment*>& lines) {
     for (const Straight& rule : upwards_) appendRule(rule.at, rule.to, rule.at, rule.from);
 }
 
-/// The rules across the sheet and up it apart, each from its lower end.
-void SheetContent::addStraight(const Segment& line) {
+/// The rules across the sheet and up it apart, each from its lower end. Inline: it runs for every rule of a page.
+inline void SheetContent::addStraight(const Segment& line) {
     const std::int64_t x = hundredths(line.from.x);
     const std::int64_t y = hundredths(line.from.y);
     const std::int64_t toX = hundredths(line.to.x);

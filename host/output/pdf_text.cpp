@@ -50,6 +50,20 @@ void appendFontOperator(std::string& out, int font, std::int64_t size) {
     out += " Tf\n";
 }
 
+/// The codes are made up in a buffer and appended a stretch at a time, not glyph by glyph.
+inline void appendCodes(std::string& out, const FontFace& face, std::string_view glyphs) {
+    char codes[256];
+    char* end = codes;
+    for (const char byte : glyphs) {
+        if (end > std::end(codes) - maxGlyphCode) {
+            out.append(codes, end - codes);
+            end = codes;
+        }
+        end = putGlyphCode(end, face.glyph(byte));
+    }
+    out.append(codes, end - codes);
+}
+
 }  // namespace
 
 /// Glyphs that lie wholly off the sheet or outside the clip show nothing, but readers would still find them: a split
@@ -131,7 +145,8 @@ void SheetContent::text(const ShownText& shown, const TextItem* next, Objects& o
     out_ += skips ? ")] TJ\n" : ") Tj\n";
 }
 
-void SheetContent::setFont(const TextItem& item, Objects& objects) {
+// The steps of a text run for every text of every page: inline, they cost what one function did.
+inline void SheetContent::setFont(const TextItem& item, Objects& objects) {
     const int font = fonts_.objectOf(item.face, objects);
     const std::int64_t size = thousandths(item.fontSize);
     if (font == text_.font && size == text_.size) return;
@@ -141,7 +156,7 @@ void SheetContent::setFont(const TextItem& item, Objects& objects) {
     text_.size = size;
 }
 
-void SheetContent::setScale(const TextItem& item) {
+inline void SheetContent::setScale(const TextItem& item) {
     const std::int64_t scale = thousandths(item.stretch * 100);
     if (scale == text_.scale) return;
     appendThousandths(out_, scale);
@@ -149,7 +164,7 @@ void SheetContent::setScale(const TextItem& item) {
     text_.scale = scale;
 }
 
-void SheetContent::moveTo(const TextItem& item) {
+inline void SheetContent::moveTo(const TextItem& item) {
     const std::int64_t x = hundredths(item.paper.left);
     const std::int64_t y = hundredths(item.baseline);
     appendHundredths(out_, x - text_.x);
@@ -161,36 +176,22 @@ void SheetContent::moveTo(const TextItem& item) {
 }
 
 /// The glyphs left out still move the rest by their widths, as the font's widths give them.
-void SheetContent::skipGlyphs(const TextItem& item, std::size_t count) {
+inline void SheetContent::skipGlyphs(const TextItem& item, std::size_t count) {
     out_ += "[-";
     appendThousandths(out_, fonts_.widthOf(item.face, std::string_view(item.text.bytes()).substr(0, count)));
 }
 
-void SheetContent::appendShown(const ShownText& shown, const TextItem* next) {
+inline void SheetContent::appendShown(const ShownText& shown, const TextItem* next) {
     const TextItem& item = *shown.item;
     const FontFace& face = fonts_.face(item.face);
     const std::string_view glyphs =
         std::string_view(item.text.bytes()).substr(shown.run.first, shown.run.end - shown.run.first);
-    appendCodes(face, glyphs);
+    appendCodes(out_, face, glyphs);
     fonts_.use(item.face, glyphs);
     if (next != nullptr && endsWord(item, shown.run.right, *next)) {
         appendGlyphCode(out_, face.glyph(' '));
         fonts_.use(item.face, " ");
     }
-}
-
-/// The codes are made up in a buffer and appended a stretch at a time, not glyph by glyph.
-void SheetContent::appendCodes(const FontFace& face, std::string_view glyphs) {
-    char codes[256];
-    char* end = codes;
-    for (const char byte : glyphs) {
-        if (end > std::end(codes) - maxGlyphCode) {
-            out_.append(codes, end - codes);
-            end = codes;
-        }
-        end = putGlyphCode(end, face.glyph(byte));
-    }
-    out_.append(codes, end - codes);
 }
 
 /// Readers that take the texts in the order of their operators, not by where the glyphs land, join a text to the

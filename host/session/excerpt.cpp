@@ -70,10 +70,11 @@ std::string_view endsOf(std::string_view input, std::size_t longest, std::string
 }
 
 /// A character as it is shown: a byte that starts no sound sequence, and a control character, as an escape.
-std::string shownOf(std::string_view sequence, bool sound) {
-    if (!sound) return escaped("\\x%02X", static_cast<unsigned char>(sequence[0]));
+void addShown(std::vector<std::string>& shown, std::string_view sequence, bool sound) {
+    if (!sound) return shown.push_back(escaped("\\x%02X", static_cast<unsigned char>(sequence[0])));
     const char32_t code = decode(sequence);
-    return isControlCharacter(code) ? escaped("\\u%04x", static_cast<unsigned>(code)) : std::string(sequence);
+    if (isControlCharacter(code)) return shown.push_back(escaped("\\u%04x", static_cast<unsigned>(code)));
+    shown.emplace_back(sequence);
 }
 
 std::size_t widthOfAll(const std::vector<std::string>& shown) {
@@ -107,7 +108,7 @@ std::vector<std::string> visibleCharacters(std::string_view input) {
     while (!input.empty()) {
         bool sound = false;
         const std::string_view sequence = sequenceAt(input, sound);
-        shown.push_back(shownOf(sequence, sound));
+        addShown(shown, sequence, sound);
         input.remove_prefix(sequence.size());
     }
     return shown;
