@@ -62,45 +62,56 @@ bool mailed(const Receipts& receipts) {
     return receipts.messagesSent > 0 || !receipts.messagesNotSent.empty() || !receipts.mayHaveBeenDelivered.empty();
 }
 
+/// "2 of 4 messages sent; 1 not sent; 1 may have been delivered", without the end of the line.
+void countMessages(const Receipts& receipts, Console console) {
+    const std::size_t unsent = receipts.messagesNotSent.size();
+    const std::size_t uncertain = receipts.mayHaveBeenDelivered.size();
+    const std::size_t all = unsent + uncertain + static_cast<std::size_t>(receipts.messagesSent);
+    console.err << receipts.messagesSent << " of " << all << (all == 1 ? " message" : " messages") << " sent";
+    if (unsent > 0) console.err << "; " << unsent << " not sent";
+    if (uncertain > 0) console.err << "; " << uncertain << " may have been delivered";
+}
+
+/// A line for each message not sent, or that may have been delivered, and for each document whose mark could not be
+/// written, with the reason, `failure`.
+void listMessages(const Receipts& receipts, Console console, const std::string& failure) {
+    for (const std::string& line : receipts.messagesNotSent)
+        console.err << "  " << excerpt(line, longestErrorLine) << '\n';
+    for (const std::string& line : receipts.mayHaveBeenDelivered) {
+        console.err << "  " << excerpt(line, longestErrorLine) << '\n';
+    }
+    // Unmarked, it would be sent again by the next run that sends what is to be sent: each is named, however many.
+    for (const std::string& document : receipts.sentButNotMarked) {
+        console.err << "  " << excerpt(document) << " was delivered, but its mark could not be written ("
+                    << excerpt(failure, longestErrorLine) << "); mark it before sending again\n";
+    }
+}
+
 /// "2 of 4 messages sent; 1 not sent; 1 may have been delivered:", and then a line for each of those, and for each
 /// message sent whose document was not marked so: "  FA/9/03/2026 was delivered, but its mark could not be written
 /// (the reason); mark it before sending again". Nothing when every message went and was marked, unless the run ended
 /// with an error, which is `failure`.
 bool summariseMail(const Receipts& receipts, Console console, const std::string& failure = {}) {
-    const std::vector<std::string>& unsent = receipts.messagesNotSent;
-    const std::vector<std::string>& uncertain = receipts.mayHaveBeenDelivered;
-    const std::vector<std::string>& unmarked = receipts.sentButNotMarked;
-    if (unsent.empty() && uncertain.empty() && unmarked.empty() && (failure.empty() || !mailed(receipts))) {
-        return false;
-    }
-    const std::size_t all = unsent.size() + uncertain.size() + static_cast<std::size_t>(receipts.messagesSent);
-    console.err << receipts.messagesSent << " of " << all << (all == 1 ? " message" : " messages") << " sent";
-    if (!unsent.empty()) console.err << "; " << unsent.size() << " not sent";
-    if (!uncertain.empty()) console.err << "; " << uncertain.size() << " may have been delivered";
-    if (unsent.empty() && uncertain.empty() && unmarked.empty()) {
-        console.err << '\n';
-        return true;
-    }
-    console.err << ":\n";
-    for (const std::string& line : unsent) console.err << "  " << excerpt(line, longestErrorLine) << '\n';
-    for (const std::string& line : uncertain) console.err << "  " << excerpt(line, longestErrorLine) << '\n';
-    // Unmarked, it would be sent again by the next run that sends what is to be sent: each is named, however many.
-    for (const std::string& document : unmarked) {
-        console.err << "  " << excerpt(document) << " was delivered, but its mark could not be written ("
-                    << excerpt(failure, longestErrorLine) << "); mark it before sending again\n";
-    }
+    const bool allMarked =
+        receipts.messagesNotSent.empty() && receipts.mayHaveBeenDelivered.empty() && receipts.sentButNotMarked.empty();
+    if (allMarked && (failure.empty() || !mailed(receipts))) return false;
+    countMessages(receipts, console);
+    console.err << (allMarked ? "\n" : ":\n");
+    if (!allMarked) listMessages(receipts, console, failure);
     return true;
+}
+
+/// Where a printout left no file and no message: the summary tells of each message that may have gone.
+void sayNothingWent(const Receipts& receipts, Console console) {
+    if (!mailed(receipts)) console.out << "nothing was printed\n";
+    if (mailed(receipts) && receipts.mayHaveBeenDelivered.empty()) console.out << "no message was sent\n";
 }
 
 ExitStatus conclude(JobRun& run, const Value& result, const FileOutput& output, Console console) {
     const EntryKind kind = entryPoint(run.job()["call"].string()).kind;
     const bool draws = run.job()["page"] || (kind != EntryKind::Helper && kind != EntryKind::Class);
     const Receipts& receipts = output.receipts();
-    if (draws && output.written().empty() && output.dispatched().empty()) {
-        // The summary tells of each message that may have gone.
-        if (!mailed(receipts)) console.out << "nothing was printed\n";
-        if (mailed(receipts) && receipts.mayHaveBeenDelivered.empty()) console.out << "no message was sent\n";
-    }
+    if (draws && output.written().empty() && output.dispatched().empty()) sayNothingWent(receipts, console);
     showResult(result, console);
     const bool refused = !run.standIn().messages().shown(MessageKind::Refusal).empty();
     const bool unsent = summariseMail(receipts, console);
@@ -223,6 +234,13 @@ std::string familiesOf(const std::vector<DemoJob>& jobs) {
 /// The file that marks a folder as one that the demo made for a sample, and may empty again.
 constexpr const char* sampleMark = ".selvane-sample";
 
+void markSampleFolder(const std::filesystem::path& folder) {
+    if (!(std::ofstream(folder / sampleMark)
+          << "Printed by selvane demo, which empties this folder when it runs again\n")) {
+        throw Error("cannot write " + excerpt((folder / sampleMark).string()));
+    }
+}
+
 /// Empties the folder of a sample, since mail is never written over and the messages of earlier runs would pile up.
 /// Only a folder that bears the mark, or is not there or empty, is taken: --out may name a folder of the user's own.
 void makeSampleFolder(const std::filesystem::path& folder) {
@@ -237,10 +255,7 @@ void makeSampleFolder(const std::filesystem::path& folder) {
             " holds what the demo did not print there: move that away, or print the samples elsewhere with --out");
     }
     fs::create_directories(folder);
-    if (!(std::ofstream(folder / sampleMark)
-          << "Printed by selvane demo, which empties this folder when it runs again\n")) {
-        throw Error("cannot write " + excerpt((folder / sampleMark).string()));
-    }
+    markSampleFolder(folder);
 }
 
 /// A sample's output is the same on a terminal as in a file: it shows no progress.
@@ -255,6 +270,39 @@ bool printDemoJob(const DemoJob& job, const PrintRequest& request, Console conso
         report(error, console.err);
         return false;
     }
+}
+
+/// The sample jobs whose family or name `filter` matches; at least one.
+std::vector<DemoJob> chosenJobs(const std::filesystem::path& demo, const std::string& filter) {
+    std::vector<DemoJob> jobs = demoJobs(demo);
+    const std::string families = familiesOf(jobs);
+    std::erase_if(jobs, [&](const DemoJob& job) { return !matches(job, filter); });
+    if (jobs.empty()) {
+        throw Error("no sample job matches \"" + excerpt(filter) + "\"; the families are " + families);
+    }
+    return jobs;
+}
+
+/// Prints each sample; the labels of those that failed.
+std::vector<std::string> printSamples(const std::vector<DemoJob>& jobs, const std::filesystem::path& demo,
+                                      const DemoRequest& request, Console console) {
+    std::vector<std::string> failed;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const DemoJob& job = jobs[i];
+        stopIfAsked();
+        console.out << '[' << i + 1 << '/' << jobs.size() << "] " << job.label() << std::endl;
+        const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
+        if (!printDemoJob(job, print, console)) failed.push_back(job.label());
+    }
+    return failed;
+}
+
+/// "271 samples in out/: 271 printed", the last line of a run that may be long.
+void sayPrinted(Console console, std::size_t samples, const std::filesystem::path& out, std::size_t failures) {
+    console.out << samples << (samples == 1 ? " sample in " : " samples in ") << (out / "").string() << ": "
+                << samples - failures << " printed";
+    if (failures > 0) console.out << ", " << failures << " failed";
+    console.out << '\n';
 }
 
 }  // namespace
@@ -283,31 +331,13 @@ ExitStatus printJob(const PrintRequest& request, Console terminal) {
 
 ExitStatus printDemo(const DemoRequest& request, Console console) {
     const std::filesystem::path demo = findDemoFolder();
-    std::vector<DemoJob> jobs = demoJobs(demo);
-    const std::string families = familiesOf(jobs);
-    std::erase_if(jobs, [&](const DemoJob& job) { return !matches(job, request.filter); });
-    if (jobs.empty()) {
-        throw Error("no sample job matches \"" + excerpt(request.filter) + "\"; the families are " + families);
-    }
-
-    std::size_t started = 0;
-    std::size_t failures = 0;
-    std::string failed;
-    for (const DemoJob& job : jobs) {
-        stopIfAsked();
-        console.out << '[' << ++started << '/' << jobs.size() << "] " << job.label() << std::endl;
-        const PrintRequest print{job.file, demo / "company", request.out / job.family / job.name, request.format};
-        if (printDemoJob(job, print, console)) continue;
-        ++failures;
-        failed += " " + job.label();
-    }
-    // "271 samples in out/: 271 printed", the last line of a run that may be long.
-    console.out << jobs.size() << (jobs.size() == 1 ? " sample in " : " samples in ") << (request.out / "").string()
-                << ": " << jobs.size() - failures << " printed";
-    if (failures > 0) console.out << ", " << failures << " failed";
-    console.out << '\n';
-    if (!failed.empty()) throw Error("these jobs failed:" + failed);
-    return Success;
+    const std::vector<DemoJob> jobs = chosenJobs(demo, request.filter);
+    const std::vector<std::string> failed = printSamples(jobs, demo, request, console);
+    sayPrinted(console, jobs.size(), request.out, failed.size());
+    if (failed.empty()) return Success;
+    std::string labels;
+    for (const std::string& label : failed) labels += " " + label;
+    throw Error("these jobs failed:" + labels);
 }
 
 void report(const std::exception& error, std::ostream& err) {

@@ -83,31 +83,55 @@ void requireKnownCommand(const CLI::App& app, int argc, char** argv) {
     throw Error("\"" + excerpt(first) + "\" is no command; the commands are " + names);
 }
 
-int run(int argc, char** argv) {
-    CLI::App app("Prints the documents and registers of an accounting and warehouse application.", "selvane");
+/// What the command line asks of each command.
+struct Requests {
+    PrintRequest print;
+    DemoRequest demo;
+};
+
+struct Commands {
+    const CLI::App* list;
+    const CLI::App* print;
+};
+
+Commands addCommands(CLI::App& app, Requests& requests) {
+    const Commands commands{.list = app.add_subcommand("list", "List the entry points: name, kind, description"),
+                            .print = addPrint(app, requests.print)};
+    addDemo(app, requests.demo);
+    app.require_subcommand(0, 1);
+    return commands;
+}
+
+/// The command that the line names, once it is read.
+int runCommand(const CLI::App& app, const Commands& commands, Requests& requests) {
+    if (app.get_subcommands().empty()) throw Error("expected list, print or demo; see --help");
+    const Console console{std::cout, std::cerr, terminalColumns(STDERR_FILENO)};
+    if (commands.list->parsed()) return listEntryPoints(console);
+    if (commands.print->parsed()) requireOneJob(*commands.print);
+    requests.print.formatGiven = commands.print->count("--to") > 0;
+    return commands.print->parsed() ? printJob(requests.print, console) : printDemo(requests.demo, console);
+}
+
+/// What --help and --version say besides the commands and their options.
+void describe(CLI::App& app) {
     app.set_version_flag("--version", "selvane " SELVANE_VERSION);
     app.footer(
         "Exit status: 0 on success or a cancel; 1 when the printout refuses or returns a complaint,\n"
         "or a message was not sent; 2 on an error; 130 when stopped by Ctrl-C, 143 by SIGTERM.");
-    PrintRequest printRequest;
-    DemoRequest demoRequest;
-    const CLI::App* list = app.add_subcommand("list", "List the entry points: name, kind, description");
-    const CLI::App* print = addPrint(app, printRequest);
-    addDemo(app, demoRequest);
-    app.require_subcommand(0, 1);
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Prints the documents and registers of an accounting and warehouse application.", "selvane");
+    describe(app);
+    Requests requests;
+    const Commands commands = addCommands(app, requests);
     requireKnownCommand(app, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
     }
-    if (app.get_subcommands().empty()) throw Error("expected list, print or demo; see --help");
-
-    const Console console{std::cout, std::cerr, terminalColumns(STDERR_FILENO)};
-    if (list->parsed()) return listEntryPoints(console);
-    if (print->parsed()) requireOneJob(*print);
-    printRequest.formatGiven = print->count("--to") > 0;
-    return print->parsed() ? printJob(printRequest, console) : printDemo(demoRequest, console);
+    return runCommand(app, commands, requests);
 }
 
 }  // namespace

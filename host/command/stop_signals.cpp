@@ -18,6 +18,18 @@ constexpr int stopping[] = {SIGINT, SIGTERM};
 std::atomic<int> received = 0;
 static_assert(std::atomic<int>::is_always_lock_free);
 
+/// A run that waits for a server or a printer comes to no page meanwhile: the next stop signal ends it at once, as it
+/// would end without a handler, once the handler returns and the signal is let in.
+void endNow(int signal) {
+    tellRunEnded();
+    struct sigaction ending {};
+    ending.sa_handler = SIG_DFL;
+    sigemptyset(&ending.sa_mask);
+    ::sigaction(signal, &ending, nullptr);
+    // Of a signal that the system has, raise fails never.
+    static_cast<void>(::raise(signal));
+}
+
 void note(int signal) {
     // What the handler calls may set errno, which the code that the signal interrupted may be about to read.
     const int interrupted = errno;
@@ -27,15 +39,7 @@ void note(int signal) {
         errno = interrupted;
         return;
     }
-    // A run that waits for a server or a printer comes to no page meanwhile: the next stop signal ends it at once, as
-    // it would end without a handler, once the handler returns and the signal is let in.
-    tellRunEnded();
-    struct sigaction ending {};
-    ending.sa_handler = SIG_DFL;
-    sigemptyset(&ending.sa_mask);
-    ::sigaction(signal, &ending, nullptr);
-    // Of a signal that the system has, raise fails never.
-    static_cast<void>(::raise(signal));
+    endNow(signal);
 }
 
 }  // namespace

@@ -247,9 +247,8 @@ void flushNames(const fs::path& folder) {
     if (reason != 0) cannotWrite(folder, reason);
 }
 
-/// Makes `folder` and the folders above it that are missing, each with its name on the disk: what takes a name in a
-/// folder that the machine forgets when it stops would be gone with it.
-void makeFolder(const fs::path& folder) {
+/// `folder` and the folders above it that do not exist, from the innermost.
+std::vector<fs::path> missingFolders(const fs::path& folder) {
     std::error_code failure;
     std::vector<fs::path> missing;
     for (fs::path each = folder; !each.empty() && !fs::exists(fs::symlink_status(each, failure));) {
@@ -258,9 +257,44 @@ void makeFolder(const fs::path& folder) {
         if (parent == each) break;
         each = std::move(parent);
     }
+    return missing;
+}
+
+/// Makes `folder` and the folders above it that are missing, each with its name on the disk: what takes a name in a
+/// folder that the machine forgets when it stops would be gone with it.
+void makeFolder(const fs::path& folder) {
+    const std::vector<fs::path> missing = missingFolders(folder);
+    std::error_code failure;
     fs::create_directories(folder, failure);
     if (failure) cannotWrite(folder, failure.value());
     for (auto made = missing.rbegin(); made != missing.rend(); ++made) flushNames(made->parent_path());
+}
+
+/// "stem-007.png": the pages of a folder are numbered in three digits at least, so that they sort in order.
+std::string pageName(const std::string& stem, int number, const std::string& extension) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return std::string(stem).append(1, '-').append(digits).append(extension);
+}
+
+/// Whether the process `writer` of this machine has ended; false for 0, which names none.
+bool hasEnded(pid_t writer) {
+    return writer > 0 && writer != getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+/// A hidden entry left by a writer that ended: removed, or, where it was set aside, given back its name, unless a
+/// writer holds its lock.
+void sweepEntry(const fs::path& path, const fs::path& folder, const Hidden& hidden) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        if (hidden.had.empty()) {
+            removeEntry(path);
+        } else {
+            giveBack(path, folder / hidden.had);
+        }
+    }
+    ::close(descriptor);
 }
 
 }  // namespace
@@ -361,9 +395,7 @@ std::vector<fs::path> PendingPages::publish(const std::string& stem, const std::
     const fs::path target = entry_.folder() / (stem + extension);
     std::vector<fs::path> pages;
     for (int number = 1; number <= pages_; ++number) {
-        std::string digits = std::to_string(number);
-        if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-        const std::string name = std::string(stem).append(1, '-').append(digits).append(extension);
+        const std::string name = pageName(stem, number, extension);
         const int folder = entry_.descriptor();
         if (::renameat(folder, std::to_string(number).c_str(), folder, name.c_str()) != 0) cannotWrite(target, errno);
         pages.push_back(target / name);
@@ -382,19 +414,7 @@ void sweepOnce(SweptFolders& swept, const fs::path& folder) {
         // The lock tells a writer that is alive in another process namespace, where its number is another
         // process's or none; the number tells one that is alive on a file system without locks.
         const Hidden hidden = readHidden(entry.path().filename().native(), host);
-        const pid_t writer = hidden.writer;
-        const bool gone = writer > 0 && writer != getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
-        if (!gone) continue;
-        const int descriptor = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) continue;
-        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-            if (hidden.had.empty()) {
-                removeEntry(entry.path());
-            } else {
-                giveBack(entry.path(), folder / hidden.had);
-            }
-        }
-        ::close(descriptor);
+        if (hasEnded(hidden.writer)) sweepEntry(entry.path(), folder, hidden);
     }
 }
 

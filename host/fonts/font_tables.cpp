@@ -19,14 +19,17 @@ namespace {
 
 using Tables = std::map<std::string, std::string_view, std::less<>>;
 
+/// Whether a file that starts with `kind` holds one face: TrueType outlines, or those of OpenType.
+bool isFaceKind(std::string_view kind) {
+    return kind == std::string_view("\0\1\0\0", 4) || kind == "true" || kind == "OTTO";
+}
+
 /// The offset of the table directory: a collection names where that of each of its faces starts.
 std::size_t directoryOf(std::string_view file) {
     if (file.size() < 12) damaged("it is cut short within its header");
     const std::string_view kind = file.substr(0, 4);
     if (kind != "ttcf") {
-        if (kind != std::string_view("\0\1\0\0", 4) && kind != "true" && kind != "OTTO") {
-            damaged("it is not a TrueType or OpenType font");
-        }
+        if (!isFaceKind(kind)) damaged("it is not a TrueType or OpenType font");
         return 0;
     }
     if (bigEndian<std::uint32_t>(file, 8) == 0) damaged("it is a collection of no faces");
@@ -36,21 +39,23 @@ std::size_t directoryOf(std::string_view file) {
     return first;
 }
 
+/// The table that the directory's record at `record` names, which must lie within the file.
+void addTable(Tables& tables, std::string_view file, std::size_t record) {
+    const std::string tag(file.substr(record, 4));
+    const std::size_t offset = bigEndian<std::uint32_t>(file, record + 8);
+    const std::size_t length = bigEndian<std::uint32_t>(file, record + 12);
+    const std::optional<std::string_view> held = bytesAt(file, offset, length);
+    if (!held) damaged("its " + tag + " table runs past the end of the file, which is cut short or damaged");
+    tables.emplace(tag, *held);
+}
+
 Tables tablesOf(std::string_view file) {
     constexpr std::size_t recordSize = 16;
     const std::size_t directory = directoryOf(file);
     const std::size_t count = bigEndian<std::uint16_t>(file, directory + 4);
     if (count > (file.size() - directory - 12) / recordSize) damaged("it is cut short within its table directory");
     Tables tables;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t record = directory + 12 + i * recordSize;
-        const std::string tag(file.substr(record, 4));
-        const std::size_t offset = bigEndian<std::uint32_t>(file, record + 8);
-        const std::size_t length = bigEndian<std::uint32_t>(file, record + 12);
-        const std::optional<std::string_view> held = bytesAt(file, offset, length);
-        if (!held) damaged("its " + tag + " table runs past the end of the file, which is cut short or damaged");
-        tables.emplace(tag, *held);
-    }
+    for (std::size_t i = 0; i < count; ++i) addTable(tables, file, directory + 12 + i * recordSize);
     return tables;
 }
 
@@ -108,39 +113,62 @@ void checkWindowsMetrics(const Tables& tables) {
     }
 }
 
-}  // namespace
+/// The tables that every face has, each at least as long as its header.
+struct Required {
+    std::string_view head;
+    std::string_view horizontalHeader;
+    std::string_view maximums;
+};
 
-void checkFontTables(std::string_view file) {
-    const Tables tables = tablesOf(file);
-    const std::string_view head = table(tables, "head", 54);
-    const std::string_view horizontalHeader = table(tables, "hhea", 36);
-    const std::string_view maximums = table(tables, "maxp", 6);
+Required requiredTables(const Tables& tables) {
+    const Required required{.head = table(tables, "head", 54),
+                            .horizontalHeader = table(tables, "hhea", 36),
+                            .maximums = table(tables, "maxp", 6)};
     table(tables, "cmap", 4);
+    return required;
+}
 
+void checkUnits(std::string_view head) {
     constexpr std::uint32_t fewestUnits = 16;
     constexpr std::uint32_t mostUnits = 16384;
     const std::uint32_t units = bigEndian<std::uint16_t>(head, 18);
     if (units < fewestUnits || units > mostUnits)
         damaged("its head table names " + std::to_string(units) + " units to the em");
-    const std::size_t glyphs = bigEndian<std::uint16_t>(maximums, 4);
-    if (glyphs == 0) damaged("its maxp table names no glyphs");
+}
+
+/// A full metric for each of the first glyphs that the hhea table names, and an advance for each one after them.
+void checkHorizontalMetrics(const Tables& tables, std::string_view horizontalHeader, std::size_t glyphs) {
     const std::size_t metrics = bigEndian<std::uint16_t>(horizontalHeader, 34);
     if (metrics == 0) damaged("its hhea table names no horizontal metrics");
-
     const std::size_t metricsLength = 4 * metrics + 2 * (glyphs > metrics ? glyphs - metrics : 0);
     const std::string_view horizontalMetrics = table(tables, "hmtx", 0);
     if (horizontalMetrics.size() < metricsLength) {
         damaged("its hmtx table " + bytesWhere(horizontalMetrics.size(), metricsLength, "hhea and maxp tables"));
     }
-    checkGlyphNames(tables);
-    checkWindowsMetrics(tables);
-    if (tables.contains("CFF ") || tables.contains("CFF2")) return;
+}
+
+/// The glyf table and the loca table that places each glyph in it, as long as the head table's format makes it.
+void checkTrueTypeOutlines(const Tables& tables, std::string_view head, std::size_t glyphs) {
     table(tables, "glyf", 0);
     const std::size_t locationLength = (glyphs + 1) * (bigEndian<std::uint16_t>(head, 50) == 0 ? 2 : 4);
     const std::string_view locations = table(tables, "loca", 0);
     if (locations.size() < locationLength) {
         damaged("its loca table " + bytesWhere(locations.size(), locationLength, "head and maxp tables"));
     }
+}
+
+}  // namespace
+
+void checkFontTables(std::string_view file) {
+    const Tables tables = tablesOf(file);
+    const Required required = requiredTables(tables);
+    checkUnits(required.head);
+    const std::size_t glyphs = bigEndian<std::uint16_t>(required.maximums, 4);
+    if (glyphs == 0) damaged("its maxp table names no glyphs");
+    checkHorizontalMetrics(tables, required.horizontalHeader, glyphs);
+    checkGlyphNames(tables);
+    checkWindowsMetrics(tables);
+    if (!tables.contains("CFF ") && !tables.contains("CFF2")) checkTrueTypeOutlines(tables, required.head, glyphs);
 }
 
 }  // namespace selvane::standin

@@ -33,6 +33,18 @@ const FcChar8* fontconfigText(const char* text) {
     return reinterpret_cast<const FcChar8*>(text);
 }
 
+/// The file of the fonts `found` that comes first in the order of their paths; empty where there is none.
+std::string firstFile(const FcFontSet* found) {
+    std::string chosen;
+    for (int i = 0; found != nullptr && i < found->nfont; ++i) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        const std::string path = reinterpret_cast<const char*>(file);
+        if (chosen.empty() || path < chosen) chosen = path;
+    }
+    return chosen;
+}
+
 /// Lists the installed fonts rather than asking for the best match, which would always find something.
 /// Of several copies it takes the same one every time.
 std::string findFile(const std::string& family, const char* style) {
@@ -41,14 +53,7 @@ std::string findFile(const std::string& family, const char* style) {
     FcPatternAddString(wanted.get(), FC_STYLE, fontconfigText(style));
     const Owned<FcObjectSet, FcObjectSetDestroy> properties(FcObjectSetBuild(FC_FILE, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), properties.get()));
-
-    std::string chosen;
-    for (int i = 0; found && i < found->nfont; ++i) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(found->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
-        const std::string path = reinterpret_cast<const char*>(file);
-        if (chosen.empty() || path < chosen) chosen = path;
-    }
+    const std::string chosen = firstFile(found.get());
     if (chosen.empty()) throw Error("the font " + family + " " + style + " is not installed");
     return chosen;
 }
@@ -103,6 +108,17 @@ std::string outlineTables(FT_Face file) {
     return trueType ? "its loca and glyf tables" : "its CFF table";
 }
 
+/// A glyph of the face, as a character draws: a character that is not in the face is drawn as the box of a missing
+/// glyph.
+void checkOutline(FT_Face file, const FontFace& face, char byte) {
+    if (isBlank(byte) && !face.box(byte).empty()) {
+        throw Error("the blank " + quoted(byte) + " has an outline in " + outlineTables(file));
+    }
+    if (!isBlank(byte) && !mayDrawNothing(byte) && face.box(byte).empty()) {
+        throw Error(quoted(byte) + " has no outline in " + outlineTables(file));
+    }
+}
+
 /// Each glyph as it is drawn: its outline read, nothing for a blank, and something for every other character but the
 /// soft hyphen. A copy whose outlines are overwritten, or whose loca table points them elsewhere, would print its texts
 /// blank, or boxes for its spaces, whatever the output.
@@ -112,43 +128,46 @@ void checkOutlines(FT_Face file, const FontFace& face, const std::array<bool, 25
         if (unreadable[index]) {
             throw Error("the outline of " + quoted(byte) + " in " + outlineTables(file) + " cannot be read");
         }
-        if (face.glyph(byte) == 0) continue;  // not in the face: drawn as the box of a missing glyph
-        if (isBlank(byte) && !face.box(byte).empty()) {
-            throw Error("the blank " + quoted(byte) + " has an outline in " + outlineTables(file));
-        }
-        if (!isBlank(byte) && !mayDrawNothing(byte) && face.box(byte).empty()) {
-            throw Error(quoted(byte) + " has no outline in " + outlineTables(file));
-        }
+        if (face.glyph(byte) != 0) checkOutline(file, face, byte);
     }
 }
 
-/// The advances in the units of the file, each checked against the widest that the face names, so that no text is
-/// piled up at the left edge nor runs off the page.
-void readTables(FT_Face file, FontFace& face) {
+/// The advance of `glyph` in the units of the file, checked against the widest that the face names, so that no text
+/// is piled up at the left edge nor runs off the page.
+FT_Fixed advanceOf(FT_Face file, unsigned glyph, char byte) {
     const auto widest = static_cast<FT_Fixed>(file->max_advance_width);
-    std::array<bool, 256> unreadable{};
-    for (std::size_t byte = 0; byte < face.glyphs.size(); ++byte) {
-        face.glyphs[byte] = FT_Get_Char_Index(file, printedCharacter(static_cast<char>(byte)));
-        FT_Fixed advance = 0;
-        if (FT_Get_Advance(file, face.glyphs[byte], FT_LOAD_NO_SCALE, &advance) != 0) {
-            throw Error("its hmtx table has no advance for " + quoted(static_cast<char>(byte)));
-        }
-        if (advance < 0 || advance > widest) {
-            throw Error("its hmtx table gives " + quoted(static_cast<char>(byte)) + " an advance of " +
-                        std::to_string(advance) + " units, beyond the widest of " + std::to_string(widest) +
-                        " that its hhea table names");
-        }
-        face.advances[byte] = static_cast<double>(advance) / file->units_per_EM;
-        const std::optional<FontFace::Box> box = boxOf(file, face.glyphs[byte]);
-        unreadable[byte] = !box;
-        if (!box) continue;
-        face.boxes[byte] = *box;
-        if (box->empty()) continue;
-        face.reach = {.left = std::min(face.reach.left, box->left),
-                      .bottom = std::min(face.reach.bottom, box->bottom),
-                      .right = std::max(face.reach.right, box->right - face.advances[byte]),
-                      .top = std::max(face.reach.top, box->top)};
+    FT_Fixed advance = 0;
+    if (FT_Get_Advance(file, glyph, FT_LOAD_NO_SCALE, &advance) != 0) {
+        throw Error("its hmtx table has no advance for " + quoted(byte));
     }
+    if (advance < 0 || advance > widest) {
+        throw Error("its hmtx table gives " + quoted(byte) + " an advance of " + std::to_string(advance) +
+                    " units, beyond the widest of " + std::to_string(widest) + " that its hhea table names");
+    }
+    return advance;
+}
+
+/// How far the glyphs reach beyond their advances, with a glyph of the box `box` and the advance `advance`.
+FontFace::Box reachWith(const FontFace::Box& reach, const FontFace::Box& box, double advance) {
+    return {.left = std::min(reach.left, box.left),
+            .bottom = std::min(reach.bottom, box.bottom),
+            .right = std::max(reach.right, box.right - advance),
+            .top = std::max(reach.top, box.top)};
+}
+
+/// The glyph, the advance and the box of the character `byte`; false where its outline cannot be read.
+bool readGlyph(FT_Face file, FontFace& face, std::size_t byte) {
+    face.glyphs[byte] = FT_Get_Char_Index(file, printedCharacter(static_cast<char>(byte)));
+    const FT_Fixed advance = advanceOf(file, face.glyphs[byte], static_cast<char>(byte));
+    face.advances[byte] = static_cast<double>(advance) / file->units_per_EM;
+    const std::optional<FontFace::Box> box = boxOf(file, face.glyphs[byte]);
+    if (!box) return false;
+    face.boxes[byte] = *box;
+    if (!box->empty()) face.reach = reachWith(face.reach, *box, face.advances[byte]);
+    return true;
+}
+
+void checkMustBeDrawn(FT_Face file, const FontFace& face) {
     const Text drawn(mustBeDrawn.data());
     for (const char byte : drawn.bytes()) {
         if (face.glyph(byte) == 0) {
@@ -157,6 +176,12 @@ void readTables(FT_Face file, FontFace& face) {
         }
         if (face.advance(byte) == 0) throw Error("its hmtx table gives " + quoted(byte) + " no advance");
     }
+}
+
+void readTables(FT_Face file, FontFace& face) {
+    std::array<bool, 256> unreadable{};
+    for (std::size_t byte = 0; byte < face.glyphs.size(); ++byte) unreadable[byte] = !readGlyph(file, face, byte);
+    checkMustBeDrawn(file, face);
     checkOutlines(file, face, unreadable);
 }
 

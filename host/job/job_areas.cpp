@@ -91,15 +91,18 @@ AreaOptions readView(const Node& form, Database& database, Name table) {
     return view;
 }
 
+/// A text as it is, without its quotes; any other value as JSON writes it.
+std::string shownValue(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
 /// The record as the job asks for it: its physical number, or its fields in the order of the table's (the job's JSON
 /// keeps none of its own), as in "SYMBOL FA, MIESIAC 5, NUMER 12".
 std::string describeRecord(const Node& record, Database& database, AreaNumber area) {
     if (!record.is(Kind::Object)) return record.json().dump();
     std::vector<std::pair<int, std::string>> tests;
     for (const auto& [field, wanted] : record.members()) {
-        const nlohmann::json& value = wanted.json();
-        const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
-        tests.emplace_back(database.FIELDPOS(area, field), excerpt(field) + " " + excerpt(shown));
+        tests.emplace_back(database.FIELDPOS(area, field), excerpt(field) + " " + excerpt(shownValue(wanted.json())));
     }
     std::sort(tests.begin(), tests.end());
     std::string described;

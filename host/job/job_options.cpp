@@ -69,6 +69,25 @@ PrinterSetup readPrinter(const Node& printer) {
     return setup;
 }
 
+/// A character of a label of a host name, in any script.
+bool isLabelCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// Labels of at most 63 characters, none of which begins or ends with a hyphen, and 253 in all.
+bool isHostName(std::string_view host) {
+    if (host.empty() || host.size() > 253) return false;
+    std::size_t label = 0;
+    char previous = '.';
+    for (const char c : host) {
+        if (c == '.' ? label == 0 || previous == '-' : !isLabelCharacter(c) || (c == '-' && label == 0)) return false;
+        label = c == '.' ? 0 : label + 1;
+        if (label > 63) return false;
+        previous = c;
+    }
+    return label > 0 && previous != '-';
+}
+
 /// Whether `host` can name a server: a name of labels of letters, digits, hyphens and underscores (a name in another
 /// script too), none of which begins or ends with a hyphen, or an IPv4 or IPv6 address, an IPv6 one with its brackets
 /// or without. Brackets hold an IPv6 address alone, as in a URL.
@@ -80,18 +99,12 @@ bool canNameServer(std::string_view host) {
         return inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
     }
     if (host.ends_with('.')) host.remove_suffix(1);
-    if (host.empty() || host.size() > 253) return false;
-    std::size_t label = 0;
-    char previous = '.';
-    for (const char c : host) {
-        const bool letter = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
-                            static_cast<unsigned char>(c) >= 0x80;
-        if (c == '.' ? label == 0 || previous == '-' : !letter || (c == '-' && label == 0)) return false;
-        label = c == '.' ? 0 : label + 1;
-        if (label > 63) return false;
-        previous = c;
-    }
-    return label > 0 && previous != '-';
+    return isHostName(host);
+}
+
+bool isSet(const std::string& variable) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
+    return std::getenv(variable.c_str()) != nullptr;
 }
 
 // Settings that cannot work are refused with the job, before anything is handed over or sent: each invoice would
@@ -104,8 +117,7 @@ void requireUsable(const Node& smtp, const SmtpServer& server) {
     }
     if (server.passwordVariable.empty())
         smtp.reject("a \"user\" needs the \"passwordVariable\" that holds the password");
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
-    if (std::getenv(server.passwordVariable.c_str()) == nullptr) {
+    if (!isSet(server.passwordVariable)) {
         smtp["passwordVariable"].reject("the environment variable " + server.passwordVariable + " is not set");
     }
 }

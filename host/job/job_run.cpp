@@ -60,6 +60,12 @@ void appendFieldsRead(const Database& database, const char* file) {
     }
 }
 
+/// tools/table-reference learns so which fields each sample reads, whether or not it ends well.
+const char* fieldsFileAsked() {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
+    return std::getenv("SELVANE_FIELDS_READ");
+}
+
 }  // namespace
 
 JobRun::JobRun(Job job, const std::filesystem::path& dataFolder, Output& output, std::ostream* messages)
@@ -84,53 +90,67 @@ Value JobRun::run() {
     if (!job_["call"]) throw Error("the job has no \"call\"");
     const EntryPoint& entry = entryPointOf(job_["call"]);
     requireFewEnough(entry.name.str(), entry.mostArguments, job_["args"].elements().size());
-    // tools/table-reference learns so which fields each sample reads, whether or not it ends well.
-    // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing in the program changes its environment.
-    const char* const fieldsFile = std::getenv("SELVANE_FIELDS_READ");
+    const char* const fieldsFile = fieldsFileAsked();
     if (fieldsFile) standIn_.database().watchFields();
     const Finally writeFields([&] {
         if (fieldsFile) appendFieldsRead(standIn_.database(), fieldsFile);
     });
+    return runTellingAllLacking(entry);
+}
+
+/// A folder of one's own lacks its tables one by one: told them all at once, its user mends it in one go.
+Value JobRun::runTellingAllLacking(const EntryPoint& entry) {
     try {
         return runOf(entry);
     } catch (const Error& error) {
-        // A folder of one's own lacks its tables one by one: told them all at once, its user mends it in one go.
-        const std::string_view told = error.what();
-        if (told.find("there is no table ") == std::string_view::npos &&
-            told.find("there is no field ") == std::string_view::npos) {
-            throw;
-        }
-        std::vector<std::string> arguments;
-        for (const Node& argument : job_["args"].elements()) {
-            const nlohmann::json& given = argument.json();
-            arguments.push_back(given.is_array() || given.is_object() ? "" : given.dump());
-        }
-        const std::string more = lackingTables(standIn_.database(), entry.name.spelling(), arguments, told);
+        const std::string more = alsoLacking(entry, error.what());
         if (more.empty()) throw;
-        throw Error(std::string(told) + more);
+        throw Error(error.what() + more);
     }
+}
+
+/// The other tables and fields that the call would miss, where `told` says that one is missing.
+std::string JobRun::alsoLacking(const EntryPoint& entry, std::string_view told) {
+    if (told.find("there is no table ") == std::string_view::npos &&
+        told.find("there is no field ") == std::string_view::npos) {
+        return {};
+    }
+    return lackingTables(standIn_.database(), entry.name.spelling(), argumentsAsWritten(), told);
+}
+
+/// The arguments of the job as its file writes them; empty for an array or an object.
+std::vector<std::string> JobRun::argumentsAsWritten() const {
+    std::vector<std::string> arguments;
+    for (const Node& argument : job_["args"].elements()) {
+        const nlohmann::json& given = argument.json();
+        arguments.push_back(given.is_array() || given.is_object() ? "" : given.dump());
+    }
+    return arguments;
 }
 
 Value JobRun::runOf(const EntryPoint& entry) {
     openAreas();
-    Value result;
-    if (job_["page"] || entry.kind == EntryKind::Block) {
-        const Orientation orientation = job_["page"] ? readOrientation(job_["page"]) : Orientation::Portrait;
-        std::function<bool()> callOpensJobs;
-        if (entry.opensOwnJobs) {
-            callOpensJobs = [&] {
-                Value::Array arguments = values_.readAll(job_["args"]);
-                return opensOwnJobs(standIn_.host(), entry.name, arguments);
-            };
-        }
-        printPage(
-            standIn_.host(), documentName(standIn_.host(), entry.name), orientation, [&] { result = callOnce(); },
-            callOpensJobs);
-    } else {
-        result = callOnce();
-    }
+    const Value result = job_["page"] || entry.kind == EntryKind::Block ? callOnPage(entry) : callOnce();
     standIn_.serveWindows();
     return result;
+}
+
+Value JobRun::callOnPage(const EntryPoint& entry) {
+    const Orientation orientation = job_["page"] ? readOrientation(job_["page"]) : Orientation::Portrait;
+    Value result;
+    printPage(
+        standIn_.host(), documentName(standIn_.host(), entry.name), orientation, [&] { result = callOnce(); },
+        opensJobsOf(entry));
+    return result;
+}
+
+/// Whether the call opens print jobs of its own; nothing where the entry point never does.
+std::function<bool()> JobRun::opensJobsOf(const EntryPoint& entry) {
+    if (!entry.opensOwnJobs) return {};
+    return [this, &entry] {
+        Value::Array arguments = values_.readAll(job_["args"]);
+        return opensOwnJobs(standIn_.host(), entry.name, arguments);
+    };
 }
 
 Value JobRun::callOnce() {

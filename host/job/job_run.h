@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "exports/exports.h"
 #include "host/job/job.h"
@@ -26,7 +29,12 @@ public:
     Value run();
 
 private:
+    Value runTellingAllLacking(const EntryPoint& entry);
+    std::string alsoLacking(const EntryPoint& entry, std::string_view told);
+    std::vector<std::string> argumentsAsWritten() const;
     Value runOf(const EntryPoint& entry);
+    Value callOnPage(const EntryPoint& entry);
+    std::function<bool()> opensJobsOf(const EntryPoint& entry);
     Value callOnce();
     Value sendMessages(Value receiver);
 

@@ -89,6 +89,34 @@ bool addLacking(Database& database, const std::vector<TableOfRuns>& read, std::s
     return tables.size() + fields.size() > before;
 }
 
+/// "with argument 5 as 5": the runs like this one, which read what it lacks besides; what they lack is added.
+std::vector<std::string> addLackingOfAlike(Database& database, const TablesOfRuns& runs,
+                                           const std::vector<std::string>& arguments, std::string_view told,
+                                           std::vector<std::string>& tables, std::vector<std::string>& fields) {
+    std::vector<std::string> alike;
+    for (const TablesOfAnArgument& further : runs.byArgument) {
+        const bool given = further.position <= arguments.size() && arguments[further.position - 1] == further.value;
+        if (given && addLacking(database, further.tables, told, tables, fields)) {
+            alike.push_back(std::to_string(further.position) + " as " + std::string(further.value));
+        }
+    }
+    return alike;
+}
+
+/// "tables X and Y, and field Z".
+std::string lackingSaid(const std::vector<std::string>& tables, const std::vector<std::string>& fields) {
+    std::string lacking;
+    if (!tables.empty()) lacking = (tables.size() == 1 ? "table " : "tables ") + listed(tables);
+    if (fields.empty()) return lacking;
+    return lacking + (lacking.empty() ? "" : ", and ") + std::string(fields.size() == 1 ? "field " : "fields ") +
+           listed(fields);
+}
+
+std::string runsSaid(std::string_view call, const std::vector<std::string>& alike) {
+    if (alike.empty()) return std::string(call);
+    return std::string(call) + (alike.size() == 1 ? " with argument " : " with arguments ") + listed(alike);
+}
+
 }  // namespace
 
 std::string lackingTables(Database& database, std::string_view call, const std::vector<std::string>& arguments,
@@ -98,27 +126,10 @@ std::string lackingTables(Database& database, std::string_view call, const std::
     std::vector<std::string> tables;
     std::vector<std::string> fields;
     addLacking(database, found->tables, told, tables, fields);
-    // "with argument 5 as 5": the runs like this one, which read what it lacks besides
-    std::vector<std::string> alike;
-    for (const TablesOfAnArgument& further : found->byArgument) {
-        const bool given = further.position <= arguments.size() && arguments[further.position - 1] == further.value;
-        if (given && addLacking(database, further.tables, told, tables, fields)) {
-            alike.push_back(std::to_string(further.position) + " as " + std::string(further.value));
-        }
-    }
+    const std::vector<std::string> alike = addLackingOfAlike(database, *found, arguments, told, tables, fields);
     if (tables.empty() && fields.empty()) return {};
-    std::string lacking;
-    if (!tables.empty()) lacking = (tables.size() == 1 ? "table " : "tables ") + listed(tables);
-    if (!fields.empty()) {
-        lacking +=
-            (lacking.empty() ? "" : ", and ") + std::string(fields.size() == 1 ? "field " : "fields ") + listed(fields);
-    }
-    const std::string runs =
-        alike.empty()
-            ? std::string(call)
-            : std::string(call) + (alike.size() == 1 ? " with argument " : " with arguments ") + listed(alike);
-    return "; the data folder lacks " + lacking + " as well, which every run of " + runs +
-           " reads (docs/printouts/tables-and-fields.md lists them)";
+    return "; the data folder lacks " + lackingSaid(tables, fields) + " as well, which every run of " +
+           runsSaid(call, alike) + " reads (docs/printouts/tables-and-fields.md lists them)";
 }
 
 }  // namespace selvane::standin

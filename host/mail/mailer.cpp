@@ -22,6 +22,22 @@ public:
     using Error::Error;
 };
 
+/// Who the message was for, where it has no address.
+std::string recipientOf(const MailMessage& message, const MessageLabel& label) {
+    return visible(NVL(label.recipient.trimmed(), NVL(message.recipientName.trimmed(), "the buyer")));
+}
+
+/// `run` is the earlier run that ended before marking the message.
+std::string leftInFlightBy(const std::string& run) {
+    return "may have been delivered by an earlier run (" + run +
+           ") that ended before marking it; check before sending it again";
+}
+
+std::string unansweredSaid(const std::string& reason) {
+    return "may have been delivered: the server did not answer after the message (" + reason +
+           "); check before sending it again";
+}
+
 }  // namespace
 
 SENDMAILREZULTATWYSYLKI Mailer::send(const MailMessage& message, std::string_view pdf, const MessageLabel& label) {
@@ -33,45 +49,58 @@ SENDMAILREZULTATWYSYLKI Mailer::send(const MailMessage& message, std::string_vie
 SENDMAILREZULTATWYSYLKI Mailer::attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label) {
     using enum SENDMAILREZULTATWYSYLKI;
     const std::string address = visible(message.address.trimmed());
-    if (!options_.account) {
-        fail(label, address, "no mail account is set up");
-        return NieskonfigurowaneKontoPocztowe;
-    }
-    if (label.leftInFlight) {
-        const std::string reason = "may have been delivered by an earlier run (" + *label.leftInFlight +
-                                   ") that ended before marking it; check before sending it again";
-        receipts_.mayHaveBeenDelivered.push_back(nameOf(label) + " " + reason);
-        tell(nameOf(label) + ": mail to " + address + " " + reason);
-        return Blad;
-    }
-    if (address.empty()) {
-        const std::string whose =
-            visible(NVL(label.recipient.trimmed(), NVL(message.recipientName.trimmed(), "the buyer")));
-        notSent(label, whose + " has no e-mail address");
-        return BrakAdresuEMail;
-    }
-    if (pdf.empty()) {
-        fail(label, address, "the document has no pages");
-        return Blad;
-    }
+    if (const std::optional<SENDMAILREZULTATWYSYLKI> refused = refusal(message, pdf, label, address)) return *refused;
     if (const auto scripted = nextAnswer(options_.outcomes, Wyslany); scripted != Wyslany) {
         if (scripted != Przerwany) fail(label, address, "the job's outcomes say so");
         return scripted;
     }
+    return deliverAndTell(message, pdf, label, address);
+}
 
+/// Why the message is not sent before anything is tried: nothing where it may go.
+std::optional<SENDMAILREZULTATWYSYLKI> Mailer::refusal(const MailMessage& message, std::string_view pdf,
+                                                       const MessageLabel& label, const std::string& address) {
+    if (!options_.account) {
+        fail(label, address, "no mail account is set up");
+        return SENDMAILREZULTATWYSYLKI::NieskonfigurowaneKontoPocztowe;
+    }
+    if (label.leftInFlight) {
+        mayHaveGone(label, address, leftInFlightBy(*label.leftInFlight));
+        return SENDMAILREZULTATWYSYLKI::Blad;
+    }
+    return lacking(message, pdf, label, address);
+}
+
+/// A message without an address or without pages.
+std::optional<SENDMAILREZULTATWYSYLKI> Mailer::lacking(const MailMessage& message, std::string_view pdf,
+                                                       const MessageLabel& label, const std::string& address) {
+    if (address.empty()) {
+        notSent(label, recipientOf(message, label) + " has no e-mail address");
+        return SENDMAILREZULTATWYSYLKI::BrakAdresuEMail;
+    }
+    if (!pdf.empty()) return std::nullopt;
+    fail(label, address, "the document has no pages");
+    return SENDMAILREZULTATWYSYLKI::Blad;
+}
+
+SENDMAILREZULTATWYSYLKI Mailer::deliverAndTell(const MailMessage& message, std::string_view pdf,
+                                               const MessageLabel& label, const std::string& address) {
     try {
         deliver(message, pdf, label);
-        return Wyslany;
+        return SENDMAILREZULTATWYSYLKI::Wyslany;
     } catch (const Unanswered& failure) {
-        const std::string reason = "the server did not answer after the message (" + std::string(failure.what()) +
-                                   "); check before sending it again";
-        receipts_.mayHaveBeenDelivered.push_back(nameOf(label) + " may have been delivered: " + reason);
-        tell(nameOf(label) + ": mail to " + address + " may have been delivered: " + reason);
-        return Blad;
+        mayHaveGone(label, address, unansweredSaid(failure.what()));
+        return SENDMAILREZULTATWYSYLKI::Blad;
     } catch (const Error& failure) {
         fail(label, address, failure.what());
-        return Blad;
+        return SENDMAILREZULTATWYSYLKI::Blad;
     }
+}
+
+/// `said` starts with "may have been delivered".
+void Mailer::mayHaveGone(const MessageLabel& label, const std::string& address, const std::string& said) {
+    receipts_.mayHaveBeenDelivered.push_back(nameOf(label) + " " + said);
+    tell(nameOf(label) + ": mail to " + address + " " + said);
 }
 
 void Mailer::notSent(const MessageLabel& label, const std::string& reason) {

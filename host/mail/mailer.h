@@ -39,6 +39,13 @@ public:
 
 private:
     SENDMAILREZULTATWYSYLKI attempt(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
+    std::optional<SENDMAILREZULTATWYSYLKI> refusal(const MailMessage& message, std::string_view pdf,
+                                                   const MessageLabel& label, const std::string& address);
+    std::optional<SENDMAILREZULTATWYSYLKI> lacking(const MailMessage& message, std::string_view pdf,
+                                                   const MessageLabel& label, const std::string& address);
+    SENDMAILREZULTATWYSYLKI deliverAndTell(const MailMessage& message, std::string_view pdf, const MessageLabel& label,
+                                           const std::string& address);
+    void mayHaveGone(const MessageLabel& label, const std::string& address, const std::string& said);
     void deliver(const MailMessage& message, std::string_view pdf, const MessageLabel& label);
     void store(const Outbox& outbox, const Text& name, const MimeMessage& mime);
     /// The message that goes, for the lines that a stop signal says meanwhile.

@@ -81,36 +81,52 @@ std::optional<std::uint64_t> sizeAnnounced(std::string_view line) {
     return std::strtoull(std::string(line.substr(digits)).c_str(), nullptr, 10);
 }
 
+/// A line of the answer to EHLO: the first names the server, each after it an extension.
+void noteEhloLine(Handshake& handshake, std::string_view line) {
+    if (const auto limit = sizeAnnounced(line)) handshake.sizeLimit = limit;
+    if (handshake.greeted) handshake.offered.emplace_back(line.substr(4));
+    handshake.greeted = true;
+}
+
 std::size_t noteReply(char* reply, std::size_t size, std::size_t count, void* data) {
     auto& handshake = *static_cast<Handshake*>(data);
     std::string_view line(reply, size * count);
     const std::size_t taken = line.size();
     while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('4') || line.starts_with('5')) handshake.refusal = line;
-    if (handshake.verb == "EHLO" && line.starts_with("250") && line.size() >= 4) {
-        if (const auto limit = sizeAnnounced(line)) handshake.sizeLimit = limit;
-        if (handshake.greeted) handshake.offered.emplace_back(line.substr(4));
-        handshake.greeted = true;
-    }
+    if (handshake.verb == "EHLO" && line.starts_with("250") && line.size() >= 4) noteEhloLine(handshake, line);
     return taken;
+}
+
+/// A command said to the server. What the server announced before TLS holds no more after it.
+void noteVerb(Handshake& noted, std::string_view verb) {
+    const bool anew = verb == "EHLO";
+    noted = {.verb = std::string(verb),
+             .sizeLimit = anew ? std::nullopt : noted.sizeLimit,
+             .offered = anew ? std::vector<std::string>() : std::move(noted.offered),
+             .greeted = !anew && noted.greeted,
+             .loggedIn = noted.loggedIn || verb == "AUTH"};
 }
 
 int noteCommand(CURL* /*curl*/, curl_infotype type, char* data, std::size_t size, void* handshake) {
     if (type != CURLINFO_HEADER_OUT) return 0;
     const std::string_view line(data, size);
     for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH"}) {
-        if (line.starts_with(verb)) {
-            // What the server announced before TLS holds no more after it.
-            auto& noted = *static_cast<Handshake*>(handshake);
-            const bool anew = std::string_view(verb) == "EHLO";
-            noted = {.verb = verb,
-                     .sizeLimit = anew ? std::nullopt : noted.sizeLimit,
-                     .offered = anew ? std::vector<std::string>() : std::move(noted.offered),
-                     .greeted = !anew && noted.greeted,
-                     .loggedIn = noted.loggedIn || std::string_view(verb) == "AUTH"};
-        }
+        if (line.starts_with(verb)) noteVerb(*static_cast<Handshake*>(handshake), verb);
     }
     return 0;
+}
+
+/// libcurl's reason, which is followed by more words of ours.
+std::string withoutFullStop(std::string said) {
+    while (said.ends_with('.') || said.ends_with(' ')) said.pop_back();
+    return said;
+}
+
+/// Whether `line` is one of a reply: a code of three digits, alone or followed by a space or a hyphen.
+bool isReplyLine(std::string_view line) {
+    return line.size() >= 3 && line.find_first_not_of("0123456789") >= 3 &&
+           (line.size() == 3 || line[3] == ' ' || line[3] == '-');
 }
 
 SmtpRefusal::Kind refusalOf(CURLcode result) {
@@ -135,9 +151,7 @@ public:
     ~CurlWire() override { close(); }
 
     std::optional<SmtpRefusal> open() override {
-        reachServer();
-        if (server_.security != SmtpSecurity::None) requireVerifiedTls();
-        if (!server_.user.empty()) logIn();
+        prepare();
         const CURLcode result = curl_easy_perform(curl_.get());
         if (result == CURLE_OK && curl_easy_getinfo(curl_.get(), CURLINFO_ACTIVESOCKET, &socket_) == CURLE_OK) {
             if (server_.user.empty() || handshake_.loggedIn) return std::nullopt;
@@ -202,6 +216,13 @@ private:
         if (result != CURLE_OK) throw Error(std::string("libcurl: ") + curl_easy_strerror(result));
     }
 
+    void prepare() {
+        reachServer();
+        watchHandshake();
+        if (server_.security != SmtpSecurity::None) requireVerifiedTls();
+        if (!server_.user.empty()) logIn();
+    }
+
     void reachServer() {
         set(CURLOPT_CURLU, url_.get());
         set(CURLOPT_CONNECT_ONLY, 1L);
@@ -209,6 +230,10 @@ private:
         const long seconds = static_cast<long>(server_.timeout.count());
         set(CURLOPT_CONNECTTIMEOUT, seconds);
         set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+    }
+
+    /// What the server answers and what libcurl says to it are noted, to tell of a failed handshake.
+    void watchHandshake() {
         set(CURLOPT_ERRORBUFFER, failure_.data());
         set(CURLOPT_HEADERFUNCTION, noteReply);
         set(CURLOPT_HEADERDATA, &handshake_);
@@ -247,72 +272,93 @@ private:
         if (result == CURLE_OPERATION_TIMEDOUT) {
             return address() + " did not answer within " + std::to_string(server_.timeout.count()) + " s";
         }
-        if (!handshake_.refusal.empty()) {
-            const SmtpReply refusal{.code = leadingNumber(handshake_.refusal), .text = shownReply(handshake_.refusal)};
-            if (refusal.closing()) return "the server closed the connection (" + refusal.text + ")";
-            if (handshake_.verb == "AUTH") return "the server refused the login (" + refusal.text + ")";
-            if (handshake_.verb == "STARTTLS") return "the server refused STARTTLS (" + refusal.text + ")";
-            return "the server refused the connection (" + refusal.text + ")";
-        }
+        if (!handshake_.refusal.empty()) return refusalSaid();
         if (result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING) {
             const SmtpBreak broken = breakOf(result, 0);
             if (broken.kind == SmtpBreak::Kind::Closed) return "the server closed the connection before it answered";
             return broken.said() + " before the server answered";
         }
-        std::string said = failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result);
-        // The reason is followed by more words of ours.
-        while (said.ends_with('.') || said.ends_with(' ')) said.pop_back();
-        return address() + ": " + shownReply(said);
+        return address() + ": " + shownReply(withoutFullStop(curlSaid(result)));
+    }
+
+    /// The server's refusal in the handshake, told by the command that it refused.
+    std::string refusalSaid() const {
+        const SmtpReply refusal{.code = leadingNumber(handshake_.refusal), .text = shownReply(handshake_.refusal)};
+        if (refusal.closing()) return "the server closed the connection (" + refusal.text + ")";
+        if (handshake_.verb == "AUTH") return "the server refused the login (" + refusal.text + ")";
+        if (handshake_.verb == "STARTTLS") return "the server refused STARTTLS (" + refusal.text + ")";
+        return "the server refused the connection (" + refusal.text + ")";
+    }
+
+    std::string curlSaid(CURLcode result) const {
+        return failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result);
+    }
+
+    /// The system's error of a failed read or write: `error` where it is known, else what libcurl kept of it.
+    int systemError(int error) const {
+        long kept = 0;
+        if (error == 0 && curl_easy_getinfo(curl_.get(), CURLINFO_OS_ERRNO, &kept) == CURLE_OK) {
+            return static_cast<int>(kept);
+        }
+        return error;
     }
 
     /// What broke the connection, where libcurl could neither read nor write.
     SmtpBreak breakOf(CURLcode result, int error) const {
         using enum SmtpBreak::Kind;
-        std::string said = failure_.front() != '\0' ? failure_.data() : curl_easy_strerror(result);
-        long systemError = 0;
-        if (error == 0 && curl_easy_getinfo(curl_.get(), CURLINFO_OS_ERRNO, &systemError) == CURLE_OK) {
-            error = static_cast<int>(systemError);
-        }
+        const std::string said = curlSaid(result);
+        error = systemError(error);
         if (error == ECONNRESET || said.find("reset by peer") != std::string::npos) return {.kind = Reset};
         if (error == EPIPE) return {.kind = Closed};
         if (server_.security == SmtpSecurity::None) return {.kind = Closed};
         // A server that closes the connection without ending TLS first has closed it all the same.
         if (said.find("unexpected eof") != std::string::npos) return {.kind = Closed};
-        while (said.ends_with('.') || said.ends_with(' ')) said.pop_back();
-        return {.kind = Tls, .detail = said};
+        return {.kind = Tls, .detail = withoutFullStop(said)};
     }
 
     /// Without a deadline, a server that stops taking the bytes in for the timeout ends it. Over TLS a send takes
     /// nothing until all that it was given has gone: the socket's taking of bytes is what shows the server reading.
     void write(std::string_view bytes, std::optional<Clock::time_point> deadline) {
-        const auto renewed = [&] { return deadline.value_or(Clock::now() + server_.timeout); };
-        Clock::time_point until = renewed();
-        // The last send took nothing, and the socket would take bytes right after it: where the next one does the
-        // same, TLS is waiting for a record of the server, and so is the send.
+        Clock::time_point until = renewed(deadline);
         bool heldBack = false;
         while (!bytes.empty()) {
-            std::size_t sent = 0;
-            failure_.front() = '\0';
-            errno = 0;
-            const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &sent);
-            const int error = errno;
-            if (result == CURLE_AGAIN) {
-                if (!ready(POLLOUT)) {
-                    heldBack = false;
-                    if (await(POLLOUT, until)) until = renewed();
-                } else if (heldBack) {
-                    awaitServer(until);
-                } else {
-                    heldBack = true;
-                }
-            } else if (result != CURLE_OK) {
-                throw breakOf(result, error);
-            } else {
+            if (const std::optional<std::size_t> sent = send(bytes)) {
                 heldBack = false;
-                until = renewed();
+                until = renewed(deadline);
+                bytes.remove_prefix(*sent);
+            } else {
+                heldBack = awaitTaking(heldBack, until, deadline);
             }
-            bytes.remove_prefix(sent);
         }
+    }
+
+    /// The end of the wait for the socket to take bytes, which starts again with each send that takes some.
+    Clock::time_point renewed(std::optional<Clock::time_point> deadline) const {
+        return deadline.value_or(Clock::now() + server_.timeout);
+    }
+
+    /// The bytes that one send of `bytes` took; nothing where the socket takes none now.
+    std::optional<std::size_t> send(std::string_view bytes) {
+        std::size_t sent = 0;
+        failure_.front() = '\0';
+        errno = 0;
+        const CURLcode result = curl_easy_send(curl_.get(), bytes.data(), bytes.size(), &sent);
+        const int error = errno;
+        if (result == CURLE_AGAIN) return std::nullopt;
+        if (result != CURLE_OK) throw breakOf(result, error);
+        return sent;
+    }
+
+    /// Waits after a send that took nothing, and says whether the send is held back. It is where the socket would
+    /// take bytes right after it: where the next send does the same, TLS is waiting for a record of the server, and
+    /// so is the send.
+    bool awaitTaking(bool heldBack, Clock::time_point& until, std::optional<Clock::time_point> deadline) {
+        if (!ready(POLLOUT)) {
+            if (await(POLLOUT, until)) until = renewed(deadline);
+            return false;
+        }
+        if (heldBack) awaitServer(until);
+        return true;
     }
 
     /// What the server sends is read, and kept for the replies that are read later; where it sends nothing, it is
@@ -331,10 +377,7 @@ private:
         SmtpReply reply;
         for (;;) {
             const std::string line = readLine(deadline);
-            if (line.size() < 3 || line.find_first_not_of("0123456789") < 3 ||
-                (line.size() > 3 && line[3] != ' ' && line[3] != '-')) {
-                throw SmtpBreak{.kind = SmtpBreak::Kind::NotSmtp, .detail = line};
-            }
+            if (!isReplyLine(line)) throw SmtpBreak{.kind = SmtpBreak::Kind::NotSmtp, .detail = line};
             reply.code = leadingNumber(std::string_view(line).substr(0, 3));
             reply.text += (reply.text.empty() ? line : " " + line.substr(std::min<std::size_t>(4, line.size())));
             if (line.size() == 3 || line[3] != '-') return reply;
@@ -344,18 +387,21 @@ private:
     std::string readLine(Clock::time_point deadline) {
         constexpr std::size_t longestLine = 4096;
         for (;;) {
-            // A line ends in CRLF; a server that ends its lines in LF alone is understood too, as libcurl
-            // understands it in the greeting and the login.
-            const std::size_t end = unread_.find('\n');
-            if (end != std::string::npos) {
-                std::string line = unread_.substr(0, end);
-                unread_.erase(0, end + 1);
-                if (line.ends_with('\r')) line.pop_back();
-                return line;
-            }
+            if (std::optional<std::string> line = takeLine()) return std::move(*line);
             if (unread_.size() > longestLine) throw SmtpBreak{.kind = SmtpBreak::Kind::Endless};
             if (!receive()) await(POLLIN, deadline);
         }
+    }
+
+    /// The first whole line of what was read, taken from it. A line ends in CRLF; a server that ends its lines in
+    /// LF alone is understood too, as libcurl understands it in the greeting and the login.
+    std::optional<std::string> takeLine() {
+        const std::size_t end = unread_.find('\n');
+        if (end == std::string::npos) return std::nullopt;
+        std::string line = unread_.substr(0, end);
+        unread_.erase(0, end + 1);
+        if (line.ends_with('\r')) line.pop_back();
+        return line;
     }
 
     /// Whether bytes came; throws SmtpBreak where the connection ended.

@@ -224,23 +224,18 @@ void checkEntrySize(const Dynamic& dynamic, ElfW(Sxword) tag, std::size_t size) 
     }
 }
 
+/// The dynamic entries that name a string of the string table.
+constexpr ElfW(Sxword) namingTags[] = {DT_NEEDED,    DT_SONAME, DT_RPATH, DT_RUNPATH,
+                                       DT_AUXILIARY, DT_FILTER, DT_AUDIT, DT_DEPAUDIT};
+
 /// The string table, which must end in a NUL, so that every string that starts within it ends within it.
 class Strings {
 public:
     Strings(const Image& image, const Dynamic& dynamic) : bytes_(sizedTable(image, dynamic, DT_STRTAB, DT_STRSZ)) {
         if (bytes_.empty() || bytes_.back() != '\0') damaged("its string table does not end in a NUL");
         for (const ElfW(Dyn) & entry : dynamic.all()) {
-            switch (entry.d_tag) {
-                case DT_NEEDED:
-                case DT_SONAME:
-                case DT_RPATH:
-                case DT_RUNPATH:
-                case DT_AUXILIARY:
-                case DT_FILTER:
-                case DT_AUDIT:
-                case DT_DEPAUDIT: check(entry.d_un.d_val, "its " + tagName(entry.d_tag)); break;
-                default: break;
-            }
+            if (std::ranges::find(namingTags, entry.d_tag) != std::end(namingTags))
+                check(entry.d_un.d_val, "its " + tagName(entry.d_tag));
         }
     }
 
@@ -262,64 +257,77 @@ Number numberAt(std::string_view bytes, std::size_t at) {
     return number;
 }
 
+/// The number of symbols that the DT_HASH table at `address` holds, each bucket and chain within them.
+Address symbolsInSysvHash(const Image& image, Address address) {
+    const auto header = image.tableAt<Word>(address, 2);
+    if (!header) damaged(outside(DT_HASH, address));
+    const Address buckets = (*header)[0];
+    const Address chains = (*header)[1];
+    const auto table = image.tableAt<Word>(address, 2 + buckets + chains);
+    if (!table) damaged(outside(DT_HASH, address) + " for its " + std::to_string(buckets + chains) + " entries");
+    if (std::ranges::any_of(table->begin() + 2, table->end(), [&](Word symbol) { return symbol >= chains; })) {
+        damaged("its DT_HASH table names a symbol beyond the " + std::to_string(chains) + " that it holds");
+    }
+    return chains;
+}
+
+/// The highest symbol that a bucket of a DT_GNU_HASH table starts a chain at, none of them among the first that it
+/// does not hash.
+Address lastChainStart(const std::vector<Word>& buckets, Address first) {
+    Address last = 0;
+    for (const Word symbol : buckets) {
+        if (symbol != 0 && symbol < first) {
+            damaged("its DT_GNU_HASH table starts a chain at symbol " + std::to_string(symbol) + ", among the first " +
+                    std::to_string(first) + " that it does not hash");
+        }
+        last = std::max<Address>(last, symbol);
+    }
+    return last;
+}
+
+/// One past the symbol that ends the chain starting at `start`, whose end mark must lie within its segment.
+Address chainEnd(const Image& image, Address chainsAt, Address first, Address start) {
+    const std::optional<std::string_view> chains = image.bytesFrom(chainsAt);
+    for (Address at = (start - first) * sizeof(Word);; at += sizeof(Word)) {
+        if (!chains || at + sizeof(Word) > chains->size()) {
+            damaged("its DT_GNU_HASH table has a chain that is not ended within its PT_LOAD segment");
+        }
+        if ((numberAt<Word>(*chains, at) & 1U) != 0) return first + at / sizeof(Word) + 1;
+    }
+}
+
+constexpr bool isPowerOfTwo(Address number) {
+    return number != 0 && (number & (number - 1)) == 0;
+}
+
+/// The number of symbols that the DT_GNU_HASH table at `address` reaches, followed as the loader follows it.
+Address symbolsInGnuHash(const Image& image, Address address) {
+    const auto header = image.tableAt<Word>(address, 4);
+    if (!header) damaged(outside(DT_GNU_HASH, address));
+    const Address buckets = (*header)[0];
+    const Address first = (*header)[1];
+    const Address filterWords = (*header)[2];
+    if (!isPowerOfTwo(filterWords)) {
+        damaged("its DT_GNU_HASH table has a filter of " + std::to_string(filterWords) +
+                " words, which is not a power of two");
+    }
+    const Address bucketsAt = address + 16 + filterWords * sizeof(ElfW(Addr));
+    const auto bucketTable = image.tableAt<Word>(bucketsAt, buckets);
+    if (!image.bytesAt(address, bucketsAt - address) || !bucketTable) {
+        damaged(outside(DT_GNU_HASH, address) + " for its " + std::to_string(buckets) + " buckets");
+    }
+    // The chain of the last bucket ends at the last symbol hashed; every other chain ends at or before it.
+    const Address last = lastChainStart(*bucketTable, first);
+    return last == 0 ? first : chainEnd(image, bucketsAt + buckets * sizeof(Word), first, last);
+}
+
 /// The number of symbols that the hash tables reach, each bucket and chain checked as the loader follows them.
 Address symbolsHashed(const Image& image, const Dynamic& dynamic) {
     const std::optional<Address> gnu = dynamic[DT_GNU_HASH];
     const std::optional<Address> sysv = dynamic[DT_HASH];
     if (!gnu && !sysv) damaged("its dynamic entries have neither DT_GNU_HASH nor DT_HASH");
-    Address symbols = 0;
-    if (sysv) {
-        const auto header = image.tableAt<Word>(*sysv, 2);
-        if (!header) damaged(outside(DT_HASH, *sysv));
-        const Address buckets = (*header)[0];
-        const Address chains = (*header)[1];
-        const auto table = image.tableAt<Word>(*sysv, 2 + buckets + chains);
-        if (!table) damaged(outside(DT_HASH, *sysv) + " for its " + std::to_string(buckets + chains) + " entries");
-        if (std::ranges::any_of(table->begin() + 2, table->end(), [&](Word symbol) { return symbol >= chains; })) {
-            damaged("its DT_HASH table names a symbol beyond the " + std::to_string(chains) + " that it holds");
-        }
-        symbols = chains;
-    }
-    if (gnu) {
-        const auto header = image.tableAt<Word>(*gnu, 4);
-        if (!header) damaged(outside(DT_GNU_HASH, *gnu));
-        const Address buckets = (*header)[0];
-        const Address first = (*header)[1];
-        const Address filterWords = (*header)[2];
-        if (filterWords == 0 || (filterWords & (filterWords - 1)) != 0) {
-            damaged("its DT_GNU_HASH table has a filter of " + std::to_string(filterWords) +
-                    " words, which is not a power of two");
-        }
-        const Address bucketsAt = *gnu + 16 + filterWords * sizeof(ElfW(Addr));
-        const auto bucketTable = image.tableAt<Word>(bucketsAt, buckets);
-        if (!image.bytesAt(*gnu, bucketsAt - *gnu) || !bucketTable) {
-            damaged(outside(DT_GNU_HASH, *gnu) + " for its " + std::to_string(buckets) + " buckets");
-        }
-        Address last = 0;
-        for (const Word symbol : *bucketTable) {
-            if (symbol != 0 && symbol < first) {
-                damaged("its DT_GNU_HASH table starts a chain at symbol " + std::to_string(symbol) +
-                        ", among the first " + std::to_string(first) + " that it does not hash");
-            }
-            last = std::max<Address>(last, symbol);
-        }
-        Address hashed = first;
-        if (last != 0) {
-            // The chain of the last bucket ends at the last symbol hashed; every other chain ends at or before it.
-            const std::optional<std::string_view> chains = image.bytesFrom(bucketsAt + buckets * sizeof(Word));
-            for (Address at = (last - first) * sizeof(Word);; at += sizeof(Word)) {
-                if (!chains || at + sizeof(Word) > chains->size()) {
-                    damaged("its DT_GNU_HASH table has a chain that is not ended within its PT_LOAD segment");
-                }
-                if ((numberAt<Word>(*chains, at) & 1U) != 0) {
-                    hashed = first + at / sizeof(Word) + 1;
-                    break;
-                }
-            }
-        }
-        symbols = std::max(symbols, hashed);
-    }
-    return symbols;
+    const Address symbols = sysv ? symbolsInSysvHash(image, *sysv) : 0;
+    return gnu ? std::max(symbols, symbolsInGnuHash(image, *gnu)) : symbols;
 }
 
 /// The symbol table as far as the hash tables reach. Relocations may name symbols beyond, which are not looked up.
@@ -330,6 +338,12 @@ struct Symbols {
     Address highestVersion = 0;
 };
 
+/// A symbol whose value is an address within the module.
+bool isPlaced(const ElfW(Sym) & symbol) {
+    return symbol.st_shndx != SHN_UNDEF && symbol.st_shndx != SHN_ABS && symbol.st_shndx != SHN_COMMON &&
+           (symbol.st_info & 0xFU) != STT_TLS;
+}
+
 Symbols checkSymbols(const Image& image, const Dynamic& dynamic, const Strings& strings) {
     checkEntrySize(dynamic, DT_SYMENT, sizeof(ElfW(Sym)));
     const Address address = dynamic.required(DT_SYMTAB);
@@ -338,9 +352,7 @@ Symbols checkSymbols(const Image& image, const Dynamic& dynamic, const Strings& 
     if (!table) damaged(outside(DT_SYMTAB, address) + " for its " + std::to_string(symbols.count) + " symbols");
     for (const ElfW(Sym) & symbol : *table) {
         strings.check(symbol.st_name, "a symbol of its DT_SYMTAB");
-        const bool placed = symbol.st_shndx != SHN_UNDEF && symbol.st_shndx != SHN_ABS &&
-                            symbol.st_shndx != SHN_COMMON && (symbol.st_info & 0xFU) != STT_TLS;
-        if (placed && image.holding(symbol.st_value, 0) == nullptr) {
+        if (isPlaced(symbol) && image.holding(symbol.st_value, 0) == nullptr) {
             damaged("a symbol of its DT_SYMTAB lies at " + hex(symbol.st_value) + ", outside its PT_LOAD segments");
         }
     }
@@ -368,32 +380,47 @@ void checkVersion(const Symbols& symbols, ElfW(Half) version) {
     }
 }
 
-/// The version of each symbol within the versions that the version tables define, each name within the string table.
-void checkVersions(const Image& image, const Dynamic& dynamic, const Strings& strings, Symbols& symbols) {
+/// The highest version that DT_VERDEF defines, the name of each definition within the string table.
+Address highestDefined(const Image& image, const Strings& strings, Address definitions) {
     Address highest = 0;
-    if (const std::optional<Address> definitions = dynamic[DT_VERDEF]) {
-        followVersions<ElfW(Verdef)>(image, DT_VERDEF, *definitions, &ElfW(Verdef)::vd_next,
-                                     [&](const ElfW(Verdef) & definition, Address at) {
-                                         highest = std::max<Address>(highest, definition.vd_ndx & 0x7FFFU);
-                                         if (definition.vd_cnt == 0) return;
-                                         const auto name = image.bytesAt(at + definition.vd_aux, sizeof(ElfW(Verdaux)));
-                                         if (!name) damaged(outside(DT_VERDEF, at + definition.vd_aux));
-                                         strings.check(numberAt<ElfW(Verdaux)>(*name, 0).vda_name, "its DT_VERDEF");
-                                     });
-    }
-    if (const std::optional<Address> needed = dynamic[DT_VERNEED]) {
-        followVersions<ElfW(Verneed)>(
-            image, DT_VERNEED, *needed, &ElfW(Verneed)::vn_next, [&](const ElfW(Verneed) & library, Address at) {
-                strings.check(library.vn_file, "its DT_VERNEED");
-                if (library.vn_cnt == 0) return;
-                followVersions<ElfW(Vernaux)>(image, DT_VERNEED, at + library.vn_aux, &ElfW(Vernaux)::vna_next,
-                                              [&](const ElfW(Vernaux) & version, Address) {
-                                                  strings.check(version.vna_name, "its DT_VERNEED");
-                                                  highest = std::max<Address>(highest, version.vna_other & 0x7FFFU);
-                                              });
-            });
-    }
-    symbols.highestVersion = highest;
+    followVersions<ElfW(Verdef)>(image, DT_VERDEF, definitions, &ElfW(Verdef)::vd_next,
+                                 [&](const ElfW(Verdef) & definition, Address at) {
+                                     highest = std::max<Address>(highest, definition.vd_ndx & 0x7FFFU);
+                                     if (definition.vd_cnt == 0) return;
+                                     const auto name = image.bytesAt(at + definition.vd_aux, sizeof(ElfW(Verdaux)));
+                                     if (!name) damaged(outside(DT_VERDEF, at + definition.vd_aux));
+                                     strings.check(numberAt<ElfW(Verdaux)>(*name, 0).vda_name, "its DT_VERDEF");
+                                 });
+    return highest;
+}
+
+/// The highest version that DT_VERNEED asks of the libraries that it names, each name within the string table.
+Address highestNeeded(const Image& image, const Strings& strings, Address needed) {
+    Address highest = 0;
+    followVersions<ElfW(Verneed)>(
+        image, DT_VERNEED, needed, &ElfW(Verneed)::vn_next, [&](const ElfW(Verneed) & library, Address at) {
+            strings.check(library.vn_file, "its DT_VERNEED");
+            if (library.vn_cnt == 0) return;
+            followVersions<ElfW(Vernaux)>(image, DT_VERNEED, at + library.vn_aux, &ElfW(Vernaux)::vna_next,
+                                          [&](const ElfW(Vernaux) & version, Address) {
+                                              strings.check(version.vna_name, "its DT_VERNEED");
+                                              highest = std::max<Address>(highest, version.vna_other & 0x7FFFU);
+                                          });
+        });
+    return highest;
+}
+
+/// The highest version that the version tables define.
+Address highestVersion(const Image& image, const Dynamic& dynamic, const Strings& strings) {
+    const std::optional<Address> definitions = dynamic[DT_VERDEF];
+    const std::optional<Address> needed = dynamic[DT_VERNEED];
+    const Address defined = definitions ? highestDefined(image, strings, *definitions) : 0;
+    return std::max(defined, needed ? highestNeeded(image, strings, *needed) : 0);
+}
+
+/// The version of each symbol within the versions that the version tables define.
+void checkVersions(const Image& image, const Dynamic& dynamic, const Strings& strings, Symbols& symbols) {
+    symbols.highestVersion = highestVersion(image, dynamic, strings);
     if (const std::optional<Address> versions = symbols.versions) {
         const auto table = image.tableAt<ElfW(Half)>(*versions, symbols.count);
         if (!table) damaged(outside(DT_VERSYM, *versions) + " for its " + std::to_string(symbols.count) + " symbols");
@@ -477,18 +504,7 @@ public:
     /// Each entry of the start and end arrays set by a relocation, to code of the module where the address is known.
     void checkCalls() const {
         for (const Array& array : arrays_) {
-            for (std::size_t i = 0; i < array.calls.size(); ++i) {
-                const Call& call = array.calls[i];
-                const Address entry = array.address + i * sizeof(ElfW(Addr));
-                if (!call.set)
-                    damaged("its " + tagName(array.tag) + " has an entry at " + hex(entry) +
-                            " that no relocation sets");
-                const ElfW(Phdr)* load = call.known ? image_.holding(call.address, 1) : nullptr;
-                if (call.known && (load == nullptr || (load->p_flags & PF_X) == 0)) {
-                    damaged("its " + tagName(array.tag) + " calls " + hex(call.address) +
-                            ", outside its executable PT_LOAD segments");
-                }
-            }
+            for (std::size_t i = 0; i < array.calls.size(); ++i) check(array, i);
         }
     }
 
@@ -504,10 +520,34 @@ private:
         std::vector<Call> calls;
     };
 
+    void check(const Array& array, std::size_t i) const {
+        const Call& call = array.calls[i];
+        const Address entry = array.address + i * sizeof(ElfW(Addr));
+        if (!call.set)
+            damaged("its " + tagName(array.tag) + " has an entry at " + hex(entry) + " that no relocation sets");
+        const ElfW(Phdr)* load = call.known ? image_.holding(call.address, 1) : nullptr;
+        if (call.known && (load == nullptr || (load->p_flags & PF_X) == 0)) {
+            damaged("its " + tagName(array.tag) + " calls " + hex(call.address) +
+                    ", outside its executable PT_LOAD segments");
+        }
+    }
+
     const Image& image_;
     bool anywhere_;
     std::vector<Array> arrays_;
 };
+
+/// What a relative relocation adds the module's address to: the addend that it carries, or else the word that it
+/// sets; nothing for a relocation of another kind.
+template <class Relocation>
+std::optional<Address> relativeValue(const Relocation& relocation, const Relocated& relocated) {
+    if (kindOf(relocation.r_info) != relativeKind()) return std::nullopt;
+    if constexpr (requires { relocation.r_addend; }) {
+        return relocation.r_addend;
+    } else {
+        return relocated.wordAt(relocation.r_offset);
+    }
+}
 
 template <class Relocation>
 void checkRelocations(const Image& image, const Dynamic& dynamic, const Strings& strings, Relocated& relocated,
@@ -521,17 +561,20 @@ void checkRelocations(const Image& image, const Dynamic& dynamic, const Strings&
     for (std::size_t at = 0; at < bytes.size(); at += sizeof(Relocation)) {
         const auto relocation = numberAt<Relocation>(bytes, at);
         if (kindOf(relocation.r_info) == 0) continue;  // none, which the loader passes over
-        std::optional<Address> relative;
-        if (kindOf(relocation.r_info) == relativeKind()) {
-            if constexpr (requires { relocation.r_addend; }) {
-                relative = relocation.r_addend;
-            } else {
-                relative = relocated.wordAt(relocation.r_offset);
-            }
-        }
+        const std::optional<Address> relative = relativeValue(relocation, relocated);
         relocated.relocate(relocation.r_offset, tag, relative);
         checkNamedSymbol(image, strings, symbols, symbolOf(relocation.r_info), tag);
     }
+}
+
+/// The words from `next` that a bitmap entry of DT_RELR marks, each relocated; `next` then moves past them.
+void relocateMarked(Relocated& relocated, ElfW(Relr) bitmap, Address& next) {
+    constexpr unsigned bits = 8 * sizeof(ElfW(Relr));
+    for (unsigned bit = 1; bit < bits; ++bit) {
+        const Address address = next + (bit - 1) * sizeof(ElfW(Addr));
+        if ((bitmap >> bit & 1U) != 0) relocated.relocate(address, DT_RELR, relocated.wordAt(address));
+    }
+    next += (bits - 1) * sizeof(ElfW(Addr));
 }
 
 /// Relative relocations packed as addresses, each followed by bitmaps of the words after it.
@@ -540,24 +583,20 @@ void checkPackedRelocations(const Image& image, const Dynamic& dynamic, Relocate
     checkEntrySize(dynamic, DT_RELRENT, sizeof(ElfW(Relr)));
     const std::string_view bytes = sizedTable(image, dynamic, DT_RELR, DT_RELRSZ);
     std::optional<Address> next;
-    constexpr unsigned bits = 8 * sizeof(ElfW(Relr));
     for (std::size_t at = 0; at + sizeof(ElfW(Relr)) <= bytes.size(); at += sizeof(ElfW(Relr))) {
         const auto entry = numberAt<ElfW(Relr)>(bytes, at);
-        if ((entry & 1U) == 0) {
-            relocated.relocate(entry, DT_RELR, relocated.wordAt(entry));
-            next = entry + sizeof(ElfW(Addr));
+        if ((entry & 1U) != 0) {
+            if (!next) damaged("its DT_RELR starts with a bitmap, of no address");
+            relocateMarked(relocated, entry, *next);
             continue;
         }
-        if (!next) damaged("its DT_RELR starts with a bitmap, of no address");
-        for (unsigned bit = 1; bit < bits; ++bit) {
-            const Address address = *next + (bit - 1) * sizeof(ElfW(Addr));
-            if ((entry >> bit & 1U) != 0) relocated.relocate(address, DT_RELR, relocated.wordAt(address));
-        }
-        *next += (bits - 1) * sizeof(ElfW(Addr));
+        relocated.relocate(entry, DT_RELR, relocated.wordAt(entry));
+        next = entry + sizeof(ElfW(Addr));
     }
 }
 
-void checkCode(const Image& image, const Dynamic& dynamic) {
+/// The code that DT_INIT and DT_FINI name, within an executable segment.
+void checkStartAndEnd(const Image& image, const Dynamic& dynamic) {
     for (const ElfW(Sxword) tag : {DT_INIT, DT_FINI}) {
         const std::optional<Address> address = dynamic[tag];
         if (!address) continue;
@@ -566,6 +605,10 @@ void checkCode(const Image& image, const Dynamic& dynamic) {
             damaged("its " + tagName(tag) + " at " + hex(*address) + " lies outside its executable PT_LOAD segments");
         }
     }
+}
+
+/// The start and end arrays, whole words within what the segments take from the file.
+void checkCallArrays(const Image& image, const Dynamic& dynamic) {
     for (const auto& [tag, sizeTag] : {std::pair{DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
                                        {DT_FINI_ARRAY, DT_FINI_ARRAYSZ},
                                        {DT_PREINIT_ARRAY, DT_PREINIT_ARRAYSZ}}) {
@@ -578,10 +621,42 @@ void checkCode(const Image& image, const Dynamic& dynamic) {
                     " bytes lies outside what its PT_LOAD segments take from the file");
         }
     }
+}
+
+void checkCode(const Image& image, const Dynamic& dynamic) {
+    checkStartAndEnd(image, dynamic);
+    checkCallArrays(image, dynamic);
     if (const std::optional<Address> table = dynamic[DT_PLTGOT];
         table && image.holding(*table, 3 * sizeof(ElfW(Addr))) == nullptr) {
         damaged("its DT_PLTGOT at " + hex(*table) + " lies outside its PT_LOAD segments");
     }
+}
+
+/// The relocations of the procedure linkage table, of the kind that DT_PLTREL names.
+void checkPltRelocations(const Image& image, const Dynamic& dynamic, const Strings& strings, Relocated& relocated,
+                         const Symbols& symbols) {
+    if (!dynamic[DT_JMPREL]) return;
+    const Address kind = dynamic.required(DT_PLTREL);
+    if (kind == DT_RELA) {
+        checkRelocations<ElfW(Rela)>(image, dynamic, strings, relocated, symbols, DT_JMPREL, DT_PLTRELSZ);
+    } else if (kind == DT_REL) {
+        checkRelocations<ElfW(Rel)>(image, dynamic, strings, relocated, symbols, DT_JMPREL, DT_PLTRELSZ);
+    } else {
+        damaged("its DT_PLTREL names relocations of kind " + std::to_string(kind) + ", neither DT_RELA nor DT_REL");
+    }
+}
+
+/// Every relocation, each where it may write, and then the start and end arrays that they set.
+void checkAllRelocations(const Image& image, const Dynamic& dynamic, const Strings& strings, const Symbols& symbols) {
+    checkEntrySize(dynamic, DT_RELAENT, sizeof(ElfW(Rela)));
+    checkEntrySize(dynamic, DT_RELENT, sizeof(ElfW(Rel)));
+    checkCode(image, dynamic);
+    Relocated relocated(image, dynamic);
+    checkRelocations<ElfW(Rela)>(image, dynamic, strings, relocated, symbols, DT_RELA, DT_RELASZ);
+    checkRelocations<ElfW(Rel)>(image, dynamic, strings, relocated, symbols, DT_REL, DT_RELSZ);
+    checkPltRelocations(image, dynamic, strings, relocated, symbols);
+    checkPackedRelocations(image, dynamic, relocated);
+    relocated.checkCalls();
 }
 
 }  // namespace
@@ -595,24 +670,7 @@ void checkLoadable(std::string_view module, const ElfW(Ehdr) & header) {
     const Strings strings(image, dynamic);
     Symbols symbols = checkSymbols(image, dynamic, strings);
     checkVersions(image, dynamic, strings, symbols);
-    checkEntrySize(dynamic, DT_RELAENT, sizeof(ElfW(Rela)));
-    checkEntrySize(dynamic, DT_RELENT, sizeof(ElfW(Rel)));
-    checkCode(image, dynamic);
-    Relocated relocated(image, dynamic);
-    checkRelocations<ElfW(Rela)>(image, dynamic, strings, relocated, symbols, DT_RELA, DT_RELASZ);
-    checkRelocations<ElfW(Rel)>(image, dynamic, strings, relocated, symbols, DT_REL, DT_RELSZ);
-    if (dynamic[DT_JMPREL]) {
-        const Address kind = dynamic.required(DT_PLTREL);
-        if (kind == DT_RELA) {
-            checkRelocations<ElfW(Rela)>(image, dynamic, strings, relocated, symbols, DT_JMPREL, DT_PLTRELSZ);
-        } else if (kind == DT_REL) {
-            checkRelocations<ElfW(Rel)>(image, dynamic, strings, relocated, symbols, DT_JMPREL, DT_PLTRELSZ);
-        } else {
-            damaged("its DT_PLTREL names relocations of kind " + std::to_string(kind) + ", neither DT_RELA nor DT_REL");
-        }
-    }
-    checkPackedRelocations(image, dynamic, relocated);
-    relocated.checkCalls();
+    checkAllRelocations(image, dynamic, strings, symbols);
 }
 
 }  // namespace selvane::standin::elf

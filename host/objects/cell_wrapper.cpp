@@ -66,13 +66,16 @@ std::size_t countryOf(const Text& word) {
     return blank != std::string::npos && isCountryOf(word.left(blank), word.mid(blank + 1)) ? blank : 0;
 }
 
+/// Whether `word` stays on the line of the word before it.
+bool joinsPrevious(const Text& previous, const Text& word) {
+    return continuesNumber(previous, word) || bindsToNext(previous) || isCountryOf(previous, word);
+}
+
 Lines words(const Text& paragraph) {
     Lines all;
     for (const Text& word : paragraph.split(" ")) {
         if (word.empty()) continue;
-        const bool joins = !all.empty() && (continuesNumber(all.back(), word) || bindsToNext(all.back()) ||
-                                            isCountryOf(all.back(), word));
-        if (joins) {
+        if (!all.empty() && joinsPrevious(all.back(), word)) {
             all.back() += " " + word;
         } else {
             all.push_back(word);
@@ -81,25 +84,45 @@ Lines words(const Text& paragraph) {
     return all;
 }
 
+/// The first `count` characters of `piece` as a line, with a hyphen unless they end in one.
+Text startOf(const Text& piece, std::size_t count) {
+    const Text head = piece.left(count);
+    return head.endsWith("-") ? head : head + "-";
+}
+
+/// The most characters of `piece` that fit on a line with a hyphen, at least one.
+std::size_t fittingCharacters(const CellWrapper& wrapper, const Text& piece) {
+    std::size_t count = 1;
+    while (count + 1 < piece.size() && wrapper.fits(startOf(piece, count + 1))) ++count;
+    return count;
+}
+
 /// The longest start of `piece` that fits on a line with its hyphen, as so many characters: at the last
 /// hyphenation point that fits, or at a character where none does. A start that ends in a hyphen of its own takes
 /// none more. At least one character, so that every line takes something.
 std::size_t fittingStart(const CellWrapper& wrapper, const Text& piece, std::size_t from,
                          const std::vector<std::size_t>& points) {
-    const auto start = [&](std::size_t count) {
-        const Text head = piece.left(count);
-        return head.endsWith("-") ? head : head + "-";
-    };
     std::size_t best = 0;
     // A longer start is no narrower, so the first that does not fit ends the search.
     for (auto point = std::ranges::upper_bound(points, from); point != points.end(); ++point) {
-        if (*point - from >= piece.size() || !wrapper.fits(start(*point - from))) break;
+        if (*point - from >= piece.size() || !wrapper.fits(startOf(piece, *point - from))) break;
         best = *point - from;
     }
-    if (best > 0) return best;
-    std::size_t count = 1;
-    while (count + 1 < piece.size() && wrapper.fits(start(count + 1))) ++count;
-    return count;
+    return best > 0 ? best : fittingCharacters(wrapper, piece);
+}
+
+/// Adds lines of the start of `word` that fit, broken where Polish hyphenates it, until what is left fits, and
+/// returns that.
+Text breakAtPoints(const CellWrapper& wrapper, const Text& word, Lines& lines) {
+    const std::vector<std::size_t> points = Hyphenation::polish().points(word);
+    Text piece = word;
+    for (std::size_t from = 0; !wrapper.fits(piece) && piece.size() > 1;) {
+        const std::size_t count = fittingStart(wrapper, piece, from, points);
+        lines.push_back(startOf(piece, count));
+        piece = piece.mid(count);
+        from += count;
+    }
+    return piece;
 }
 
 /// Adds the full lines of an over-long word, each ending in a hyphen, and returns what is left of it. The word is
@@ -111,16 +134,7 @@ Text breakWord(const CellWrapper& wrapper, const Text& word, Lines& lines) {
         lines.push_back(word.left(country));
         return word.mid(country + 1);
     }
-    const std::vector<std::size_t> points = Hyphenation::polish().points(word);
-    Text piece = word;
-    for (std::size_t from = 0; !wrapper.fits(piece) && piece.size() > 1;) {
-        const std::size_t count = fittingStart(wrapper, piece, from, points);
-        const Text head = piece.left(count);
-        lines.push_back(head.endsWith("-") ? head : head + "-");
-        piece = piece.mid(count);
-        from += count;
-    }
-    return piece;
+    return breakAtPoints(wrapper, word, lines);
 }
 
 void breakParagraph(const CellWrapper& wrapper, const Text& paragraph, Lines& lines) {

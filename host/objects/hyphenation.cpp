@@ -3,6 +3,7 @@
 #include <hyphen.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -39,6 +40,20 @@ std::string encodingOf(const std::filesystem::path& dictionary) {
     return line;
 }
 
+/// The code page's character `byte` as `converter` converts it: 0 where it cannot, or where it takes more than one
+/// byte.
+char singleByteOf(iconv_t converter, char byte) {
+    std::string character = utf8Of(codePoint(byte));
+    std::array<char, 8> out{};
+    char* in = character.data();
+    std::size_t inLeft = character.size();
+    char* into = out.data();
+    std::size_t outLeft = out.size();
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    const bool converted = iconv(converter, &in, &inLeft, &into, &outLeft) != static_cast<std::size_t>(-1);
+    return converted && inLeft == 0 && out.size() - outLeft == 1 ? out[0] : '\0';
+}
+
 /// Each byte of code page 852 as a single byte of `encoding`; 0 for a character that the encoding lacks, or that
 /// takes more than one byte in it.
 std::array<char, 256> codePageIn(const std::string& encoding, const std::filesystem::path& dictionary) {
@@ -47,17 +62,8 @@ std::array<char, 256> codePageIn(const std::string& encoding, const std::filesys
         throw Error("the hyphenation dictionary " + dictionary.string() + " is in an unknown encoding: " + encoding);
     }
     std::array<char, 256> table{};
-    for (std::size_t byte = 1; byte < table.size(); ++byte) {
-        std::string character = utf8Of(codePoint(static_cast<char>(byte)));
-        std::array<char, 8> out{};
-        char* in = character.data();
-        std::size_t inLeft = character.size();
-        char* into = out.data();
-        std::size_t outLeft = out.size();
-        iconv(converter, nullptr, nullptr, nullptr, nullptr);
-        const bool converted = iconv(converter, &in, &inLeft, &into, &outLeft) != static_cast<std::size_t>(-1);
-        if (converted && inLeft == 0 && out.size() - outLeft == 1) table[byte] = out[0];
-    }
+    for (std::size_t byte = 1; byte < table.size(); ++byte)
+        table[byte] = singleByteOf(converter, static_cast<char>(byte));
     iconv_close(converter);
     return table;
 }
@@ -66,6 +72,25 @@ bool isLetter(char byte) {
     const Text character = Text::fromBytes(std::string(1, byte));
     return character.upper() != character.lower();
 }
+
+/// What libhyphen gives of the breaks that change the letters around them, each freed as libhyphen allocates it.
+struct Replacements {
+    std::size_t count;
+    char** texts = nullptr;
+    int* positions = nullptr;
+    int* cuts = nullptr;
+
+    explicit Replacements(std::size_t letters) : count(letters) {}
+    Replacements(const Replacements&) = delete;
+    Replacements& operator=(const Replacements&) = delete;
+    ~Replacements() {
+        if (texts == nullptr) return;
+        for (std::size_t i = 0; i < count; ++i) std::free(texts[i]);
+        std::free(texts);
+        std::free(positions);
+        std::free(cuts);
+    }
+};
 
 }  // namespace
 
@@ -86,24 +111,30 @@ Hyphenation::~Hyphenation() {
     hnj_hyphen_free(dictionary_);
 }
 
+/// A word's own hyphen is a break too, where it is neither its first character nor its last.
 std::vector<std::size_t> Hyphenation::points(const Text& word) const {
     const Text lower = word.lower();
     const std::string& bytes = lower.bytes();
     std::vector<std::size_t> points;
     for (std::size_t at = 0; at < bytes.size();) {
-        if (!isLetter(bytes[at]) || encoded_[static_cast<unsigned char>(bytes[at])] == 0) {
-            if (bytes[at] == '-' && at > 0 && at + 1 < bytes.size()) points.push_back(at + 1);
-            ++at;
-            continue;
-        }
-        std::string letters;
-        const std::size_t start = at;
-        for (; at < bytes.size() && isLetter(bytes[at]) && encoded_[static_cast<unsigned char>(bytes[at])] != 0; ++at) {
-            letters += encoded_[static_cast<unsigned char>(bytes[at])];
-        }
-        addPointsOfLetters(letters, start, points);
+        const std::size_t end = endOfLetters(bytes, at);
+        if (end == at && bytes[at] == '-' && at > 0 && at + 1 < bytes.size()) points.push_back(at + 1);
+        if (end > at) addPointsOfLetters(encodedLetters(bytes.substr(at, end - at)), at, points);
+        at = std::max(end, at + 1);
     }
     return points;
+}
+
+/// The end of the run of letters from `at` that the dictionary's encoding has.
+std::size_t Hyphenation::endOfLetters(const std::string& bytes, std::size_t at) const {
+    while (at < bytes.size() && isLetter(bytes[at]) && encoded_[static_cast<unsigned char>(bytes[at])] != 0) ++at;
+    return at;
+}
+
+std::string Hyphenation::encodedLetters(const std::string& letters) const {
+    std::string encoded;
+    for (const char letter : letters) encoded += encoded_[static_cast<unsigned char>(letter)];
+    return encoded;
 }
 
 /// Only the plain breaks are taken: a pattern that would change the letters around its break is passed over.
@@ -111,21 +142,13 @@ void Hyphenation::addPointsOfLetters(const std::string& letters, std::size_t sta
                                      std::vector<std::size_t>& points) const {
     if (letters.size() < 2 * fewestLetters) return;
     std::vector<char> hyphens(letters.size() + 5);
-    char** replacements = nullptr;
-    int* positions = nullptr;
-    int* cuts = nullptr;
-    const int failed = hnj_hyphen_hyphenate3(dictionary_, letters.c_str(), static_cast<int>(letters.size()),
-                                             hyphens.data(), nullptr, &replacements, &positions, &cuts, fewestLetters,
-                                             fewestLetters, fewestLetters, fewestLetters);
+    Replacements replacements(letters.size());
+    const int failed = hnj_hyphen_hyphenate3(
+        dictionary_, letters.c_str(), static_cast<int>(letters.size()), hyphens.data(), nullptr, &replacements.texts,
+        &replacements.positions, &replacements.cuts, fewestLetters, fewestLetters, fewestLetters, fewestLetters);
     for (std::size_t i = 0; failed == 0 && i + 1 < letters.size(); ++i) {
-        const bool plain = replacements == nullptr || replacements[i] == nullptr;
+        const bool plain = replacements.texts == nullptr || replacements.texts[i] == nullptr;
         if ((hyphens[i] & 1) != 0 && plain) points.push_back(start + i + 1);
-    }
-    if (replacements != nullptr) {
-        for (std::size_t i = 0; i < letters.size(); ++i) std::free(replacements[i]);
-        std::free(replacements);
-        std::free(positions);
-        std::free(cuts);
     }
 }
 

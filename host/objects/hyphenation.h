@@ -30,6 +30,9 @@ public:
     std::vector<std::size_t> points(const Text& word) const;
 
 private:
+    std::size_t endOfLetters(const std::string& bytes, std::size_t at) const;
+    /// `letters` in the dictionary's encoding, which has every one of them.
+    std::string encodedLetters(const std::string& letters) const;
     void addPointsOfLetters(const std::string& letters, std::size_t start, std::vector<std::size_t>& points) const;
 
     _HyphenDict* dictionary_;

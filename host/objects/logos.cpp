@@ -72,12 +72,72 @@ bool holdsChecksum(std::string_view bytes, std::size_t at, std::uint32_t length)
 }
 
 /// Of 1 to 256 colours of three bytes each, before the image data.
-void checkPalette(const PngHeader& header, std::uint32_t length, const std::filesystem::path& file) {
+void takePalette(PngHeader& header, std::size_t length, const std::filesystem::path& file) {
     if (!header.rows.empty()) fail(file, "damaged: its PLTE chunk comes after its image data");
-    constexpr std::uint32_t mostColours = 256;
+    constexpr std::size_t mostColours = 256;
     if (length == 0 || length % 3 != 0 || length > 3 * mostColours) {
         fail(file, "damaged: its PLTE chunk holds " + std::to_string(length) + " bytes, not 1 to 256 colours of 3");
     }
+    header.palette = true;
+}
+
+/// A chunk of the file: its type, its data and whether its checksum holds.
+struct Chunk {
+    std::string_view type;
+    std::string_view data;
+    bool whole = false;
+};
+
+/// The chunk at `at`, which must lie within the file; `at` moves past it.
+Chunk chunkAt(std::string_view bytes, std::size_t& at, const std::filesystem::path& file) {
+    if (bytes.size() - at < 12) fail(file, "cut short");
+    const auto length = bigEndian<std::uint32_t>(bytes, at);
+    if (length > bytes.size() - at - 12) fail(file, "cut short");
+    const Chunk chunk{.type = bytes.substr(at + 4, 4),
+                      .data = bytes.substr(at + 8, length),
+                      .whole = holdsChecksum(bytes, at, length)};
+    at += 12 + length;
+    return chunk;
+}
+
+/// A chunk whose type is four letters; one that may not be skipped also of a type that readers know, with a checksum
+/// that holds.
+void checkChunk(const Chunk& chunk, const std::filesystem::path& file) {
+    const std::string type(chunk.type);
+    if (!std::ranges::all_of(type, isLetter)) {
+        fail(file, "damaged: it has a chunk whose type " + excerpt(type) + " is not four letters");
+    }
+    if (!isCritical(type)) return;
+    if (!chunk.whole) fail(file, "damaged: its " + type + " chunk fails its checksum");
+    if (type != "IHDR" && type != "PLTE" && type != "IDAT" && type != "IEND") {
+        fail(file, "damaged: it has a chunk " + excerpt(type) + " that a reader must know, and none does");
+    }
+}
+
+/// The IHDR chunk, which comes first.
+PngHeader imageHeaderOf(std::string_view data) {
+    PngHeader header;
+    header.width = bigEndian<std::uint32_t>(data, 0);
+    header.height = bigEndian<std::uint32_t>(data, 4);
+    header.bitDepth = static_cast<unsigned char>(data[8]);
+    header.colourType = static_cast<unsigned char>(data[9]);
+    header.compression = static_cast<unsigned char>(data[10]);
+    header.filter = static_cast<unsigned char>(data[11]);
+    header.interlace = static_cast<unsigned char>(data[12]);
+    header.interlaced = header.interlace != 0;
+    return header;
+}
+
+/// A chunk after the first, skipped where its checksum fails; false at the IEND chunk, which ends the file.
+bool takeChunk(PngHeader& header, const Chunk& chunk, const std::filesystem::path& file) {
+    checkChunk(chunk, file);
+    const std::string_view type = chunk.type;
+    if (!chunk.whole) return true;
+    if (type == "IHDR") fail(file, "damaged: it has a second IHDR chunk");
+    if (type == "PLTE") takePalette(header, chunk.data.size(), file);
+    if (type == "IDAT") header.rows += chunk.data;
+    if (type == "tRNS") header.transparency = true;
+    return type != "IEND";
 }
 
 /// Checks every chunk's length and checksum, so that a cut or damaged file is named here and not half painted. A chunk
@@ -86,63 +146,29 @@ void checkPalette(const PngHeader& header, std::uint32_t length, const std::file
 PngHeader readHeader(std::string_view bytes, const std::filesystem::path& file) {
     static constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
     if (!bytes.starts_with(signature)) fail(file, "not a PNG image");
-    PngHeader header;
-    bool ended = false;
-    for (std::size_t at = signature.size(); !ended;) {
-        if (bytes.size() - at < 12) fail(file, "cut short");
-        const auto length = bigEndian<std::uint32_t>(bytes, at);
-        if (length > bytes.size() - at - 12) fail(file, "cut short");
-        const std::string_view type = bytes.substr(at + 4, 4);
-        const std::string_view data = bytes.substr(at + 8, length);
-        const bool first = at == signature.size();
-        const bool whole = holdsChecksum(bytes, at, length);
-        at += 12 + length;
-        if (first && (type != "IHDR" || length != 13)) fail(file, "not a PNG image");
-        if (!std::ranges::all_of(type, isLetter)) {
-            fail(file, "damaged: it has a chunk whose type " + excerpt(std::string(type)) + " is not four letters");
-        }
-        if (!whole && isCritical(type)) fail(file, "damaged: its " + std::string(type) + " chunk fails its checksum");
-        if (!whole) continue;
-        if (first) {
-            header.width = bigEndian<std::uint32_t>(data, 0);
-            header.height = bigEndian<std::uint32_t>(data, 4);
-            header.bitDepth = static_cast<unsigned char>(data[8]);
-            header.colourType = static_cast<unsigned char>(data[9]);
-            header.compression = static_cast<unsigned char>(data[10]);
-            header.filter = static_cast<unsigned char>(data[11]);
-            header.interlace = static_cast<unsigned char>(data[12]);
-            header.interlaced = header.interlace != 0;
-        } else if (type == "IHDR") {
-            fail(file, "damaged: it has a second IHDR chunk");
-        } else if (type == "PLTE") {
-            checkPalette(header, length, file);
-            header.palette = true;
-        } else if (type == "IDAT") {
-            header.rows += data;
-        } else if (type == "tRNS") {
-            header.transparency = true;
-        } else if (type == "IEND") {
-            ended = true;
-        } else if (isCritical(type)) {
-            fail(file,
-                 "damaged: it has a chunk " + excerpt(std::string(type)) + " that a reader must know, and none does");
-        }
-    }
+    std::size_t at = signature.size();
+    const Chunk first = chunkAt(bytes, at, file);
+    if (first.type != "IHDR" || first.data.size() != 13) fail(file, "not a PNG image");
+    checkChunk(first, file);
+    PngHeader header = imageHeaderOf(first.data);
+    for (bool more = true; more;) more = takeChunk(header, chunkAt(bytes, at, file), file);
     if (header.width == 0 || header.height == 0 || header.rows.empty()) fail(file, "not a readable PNG image");
     return header;
 }
 
+bool isAmong(int depth, std::initializer_list<int> allowed) {
+    return std::ranges::count(allowed, depth) > 0;
+}
+
 /// The samples of a pixel; 0 where PNG has no such colour type, or not at that depth.
 int samplesOf(const PngHeader& header) {
-    const auto depths = [&](std::initializer_list<int> allowed) {
-        return std::ranges::count(allowed, header.bitDepth);
-    };
+    const int depth = header.bitDepth;
     switch (header.colourType) {
-        case 0: return depths({1, 2, 4, 8, 16}) > 0 ? 1 : 0;
-        case 2: return depths({8, 16}) > 0 ? 3 : 0;
-        case 3: return depths({1, 2, 4, 8}) > 0 ? 1 : 0;
-        case 4: return depths({8, 16}) > 0 ? 2 : 0;
-        case 6: return depths({8, 16}) > 0 ? 4 : 0;
+        case 0: return isAmong(depth, {1, 2, 4, 8, 16}) ? 1 : 0;
+        case 2: return isAmong(depth, {8, 16}) ? 3 : 0;
+        case 3: return isAmong(depth, {1, 2, 4, 8}) ? 1 : 0;
+        case 4: return isAmong(depth, {8, 16}) ? 2 : 0;
+        case 6: return isAmong(depth, {8, 16}) ? 4 : 0;
         default: return 0;
     }
 }
@@ -155,7 +181,8 @@ void checkSize(const PngHeader& header, const std::filesystem::path& file) {
     }
 }
 
-void checkMethods(const PngHeader& header, const std::filesystem::path& file) {
+/// "compression method 1, interlace method 2": the methods of the header that PNG does not have.
+std::string unknownMethods(const PngHeader& header) {
     std::string unknown;
     const auto check = [&](const char* what, int method, int highest) {
         if (method <= highest) return;
@@ -164,6 +191,11 @@ void checkMethods(const PngHeader& header, const std::filesystem::path& file) {
     check("compression", header.compression, 0);
     check("filter", header.filter, 0);
     check("interlace", header.interlace, 1);
+    return unknown;
+}
+
+void checkMethods(const PngHeader& header, const std::filesystem::path& file) {
+    const std::string unknown = unknownMethods(header);
     if (!unknown.empty()) fail(file, "damaged: its header names the unknown " + unknown);
     if (samplesOf(header) == 0) {
         fail(file, "damaged: its header names colour type " + std::to_string(header.colourType) + " at " +
@@ -178,25 +210,32 @@ struct RowRun {
     std::uint64_t rows = 0;
 };
 
-/// The seven passes of an interlaced image each hold every so many pixels of every so many rows; a pass without
-/// pixels has no rows at all.
-std::vector<RowRun> rowRunsOf(const PngHeader& header) {
+/// The bytes of a row of `pixels`, with its filter type.
+std::uint64_t rowLength(const PngHeader& header, std::uint64_t pixels) {
     const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(samplesOf(header)) * header.bitDepth;
-    const auto length = [&](std::uint64_t pixels) { return 1 + (pixels * bitsPerPixel + 7) / 8; };
-    if (!header.interlaced) return {{length(header.width), header.height}};
-    struct Pass {
-        std::uint32_t x, y, everyX, everyY;
-    };
-    constexpr std::array<Pass, 7> passes{
-        {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
-    const auto count = [](std::uint32_t size, std::uint32_t from, std::uint32_t every) {
-        return size > from ? (size - from + every - 1) / every : 0;
-    };
+    return 1 + (pixels * bitsPerPixel + 7) / 8;
+}
+
+/// The seven passes of an interlaced image each hold every so many pixels of every so many rows.
+struct Pass {
+    std::uint32_t x, y, everyX, everyY;
+};
+constexpr std::array<Pass, 7> passes{
+    {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
+
+/// Of `size` pixels or rows, those from `from` on, every `every`.
+std::uint32_t everyOf(std::uint32_t size, std::uint32_t from, std::uint32_t every) {
+    return size > from ? (size - from + every - 1) / every : 0;
+}
+
+/// A pass without pixels has no rows at all.
+std::vector<RowRun> rowRunsOf(const PngHeader& header) {
+    if (!header.interlaced) return {{rowLength(header, header.width), header.height}};
     std::vector<RowRun> runs;
     for (const Pass& pass : passes) {
-        const std::uint32_t columns = count(header.width, pass.x, pass.everyX);
-        const std::uint32_t rows = count(header.height, pass.y, pass.everyY);
-        if (columns > 0 && rows > 0) runs.push_back({length(columns), rows});
+        const std::uint32_t columns = everyOf(header.width, pass.x, pass.everyX);
+        const std::uint32_t rows = everyOf(header.height, pass.y, pass.everyY);
+        if (columns > 0 && rows > 0) runs.push_back({rowLength(header, columns), rows});
     }
     return runs;
 }

@@ -56,19 +56,25 @@ std::string millimetres(double tenths) {
     return std::to_string(rounded / 10) + (rounded % 10 != 0 ? "." + std::to_string(rounded % 10) : "");
 }
 
+/// The sizes of paper that have names, upright, in 0.1 mm.
+struct NamedPaper {
+    const char* name;
+    double width;
+    double height;
+};
+constexpr NamedPaper namedPapers[] = {{"A3", 2970, 4200}, {"A4", 2100, 2970}, {"A5", 1480, 2100}, {"A6", 1050, 1480}};
+
+/// Within 0.2 mm, which a page's size in tenths of a millimetre may be off by.
+bool isNear(double size, double paper) {
+    return std::abs(paper - size) < 2;
+}
+
 Media mediaOf(Size sheet) {
     const double width = std::min(sheet.width, sheet.height);
     const double height = std::max(sheet.width, sheet.height);
     const Media custom{"Custom." + millimetres(width) + "x" + millimetres(height) + "mm", sheet.width > sheet.height};
-    struct Named {
-        const char* name;
-        double width;
-        double height;
-    };
-    for (const Named paper : {Named{"A3", 2970, 4200}, {"A4", 2100, 2970}, {"A5", 1480, 2100}, {"A6", 1050, 1480}}) {
-        if (std::abs(paper.width - width) < 2 && std::abs(paper.height - height) < 2) {
-            return {paper.name, custom.landscape};
-        }
+    for (const NamedPaper& paper : namedPapers) {
+        if (isNear(width, paper.width) && isNear(height, paper.height)) return {paper.name, custom.landscape};
     }
     return custom;
 }
@@ -122,21 +128,25 @@ bool isStopped(http_t* server, const std::string& queue) {
     return stopped;
 }
 
+const char* formatOf(const PrintJob& job) {
+    return job.format == JobFormat::Pdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_RAW;
+}
+
+/// Whether the server took the whole document of the job `number`.
+bool sendDocument(http_t* server, const std::string& queue, int number, const std::string& title, const PrintJob& job) {
+    const bool sent = cupsStartDocument(server, queue.c_str(), number, title.c_str(), formatOf(job),
+                                        /*last_document=*/1) == HTTP_STATUS_CONTINUE &&
+                      cupsWriteRequestData(server, job.bytes.data(), job.bytes.size()) == HTTP_STATUS_CONTINUE;
+    return cupsFinishDocument(server, queue.c_str()) < IPP_STATUS_REDIRECTION_OTHER_SITE && sent;
+}
+
 SpooledJob spoolOnCups(const std::string& queue, const PrintJob& job) {
     const Connection connection = connectFor(queue);
     http_t* server = connection.get();
     const std::string title = NVL(oneLine(job.title), "Selvane").left(longestTitle).utf8();
     const int number = createJob(server, queue, title, job);
     if (number == 0) throw refusal(queue, refusalOf(server, queue));
-
-    const char* format = job.format == JobFormat::Pdf ? CUPS_FORMAT_PDF : CUPS_FORMAT_RAW;
-    const bool sent = cupsStartDocument(server, queue.c_str(), number, title.c_str(), format, /*last_document=*/1) ==
-                          HTTP_STATUS_CONTINUE &&
-                      cupsWriteRequestData(server, job.bytes.data(), job.bytes.size()) == HTTP_STATUS_CONTINUE;
-    if (cupsFinishDocument(server, queue.c_str()) < IPP_STATUS_REDIRECTION_OTHER_SITE && sent) {
-        return {.number = number, .waits = isStopped(server, queue)};
-    }
-
+    if (sendDocument(server, queue, number, title, job)) return {.number = number, .waits = isStopped(server, queue)};
     const std::string reason = lastReason();
     cupsCancelJob2(server, queue.c_str(), number, /*purge=*/0);
     throw refusal(queue, reason);

@@ -28,11 +28,15 @@ void dropUnusedTables(hb_subset_input_t* input) {
         hb_set_add(dropped, hb_tag_from_string(tag, 4));
 }
 
+void keepGlyphs(hb_subset_input_t* input, const std::vector<unsigned>& glyphs) {
+    hb_set_t* kept = hb_subset_input_glyph_set(input);
+    for (const unsigned glyph : glyphs) hb_set_add(kept, glyph);
+}
+
 std::string subsetBytes(hb_face_t* face, const std::vector<unsigned>& glyphs, const std::string& named) {
     const SubsetInput input(hb_subset_input_create_or_fail());
     if (!input) throw Error("cannot cut " + named + ": out of memory");
-    hb_set_t* kept = hb_subset_input_glyph_set(input.get());
-    for (const unsigned glyph : glyphs) hb_set_add(kept, glyph);
+    keepGlyphs(input.get(), glyphs);
     // The content streams name glyphs by their numbers in the whole face.
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
     dropUnusedTables(input.get());
@@ -49,14 +53,15 @@ std::string postScriptName(hb_face_t* face) {
     return length > 0 ? std::string(name.data(), length) : "Font";
 }
 
-/// The bounds of all glyphs, from the font header: four signed 16-bit numbers at byte 36.
-std::array<double, 4> boxOf(hb_face_t* face) {
+/// The bounds of all glyphs, from the font header: four signed 16-bit numbers at byte 36, in the font's units, each
+/// made `perThousand` thousandths of an em.
+std::array<double, 4> boxOf(hb_face_t* face, double perThousand) {
     const Blob head(hb_face_reference_table(face, HB_TAG('h', 'e', 'a', 'd')));
     const std::string bytes = bytesOf(head.get());
     std::array<double, 4> box{};
     constexpr std::size_t start = 36;
     if (bytes.size() < start + 8) return box;
-    for (std::size_t i = 0; i < box.size(); ++i) box[i] = bigEndian<std::int16_t>(bytes, start + 2 * i);
+    for (std::size_t i = 0; i < box.size(); ++i) box[i] = bigEndian<std::int16_t>(bytes, start + 2 * i) * perThousand;
     return box;
 }
 
@@ -64,6 +69,14 @@ double metric(hb_font_t* font, hb_ot_metrics_tag_t tag) {
     hb_position_t position = 0;
     hb_ot_metrics_get_position(font, tag, &position);
     return position;
+}
+
+/// What the font descriptor says of the lines of the face, in thousandths of an em.
+void addMetrics(FontFile& subset, hb_font_t* font, double perThousand) {
+    subset.italicAngle = hb_style_get_value(font, HB_STYLE_TAG_SLANT_ANGLE);
+    subset.ascent = metric(font, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER) * perThousand;
+    subset.descent = metric(font, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER) * perThousand;
+    subset.capHeight = metric(font, HB_OT_METRICS_TAG_CAP_HEIGHT) * perThousand;
 }
 
 }  // namespace
@@ -77,12 +90,8 @@ FontFile subsetOf(const std::string& path, const std::string& faceName, const st
     const double perThousand = 1000.0 / hb_face_get_upem(face.get());
 
     FontFile subset{.bytes = subsetBytes(face.get(), glyphs, named), .postScriptName = postScriptName(face.get())};
-    subset.box = boxOf(face.get());
-    for (double& edge : subset.box) edge *= perThousand;
-    subset.italicAngle = hb_style_get_value(font.get(), HB_STYLE_TAG_SLANT_ANGLE);
-    subset.ascent = metric(font.get(), HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER) * perThousand;
-    subset.descent = metric(font.get(), HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER) * perThousand;
-    subset.capHeight = metric(font.get(), HB_OT_METRICS_TAG_CAP_HEIGHT) * perThousand;
+    subset.box = boxOf(face.get(), perThousand);
+    addMetrics(subset, font.get(), perThousand);
     return subset;
 }
 

@@ -80,13 +80,17 @@ void paintFills(cairo_t* context, const Sheet& sheet) {
     }
 }
 
-/// One stroke for each run of rules that share a pen: a stroke for every segment is what made ruled pages slow.
-void paintRules(cairo_t* context, const Sheet& sheet) {
+void paintFrames(cairo_t* context, const Sheet& sheet) {
     const Ruler frames(context, Stroke::Thin);
     for (const BoxItem& box : sheet.boxes) {
         if (box.framed) frames.addFrame(box.paper);
     }
     cairo_stroke(context);
+}
+
+/// One stroke for each run of rules that share a pen: a stroke for every segment is what made ruled pages slow.
+void paintRules(cairo_t* context, const Sheet& sheet) {
+    paintFrames(context, sheet);
     const std::span lines(sheet.lines);
     for (auto first = lines.begin(); first != lines.end();) {
         const auto end = std::find_if(first, lines.end(), [&](auto& next) { return next.stroke != first->stroke; });
@@ -139,17 +143,20 @@ void showGlyphs(cairo_t* context, const std::vector<cairo_glyph_t>& glyphs) {
     cairo_fill(context);
 }
 
+/// The face of the font file at `path`; where it cannot be read, FreeType is shut down.
+FT_Face openFace(FT_Library library, const std::string& path) {
+    FT_Face file = nullptr;
+    if (FT_New_Face(library, path.c_str(), 0, &file) == 0) return file;
+    FT_Done_FreeType(library);
+    throw Error("the font file " + path + " cannot be read");
+}
+
 /// Cairo may keep a face in its caches after we let go of it, so the face owns a FreeType of its own, which it
 /// shuts down when the last reference goes. Opening the file directly needs no font configuration at all.
 CairoFontFace faceFromFile(const std::string& path) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw Error("FreeType cannot be started");
-    FT_Face file = nullptr;
-    if (FT_New_Face(library, path.c_str(), 0, &file) != 0) {
-        FT_Done_FreeType(library);
-        throw Error("the font file " + path + " cannot be read");
-    }
-    CairoFontFace face(cairo_ft_font_face_create_for_ft_face(file, 0));
+    CairoFontFace face(cairo_ft_font_face_create_for_ft_face(openFace(library, path), 0));
     static const cairo_user_data_key_t key{};
     const auto release = [](void* freeType) { FT_Done_FreeType(static_cast<FT_Library>(freeType)); };
     if (cairo_font_face_set_user_data(face.get(), &key, library, release) != CAIRO_STATUS_SUCCESS) {
@@ -161,22 +168,38 @@ CairoFontFace faceFromFile(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+/// From here on places are the sheet's own: 0.1 mm, upwards from the lower-left corner.
+void placeOnSheet(cairo_t* context, Size sheet, double unitsPerInch) {
+    const double scale = unitsPerInch / paperUnitsPerInch;
+    cairo_scale(context, scale, -scale);
+    cairo_translate(context, 0, -sheet.height);
+}
+
+void clipTo(cairo_t* context, const std::optional<Rect>& clip) {
+    if (!clip) return;
+    addRectangle(context, *clip);
+    cairo_clip(context);
+}
+
+}  // namespace
+
 void Painter::paint(const Sheet& sheet, cairo_surface_t* surface, double unitsPerInch) {
     const CairoContext owner(cairo_create(surface));
     cairo_t* context = owner.get();
-    // From here on places are the sheet's own: 0.1 mm, upwards from the lower-left corner.
-    const double scale = unitsPerInch / paperUnitsPerInch;
-    cairo_scale(context, scale, -scale);
-    cairo_translate(context, 0, -sheet.size.height);
-
-    // Bitmaps that only we still hold cannot come again.
-    std::erase_if(images_, [](const auto& entry) { return entry.first.use_count() == 1; });
-
+    placeOnSheet(context, sheet.size, unitsPerInch);
+    forgetUnused();
     paintFills(context, sheet);
     for (const ImageItem& image : sheet.images) paintImage(context, image);
     paintRules(context, sheet);
     paintTexts(context, sheet.texts);
     checkCairo(cairo_status(context), "paint a sheet");
+}
+
+/// Bitmaps that only we still hold cannot come again.
+void Painter::forgetUnused() {
+    std::erase_if(images_, [](const auto& entry) { return entry.first.use_count() == 1; });
 }
 
 void Painter::paintImage(cairo_t* context, const ImageItem& image) {
@@ -211,15 +234,16 @@ void Painter::paintRun(cairo_t* context, std::span<const TextItem> run) {
     for (const TextItem& item : run) appendGlyphs(glyphs, item, faces_(item.face));
 
     const SavedCairoState saved(context);
-    if (first.clip) {
-        addRectangle(context, *first.clip);
-        cairo_clip(context);
-    }
-    cairo_matrix_t size;
-    cairo_matrix_init_scale(&size, first.fontSize * first.stretch, -first.fontSize);
-    cairo_set_font_face(context, cairoFace(first.face));
-    cairo_set_font_matrix(context, &size);
+    clipTo(context, first.clip);
+    setFont(context, first);
     showGlyphs(context, glyphs);
+}
+
+void Painter::setFont(cairo_t* context, const TextItem& item) {
+    cairo_matrix_t size;
+    cairo_matrix_init_scale(&size, item.fontSize * item.stretch, -item.fontSize);
+    cairo_set_font_face(context, cairoFace(item.face));
+    cairo_set_font_matrix(context, &size);
 }
 
 cairo_font_face_t* Painter::cairoFace(Face face) {

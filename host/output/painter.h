@@ -21,9 +21,12 @@ public:
     void paint(const Sheet& sheet, cairo_surface_t* surface, double unitsPerInch);
 
 private:
+    void forgetUnused();
     void paintImage(cairo_t* context, const ImageItem& image);
     void paintTexts(cairo_t* context, std::span<const TextItem> texts);
     void paintRun(cairo_t* context, std::span<const TextItem> run);
+    /// The face, size and stretch of `item`.
+    void setFont(cairo_t* context, const TextItem& item);
     cairo_font_face_t* cairoFace(Face face);
 
     FaceSource faces_;

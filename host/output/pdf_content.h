@@ -53,16 +53,25 @@ private:
         std::int64_t y = 0;
     };
 
+    using Boxes = std::vector<BoxItem>::const_iterator;
+
     static Pen penFor(Stroke stroke);
     void fills(const Sheet& sheet);
+    void fillFramedBoxes(const Sheet& sheet);
     static bool fillsAndFramesAtOnce(const Sheet& sheet);
+    static bool fillsLeaveFrames(Boxes first, Boxes end);
     void image(const ImageItem& image, int object);
     void rules(const Sheet& sheet);
+    void ruleLines(std::span<const LineItem> lines);
+    void ruleRun(std::span<const LineItem> run);
     PenPath& pathOf(Stroke stroke);
     void strokeLayer();
+    void strokePath(Stroke stroke, PenPath& path);
     void appendSegment(const Segment& line);
     /// Straight rules only.
     void appendLines(const std::vector<const Segment*>& lines);
+    void addStraight(const Segment& line);
+    void appendRule(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY);
     static void join(std::vector<Straight>& rules);
     void setPen(Stroke stroke);
     /// The bytes of a text whose glyphs are written, from `first` to `end`.
@@ -78,10 +87,19 @@ private:
     };
 
     GlyphRun visibleGlyphs(const TextItem& item, Size sheet);
+    /// The glyphs of `item` that show in `area`, one by one.
+    static GlyphRun glyphsWithin(const FontFace& face, const TextItem& item, const Rect& area);
     void texts(const Sheet& sheet, Objects& objects);
     void startTextObject(const std::optional<Rect>* previous, const std::optional<Rect>& clip);
+    void endTextObject(const std::optional<Rect>& clip);
     /// `next` is the text written after this one, if any.
     void text(const ShownText& shown, const TextItem* next, Objects& objects);
+    void setFont(const TextItem& item, Objects& objects);
+    void setScale(const TextItem& item);
+    void moveTo(const TextItem& item);
+    /// Of the glyphs of `item`, the first `count`, which are not written.
+    void skipGlyphs(const TextItem& item, std::size_t count);
+    void appendShown(const ShownText& shown, const TextItem* next);
     static bool endsWord(const TextItem& item, double end, const TextItem& next);
     void appendRectangle(const Rect& box);
     void appendPoint(Point point);

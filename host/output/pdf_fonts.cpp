@@ -1,6 +1,9 @@
 #include "host/output/pdf_fonts.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <string_view>
 
 #include "host/output/font_subset.h"
 
@@ -52,42 +55,50 @@ void appendWidths(std::string& out, const Glyphs& glyphs) {
     out += ']';
 }
 
-std::string unicodeMap(const Glyphs& glyphs) {
-    std::string map =
-        "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
-        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-        "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
-        "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
-    // A section may hold at most a hundred characters.
-    constexpr std::size_t perSection = 100;
-    std::size_t inSection = 0;
-    for (auto glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph, ++inSection) {
-        if (inSection % perSection == 0) {
-            if (inSection > 0) map += "endbfchar\n";
-            appendInteger(map, static_cast<std::int64_t>(std::min(perSection, glyphs.size() - inSection)));
-            map += " beginbfchar\n";
-        }
+constexpr std::string_view unicodeMapStart =
+    "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+    "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+    "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
+    "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
+
+/// The characters of the glyphs from `first` to `end`, as one section of the map.
+void appendSection(std::string& map, Glyphs::const_iterator first, Glyphs::const_iterator end) {
+    appendInteger(map, std::distance(first, end));
+    map += " beginbfchar\n";
+    for (auto glyph = first; glyph != end; ++glyph) {
         map += '<';
         appendHex4(map, glyph->first);
         map += "> <";
         appendHex4(map, glyph->second.character);
         map += ">\n";
     }
-    if (!glyphs.empty()) map += "endbfchar\n";
+    map += "endbfchar\n";
+}
+
+std::string unicodeMap(const Glyphs& glyphs) {
+    std::string map(unicodeMapStart);
+    // A section may hold at most a hundred characters.
+    constexpr std::ptrdiff_t perSection = 100;
+    for (auto first = glyphs.begin(); first != glyphs.end();) {
+        const auto end = std::next(first, std::min(perSection, std::distance(first, glyphs.end())));
+        appendSection(map, first, end);
+        first = end;
+    }
     return map + "endcmap CMapName currentdict /CMap defineresource pop end end\n";
 }
 
-void appendDescriptor(std::string& out, const FontFile& font, const std::string& name, int file) {
-    // Non-symbolic: the glyphs are those of the standard Latin characters; italic where the face slants.
-    const int flags = 32 | (font.italicAngle != 0 ? 64 : 0);
-    out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags ";
-    appendInteger(out, flags);
+void appendFontBox(std::string& out, const FontFile& font) {
     out += " /FontBBox [";
     for (const double edge : font.box) {
         appendNumber(out, edge, 0);
         out += ' ';
     }
-    out += "] /ItalicAngle ";
+    out += ']';
+}
+
+/// The metrics that readers place the font's lines by.
+void appendMetrics(std::string& out, const FontFile& font) {
+    out += " /ItalicAngle ";
     appendNumber(out, font.italicAngle);
     out += " /Ascent ";
     appendNumber(out, font.ascent, 0);
@@ -95,45 +106,73 @@ void appendDescriptor(std::string& out, const FontFile& font, const std::string&
     appendNumber(out, font.descent, 0);
     out += " /CapHeight ";
     appendNumber(out, font.capHeight, 0);
+}
+
+void appendDescriptor(std::string& out, const FontFile& font, const std::string& name, int file) {
+    // Non-symbolic: the glyphs are those of the standard Latin characters; italic where the face slants.
+    const int flags = 32 | (font.italicAngle != 0 ? 64 : 0);
+    out += "<< /Type /FontDescriptor /FontName /" + name + " /Flags ";
+    appendInteger(out, flags);
+    appendFontBox(out, font);
+    appendMetrics(out, font);
     out += " /StemV 80 /FontFile2 ";
     appendInteger(out, file);
     out += " 0 R >>";
 }
 
-void writeFont(std::string& out, Objects& objects, const FontFace& face, int type0, const Glyphs& glyphs) {
-    std::vector<unsigned> kept;
-    for (const auto& [glyph, _] : glyphs) kept.push_back(glyph);
-    const FontFile font = subsetOf(face.path, face.name, kept);
-    const std::string name = subsetName(glyphs, font.postScriptName);
-    const int file = objects.reserve();
-    const int descriptor = objects.reserve();
-    const int cidFont = objects.reserve();
-    const int unicode = objects.reserve();
+/// The objects of a font besides the one that pages name.
+struct FontObjects {
+    int file;
+    int descriptor;
+    int cidFont;
+    int unicode;
+};
 
+std::vector<unsigned> glyphNumbers(const Glyphs& glyphs) {
+    std::vector<unsigned> numbers;
+    for (const auto& [glyph, _] : glyphs) numbers.push_back(glyph);
+    return numbers;
+}
+
+void writeFontFile(std::string& out, Objects& objects, int file, const FontFile& font) {
     std::string length = " /Length1 ";
     appendInteger(length, std::ssize(font.bytes));
     objects.stream(out, file, font.bytes, length);
-    objects.begin(out, descriptor);
-    appendDescriptor(out, font, name, file);
-    objects.end(out);
+}
 
-    objects.begin(out, cidFont);
+void writeCidFont(std::string& out, Objects& objects, const FontObjects& numbers, const std::string& name,
+                  const Glyphs& glyphs) {
+    objects.begin(out, numbers.cidFont);
     out += "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
-    appendInteger(out, descriptor);
+    appendInteger(out, numbers.descriptor);
     out += " 0 R /CIDToGIDMap /Identity /DW 0";
     appendWidths(out, glyphs);
     out += " >>";
     objects.end(out);
-    objects.stream(out, unicode, unicodeMap(glyphs));
+}
 
+void writeType0(std::string& out, Objects& objects, int type0, const FontObjects& numbers, const std::string& name) {
     objects.begin(out, type0);
     out += "<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [";
-    appendInteger(out, cidFont);
+    appendInteger(out, numbers.cidFont);
     out += " 0 R] /ToUnicode ";
-    appendInteger(out, unicode);
+    appendInteger(out, numbers.unicode);
     out += " 0 R >>";
     objects.end(out);
+}
+
+void writeFont(std::string& out, Objects& objects, const FontFace& face, int type0, const Glyphs& glyphs) {
+    const FontFile font = subsetOf(face.path, face.name, glyphNumbers(glyphs));
+    const std::string name = subsetName(glyphs, font.postScriptName);
+    const FontObjects numbers{objects.reserve(), objects.reserve(), objects.reserve(), objects.reserve()};
+    writeFontFile(out, objects, numbers.file, font);
+    objects.begin(out, numbers.descriptor);
+    appendDescriptor(out, font, name, numbers.file);
+    objects.end(out);
+    writeCidFont(out, objects, numbers, name, glyphs);
+    objects.stream(out, numbers.unicode, unicodeMap(glyphs));
+    writeType0(out, objects, type0, numbers, name);
 }
 
 }  // namespace

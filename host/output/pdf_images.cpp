@@ -47,6 +47,12 @@ struct PdfImage : EncodedImage {
     std::string decodeParms;  ///< For rows taken as a PNG file holds them.
 };
 
+void appendMask(std::string& entries, int mask) {
+    entries += " /SMask ";
+    appendInteger(entries, mask);
+    entries += " 0 R";
+}
+
 std::string imageEntries(const Bitmap& bitmap, const char* colourSpace, int mask) {
     std::string entries = " /Type /XObject /Subtype /Image /Width ";
     appendInteger(entries, bitmap.width);
@@ -56,11 +62,7 @@ std::string imageEntries(const Bitmap& bitmap, const char* colourSpace, int mask
     entries += colourSpace;
     // Left alone, a viewer may blur the edges of a QR code's modules.
     entries += bitmap.smooth ? " /BitsPerComponent 8 /Interpolate true" : " /BitsPerComponent 8 /Interpolate false";
-    if (mask != 0) {
-        entries += " /SMask ";
-        appendInteger(entries, mask);
-        entries += " 0 R";
-    }
+    if (mask != 0) appendMask(entries, mask);
     return entries;
 }
 
@@ -74,31 +76,41 @@ std::string pngDecodeParms(const Bitmap& bitmap, int colours) {
     return parms;
 }
 
-}  // namespace
-
-std::shared_ptr<const EncodedImage> ImageSet::encode(const Bitmap& bitmap) {
+/// The file's rows are a zlib stream already: neither decoded nor deflated again.
+std::shared_ptr<const EncodedImage> storedRows(const Bitmap& bitmap) {
     auto image = std::make_shared<PdfImage>();
-    if (bitmap.rows) {
-        // The file's rows are a zlib stream already: neither decoded nor deflated again.
-        image->colours = bitmap.rows->deflated;
-        image->colourSpace = bitmap.rows->colours == 1 ? "DeviceGray" : "DeviceRGB";
-        image->decodeParms = pngDecodeParms(bitmap, bitmap.rows->colours);
-        return image;
-    }
+    image->colours = bitmap.rows->deflated;
+    image->colourSpace = bitmap.rows->colours == 1 ? "DeviceGray" : "DeviceRGB";
+    image->decodeParms = pngDecodeParms(bitmap, bitmap.rows->colours);
+    return image;
+}
+
+const std::vector<std::uint32_t>& pixelsOf(const Bitmap& bitmap) {
     const std::vector<std::uint32_t>& pixels = bitmap.argb();
     if (std::ssize(pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) {
         throw Error("cannot paint an image: its pixels do not match its size");
     }
-    split(pixels, colours_, alpha_);
-    ++compressions_;
-    image->colours = deflater_.deflated(colours_);
-    release(colours_);
-    if (!alpha_.empty()) {
-        ++compressions_;
-        image->alpha = deflater_.deflated(alpha_);
-    }
+    return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<const EncodedImage> ImageSet::encode(const Bitmap& bitmap) {
+    if (bitmap.rows) return storedRows(bitmap);
+    auto image = std::make_shared<PdfImage>();
+    split(pixelsOf(bitmap), colours_, alpha_);
+    image->colours = deflatedOnce(colours_);
+    if (!alpha_.empty()) image->alpha = deflatedOnce(alpha_);
     release(alpha_);
     return image;
+}
+
+/// The scratch buffer `samples` deflated and let go of, where it grew large.
+std::string ImageSet::deflatedOnce(std::string& samples) {
+    ++compressions_;
+    std::string deflated = deflater_.deflated(samples);
+    release(samples);
+    return deflated;
 }
 
 int ImageSet::objectOf(const std::shared_ptr<const Bitmap>& bitmap, std::string& out, Objects& objects) {

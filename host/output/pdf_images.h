@@ -28,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<const EncodedImage> encode(const Bitmap& bitmap);
+    std::string deflatedOnce(std::string& samples);
 
     struct Numbers {
         int image = 0;

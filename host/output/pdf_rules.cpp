@@ -51,18 +51,25 @@ SheetContent::Pen SheetContent::penFor(Stroke stroke) {
 bool SheetContent::fillsAndFramesAtOnce(const Sheet& sheet) {
     const auto both = [](const BoxItem& box) { return box.fill && box.framed; };
     const auto first = std::find_if(sheet.boxes.begin(), sheet.boxes.end(), both);
-    if (first == sheet.boxes.end()) return false;
-    for (auto box = first; box != sheet.boxes.end(); ++box) {
+    if (first == sheet.boxes.end() || !fillsLeaveFrames(first, sheet.boxes.end())) return false;
+    return std::none_of(sheet.images.begin(), sheet.images.end(), [&](const ImageItem& image) {
+        return std::any_of(first, sheet.boxes.end(),
+                           [&](const BoxItem& box) { return both(box) && meet(box.paper, image.paper, strokeReach); });
+    });
+}
+
+/// The boxes from `first`, which is both filled and framed, to `end`: those both filled and framed in the colour of
+/// `first`, and every fill leaving alone the frames before it.
+bool SheetContent::fillsLeaveFrames(Boxes first, Boxes end) {
+    const auto both = [](const BoxItem& box) { return box.fill && box.framed; };
+    for (auto box = first; box != end; ++box) {
         if (!box->fill) continue;
         if (both(*box) && *box->fill != *first->fill) return false;
         for (auto before = first; before != box; ++before) {
             if (both(*before) && !leavesFrame(before->paper, box->paper, box->framed)) return false;
         }
     }
-    return std::none_of(sheet.images.begin(), sheet.images.end(), [&](const ImageItem& image) {
-        return std::any_of(first, sheet.boxes.end(),
-                           [&](const BoxItem& box) { return both(box) && meet(box.paper, image.paper, strokeReach); });
-    });
+    return true;
 }
 
 void SheetContent::fills(const Sheet& sheet) {
@@ -73,7 +80,10 @@ void SheetContent::fills(const Sheet& sheet) {
         appendRectangle(box.paper);
         out_ += " re f\n";
     }
-    if (!framesFilled_) return;
+    if (framesFilled_) fillFramedBoxes(sheet);
+}
+
+void SheetContent::fillFramedBoxes(const Sheet& sheet) {
     setPen(Stroke::Thin);
     for (const BoxItem& box : sheet.boxes) {
         if (!box.fill || !box.framed) continue;
@@ -93,48 +103,51 @@ SheetContent::PenPath& SheetContent::pathOf(Stroke stroke) {
 /// A viewer may place a path's straight rules on whole pixels, but not where the path holds a slanted one: a run of
 /// rules of one pen that holds one stays a path of its own, as it came.
 void SheetContent::rules(const Sheet& sheet) {
-    bool started = false;
-    const auto start = [&] {
-        if (!started) out_ += "2 J\n";
-        started = true;
-    };
+    const auto framed = [&](const BoxItem& box) { return box.framed && !(framesFilled_ && box.fill); };
+    if (!sheet.lines.empty() || std::any_of(sheet.boxes.begin(), sheet.boxes.end(), framed)) out_ += "2 J\n";
     for (const BoxItem& box : sheet.boxes) {
-        if (!box.framed || (framesFilled_ && box.fill)) continue;
-        start();
-        pathOf(Stroke::Thin).frames.push_back(&box.paper);
+        if (framed(box)) pathOf(Stroke::Thin).frames.push_back(&box.paper);
     }
-    const std::span lines(sheet.lines);
+    ruleLines(sheet.lines);
+    strokeLayer();
+}
+
+void SheetContent::ruleLines(std::span<const LineItem> lines) {
     for (auto first = lines.begin(); first != lines.end();) {
         const auto end = std::find_if(first, lines.end(), [&](auto& next) { return next.stroke != first->stroke; });
-        start();
-        if (std::all_of(first, end, [](const LineItem& line) { return isStraight(line.paper); })) {
-            for (const LineItem& line : std::span(first, end)) pathOf(line.stroke).lines.push_back(&line.paper);
-        } else {
-            strokeLayer();
-            setPen(first->stroke);
-            for (const LineItem& line : std::span(first, end)) appendSegment(line.paper);
-            out_ += "S\n";
-        }
+        ruleRun(std::span(first, end));
         first = end;
     }
+}
+
+/// Rules of one pen, one after the other.
+void SheetContent::ruleRun(std::span<const LineItem> run) {
+    if (std::all_of(run.begin(), run.end(), [](const LineItem& line) { return isStraight(line.paper); })) {
+        for (const LineItem& line : run) pathOf(line.stroke).lines.push_back(&line.paper);
+        return;
+    }
     strokeLayer();
+    setPen(run.front().stroke);
+    for (const LineItem& line : run) appendSegment(line.paper);
+    out_ += "S\n";
 }
 
 /// Each path has something to stroke.
 void SheetContent::strokeLayer() {
-    for (const Stroke stroke : layer_) {
-        PenPath& path = paths_.at(static_cast<std::size_t>(stroke));
-        setPen(stroke);
-        for (const Rect* frame : path.frames) {
-            appendRectangle(*frame);
-            out_ += " re\n";
-        }
-        appendLines(path.lines);
-        out_ += "S\n";
-        path.frames.clear();
-        path.lines.clear();
-    }
+    for (const Stroke stroke : layer_) strokePath(stroke, paths_.at(static_cast<std::size_t>(stroke)));
     layer_.clear();
+}
+
+void SheetContent::strokePath(Stroke stroke, PenPath& path) {
+    setPen(stroke);
+    for (const Rect* frame : path.frames) {
+        appendRectangle(*frame);
+        out_ += " re\n";
+    }
+    appendLines(path.lines);
+    out_ += "S\n";
+    path.frames.clear();
+    path.lines.clear();
 }
 
 /// Rules on one line that meet or overlap end to end draw what one rule from the first end to the last draws: their
@@ -162,31 +175,35 @@ void SheetContent::appendSegment(const Segment& line) {
 void SheetContent::appendLines(const std::vector<const Segment*>& lines) {
     across_.clear();
     upwards_.clear();
-    for (const Segment* line : lines) {
-        const std::int64_t x = hundredths(line->from.x);
-        const std::int64_t y = hundredths(line->from.y);
-        const std::int64_t toX = hundredths(line->to.x);
-        const std::int64_t toY = hundredths(line->to.y);
-        if (y == toY) {
-            across_.push_back({.at = y, .from = std::min(x, toX), .to = std::max(x, toX)});
-        } else {
-            upwards_.push_back({.at = x, .from = std::min(y, toY), .to = std::max(y, toY)});
-        }
-    }
+    for (const Segment* line : lines) addStraight(*line);
     join(across_);
     join(upwards_);
-    const auto appendRule = [&](std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY) {
-        appendHundredths(out_, fromX);
-        out_ += ' ';
-        appendHundredths(out_, fromY);
-        out_ += " m ";
-        appendHundredths(out_, toX);
-        out_ += ' ';
-        appendHundredths(out_, toY);
-        out_ += " l\n";
-    };
     for (const Straight& rule : across_) appendRule(rule.from, rule.at, rule.to, rule.at);
     for (const Straight& rule : upwards_) appendRule(rule.at, rule.to, rule.at, rule.from);
+}
+
+/// The rules across the sheet and up it apart, each from its lower end. Inline: it runs for every rule of a page.
+inline void SheetContent::addStraight(const Segment& line) {
+    const std::int64_t x = hundredths(line.from.x);
+    const std::int64_t y = hundredths(line.from.y);
+    const std::int64_t toX = hundredths(line.to.x);
+    const std::int64_t toY = hundredths(line.to.y);
+    if (y == toY) {
+        across_.push_back({.at = y, .from = std::min(x, toX), .to = std::max(x, toX)});
+    } else {
+        upwards_.push_back({.at = x, .from = std::min(y, toY), .to = std::max(y, toY)});
+    }
+}
+
+void SheetContent::appendRule(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY) {
+    appendHundredths(out_, fromX);
+    out_ += ' ';
+    appendHundredths(out_, fromY);
+    out_ += " m ";
+    appendHundredths(out_, toX);
+    out_ += ' ';
+    appendHundredths(out_, toY);
+    out_ += " l\n";
 }
 
 }  // namespace selvane::standin::pdf

@@ -18,6 +18,31 @@ void appendInteger(std::string& out, std::int64_t value) {
     out.append(digits, end - digits);
 }
 
+namespace {
+
+/// The digits of `rest`, a fraction of `unit`, after a decimal point, without the zeros that would end them; nothing
+/// for none. The end of what was written.
+char* putFraction(char* at, std::uint64_t rest, std::uint64_t unit) {
+    if (rest == 0) return at;
+    *at++ = '.';
+    for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
+        *at++ = static_cast<char>('0' + rest / digit);
+        rest %= digit;
+    }
+    return at;
+}
+
+/// A place in the table of objects: ten digits.
+void appendOffset(std::string& out, std::uint64_t offset) {
+    char entry[21];
+    std::string_view digits(entry, std::to_chars(entry, std::end(entry), offset).ptr);
+    out.append(10 - digits.size(), '0');
+    out += digits;
+    out += " 00000 n \n";
+}
+
+}  // namespace
+
 void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
     // Made up in a buffer of its own and appended at once: a number is short, and one append costs less than many.
     char digits[48];
@@ -26,14 +51,7 @@ void appendFixedPoint(std::string& out, std::int64_t value, int decimals) {
     const std::uint64_t magnitude = value < 0 ? -static_cast<std::uint64_t>(value) : value;
     const auto unit = static_cast<std::uint64_t>(powerOfTen(decimals));
     end = std::to_chars(end, std::end(digits), magnitude / unit).ptr;
-    std::uint64_t rest = magnitude % unit;
-    if (rest != 0) {
-        *end++ = '.';
-        for (std::uint64_t digit = unit / 10; rest != 0; digit /= 10) {
-            *end++ = static_cast<char>('0' + rest / digit);
-            rest %= digit;
-        }
-    }
+    end = putFraction(end, magnitude % unit, unit);
     out.append(digits, end - digits);
 }
 
@@ -76,11 +94,7 @@ void Objects::place(int number, std::uint64_t offset) {
     if (offset > farthestPlace)
         throw Error("cannot make the PDF: it would be larger than its table of objects can count");
     const auto index = static_cast<std::size_t>(number - 1);
-    if (!wide_ && offset > std::numeric_limits<std::uint32_t>::max()) {
-        wideOffsets_.assign(offsets_.begin(), offsets_.end());
-        std::vector<std::uint32_t>().swap(offsets_);
-        wide_ = true;
-    }
+    if (!wide_ && offset > std::numeric_limits<std::uint32_t>::max()) widen();
     if (wide_) {
         if (index >= wideOffsets_.size()) wideOffsets_.resize(last_);
         wideOffsets_[index] = offset;
@@ -88,6 +102,12 @@ void Objects::place(int number, std::uint64_t offset) {
         if (index >= offsets_.size()) offsets_.resize(last_);
         offsets_[index] = static_cast<std::uint32_t>(offset);
     }
+}
+
+void Objects::widen() {
+    wideOffsets_.assign(offsets_.begin(), offsets_.end());
+    std::vector<std::uint32_t>().swap(offsets_);
+    wide_ = true;
 }
 
 Deflater::~Deflater() {
@@ -146,16 +166,20 @@ void Objects::writeTable(std::string& out, int root, int info, const Write& writ
     out += "xref\n0 ";
     appendInteger(out, last_ + 1);
     out += "\n0000000000 65535 f \n";
+    appendOffsets(out, write);
+    appendTrailer(out, root, info, start);
+    handOut(out, write);
+}
+
+void Objects::appendOffsets(std::string& out, const Write& write) {
     const std::size_t count = wide_ ? wideOffsets_.size() : offsets_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (out.size() >= pieceBytes) handOut(out, write);
-        const std::uint64_t offset = wide_ ? wideOffsets_[i] : offsets_[i];
-        char entry[21];
-        std::string_view digits(entry, std::to_chars(entry, std::end(entry), offset).ptr);
-        out.append(10 - digits.size(), '0');
-        out += digits;
-        out += " 00000 n \n";
+        appendOffset(out, wide_ ? wideOffsets_[i] : offsets_[i]);
     }
+}
+
+void Objects::appendTrailer(std::string& out, int root, int info, std::uint64_t start) const {
     out += "trailer\n<< /Size ";
     appendInteger(out, last_ + 1);
     out += " /Root ";
@@ -165,7 +189,6 @@ void Objects::writeTable(std::string& out, int root, int info, const Write& writ
     out += " 0 R >>\nstartxref\n";
     appendInteger(out, static_cast<std::int64_t>(start));
     out += "\n%%EOF\n";
-    handOut(out, write);
 }
 
 }  // namespace selvane::standin::pdf

@@ -148,7 +148,12 @@ public:
 
 private:
     void place(int number, std::uint64_t offset);
+    /// Eight bytes an object from now on.
+    void widen();
     void handOut(std::string& out, const Write& write);
+    void appendOffsets(std::string& out, const Write& write);
+    /// `start` is where the table starts in the file.
+    void appendTrailer(std::string& out, int root, int info, std::uint64_t start) const;
 
     int last_ = pageTree;
     /// Four bytes an object while the file is smaller than 4 GiB, as nearly every one is, and eight after that, up to

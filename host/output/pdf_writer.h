@@ -51,11 +51,19 @@ private:
     static constexpr std::size_t pagesAtTheTop = 256;
     static constexpr std::size_t pagesInAGroup = 256;
 
+    Page pageOf(const Sheet& sheet);
+    void numberImages(const Sheet& sheet, Page& page);
+    std::string dictionaryOf(const Page& page, Size size) const;
+    void writeWaitingPage();
     void writePage(Page& page);
+    void deflate(Page& page);
+    void addToTree(int page, int parent);
     int parentOfNext();
     void writeGroup();
     void appendReferences(const std::vector<int>& objects);
     void writeEnd(const pdf::Objects::Write& write);
+    void writePageTree();
+    int writeInfo();
     std::string takePiece();
 
     Text title_;

@@ -69,6 +69,38 @@ std::string_view endsOf(std::string_view input, std::size_t longest, std::string
     return input.substr(0, kept);
 }
 
+/// A character as it is shown: a byte that starts no sound sequence, and a control character, as an escape.
+void addShown(std::vector<std::string>& shown, std::string_view sequence, bool sound) {
+    if (!sound) return shown.push_back(escaped("\\x%02X", static_cast<unsigned char>(sequence[0])));
+    const char32_t code = decode(sequence);
+    if (isControlCharacter(code)) return shown.push_back(escaped("\\u%04x", static_cast<unsigned>(code)));
+    shown.emplace_back(sequence);
+}
+
+std::size_t widthOfAll(const std::vector<std::string>& shown) {
+    std::size_t width = 0;
+    for (const std::string& character : shown) width += widthOf(character);
+    return width;
+}
+
+/// The characters of `shown` from `from` to `to`, one after the other.
+std::string joined(const std::vector<std::string>& shown, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) text += shown[i];
+    return text;
+}
+
+/// Two thirds from the start, the rest from the end, and the mark of what is left out between them.
+std::string withMiddleLeftOut(const std::vector<std::string>& shown, std::size_t longest) {
+    const std::size_t room = longest > 1 ? longest - 1 : 0;
+    std::size_t head = 0;
+    std::size_t used = 0;
+    while (head < shown.size() && used + widthOf(shown[head]) <= room * 2 / 3) used += widthOf(shown[head++]);
+    std::size_t tail = shown.size();
+    while (tail > head && used + widthOf(shown[tail - 1]) <= room) used += widthOf(shown[--tail]);
+    return joined(shown, 0, head) + std::string(leftOut) + joined(shown, tail, shown.size());
+}
+
 }  // namespace
 
 std::vector<std::string> visibleCharacters(std::string_view input) {
@@ -76,13 +108,7 @@ std::vector<std::string> visibleCharacters(std::string_view input) {
     while (!input.empty()) {
         bool sound = false;
         const std::string_view sequence = sequenceAt(input, sound);
-        if (!sound) {
-            shown.push_back(escaped("\\x%02X", static_cast<unsigned char>(sequence[0])));
-        } else if (const char32_t code = decode(sequence); isControlCharacter(code)) {
-            shown.push_back(escaped("\\u%04x", static_cast<unsigned>(code)));
-        } else {
-            shown.emplace_back(sequence);
-        }
+        addShown(shown, sequence, sound);
         input.remove_prefix(sequence.size());
     }
     return shown;
@@ -120,25 +146,7 @@ std::string excerpt(std::string_view input, std::size_t longest) {
         return excerpt(std::string(head) + std::string(leftOut) + std::string(tail), longest);
     }
     const std::vector<std::string> shown = visibleCharacters(input);
-    std::size_t width = 0;
-    for (const std::string& character : shown) width += widthOf(character);
-
-    std::string text;
-    if (width <= longest) {
-        for (const std::string& character : shown) text += character;
-        return text;
-    }
-    // Two thirds from the start, the rest from the end, and the mark of what is left out between them.
-    const std::size_t room = longest > 1 ? longest - 1 : 0;
-    std::size_t head = 0;
-    std::size_t used = 0;
-    while (head < shown.size() && used + widthOf(shown[head]) <= room * 2 / 3) used += widthOf(shown[head++]);
-    std::size_t tail = shown.size();
-    while (tail > head && used + widthOf(shown[tail - 1]) <= room) used += widthOf(shown[--tail]);
-    for (std::size_t i = 0; i < head; ++i) text += shown[i];
-    text += leftOut;
-    for (std::size_t i = tail; i < shown.size(); ++i) text += shown[i];
-    return text;
+    return widthOfAll(shown) <= longest ? joined(shown, 0, shown.size()) : withMiddleLeftOut(shown, longest);
 }
 
 }  // namespace selvane::standin
