@@ -323,7 +323,7 @@ std::size_t RecordBlocks::memoryOf(const Block& block) {
     return held + block.bytes.capacity() + block.ends.capacity() * sizeof(std::uint16_t);
 }
 
-const RecordBlocks::Block& RecordBlocks::loadInTurn(std::size_t first) {
+std::size_t RecordBlocks::endOfReadingInTurn(std::size_t first) const {
     // A walk that goes on from where the last reading in turn ended reads the blocks that follow with it, as many as
     // half the ring holds, in one reading; walks that take turns at the file read a block each, as they go.
     std::size_t end = first + reader_.recordsFrom(first);
@@ -331,20 +331,30 @@ const RecordBlocks::Block& RecordBlocks::loadInTurn(std::size_t first) {
     while (first == turnEnd_ && end < reader_.recordCount() && end - first < most && find(end) == nullptr) {
         end += reader_.recordsFrom(end);
     }
+    return end;
+}
+
+const RecordBlocks::Block& RecordBlocks::loadInTurn(std::size_t first) {
+    const std::size_t end = endOfReadingInTurn(first);
     turnEnd_ = end;
     ++loads_;
     std::array<Block*, ringSize / 2> places{};
     std::array<std::span<char>, ringSize / 2> into;
     std::size_t count = 0;
     for (std::size_t from = first; from < end; from += reader_.perBlock(), ++count) {
-        places[count] = &ring_[std::exchange(next_, (next_ + 1) % ringSize)];
-        places[count]->first = std::string::npos;
-        places[count]->bytes.resize(reader_.recordsFrom(from) * reader_.recordSize());
+        places[count] = &placeInRing(reader_.recordsFrom(from));
         into[count] = places[count]->bytes;
     }
     reader_.readBlocks(first, std::span(into).first(count));
     for (std::size_t i = 0; i < count; ++i) placeRead(*places[i], first + i * reader_.perBlock());
     return *places[0];
+}
+
+RecordBlocks::Block& RecordBlocks::placeInRing(std::size_t count) {
+    Block& block = ring_[std::exchange(next_, (next_ + 1) % ringSize)];
+    block.first = std::string::npos;
+    block.bytes.resize(count * reader_.recordSize());
+    return block;
 }
 
 void RecordBlocks::placeRead(Block& block, std::size_t first) {

@@ -238,6 +238,10 @@ private:
     /// Reads in turn the block whose first record has index `first` into a place of the ring, with those that follow
     /// it where the walk goes on from the last such reading, and the header after them.
     const Block& loadInTurn(std::size_t first);
+    /// Where the reading in turn from the block whose first record has index `first` ends.
+    std::size_t endOfReadingInTurn(std::size_t first) const;
+    /// The next place of the ring, emptied and made room in for `count` records.
+    Block& placeInRing(std::size_t count);
     /// Of a block read in turn into `block`, whose first record has index `first`.
     void placeRead(Block& block, std::size_t first);
     /// Reads the block whose first record has index `first`, and the header after it, into `block`, squeezed where
