@@ -15,11 +15,12 @@ Order::Order(const Table& table, const ColumnList& columns)
     const std::size_t live = numberKeys(table, columns);
     const std::vector<std::uint32_t> starts = sortKeys();
     // The records of each key after those of the keys before it, as they lie in the file.
-    records_.resize(live);
-    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-    for (std::size_t record = 1; record * width_ < codes_.size(); ++record) {
-        if (const std::uint32_t entry = entryOf(record)) records_[next[entry - 1]++] = static_cast<int>(record);
-    }
+    records_ = PackedRecords(live, [&](const auto& set) {
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (std::size_t record = 1; record * width_ < codes_.size(); ++record) {
+            if (const std::uint32_t entry = entryOf(record)) set(next[entry - 1]++, static_cast<int>(record));
+        }
+    });
     if (keyCount_ < live) starts_.assign(starts.begin(), starts.end());
 }
 
@@ -113,8 +114,9 @@ std::uint32_t Order::entryOf(std::size_t record) const {
 int Order::rankOf(int record) const {
     const std::uint32_t entry = entryOf(static_cast<std::size_t>(record));
     if (entry == 0) return 0;
-    const auto first = records_.begin() + startOf(entry - 1);
-    return static_cast<int>(std::lower_bound(first, records_.begin() + startOf(entry), record) - records_.begin());
+    const RecordSequence records = this->records();
+    const auto first = records.begin() + startOf(entry - 1);
+    return static_cast<int>(std::lower_bound(first, records.begin() + startOf(entry), record) - records.begin());
 }
 
 std::size_t KeyedRecords::slotOf(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/tables/record_sequence.h"
 #include "host/tables/records.h"
 #include "host/tables/schema.h"
 
@@ -20,12 +21,16 @@ class Table;
 /// A large table is ordered by a few keys over many records (dates, document kinds), so an order holds each key once
 /// and, for each record, the number of its key among them: one byte a record for up to 255 keys, two for up to 65,535.
 /// Where a record stands is not kept: the records of one key lie together in the order, in the file's order, and are
-/// searched among themselves.
+/// searched among themselves. The records by their places are packed, since they run on as neighbours for long
+/// stretches.
 class Order {
 public:
     Order(const Table& table, const ColumnList& columns);
 
-    std::span<const int> records() const { return records_; }
+    RecordSequence records() const { return {records_, 0, records_.size()}; }
+    std::size_t size() const { return records_.size(); }
+    /// The record that stands at `place`, counted from 0.
+    int recordAt(std::size_t place) const { return records_[place]; }
     /// Where a live record stands among them, counted from 0.
     int rankOf(int record) const;
     std::string_view keyOf(int record) const { return keyNumbered(codeOf(record)); }
@@ -48,7 +53,7 @@ private:
     /// The place in the order of the first record of the key numbered `code`.
     int startOf(std::uint32_t code) const { return starts_.empty() ? static_cast<int>(code) : starts_[code]; }
 
-    std::vector<int> records_;
+    PackedRecords records_;
     std::string keys_;  ///< Each distinct key once, in their order, `keySize_` bytes each
     std::size_t keySize_ = 0;
     std::size_t keyCount_ = 0;
