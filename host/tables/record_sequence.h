@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,19 +12,23 @@
 namespace selvane::standin::db {
 
 /// Record numbers by their places, packed: a large table is mostly in the order of its documents, so the records of an
-/// order run on as neighbours for long stretches, and those of one key rise in the file's order.
+/// order run on as neighbours for long stretches, or a few apart where the documents of several keys take turns, and
+/// those of one key rise in the file's order.
 ///
-/// The places are in blocks of 64. Each block holds its records less their places, less the least of them, in as few
-/// bits as the largest needs: a block of neighbours needs none, one of records a few apart a few bits each, and none
-/// more than 32. A block's bits take as many words as the bits of one of its records, so where its words begin, and
-/// where the next block's do, say both where a record lies and how wide it is.
+/// The places are in blocks of 64. A block steps from its first record to its last evenly, as near as whole steps go,
+/// and holds how far each record lies from its step, less the least of those, in as few bits as the largest needs:
+/// a block of neighbours, or of records an even few apart, needs none, and none needs more than 32. A block's bits
+/// take as many words as the bits of one of its records, so where its words begin, and where the next block's do,
+/// say both where a record lies and how wide it is.
 class PackedRecords {
 public:
     PackedRecords() = default;
     /// Of `count` places; `each(set)` calls `set(place, record)` once for every place, in any order, and is called
-    /// twice: once to size the blocks, once to fill them.
+    /// three times: to find each block's step, to size the blocks and to fill them.
     template <class Each>
     PackedRecords(std::size_t count, const Each& each) : count_(count) {
+        startStepping();
+        each([this](std::size_t place, int record) { step(place, record); });
         startSizing();
         each([this](std::size_t place, int record) { size(place, record); });
         startFilling();
@@ -32,34 +37,40 @@ public:
 
     std::size_t size() const { return count_; }
     int operator[](std::size_t place) const {
-        const Block& block = blocks_[place / perBlock];
-        const std::uint32_t width = blocks_[place / perBlock + 1].word - block.word;
-        const auto linear = static_cast<std::int64_t>(place) + block.least;
-        if (width == 0) return static_cast<int>(linear);
-        const std::size_t bit = (place % perBlock) * width;
+        const std::size_t index = place / perBlock;
+        const Block& block = blocks_[index];
+        const std::uint32_t width = blocks_[index + 1].word - block.word;
+        const std::size_t within = place % perBlock;
+        const std::int64_t stepped = block.least + std::int64_t{block.step} * static_cast<std::int64_t>(within);
+        if (width == 0) return static_cast<int>(stepped);
+        const std::size_t bit = within * width;
         const std::size_t word = block.word + bit / 64;
         const std::size_t shift = bit % 64;
         std::uint64_t value = words_[word] >> shift;
         if (shift + width > 64) value |= words_[word + 1] << (64 - shift);
-        return static_cast<int>(linear + static_cast<std::int64_t>(value & ((std::uint64_t{1} << width) - 1)));
+        return static_cast<int>(stepped + static_cast<std::int64_t>(value & ((std::uint64_t{1} << width) - 1)));
     }
 
 private:
     static constexpr std::size_t perBlock = 64;
     struct Block {
-        std::int32_t least = 0;  ///< The least of its records less their places
+        std::int64_t least = 0;  ///< The least of its records less their steps
+        std::int32_t step = 0;
         std::uint32_t word = 0;  ///< Where its words begin
     };
 
+    void startStepping();
+    void step(std::size_t place, int record);
     void startSizing();
     void size(std::size_t place, int record);
     void startFilling();
     void fill(std::size_t place, int record);
+    std::int64_t offsetOf(std::size_t place, int record) const;
 
     std::size_t count_ = 0;
     std::vector<Block> blocks_;  ///< And one past the last, where the words end
     std::vector<std::uint64_t> words_;
-    std::vector<std::int32_t> most_;  ///< By block, the most of its records less their places, while it is sized
+    std::vector<std::int64_t> most_;  ///< By block, while it is made: its last record, then the most of its offsets
 };
 
 /// Records in some order, by their places: those of a list, or a stretch of those of an order. A view: what it shows
@@ -136,3 +147,7 @@ private:
 };
 
 }  // namespace selvane::standin::db
+
+// Its iterators point at what it shows, not into it.
+template <>
+inline constexpr bool std::ranges::enable_borrowed_range<selvane::standin::db::RecordSequence> = true;
