@@ -19,7 +19,7 @@ class Table;
 /// The records sorted by some columns. Equal ones, and so all when there are no columns, keep their physical order.
 ///
 /// A large table is ordered by a few keys over many records (dates, document kinds), so an order holds each key once
-/// and, for each record, the number of its key among them: one byte a record for up to 255 keys, two for up to 65,535.
+/// and, for each record, the number of its key among them in as few bits as the keys need: five for up to 31 keys.
 /// Where a record stands is not kept: the records of one key lie together in the order, in the file's order, and are
 /// searched among themselves. The records by their places are packed, since they run on as neighbours for long
 /// stretches.
@@ -41,11 +41,13 @@ private:
     std::size_t numberKeys(const Table& table, const ColumnList& columns);
     /// Numbers the keys again in their own order; gives the place of each one's first record, and one past the last.
     std::vector<std::uint32_t> sortKeys();
-    /// Makes the entries wide enough to hold `entry`.
-    void widenFor(std::uint32_t entry);
+    /// Makes the entries wide enough to hold `entry`; those of the records before `set` are kept.
+    void widenFor(std::uint32_t entry, std::size_t set);
+    static std::size_t wordsFor(std::size_t entries, std::size_t bits);
+    static std::uint32_t entryIn(const std::vector<std::uint64_t>& codes, std::size_t bits, std::size_t record);
     void setEntry(std::size_t record, std::uint32_t entry);
     /// The number of the record's key and 1; 0 for a record that is not in the order.
-    std::uint32_t entryOf(std::size_t record) const;
+    std::uint32_t entryOf(std::size_t record) const { return entryIn(codes_, bits_, record); }
     std::uint32_t codeOf(int record) const { return entryOf(static_cast<std::size_t>(record)) - 1; }
     std::string_view keyNumbered(std::uint32_t code) const {
         return std::string_view(keys_).substr(code * keySize_, keySize_);
@@ -57,9 +59,10 @@ private:
     std::string keys_;  ///< Each distinct key once, in their order, `keySize_` bytes each
     std::size_t keySize_ = 0;
     std::size_t keyCount_ = 0;
-    std::vector<int> starts_;          ///< By key and one past the last: empty where each key is of one record
-    std::vector<std::uint8_t> codes_;  ///< By record, its entry, `width_` bytes each
-    std::size_t width_ = 1;
+    std::vector<int> starts_;           ///< By key and one past the last: empty where each key is of one record
+    std::size_t entries_;               ///< The table's records and 1
+    std::size_t bits_ = 1;              ///< Of an entry
+    std::vector<std::uint64_t> codes_;  ///< By record, its entry, `bits_` bits each
 };
 
 /// Records by their keys, in a few flat arrays rather than a list for each key: an index over a large file has

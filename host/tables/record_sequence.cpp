@@ -46,7 +46,8 @@ void PackedRecords::startFilling() {
         Block& block = blocks_[index];
         block.word = words;
         // Two records of an int differ by less than 2^31, and so do their steps: their offsets by less than 2^32.
-        words += static_cast<std::uint32_t>(std::bit_width(static_cast<std::uint64_t>(most_[index] - block.least)));
+        const auto width = std::bit_width(static_cast<std::uint64_t>(most_[index] - block.least));
+        words += static_cast<std::uint32_t>(width * wordsABit);
     }
     blocks_.back().word = words;
     most_ = {};
@@ -55,7 +56,7 @@ void PackedRecords::startFilling() {
 
 void PackedRecords::fill(std::size_t place, int record) {
     const Block& block = blocks_[place / perBlock];
-    const std::uint32_t width = blocks_[place / perBlock + 1].word - block.word;
+    const std::uint32_t width = (blocks_[place / perBlock + 1].word - block.word) / wordsABit;
     if (width == 0) return;
     const auto value = static_cast<std::uint64_t>(offsetOf(place, record) - block.least);
     const std::size_t bit = (place % perBlock) * width;

@@ -15,11 +15,11 @@ namespace selvane::standin::db {
 /// order run on as neighbours for long stretches, or a few apart where the documents of several keys take turns, and
 /// those of one key rise in the file's order.
 ///
-/// The places are in blocks of 64. A block steps from its first record to its last evenly, as near as whole steps go,
+/// The places are in blocks of 128. A block steps from its first record to its last evenly, as near as whole steps go,
 /// and holds how far each record lies from its step, less the least of those, in as few bits as the largest needs:
 /// a block of neighbours, or of records an even few apart, needs none, and none needs more than 32. A block's bits
-/// take as many words as the bits of one of its records, so where its words begin, and where the next block's do,
-/// say both where a record lies and how wide it is.
+/// take twice as many words as the bits of one of its records, so where its words begin, and where the next block's
+/// do, say both where a record lies and how wide it is.
 class PackedRecords {
 public:
     PackedRecords() = default;
@@ -39,7 +39,7 @@ public:
     int operator[](std::size_t place) const {
         const std::size_t index = place / perBlock;
         const Block& block = blocks_[index];
-        const std::uint32_t width = blocks_[index + 1].word - block.word;
+        const std::uint32_t width = (blocks_[index + 1].word - block.word) / wordsABit;
         const std::size_t within = place % perBlock;
         const std::int64_t stepped = block.least + std::int64_t{block.step} * static_cast<std::int64_t>(within);
         if (width == 0) return static_cast<int>(stepped);
@@ -52,7 +52,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t perBlock = 64;
+    static constexpr std::size_t perBlock = 128;
+    static constexpr std::size_t wordsABit = perBlock / 64;
     struct Block {
         std::int64_t least = 0;  ///< The least of its records less their steps
         std::int32_t step = 0;

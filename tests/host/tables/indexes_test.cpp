@@ -112,7 +112,7 @@ TEST(Order, StandsRecordsByTheirKeysAndEqualOnesAsInTheFile) {
     }
 }
 
-TEST(Order, OfAMillionRecordsOfDaysTakingTurnsHoldsLittleMoreThanAByteARecord) {
+TEST(Order, OfAMillionRecordsOfDaysTakingTurnsHoldsLessThanAByteARecord) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers keep memory of their own for each block freed";
 #endif
@@ -130,8 +130,9 @@ TEST(Order, OfAMillionRecordsOfDaysTakingTurnsHoldsLittleMoreThanAByteARecord) {
     const auto held = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
     const std::size_t before = held();
     const Order order(*table, columns);
-    // A byte a record for its day's number; four more for its place would be 5 MB.
-    EXPECT_LT(held() - before, std::size_t{count} * 3 / 2);
+    // Five bits a record for its day's number, and next to nothing for its place: a byte for the one and four for the
+    // other would be 5 MB.
+    EXPECT_LT(held() - before, std::size_t{count});
     EXPECT_EQ(order.recordAt(0), 1);
     EXPECT_EQ(order.recordAt(1), 29);
     EXPECT_EQ(order.recordAt(count - 1), 28 * (count / 28));  // the last of the 28th day

@@ -34,7 +34,7 @@ TEST(PackedRecords, GivesEachRecordAtItsPlaceHoweverTheRecordsRun) {
         return records;
     };
     // Neighbours, and blocks cut short at the end.
-    for (const std::size_t count : {63, 64, 65, 1000}) {
+    for (const std::size_t count : {63, 64, 65, 127, 128, 129, 1000}) {
         cases.push_back(
             {"neighbours of " + std::to_string(count), counted(count, [](int place) { return place + 1; })});
     }
@@ -52,7 +52,7 @@ TEST(PackedRecords, GivesEachRecordAtItsPlaceHoweverTheRecordsRun) {
     // The widest spread: the first and the highest records in turn, whose steps are the largest there are.
     cases.push_back({"extremes", counted(200, [](int place) { return place % 2 == 0 ? 1 : INT_MAX; })});
     cases.push_back({"extremes the other way", counted(200, [](int place) { return place % 2 == 0 ? INT_MAX : 1; })});
-    cases.push_back({"a jump to the highest", counted(130, [](int place) { return place == 127 ? INT_MAX : 1; })});
+    cases.push_back({"a jump to the highest", counted(260, [](int place) { return place == 255 ? INT_MAX : 1; })});
 
     for (const auto& [name, records] : cases) {
         const PackedRecords packedRecords = packed(records);
