@@ -162,8 +162,10 @@ int WorkArea::placeOf(int record) const {
         if (walksWholeFile()) return record - 1;
         return static_cast<int>(std::ranges::lower_bound(inFile_, record) - inFile_.begin());
     }
+    if (isPhysical() && !isNarrowed()) return record - 1;
+    if (isFoundAt(record)) return found_;
     if (ranged_) return placeInRange(order_->rankOf(record));
-    if (!isNarrowed()) return isPhysical() ? record - 1 : order_->rankOf(record);
+    if (!isNarrowed()) return order_->rankOf(record);
     return static_cast<int>(std::ranges::partition_point(matches_, [&](int match) { return precedes(match, record); }) -
                             matches_.begin());
 }
@@ -173,8 +175,10 @@ int WorkArea::placeAfter(int record) const {
         if (walksWholeFile()) return record;
         return static_cast<int>(std::ranges::upper_bound(inFile_, record) - inFile_.begin());
     }
+    if (isPhysical() && !isNarrowed()) return record;
+    if (isFoundAt(record)) return found_ + 1;
     if (ranged_) return placeInRange(order_->rankOf(record) + 1);
-    if (!isNarrowed()) return placeOf(record) + 1;
+    if (!isNarrowed()) return order_->rankOf(record) + 1;
     return static_cast<int>(
         std::ranges::partition_point(matches_, [&](int match) { return !precedes(record, match); }) - matches_.begin());
 }
@@ -196,16 +200,20 @@ bool WorkArea::shows(int record) const {
     return !filter_ || filter_(StoredRow(*table_, record));
 }
 
+bool WorkArea::isFoundAt(int record) const {
+    return found_ >= 0 && found_ < candidates() && candidate(found_) == record;
+}
+
 int WorkArea::firstShownFrom(int place) const {
     for (const int end = candidates(); place < end; ++place) {
-        if (shows(candidate(place))) return candidate(place);
+        if (shows(candidate(place))) return candidate(found_ = place);
     }
     return none;
 }
 
 int WorkArea::lastShownBefore(int place) const {
     while (place > 0) {
-        if (shows(candidate(--place))) return candidate(place);
+        if (shows(candidate(--place))) return candidate(found_ = place);
     }
     return none;
 }
