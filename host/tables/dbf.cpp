@@ -119,7 +119,7 @@ public:
     void keepBlocksReadInTurn(bool keep) const override {
         if (blocks_) blocks_->keepBlocksReadInTurn(keep);
     }
-    void walkToCome(std::span<const int> records) const override {
+    void walkToCome(RecordSequence records) const override {
         if (blocks_) blocks_->walkToCome(records);
     }
     int storedRun() const override { return blocks_ ? static_cast<int>(blocks_->reader().perBlock()) : 1; }

@@ -1,6 +1,7 @@
 #include "host/tables/indexes.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <numeric>
 #include <utility>
@@ -11,15 +12,17 @@ namespace selvane::standin::db {
 
 Order::Order(const Table& table, const ColumnList& columns)
     : keySize_(table.keyOfRecord(table.size() + 1, columns).size()),
-      codes_(static_cast<std::size_t>(table.size()) + 1, 0) {
+      entries_(static_cast<std::size_t>(table.size()) + 1),
+      codes_(wordsFor(entries_, bits_), 0) {
     const std::size_t live = numberKeys(table, columns);
     const std::vector<std::uint32_t> starts = sortKeys();
     // The records of each key after those of the keys before it, as they lie in the file.
-    records_.resize(live);
-    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-    for (std::size_t record = 1; record * width_ < codes_.size(); ++record) {
-        if (const std::uint32_t entry = entryOf(record)) records_[next[entry - 1]++] = static_cast<int>(record);
-    }
+    records_ = PackedRecords(live, [&](const auto& set) {
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (std::size_t record = 1; record < entries_; ++record) {
+            if (const std::uint32_t entry = entryOf(record)) set(next[entry - 1]++, static_cast<int>(record));
+        }
+    });
     if (keyCount_ < live) starts_.assign(starts.begin(), starts.end());
 }
 
@@ -48,7 +51,7 @@ std::size_t Order::numberKeys(const Table& table, const ColumnList& columns) {
             if (slots[slot] == 0) {
                 keys_ += key;
                 slots[slot] = static_cast<std::uint32_t>(++keyCount_);
-                widenFor(slots[slot]);
+                widenFor(slots[slot], static_cast<std::size_t>(record));
             }
             last = slots[slot];
         }
@@ -71,7 +74,7 @@ std::vector<std::uint32_t> Order::sortKeys() {
     }
     keys_ = std::move(sorted);
     std::vector<std::uint32_t> starts(keyCount_ + 1, 0);
-    for (std::size_t record = 1; record * width_ < codes_.size(); ++record) {
+    for (std::size_t record = 1; record < entries_; ++record) {
         const std::uint32_t entry = entryOf(record);
         if (entry == 0) continue;
         const std::uint32_t code = renumbered[entry - 1];
@@ -82,39 +85,47 @@ std::vector<std::uint32_t> Order::sortKeys() {
     return starts;
 }
 
-void Order::widenFor(std::uint32_t entry) {
-    const std::size_t width = entry < 1U << 8 ? 1 : entry < 1U << 16 ? 2 : 4;
-    if (width <= width_) return;
-    // Rare: once past 255 keys, and once past 65,535.
-    const std::size_t records = codes_.size() / width_;
-    const std::vector<std::uint8_t> narrow = std::exchange(codes_, std::vector<std::uint8_t>(records * width));
-    const std::size_t was = std::exchange(width_, width);
-    for (std::size_t record = 0; record < records; ++record) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 0; byte < was; ++byte)
-            value |= std::uint32_t{narrow[record * was + byte]} << (8 * byte);
-        setEntry(record, value);
-    }
+void Order::widenFor(std::uint32_t entry, std::size_t set) {
+    const auto bits = static_cast<std::size_t>(std::bit_width(entry));
+    if (bits <= bits_) return;
+    // As often as the keys pass a power of two: the entries set so far are copied, the others are all 0.
+    const std::vector<std::uint64_t> narrow =
+        std::exchange(codes_, std::vector<std::uint64_t>(wordsFor(entries_, bits)));
+    const std::size_t was = std::exchange(bits_, bits);
+    for (std::size_t record = 0; record < set; ++record) setEntry(record, entryIn(narrow, was, record));
+}
+
+std::size_t Order::wordsFor(std::size_t entries, std::size_t bits) {
+    // A word more, so that an entry is read from two words at most without a test.
+    return (entries * bits + 63) / 64 + 1;
+}
+
+std::uint32_t Order::entryIn(const std::vector<std::uint64_t>& codes, std::size_t bits, std::size_t record) {
+    const std::size_t bit = record * bits;
+    const std::size_t shift = bit % 64;
+    std::uint64_t value = codes[bit / 64] >> shift;
+    if (shift + bits > 64) value |= codes[bit / 64 + 1] << (64 - shift);
+    return static_cast<std::uint32_t>(value & ((std::uint64_t{1} << bits) - 1));
 }
 
 void Order::setEntry(std::size_t record, std::uint32_t entry) {
-    for (std::size_t byte = 0; byte < width_; ++byte) codes_[record * width_ + byte] = (entry >> (8 * byte)) & 0xFF;
-}
-
-std::uint32_t Order::entryOf(std::size_t record) const {
-    const std::uint8_t* at = codes_.data() + record * width_;
-    switch (width_) {
-        case 1: return at[0];
-        case 2: return at[0] | std::uint32_t{at[1]} << 8;
-        default: return at[0] | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
+    const std::size_t bit = record * bits_;
+    const std::size_t word = bit / 64;
+    const std::size_t shift = bit % 64;
+    const std::uint64_t mask = (std::uint64_t{1} << bits_) - 1;
+    codes_[word] = (codes_[word] & ~(mask << shift)) | (std::uint64_t{entry} << shift);
+    if (shift + bits_ > 64) {
+        const std::size_t low = 64 - shift;
+        codes_[word + 1] = (codes_[word + 1] & ~(mask >> low)) | (std::uint64_t{entry} >> low);
     }
 }
 
 int Order::rankOf(int record) const {
     const std::uint32_t entry = entryOf(static_cast<std::size_t>(record));
     if (entry == 0) return 0;
-    const auto first = records_.begin() + startOf(entry - 1);
-    return static_cast<int>(std::lower_bound(first, records_.begin() + startOf(entry), record) - records_.begin());
+    const RecordSequence records = this->records();
+    const auto first = records.begin() + startOf(entry - 1);
+    return static_cast<int>(std::lower_bound(first, records.begin() + startOf(entry), record) - records.begin());
 }
 
 std::size_t KeyedRecords::slotOf(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/tables/record_sequence.h"
 #include "host/tables/records.h"
 #include "host/tables/schema.h"
 
@@ -18,14 +19,18 @@ class Table;
 /// The records sorted by some columns. Equal ones, and so all when there are no columns, keep their physical order.
 ///
 /// A large table is ordered by a few keys over many records (dates, document kinds), so an order holds each key once
-/// and, for each record, the number of its key among them: one byte a record for up to 255 keys, two for up to 65,535.
+/// and, for each record, the number of its key among them in as few bits as the keys need: five for up to 31 keys.
 /// Where a record stands is not kept: the records of one key lie together in the order, in the file's order, and are
-/// searched among themselves.
+/// searched among themselves. The records by their places are packed, since they run on as neighbours for long
+/// stretches.
 class Order {
 public:
     Order(const Table& table, const ColumnList& columns);
 
-    std::span<const int> records() const { return records_; }
+    RecordSequence records() const { return {records_, 0, records_.size()}; }
+    std::size_t size() const { return records_.size(); }
+    /// The record that stands at `place`, counted from 0.
+    int recordAt(std::size_t place) const { return records_[place]; }
     /// Where a live record stands among them, counted from 0.
     int rankOf(int record) const;
     std::string_view keyOf(int record) const { return keyNumbered(codeOf(record)); }
@@ -36,11 +41,13 @@ private:
     std::size_t numberKeys(const Table& table, const ColumnList& columns);
     /// Numbers the keys again in their own order; gives the place of each one's first record, and one past the last.
     std::vector<std::uint32_t> sortKeys();
-    /// Makes the entries wide enough to hold `entry`.
-    void widenFor(std::uint32_t entry);
+    /// Makes the entries wide enough to hold `entry`; those of the records before `set` are kept.
+    void widenFor(std::uint32_t entry, std::size_t set);
+    static std::size_t wordsFor(std::size_t entries, std::size_t bits);
+    static std::uint32_t entryIn(const std::vector<std::uint64_t>& codes, std::size_t bits, std::size_t record);
     void setEntry(std::size_t record, std::uint32_t entry);
     /// The number of the record's key and 1; 0 for a record that is not in the order.
-    std::uint32_t entryOf(std::size_t record) const;
+    std::uint32_t entryOf(std::size_t record) const { return entryIn(codes_, bits_, record); }
     std::uint32_t codeOf(int record) const { return entryOf(static_cast<std::size_t>(record)) - 1; }
     std::string_view keyNumbered(std::uint32_t code) const {
         return std::string_view(keys_).substr(code * keySize_, keySize_);
@@ -48,13 +55,14 @@ private:
     /// The place in the order of the first record of the key numbered `code`.
     int startOf(std::uint32_t code) const { return starts_.empty() ? static_cast<int>(code) : starts_[code]; }
 
-    std::vector<int> records_;
+    PackedRecords records_;
     std::string keys_;  ///< Each distinct key once, in their order, `keySize_` bytes each
     std::size_t keySize_ = 0;
     std::size_t keyCount_ = 0;
-    std::vector<int> starts_;          ///< By key and one past the last: empty where each key is of one record
-    std::vector<std::uint8_t> codes_;  ///< By record, its entry, `width_` bytes each
-    std::size_t width_ = 1;
+    std::vector<int> starts_;           ///< By key and one past the last: empty where each key is of one record
+    std::size_t entries_;               ///< The table's records and 1
+    std::size_t bits_ = 1;              ///< Of an entry
+    std::vector<std::uint64_t> codes_;  ///< By record, its entry, `bits_` bits each
 };
 
 /// Records by their keys, in a few flat arrays rather than a list for each key: an index over a large file has

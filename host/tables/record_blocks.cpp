@@ -246,7 +246,7 @@ HeldRecord RecordBlocks::spooled(int record, std::string_view bytes) {
     return {bytes, loads_};
 }
 
-void RecordBlocks::walkToCome(std::span<const int> records) {
+void RecordBlocks::walkToCome(RecordSequence records) {
     thread_.check();
     // A walk of fewer records than the blocks kept hold is read from those.
     if (!exceedsKept_ || records.size() * reader_.recordSize() <= keptLimit || (spool_ && spool_->isFor(records)))

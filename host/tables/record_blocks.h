@@ -211,7 +211,7 @@ public:
     /// The walks to come meet `records`, numbered from 1, in this order, and out of turn. Where the file holds more
     /// than the blocks kept, what is not kept of them is set aside in their order as the blocks are read in turn, and
     /// the first record read out of turn reads in turn what has not been read yet: the walks then read them from there.
-    void walkToCome(std::span<const int> records);
+    void walkToCome(RecordSequence records);
 
 private:
     static constexpr std::size_t ringSize = 8;  // a few places of a table read in turn keep theirs

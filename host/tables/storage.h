@@ -9,6 +9,7 @@
 
 #include "host/tables/held_record.h"
 #include "host/tables/lock_holder.h"
+#include "host/tables/record_sequence.h"
 #include "platform/error.h"
 #include "platform/text.h"
 
@@ -89,7 +90,7 @@ public:
     virtual void keepBlocksReadInTurn(bool /*keep*/) const {}
     /// The walks to come meet `records`, numbered from 1, in this order, which is not the file's: a table read from its
     /// file may set them aside in that order as it reads them in turn.
-    virtual void walkToCome(std::span<const int> /*records*/) const {}
+    virtual void walkToCome(RecordSequence /*records*/) const {}
 };
 
 }  // namespace selvane::standin::db

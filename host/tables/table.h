@@ -60,7 +60,7 @@ public:
     /// See `Storage::keepBlocksReadInTurn`.
     void keepBlocksReadInTurn(bool keep) const { storage_->keepBlocksReadInTurn(keep); }
     /// See `Storage::walkToCome`.
-    void walkToCome(std::span<const int> records) const { storage_->walkToCome(records); }
+    void walkToCome(RecordSequence records) const { storage_->walkToCome(records); }
     /// Adds a record that the table holds itself, whatever the storage: a file is never written by it.
     void append(std::span<const Condition> values);
     /// Makes room for `records` more records that the table holds itself, to be appended without moving the others.

@@ -58,7 +58,7 @@ constexpr std::size_t entryHead = 3 * sizeof(std::uint32_t);
 
 }  // namespace
 
-WalkSpool::WalkSpool(std::span<const int> records, std::size_t recordCount, std::size_t recordSize)
+WalkSpool::WalkSpool(RecordSequence records, std::size_t recordCount, std::size_t recordSize)
     : recordSize_(recordSize),
       places_(records.size()),
       perStretch_(std::max<std::size_t>(64, stretchBytes / recordSize)) {
@@ -90,7 +90,7 @@ WalkSpool::~WalkSpool() {
     ::close(descriptor_);
 }
 
-bool WalkSpool::isFor(std::span<const int> records) const {
+bool WalkSpool::isFor(RecordSequence records) const {
     return records.size() == places_ && (records.empty() || (records.front() == first_ && records.back() == last_));
 }
 

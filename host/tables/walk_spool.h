@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/tables/record_sequence.h"
 #include "platform/error.h"
 
 namespace selvane::standin::db {
@@ -25,12 +26,12 @@ public:
 class WalkSpool {
 public:
     /// `records`, numbered from 1, in the order of the walk, of a file of `recordCount` records of `recordSize` bytes.
-    WalkSpool(std::span<const int> records, std::size_t recordCount, std::size_t recordSize);
+    WalkSpool(RecordSequence records, std::size_t recordCount, std::size_t recordSize);
     WalkSpool(const WalkSpool&) = delete;
     WalkSpool& operator=(const WalkSpool&) = delete;
     ~WalkSpool();
 
-    bool isFor(std::span<const int> records) const;
+    bool isFor(RecordSequence records) const;
     bool isComplete() const { return complete_; }
     bool hasGathered(std::size_t block) const { return block < gathered_.size() && gathered_[block]; }
 

@@ -79,7 +79,7 @@ void WorkArea::findRange() {
         std::erase_if(matches_, [&](int record) { return leading(record) < from || to < leading(record); });
         return;
     }
-    const std::span<const int> records = order_->records();
+    const RecordSequence records = order_->records();
     const auto first = std::ranges::partition_point(records, [&](int record) { return leading(record) < from; });
     const auto end = std::ranges::partition_point(records, [&](int record) { return !(to < leading(record)); });
     ranged_ = true;
@@ -93,8 +93,8 @@ void WorkArea::listInFileOrder() {
     if (isNarrowed()) {
         inFile_ = matches_;
     } else {
-        const std::span<const int> records =
-            order_->records().subspan(static_cast<std::size_t>(from_), static_cast<std::size_t>(to_ - from_));
+        const RecordSequence records =
+            order_->records().part(static_cast<std::size_t>(from_), static_cast<std::size_t>(to_));
         inFile_.assign(records.begin(), records.end());
     }
     std::ranges::sort(inFile_);
@@ -112,10 +112,10 @@ void WorkArea::walkInFileOrder(bool inFileOrder) {
 
 void WorkArea::tellWalkToCome() {
     if (isPhysical() || std::exchange(toldWalk_, true)) return;
-    std::span<const int> records = matches_;
+    RecordSequence records = matches_;
     if (!isNarrowed()) {
         records = order_->records();
-        if (ranged_) records = records.subspan(static_cast<std::size_t>(from_), static_cast<std::size_t>(to_ - from_));
+        if (ranged_) records = records.part(static_cast<std::size_t>(from_), static_cast<std::size_t>(to_));
     }
     if (!std::ranges::is_sorted(records)) table_->walkToCome(records);
 }
@@ -137,15 +137,15 @@ int WorkArea::candidates() const {
     if (fileOrder_) return walksWholeFile() ? table_->size() : static_cast<int>(inFile_.size());
     if (isNarrowed()) return static_cast<int>(matches_.size());
     if (ranged_) return to_ - from_;
-    return isPhysical() ? table_->size() : static_cast<int>(order_->records().size());
+    return isPhysical() ? table_->size() : static_cast<int>(order_->size());
 }
 
 int WorkArea::candidate(int place) const {
     const auto at = static_cast<std::size_t>(place);
     if (fileOrder_) return walksWholeFile() ? place + 1 : inFile_[at];
     if (isNarrowed()) return matches_[at];
-    if (ranged_) return order_->records()[at + static_cast<std::size_t>(from_)];
-    return isPhysical() ? place + 1 : order_->records()[at];
+    if (ranged_) return order_->recordAt(at + static_cast<std::size_t>(from_));
+    return isPhysical() ? place + 1 : order_->recordAt(at);
 }
 
 bool WorkArea::precedes(int record, int other) const {
@@ -162,8 +162,10 @@ int WorkArea::placeOf(int record) const {
         if (walksWholeFile()) return record - 1;
         return static_cast<int>(std::ranges::lower_bound(inFile_, record) - inFile_.begin());
     }
+    if (isPhysical() && !isNarrowed()) return record - 1;
+    if (isFoundAt(record)) return found_;
     if (ranged_) return placeInRange(order_->rankOf(record));
-    if (!isNarrowed()) return isPhysical() ? record - 1 : order_->rankOf(record);
+    if (!isNarrowed()) return order_->rankOf(record);
     return static_cast<int>(std::ranges::partition_point(matches_, [&](int match) { return precedes(match, record); }) -
                             matches_.begin());
 }
@@ -173,8 +175,10 @@ int WorkArea::placeAfter(int record) const {
         if (walksWholeFile()) return record;
         return static_cast<int>(std::ranges::upper_bound(inFile_, record) - inFile_.begin());
     }
+    if (isPhysical() && !isNarrowed()) return record;
+    if (isFoundAt(record)) return found_ + 1;
     if (ranged_) return placeInRange(order_->rankOf(record) + 1);
-    if (!isNarrowed()) return placeOf(record) + 1;
+    if (!isNarrowed()) return order_->rankOf(record) + 1;
     return static_cast<int>(
         std::ranges::partition_point(matches_, [&](int match) { return !precedes(record, match); }) - matches_.begin());
 }
@@ -196,16 +200,20 @@ bool WorkArea::shows(int record) const {
     return !filter_ || filter_(StoredRow(*table_, record));
 }
 
+bool WorkArea::isFoundAt(int record) const {
+    return found_ >= 0 && found_ < candidates() && candidate(found_) == record;
+}
+
 int WorkArea::firstShownFrom(int place) const {
     for (const int end = candidates(); place < end; ++place) {
-        if (shows(candidate(place))) return candidate(place);
+        if (shows(candidate(place))) return candidate(found_ = place);
     }
     return none;
 }
 
 int WorkArea::lastShownBefore(int place) const {
     while (place > 0) {
-        if (shows(candidate(--place))) return candidate(place);
+        if (shows(candidate(--place))) return candidate(found_ = place);
     }
     return none;
 }

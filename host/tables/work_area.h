@@ -73,6 +73,8 @@ private:
     int placeOf(int record) const;
     /// The place of the first candidate that comes after `record`.
     int placeAfter(int record) const;
+    /// Whether `record` is the candidate where the walk found a record last.
+    bool isFoundAt(int record) const;
     /// Throws an Error when a record's key is no longer the one that the area's order holds for it.
     void checkKeyOf(int record) const;
     bool shows(int record) const;
@@ -103,6 +105,8 @@ private:
     bool toldWalk_ = false;  ///< Whether the table knows the records that the order meets since they were found
 
     int record_ = none;
+    /// Where the walk found a record last, among the candidates as they were: a step from it needs not look for it.
+    mutable int found_ = -1;
     int locked_ = none;
     bool beforeStart_ = false;
 };

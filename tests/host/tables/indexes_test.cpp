@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <map>
 #include <numeric>
 #include <string>
@@ -108,6 +110,34 @@ TEST(Order, StandsRecordsByTheirKeysAndEqualOnesAsInTheFile) {
             ASSERT_EQ(order.keyOf(record), keys[static_cast<std::size_t>(record)]) << record;
         }
     }
+}
+
+TEST(Order, OfAMillionRecordsOfDaysTakingTurnsHoldsLessThanAByteARecord) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers keep memory of their own for each block freed";
+#endif
+    // The entries of a month's 28 days in turn, as a book of many firms' documents: each day's records 28 apart.
+    constexpr int count = 1'000'000;
+    std::vector<std::string> records;
+    records.reserve(count);
+    for (int record = 1; record <= count; ++record) records.push_back(std::to_string(10 + (record - 1) % 28));
+    const test::TemporaryFolder folder;
+    const auto table = openDbf(folder.write("dni.dbf", test::dbfFile({{"DZIEN", 'C', 2}}, records)), {});
+    records = {};
+    const ColumnList columns = table->columnsOf({"DZIEN"});
+    // The first reads the table's blocks, which the second finds kept.
+    const Order first(*table, columns);
+    const auto held = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const std::size_t before = held();
+    const Order order(*table, columns);
+    // Five bits a record for its day's number, and next to nothing for its place: a byte for the one and four for the
+    // other would be 5 MB.
+    EXPECT_LT(held() - before, std::size_t{count});
+    EXPECT_EQ(order.recordAt(0), 1);
+    EXPECT_EQ(order.recordAt(1), 29);
+    EXPECT_EQ(order.recordAt(count - 1), 28 * (count / 28));  // the last of the 28th day
+    EXPECT_EQ(order.rankOf(29), 1);
+    EXPECT_EQ(order.rankOf(2), (count + 27) / 28);
 }
 
 TEST(Order, WithoutColumnsIsThePhysicalOrderOfTheLiveRecords) {
