@@ -42,8 +42,9 @@ void checkUnchanged(const FileFound& found, std::string_view opened);
 /// fingerprint with what it held before, so that a table changed under a running job is noticed: no record is ever
 /// taken from two states of the file. A file cut under a running job gives a short read, which is an error: no record
 /// is ever taken from bytes that the file no longer holds. Every call is const and safe from several threads at once:
-/// what it changes is the fingerprints, which lock. A reading through is open to all; the readings of records one by
-/// one, which mark the records that the job uses, are those of RecordBlocks alone.
+/// what it changes is the fingerprints and the stamp of the header last found as it was opened, each under its lock. A
+/// reading through is open to all; the readings of records one by one, which mark the records that the job uses, are
+/// those of RecordBlocks alone.
 class BlockReader {
 public:
     static constexpr std::size_t blockBytes = std::size_t{16} << 10;
@@ -163,7 +164,8 @@ private:
 //              kept take less than keptLimit: squeezed (as read where squeezing makes it no smaller), and held to the
 //              end of the job; a kept block stays kept;
 //   alone      a record met out of turn once the kept blocks are full is read with the others of its run of 512 bytes
-//              into a place of its own, which the next such record is read into;
+//              into a place of its own, which the next such record is read into; the first such record of a block
+//              summed whole brings the whole block into that place (see `refine` below);
 //   spooled    of the walks that walkToCome told of, the records of a block that is not kept are gathered as the block
 //              is read in turn and set aside in the walks' order, and given from there while a walk keeps to it.
 // So a record met out of turn is read from a kept block, squeezed, or alone with its run: two ways, the spool aside.

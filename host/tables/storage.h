@@ -67,7 +67,7 @@ public:
     /// the spelling of a code page that the file does not name, which the first text beyond ASCII settles once; and
     /// whether the user has been told of the asterisks blanked and of the characters that cannot be shown, which is
     /// told once a table. Since they change them, they are called from one thread, where `readStored`, which changes
-    /// only the sums, under their lock, is called from several.
+    /// only the sums and the stamp of the header last checked, each under its lock, is called from several.
     virtual HeldRecord record(int /*record*/) const { return HeldRecord::lasting({}); }
     /// The same record as its file holds it, before the table's changes to it, good as `record` is. A cell of it that
     /// `keepsAsStored` accepts is what `record` gives for it; the others may differ.

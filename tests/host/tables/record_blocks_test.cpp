@@ -76,10 +76,10 @@ TEST(RecordBlocks, AndTheTablesRecordsAreReadByTheThreadThatMadeThemAlone) {
 }
 
 TEST(RecordBlocks, AWalkFindsAFileRebuiltUnderItWhenItNextReadsTheFile) {
-    // The first block is met out of turn and kept; the second is read alone, and from the third on the walk goes on
-    // from where its last reading ended, so it reads four blocks at a time: records 325 to 972, 973 to 1,620, and 1,621
-    // to the end. Rebuilt under the walk, the field renamed, within the seventh block (records 973 to 1,134): what was
-    // read with it is given as it was read, and the next reading reads the header after it.
+    // The first block is met out of turn and kept; the second is read in turn by itself, and from the third on the walk
+    // goes on from where its last reading ended, so it reads four blocks at a time: records 325 to 972, 973 to 1,620,
+    // and 1,621 to the end. Rebuilt under the walk, the field renamed, within the seventh block (records 973 to 1,134):
+    // what was read with it is given as it was read, and the next reading reads the header after it.
     Walked rebuilt;
     for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
     std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
