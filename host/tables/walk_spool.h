@@ -64,6 +64,11 @@ private:
     void setPiece(std::size_t record, std::uint32_t piece);
     void flush(std::size_t stretch);
     void load(std::size_t stretch);
+    /// What the temporary file holds of the stretch, as it was gathered.
+    std::string readBack(std::size_t stretch) const;
+    void readSegment(const Segment& segment, std::span<char> into) const;
+    /// The entries of a stretch read back, in the order of the walk.
+    void placeEntries(std::string_view read);
     std::optional<std::string_view> serve(std::size_t at);
 
     std::size_t recordSize_;
