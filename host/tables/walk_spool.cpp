@@ -66,24 +66,35 @@ WalkSpool::WalkSpool(RecordSequence records, std::size_t recordCount, std::size_
         first_ = records.front();
         last_ = records.back();
     }
-    for (std::size_t place = 0; place < records.size(); ++place) {
-        if (place == 0 || records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1)) {
-            stretchOfPiece_.push_back(static_cast<std::uint32_t>(stretchOf(place)));
-        }
-    }
-    while (pieceBits_ < 32 && (std::uint64_t{1} << pieceBits_) <= stretchOfPiece_.size()) ++pieceBits_;
-    // A word more, so that a piece is read from two words at most without a test.
-    pieces_.assign(((recordCount + 1) * pieceBits_ + 63) / 64 + 1, 0);
-    std::uint32_t piece = 0;
-    for (std::size_t place = 0; place < records.size(); ++place) {
-        if (place > 0 && (records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1))) ++piece;
-        const auto record = static_cast<std::size_t>(records[place]);
-        if (record > 0 && record <= recordCount) setPiece(record, piece + 1);
-    }
+    cutIntoPieces(records);
+    placePieces(records, recordCount);
     const std::size_t stretches = (places_ + perStretch_ - 1) / perStretch_;
     pending_.resize(stretches);
     segments_.resize(stretches);
     descriptor_ = temporaryFile();
+}
+
+/// Inline: it runs twice for every record of the walk.
+inline bool WalkSpool::startsPiece(const RecordSequence& records, std::size_t place) const {
+    return place == 0 || records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1);
+}
+
+void WalkSpool::cutIntoPieces(const RecordSequence& records) {
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (startsPiece(records, place)) stretchOfPiece_.push_back(static_cast<std::uint32_t>(stretchOf(place)));
+    }
+    while (pieceBits_ < 32 && (std::uint64_t{1} << pieceBits_) <= stretchOfPiece_.size()) ++pieceBits_;
+}
+
+void WalkSpool::placePieces(const RecordSequence& records, std::size_t recordCount) {
+    // A word more, so that a piece is read from two words at most without a test.
+    pieces_.assign(((recordCount + 1) * pieceBits_ + 63) / 64 + 1, 0);
+    std::uint32_t piece = 0;
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (place > 0 && startsPiece(records, place)) ++piece;
+        const auto record = static_cast<std::size_t>(records[place]);
+        if (record > 0 && record <= recordCount) setPiece(record, piece + 1);
+    }
 }
 
 WalkSpool::~WalkSpool() {
