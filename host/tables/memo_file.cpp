@@ -114,11 +114,7 @@ void MemoFile::checkAgain(std::size_t block, const std::string& text) const {
     std::string other;
     const auto textOf = [&](std::size_t place) -> std::string_view {
         if (first + place == block) return text;
-        try {
-            other = storedText(first + place);
-        } catch (const Error&) {
-            changed();  // it was read whole before
-        }
+        other = textReadAgain(first + place);
         if (checkedBytes + other.size() + keepingCost <= largestStep) {
             checkedBytes += other.size() + keepingCost;
             checked_.emplace(first + place, other);
@@ -129,6 +125,15 @@ void MemoFile::checkAgain(std::size_t block, const std::string& text) const {
         fingerprints_->note(block / perStretch_, perStretch_, textOf, false);
     } catch (const TableChanged&) {
         checked_.clear();
+        changed();
+    }
+}
+
+/// A text that was read whole before and cannot be read now has changed.
+std::string MemoFile::textReadAgain(std::size_t block) const {
+    try {
+        return storedText(block);
+    } catch (const Error&) {
         changed();
     }
 }

@@ -50,6 +50,7 @@ private:
     void checkStep(std::size_t block, std::string_view bytes, std::size_t step, std::size_t& zeros) const;
     void keep(std::size_t block, const std::string& text) const;
     void checkAgain(std::size_t block, const std::string& text) const;
+    std::string textReadAgain(std::size_t block) const;
     [[noreturn]] void changed() const;
     [[noreturn]] void damaged(const std::string& reason) const;
 

@@ -232,6 +232,16 @@ KeyedPart keyPart(const Records& records, int first, int last, const ColumnList&
     return std::move(keys.part);
 }
 
+/// The live ones among `some` into `asked`, by their keys as the table keeps them.
+void keyAsKept(const Records& records, const ColumnList& columns, const std::vector<int>& some, Lookup::Keyed& asked) {
+    std::string key;
+    for (const int record : some) {
+        if (!records.isLive(record)) continue;
+        records.keyOfRecord(record, columns, key);
+        asked.add(key, record);
+    }
+}
+
 }  // namespace
 
 Reading readThrough(const Records& records, const Question& question) {
@@ -245,21 +255,13 @@ std::optional<std::vector<Lookup::Keyed>> keyInParts(const Records& records, con
     if (!records.readsStored()) return std::nullopt;
     std::vector<Lookup::Keyed> parts;
     Lookup::Keyed asked;
-    std::string key;
-    const auto keyAsKept = [&](const std::vector<int>& some) {
-        for (const int record : some) {
-            if (!records.isLive(record)) continue;
-            records.keyOfRecord(record, columns, key);
-            asked.add(key, record);
-        }
-    };
     const auto keyed = [&](int first, int last) { return keyPart(records, first, last, columns); };
     const bool done = inParts(partsOf(records), keyed, [&](KeyedPart got) {
         parts.push_back(std::move(got.keyed));
-        keyAsKept(got.asked);
+        keyAsKept(records, columns, got.asked, asked);
     });
     if (!done) return std::nullopt;
-    keyAsKept(heldRecords(records));
+    keyAsKept(records, columns, heldRecords(records), asked);
     parts.push_back(std::move(asked));
     return parts;
 }
