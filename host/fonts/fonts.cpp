@@ -324,15 +324,18 @@ std::vector<std::filesystem::path> listedDataFolders(const char* within) {
     }
 }
 
-/// Fontconfig, as Debian sets it up, reads the system's folder of fonts and a few others, of the machine's and of the
-/// user's, whose copies of a face come first by their paths, and the user's configuration, which may name more.
-/// Where any of those holds anything at all, it is left to Fontconfig to choose.
-bool fontconfigReadsOnlyTheSystemsFolder() {
+/// Whether the environment names a configuration or a root of Fontconfig's own.
+bool fontconfigIsSetUp() {
+    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
+        if (environment(variable) != nullptr) return true;
+    }
+    return false;
+}
+
+/// Those that Fontconfig reads but the system's folder of fonts; nothing for a user's folder without a home.
+std::vector<std::optional<std::filesystem::path>> otherFontPlaces() {
     namespace fs = std::filesystem;
     const fs::path systemFolder = "/usr/share/fonts";
-    for (const char* variable : {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT"}) {
-        if (environment(variable) != nullptr) return false;
-    }
     std::vector<std::optional<fs::path>> places{fs::path("/usr/local/share/fonts"), fs::path("/etc/fonts/local.conf"),
                                                 userFolder("XDG_DATA_HOME", ".local/share", "fonts"),
                                                 userFolder("XDG_CONFIG_HOME", ".config", "fontconfig")};
@@ -343,12 +346,22 @@ bool fontconfigReadsOnlyTheSystemsFolder() {
     for (const fs::path& folder : listedDataFolders("fonts")) {
         if (folder.lexically_normal() != systemFolder) places.emplace_back(folder);
     }
-    return std::ranges::none_of(places, [](const std::optional<fs::path>& place) {
-        std::error_code missing;
-        if (!place || !fs::exists(*place, missing)) return false;
-        return !fs::is_directory(*place, missing) ||
-               fs::directory_iterator(*place, missing) != fs::directory_iterator();
-    });
+    return places;
+}
+
+/// A file, or a folder that is not empty.
+bool holdsAnything(const std::optional<std::filesystem::path>& place) {
+    namespace fs = std::filesystem;
+    std::error_code missing;
+    if (!place || !fs::exists(*place, missing)) return false;
+    return !fs::is_directory(*place, missing) || fs::directory_iterator(*place, missing) != fs::directory_iterator();
+}
+
+/// Fontconfig, as Debian sets it up, reads the system's folder of fonts and a few others, of the machine's and of the
+/// user's, whose copies of a face come first by their paths, and the user's configuration, which may name more.
+/// Where any of those holds anything at all, it is left to Fontconfig to choose.
+bool fontconfigReadsOnlyTheSystemsFolder() {
+    return !fontconfigIsSetUp() && std::ranges::none_of(otherFontPlaces(), holdsAnything);
 }
 
 /// Debian's copy of the face, read without Fontconfig, whose start costs more than all the rest of a short run's

@@ -122,6 +122,13 @@ void requireUsable(const Node& smtp, const SmtpServer& server) {
     }
 }
 
+/// Left as it is where the job does not give it.
+void readTimeout(const Node& timeout, std::chrono::seconds& seconds) {
+    if (!timeout) return;
+    if (timeout.integer() < 1 || timeout.integer() > 3600) timeout.reject("expected 1 to 3600 seconds");
+    seconds = std::chrono::seconds(timeout.integer());
+}
+
 SmtpServer readServer(const Node& smtp) {
     smtp.allowOnly(
         {"host", "port", "security", "caFile", "user", "passwordVariable", "timeoutSeconds", "deliveryTimeoutSeconds"});
@@ -131,13 +138,8 @@ SmtpServer readServer(const Node& smtp) {
                       .user = smtp["user"] ? smtp["user"].headerLine() : "",
                       .passwordVariable = smtp["passwordVariable"].nameOr("")};
     server.port = smtp["port"].integerOr(server.port);
-    for (auto [key, seconds] :
-         {std::pair{"timeoutSeconds", &server.timeout}, std::pair{"deliveryTimeoutSeconds", &server.deliveryTimeout}}) {
-        const Node timeout = smtp[key];
-        if (!timeout) continue;
-        if (timeout.integer() < 1 || timeout.integer() > 3600) timeout.reject("expected 1 to 3600 seconds");
-        *seconds = std::chrono::seconds(timeout.integer());
-    }
+    readTimeout(smtp["timeoutSeconds"], server.timeout);
+    readTimeout(smtp["deliveryTimeoutSeconds"], server.deliveryTimeout);
     if (smtp["security"]) {
         using enum SmtpSecurity;
         server.security = smtp["security"].oneOf<SmtpSecurity>({{"starttls", StartTls}, {"tls", Tls}, {"none", None}});

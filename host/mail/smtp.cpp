@@ -1,5 +1,6 @@
 #include "host/mail/smtp.h"
 
+#include <optional>
 #include <vector>
 
 namespace selvane::standin {
@@ -63,13 +64,25 @@ public:
 private:
     Transaction transaction(const MimeMessage& message, const std::vector<std::string>& recipients,
                             const std::function<void()>& beforeEnd) {
-        using enum Transaction::Ending;
+        if (std::optional<Transaction> refused = offerSender(message)) return std::move(*refused);
+        Transaction taken = offerRecipients(recipients);
+        if (taken.ending != Transaction::Ending::Taken) return taken;
+        return offerData(message, beforeEnd, std::move(taken));
+    }
+
+    /// Nothing where the server takes the sender.
+    std::optional<Transaction> offerSender(const MimeMessage& message) {
         std::string mailFrom = "MAIL FROM:<" + message.sender + ">";
         if (wire_.sizeLimit()) mailFrom += " SIZE=" + std::to_string(sizeOf(message.bytes));
         const SmtpReply mail = wire_.command(mailFrom);
-        if (!goOn(mail)) {
-            return {.ending = Refused, .reason = notTaken(mail), .refusedSender = !meansTooLarge(mail)};
-        }
+        if (goOn(mail)) return std::nullopt;
+        return Transaction{
+            .ending = Transaction::Ending::Refused, .reason = notTaken(mail), .refusedSender = !meansTooLarge(mail)};
+    }
+
+    /// Taken for those that the server takes, or refused at the first address that it refuses.
+    Transaction offerRecipients(const std::vector<std::string>& recipients) {
+        using enum Transaction::Ending;
         Transaction taken{.ending = Taken};
         for (std::size_t at = 0; at < recipients.size(); ++at) {
             const SmtpReply rcpt = wire_.command("RCPT TO:<" + recipients[at] + ">");
@@ -85,9 +98,13 @@ private:
                     .reason = "the server refused the address " + recipients[at] + " (" + shownReply(rcpt.text) + ")"};
             }
         }
+        return taken;
+    }
+
+    Transaction offerData(const MimeMessage& message, const std::function<void()>& beforeEnd, Transaction taken) {
         const SmtpReply data = wire_.command("DATA");
         if (data.closing()) throw Goodbye{closed(data)};
-        if (!data.waiting()) return {.ending = Refused, .reason = notTaken(data)};
+        if (!data.waiting()) return {.ending = Transaction::Ending::Refused, .reason = notTaken(data)};
         wire_.writeMessage(message.bytes, beforeEnd);
         return afterMessage(std::move(taken));
     }

@@ -83,19 +83,8 @@ bool sectionsLie(std::string_view bytes, const ElfW(Ehdr) & header) {
     });
 }
 
-/// A file cut short would make dlopen map pages that are not there, and the process die of SIGBUS; one overwritten
-/// would die in whatever code or table was hit. Its headers tell a file cut short or of another machine, and its
-/// seal one overwritten. A module that has been stripped since the build, or has grown by a longer RUNPATH, no longer
-/// ends in its seal and is checked by its headers and its dynamic entries alone; a seal that is there must be the
-/// file's. Why it is damaged, or nothing when it is whole.
-std::optional<std::string> damageOf(const std::filesystem::path& file) {
-    const std::optional<WholeFile> contents = contentsOf(file);
-    if (!contents) return "it cannot be read";
-    std::string_view module = contents->bytes();
-    if (hasSeal(module)) {
-        if (!isSealed(module)) return "it does not match its seal";
-        module.remove_suffix(sizeof(ModuleSeal));
-    }
+/// Of a module without its seal: why its headers do not let it be loaded, or nothing.
+std::optional<std::string> damageOfModule(std::string_view module) {
     const std::optional<ElfW(Ehdr)> header = elf::headerAt<ElfW(Ehdr)>(module, 0);
     if (!header || !ofThisMachine(*header)) return "it is not a shared object of this machine";
     if (header->e_ehsize != sizeof(ElfW(Ehdr))) return "its ELF header is of another size";
@@ -109,6 +98,22 @@ std::optional<std::string> damageOf(const std::filesystem::path& file) {
         return error.what();
     }
     return std::nullopt;
+}
+
+/// A file cut short would make dlopen map pages that are not there, and the process die of SIGBUS; one overwritten
+/// would die in whatever code or table was hit. Its headers tell a file cut short or of another machine, and its
+/// seal one overwritten. A module that has been stripped since the build, or has grown by a longer RUNPATH, no longer
+/// ends in its seal and is checked by its headers and its dynamic entries alone; a seal that is there must be the
+/// file's. Why it is damaged, or nothing when it is whole.
+std::optional<std::string> damageOf(const std::filesystem::path& file) {
+    const std::optional<WholeFile> contents = contentsOf(file);
+    if (!contents) return "it cannot be read";
+    std::string_view module = contents->bytes();
+    if (hasSeal(module)) {
+        if (!isSealed(module)) return "it does not match its seal";
+        module.remove_suffix(sizeof(ModuleSeal));
+    }
+    return damageOfModule(module);
 }
 
 }  // namespace

@@ -60,6 +60,39 @@ inline bool addDynamic(std::uint32_t& crc, std::string_view module, const std::v
     return true;
 }
 
+using Sections = std::map<std::string_view, std::string_view>;
+
+/// Loaded sections that hold bytes of the file, but ".dynamic" and ".dynstr".
+inline bool isCovered(const ElfW(Shdr) & section, std::string_view name) {
+    return (section.sh_flags & SHF_ALLOC) != 0 && section.sh_type != SHT_NOBITS && name != ".dynamic" &&
+           name != ".dynstr";
+}
+
+/// Adds the section to `covered` by its name where it is covered. False when its name or its bytes do not lie
+/// within `module`.
+inline bool addCovered(Sections& covered, std::string_view module, std::string_view names, const ElfW(Shdr) & section) {
+    if (section.sh_name >= names.size()) return false;
+    const std::string_view name = names.substr(section.sh_name, names.find('\0', section.sh_name) - section.sh_name);
+    if (!isCovered(section, name)) return true;
+    const auto bytes = bytesAt(module, section.sh_offset, section.sh_size);
+    if (!bytes) return false;
+    covered.emplace(name, *bytes);
+    return true;
+}
+
+/// The covered sections of `module` by their names; nothing when their names or bytes do not lie within it.
+inline std::optional<Sections> coveredSections(std::string_view module, const ElfW(Ehdr) & header,
+                                               const std::vector<ElfW(Shdr)>& sections) {
+    const ElfW(Shdr)& namesAt = sections[header.e_shstrndx];
+    const auto names = bytesAt(module, namesAt.sh_offset, namesAt.sh_size);
+    if (!names) return std::nullopt;
+    Sections covered;
+    for (const ElfW(Shdr) & section : sections) {
+        if (!addCovered(covered, module, *names, section)) return std::nullopt;
+    }
+    return covered;
+}
+
 }  // namespace seal_detail
 
 /// The CRC-32 of the ELF header and the program headers of `module`, which the loader reads first, of its dynamic
@@ -72,26 +105,12 @@ inline std::optional<std::uint32_t> crcOfLoaded(std::string_view module) {
     const auto segments = elf::segmentsOf(module, *header);
     const auto sections = elf::sectionsOf(module, *header);
     if (!segments || !sections) return std::nullopt;
-    const ElfW(Shdr)& namesAt = (*sections)[header->e_shstrndx];
-    const auto names = bytesAt(module, namesAt.sh_offset, namesAt.sh_size);
-    if (!names) return std::nullopt;
-    std::map<std::string_view, std::string_view> covered;
-    for (const ElfW(Shdr) & section : *sections) {
-        if (section.sh_name >= names->size()) return std::nullopt;
-        const std::string_view name =
-            names->substr(section.sh_name, names->find('\0', section.sh_name) - section.sh_name);
-        if ((section.sh_flags & SHF_ALLOC) == 0 || section.sh_type == SHT_NOBITS || name == ".dynamic" ||
-            name == ".dynstr") {
-            continue;
-        }
-        const auto bytes = bytesAt(module, section.sh_offset, section.sh_size);
-        if (!bytes) return std::nullopt;
-        covered.emplace(name, *bytes);
-    }
+    const std::optional<Sections> covered = coveredSections(module, *header, *sections);
+    if (!covered) return std::nullopt;
     std::uint32_t crc = crcOf(static_cast<std::uint32_t>(crc32(0, nullptr, 0)), module.substr(0, sizeof(ElfW(Ehdr))));
     crc = crcOf(crc, elf::bytesOf(*segments));
     if (!addDynamic(crc, module, *segments)) return std::nullopt;
-    for (const auto& [name, bytes] : covered) crc = crcOf(crcOf(crc, name), bytes);
+    for (const auto& [name, bytes] : *covered) crc = crcOf(crcOf(crc, name), bytes);
     return crc;
 }
 

@@ -278,6 +278,47 @@ private:
     std::uint64_t rowsRead_ = 0;
 };
 
+/// What inflating the image data came to: zlib's last status, and whether every row's filter was known.
+struct Inflated {
+    int status = Z_OK;
+    bool filtersKnown = true;
+};
+
+/// The stream's checksum, its last four bytes, against `sum`: the Adler-32 of all that it inflated to.
+bool checksumHolds(const z_stream& stream, std::string_view data, std::uint32_t sum) {
+    const auto read = static_cast<std::size_t>(reinterpret_cast<const char*>(stream.next_in) - data.data());
+    return bigEndian<std::uint32_t>(data, read - 4) == sum;
+}
+
+/// Inflates `data` through `stream` into nothing but `rows`, up to the stream's end or a row of an unknown filter.
+Inflated inflateRows(z_stream& stream, std::string_view data, RowCheck& rows) {
+    // zlib would sum what it inflates a byte at a time, which takes longer than inflating: libdeflate sums many bytes
+    // at once, and the stream's checksum is compared here as zlib would compare it.
+    inflateValidate(&stream, 0);
+    std::uint32_t sum = 1;
+    stream.next_in = reinterpret_cast<const Bytef*>(data.data());
+    stream.avail_in = static_cast<uInt>(data.size());
+    std::array<unsigned char, 1 << 16> out{};
+    Inflated inflated;
+    while (inflated.status == Z_OK && inflated.filtersKnown) {
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        inflated.status = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t size = out.size() - stream.avail_out;
+        sum = libdeflate_adler32(sum, out.data(), size);
+        inflated.filtersKnown = rows.take(out.data(), size);
+    }
+    if (inflated.status == Z_STREAM_END && !checksumHolds(stream, data, sum)) inflated.status = Z_DATA_ERROR;
+    return inflated;
+}
+
+void checkComplete(const PngHeader& header, const RowCheck& rows, const std::filesystem::path& file) {
+    if (rows.complete()) return;
+    if (header.interlaced) fail(file, "cut short: its image data end before its last row");
+    fail(file, "cut short: its image data hold " + std::to_string(rows.rowsRead()) + " of the " +
+                   std::to_string(header.height) + " rows that its header names");
+}
+
 /// Inflates the image data into nothing, so that a reader is never handed a stream that it cannot read or that
 /// holds fewer rows than the header names. Bytes after the last row are inflated too, without a look at what they
 /// hold, since a reader goes on to the end of the stream and refuses one that fails its checksum there.
@@ -285,34 +326,15 @@ void checkRows(const PngHeader& header, const std::filesystem::path& file) {
     RowCheck rows(rowRunsOf(header));
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) fail(file, "cannot be read: out of memory");
-    // zlib would sum what it inflates a byte at a time, which takes longer than inflating: libdeflate sums many bytes
-    // at once, and the stream's checksum, its last four bytes, is compared here as zlib would compare it.
-    inflateValidate(&stream, 0);
-    std::uint32_t sum = 1;
-    stream.next_in = reinterpret_cast<const Bytef*>(header.rows.data());
-    stream.avail_in = static_cast<uInt>(header.rows.size());
-    std::array<unsigned char, 1 << 16> out{};
-    int status = Z_OK;
-    bool filtersKnown = true;
-    while (status == Z_OK && filtersKnown) {
-        stream.next_out = out.data();
-        stream.avail_out = static_cast<uInt>(out.size());
-        status = inflate(&stream, Z_NO_FLUSH);
-        const std::size_t inflated = out.size() - stream.avail_out;
-        sum = libdeflate_adler32(sum, out.data(), inflated);
-        filtersKnown = rows.take(out.data(), inflated);
-    }
-    if (status == Z_STREAM_END) {
-        const auto read = static_cast<std::size_t>(reinterpret_cast<const char*>(stream.next_in) - header.rows.data());
-        if (bigEndian<std::uint32_t>(header.rows, read - 4) != sum) status = Z_DATA_ERROR;
-    }
+    const Inflated inflated = inflateRows(stream, header.rows, rows);
     inflateEnd(&stream);
-    if (!filtersKnown) fail(file, "damaged: row " + std::to_string(rows.rowsRead() + 1) + " has an unknown filter");
-    if (status != Z_STREAM_END && status != Z_BUF_ERROR) fail(file, "damaged: its image data cannot be inflated");
-    if (rows.complete()) return;
-    if (header.interlaced) fail(file, "cut short: its image data end before its last row");
-    fail(file, "cut short: its image data hold " + std::to_string(rows.rowsRead()) + " of the " +
-                   std::to_string(header.height) + " rows that its header names");
+    if (!inflated.filtersKnown) {
+        fail(file, "damaged: row " + std::to_string(rows.rowsRead() + 1) + " has an unknown filter");
+    }
+    if (inflated.status != Z_STREAM_END && inflated.status != Z_BUF_ERROR) {
+        fail(file, "damaged: its image data cannot be inflated");
+    }
+    checkComplete(header, rows, file);
 }
 
 /// Grey or RGB samples of 8 bits, row after row, are what a PDF's PNG predictor takes.

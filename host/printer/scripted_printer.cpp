@@ -231,6 +231,14 @@ MailMessage ScriptedPrinter::signedMessage() const {
 /// `opensDocument`: the total is given again, since the end of a job gave back the run's.
 void ScriptedPrinter::beginPage(int pageNumber, bool opensDocument) {
     run_.highestPage = std::max(run_.highestPage, pageNumber);
+    if (takeLabel(pageNumber, opensDocument) || opensDocument) giveStretchTotal();
+    applyPageSelection(host_, pageNumber);
+    document_->turnSheet(pageNumber, {host_[DrukarkaPapierX], host_[DrukarkaPapierY]});
+    ++run_.pagesBegun;
+    tellPage();
+}
+
+bool ScriptedPrinter::takeLabel(int pageNumber, bool opensDocument) {
     // Both sheets of a split page carry one label, so there an equal label goes on with the stretch; elsewhere, or on
     // a document's first page, it begins a copy or a document that follows a one-page one.
     const bool secondSheet = run_.split && !opensDocument;
@@ -242,16 +250,15 @@ void ScriptedPrinter::beginPage(int pageNumber, bool opensDocument) {
         run_.stretches.back() = std::max(run_.stretches.back(), pageNumber);
     }
     run_.lastLabel = pageNumber;
-    if (startsAgain || opensDocument) giveStretchTotal();
-    applyPageSelection(host_, pageNumber);
-    document_->turnSheet(pageNumber, {host_[DrukarkaPapierX], host_[DrukarkaPapierY]});
-    ++run_.pagesBegun;
-    if (setup_.onPage) {
-        setup_.onPage({.run = document_->name(),
-                       .page = run_.pagesBegun,
-                       .total = run_.countedPages,
-                       .counting = isCounting(host_[DrukarkaTrybDrukowania])});
-    }
+    return startsAgain;
+}
+
+void ScriptedPrinter::tellPage() {
+    if (!setup_.onPage) return;
+    setup_.onPage({.run = document_->name(),
+                   .page = run_.pagesBegun,
+                   .total = run_.countedPages,
+                   .counting = isCounting(host_[DrukarkaTrybDrukowania])});
 }
 
 /// Copies in one job, or documents that number their pages anew, each show the total that the counting pass found for

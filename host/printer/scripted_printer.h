@@ -83,6 +83,10 @@ private:
     MailMessage signedMessage() const;
     MessageLabel labelOf(const Document& document) const;
     void beginPage(int pageNumber, bool opensDocument);
+    /// Counts the page's label into the stretches of pages; whether it begins one.
+    bool takeLabel(int pageNumber, bool opensDocument);
+    /// Tells the setup's watcher, where it has one, of the page begun.
+    void tellPage();
     void giveStretchTotal();
     void restoreRunTotal();
     void endPass();

@@ -27,14 +27,7 @@ Order::Order(const Table& table, const ColumnList& columns)
 }
 
 std::size_t Order::numberKeys(const Table& table, const ColumnList& columns) {
-    // Open addressing: a key's number and 1, or 0 where the slot is free; at most half of them taken.
     std::vector<std::uint32_t> slots(64, 0);
-    const auto slotOf = [&](std::string_view key) {
-        const std::size_t mask = slots.size() - 1;
-        for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
-            if (slots[slot] == 0 || keyNumbered(slots[slot] - 1) == key) return slot;
-        }
-    };
     std::string key;
     std::uint32_t last = 0;  // The entry of the record before: its key's number and 1
     std::size_t live = 0;
@@ -42,23 +35,36 @@ std::size_t Order::numberKeys(const Table& table, const ColumnList& columns) {
         if (!table.isLive(record)) continue;
         table.keyOfRecord(record, columns, key);
         // Tables grow in the order of their documents, so a record often has the key of the one before.
-        if (last == 0 || key != keyNumbered(last - 1)) {
-            if (2 * (keyCount_ + 1) > slots.size()) {
-                slots.assign(2 * slots.size(), 0);
-                for (std::uint32_t code = 0; code < keyCount_; ++code) slots[slotOf(keyNumbered(code))] = code + 1;
-            }
-            const std::size_t slot = slotOf(key);
-            if (slots[slot] == 0) {
-                keys_ += key;
-                slots[slot] = static_cast<std::uint32_t>(++keyCount_);
-                widenFor(slots[slot], static_cast<std::size_t>(record));
-            }
-            last = slots[slot];
-        }
+        if (last == 0 || key != keyNumbered(last - 1)) last = numberOf(key, static_cast<std::size_t>(record), slots);
         setEntry(static_cast<std::size_t>(record), last);
         ++live;
     }
     return live;
+}
+
+/// Inline: it runs for every record whose key is not the one before's.
+inline std::uint32_t Order::numberOf(std::string_view key, std::size_t record, std::vector<std::uint32_t>& slots) {
+    if (2 * (keyCount_ + 1) > slots.size()) widenSlots(slots);
+    const std::size_t slot = slotOf(key, slots);
+    if (slots[slot] == 0) {
+        keys_ += key;
+        slots[slot] = static_cast<std::uint32_t>(++keyCount_);
+        widenFor(slots[slot], record);
+    }
+    return slots[slot];
+}
+
+void Order::widenSlots(std::vector<std::uint32_t>& slots) const {
+    slots.assign(2 * slots.size(), 0);
+    for (std::uint32_t code = 0; code < keyCount_; ++code) slots[slotOf(keyNumbered(code), slots)] = code + 1;
+}
+
+/// Inline: it runs for every key met and again for every key when the slots are widened.
+inline std::size_t Order::slotOf(std::string_view key, const std::vector<std::uint32_t>& slots) const {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(key) & mask;; slot = (slot + 1) & mask) {
+        if (slots[slot] == 0 || keyNumbered(slots[slot] - 1) == key) return slot;
+    }
 }
 
 std::vector<std::uint32_t> Order::sortKeys() {

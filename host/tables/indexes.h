@@ -39,6 +39,14 @@ private:
     /// Numbers the keys of the live records as they come, each distinct key once, into `keys_`; gives the number of
     /// live records.
     std::size_t numberKeys(const Table& table, const ColumnList& columns);
+    // The keys are numbered through `slots`, by open addressing: a key's number and 1, or 0 where the slot is free;
+    // at most half of them taken.
+    /// The number and 1 of `key`, met first at `record` where it is new.
+    std::uint32_t numberOf(std::string_view key, std::size_t record, std::vector<std::uint32_t>& slots);
+    /// Twice as many slots, the keys numbered so far in them again.
+    void widenSlots(std::vector<std::uint32_t>& slots) const;
+    /// Where `key` stands, or the free slot where it would.
+    std::size_t slotOf(std::string_view key, const std::vector<std::uint32_t>& slots) const;
     /// Numbers the keys again in their own order; gives the place of each one's first record, and one past the last.
     std::vector<std::uint32_t> sortKeys();
     /// Makes the entries wide enough to hold `entry`; those of the records before `set` are kept.

@@ -155,6 +155,39 @@ bool isRows(std::size_t depth, const std::string* key) {
     return depth == 0 || (depth == 1 && key && *key == "rows");
 }
 
+/// The rows of a table's file each given to `action`; what is left of the text.
+json readRows(const FileBytes& file, const RowAction& action) {
+    return readJson(file.bytes, {.isStreamed = isRows, .element = [&](json& row) { action(row); }});
+}
+
+/// What the rows have in common; an error of the text says the file.
+json definitionOf(const std::string& origin, const FileBytes& file, RowsSeen& seen) {
+    try {
+        return readRows(file, [&](const json& row) { seen.add(row); });
+    } catch (const KeyGivenTwice&) {
+        throw;
+    } catch (const Error& error) {
+        throw Error(origin + ": " + error.what());
+    }
+}
+
+/// The text is read once for what the rows have in common and again to store them, and neither reading keeps them:
+/// the table holds its records alone, as compactly as a file's.
+std::shared_ptr<Table> streamedTable(const std::string& origin, const FileBytes& file) {
+    RowsSeen seen;
+    const json definition = definitionOf(origin, file, seen);
+    const Parts parts = partsOf(origin, definition, seen);
+    return tableOf(
+        origin, parts, seen, [&](const RowAction& action) { readRows(file, action); }, nullptr);
+}
+
+[[noreturn]] void failGivenTwice(const std::string& origin, const KeyGivenTwice& twice) {
+    const std::string key = '"' + excerpt(twice.key()) + '"';
+    const std::string first =
+        twice.first() == twice.key() ? "" : " (\"" + excerpt(twice.first()) + "\" and " + key + " are one name)";
+    throw Error(origin + ": the key " + key + " is given twice in one object" + first);
+}
+
 }  // namespace
 
 std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definition, const Table* model) {
@@ -170,27 +203,9 @@ std::shared_ptr<Table> parseJsonTable(const FileBytes& file, std::size_t readWho
     const std::string origin = file.path.string();
     try {
         if (file.bytes.size() <= readWholeUpTo) return jsonTable(origin, readJson(file.bytes), nullptr);
-        // The text is read once for what the rows have in common and again to store them, and neither reading keeps
-        // them: the table holds its records alone, as compactly as a file's.
-        const auto readRows = [&](const RowAction& action) {
-            return readJson(file.bytes, {.isStreamed = isRows, .element = [&](json& row) { action(row); }});
-        };
-        RowsSeen seen;
-        json definition;
-        try {
-            definition = readRows([&](const json& row) { seen.add(row); });
-        } catch (const KeyGivenTwice&) {
-            throw;
-        } catch (const Error& error) {
-            throw Error(origin + ": " + error.what());
-        }
-        const Parts parts = partsOf(origin, definition, seen);
-        return tableOf(origin, parts, seen, readRows, nullptr);
+        return streamedTable(origin, file);
     } catch (const KeyGivenTwice& twice) {
-        const std::string key = '"' + excerpt(twice.key()) + '"';
-        const std::string first =
-            twice.first() == twice.key() ? "" : " (\"" + excerpt(twice.first()) + "\" and " + key + " are one name)";
-        throw Error(origin + ": the key " + key + " is given twice in one object" + first);
+        failGivenTwice(origin, twice);
     } catch (const json::exception& error) {
         throw Error(origin + ": " + error.what());
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/bytes/file_writes.h"
@@ -18,6 +19,24 @@ namespace {
 /// Beyond any table that the file formats allow, and beyond every offset at which other programs lock records.
 constexpr std::size_t mailStateOffset = std::size_t{1} << 40;
 
+/// Nothing where a field is missing, or the record or the process is not a number.
+std::optional<InFlight> noteOf(const std::string& line) {
+    std::istringstream fields(line);
+    InFlight note;
+    std::string record, process;
+    if (std::getline(fields, record, '\t') && std::getline(fields, process, '\t') &&
+        std::getline(fields, note.since, '\t') && std::getline(fields, note.state, '\t') &&
+        std::getline(fields, note.document)) {
+        try {
+            note.record = std::stoi(record);
+            note.process = std::stol(process);
+            return note;
+        } catch (const std::exception&) {
+        }
+    }
+    return std::nullopt;
+}
+
 /// One note a line: "record<TAB>process<TAB>since<TAB>state<TAB>document". A line cut short by a kill has no end, and
 /// is no note.
 std::vector<InFlight> readNotes(const std::filesystem::path& file) {
@@ -26,19 +45,7 @@ std::vector<InFlight> readNotes(const std::filesystem::path& file) {
     std::string line;
     while (std::getline(in, line)) {
         if (in.eof()) break;
-        std::istringstream fields(line);
-        InFlight note;
-        std::string record, process;
-        if (std::getline(fields, record, '\t') && std::getline(fields, process, '\t') &&
-            std::getline(fields, note.since, '\t') && std::getline(fields, note.state, '\t') &&
-            std::getline(fields, note.document)) {
-            try {
-                note.record = std::stoi(record);
-                note.process = std::stol(process);
-                notes.push_back(std::move(note));
-            } catch (const std::exception&) {
-            }
-        }
+        if (std::optional<InFlight> note = noteOf(line)) notes.push_back(std::move(*note));
     }
     return notes;
 }
@@ -96,8 +103,7 @@ void MailStateLock::rewriteNotes() const noexcept {
     }
 }
 
-// Written whole under another name and then renamed, so that a kill leaves the notes before or after, never half.
-void MailStateLock::writeNotes() const {
+std::string MailStateLock::noteLines() const {
     std::string notes;
     std::vector<const InFlight*> all;
     for (const InFlight& note : earlier_) all.push_back(&note);
@@ -106,6 +112,12 @@ void MailStateLock::writeNotes() const {
         notes += std::to_string(note->record) + '\t' + std::to_string(note->process) + '\t' + note->since + '\t' +
                  note->state + '\t' + note->document + '\n';
     }
+    return notes;
+}
+
+// Written whole under another name and then renamed, so that a kill leaves the notes before or after, never half.
+void MailStateLock::writeNotes() const {
+    const std::string notes = noteLines();
     std::error_code ignored;
     if (notes.empty()) {
         std::filesystem::remove(notes_, ignored);

@@ -50,6 +50,8 @@ public:
     void forget(int record) noexcept;
 
 private:
+    /// The notes of the earlier runs and of this one, a line each.
+    std::string noteLines() const;
     void writeNotes() const;
     void rewriteNotes() const noexcept;
 

@@ -114,11 +114,7 @@ void MemoFile::checkAgain(std::size_t block, const std::string& text) const {
     std::string other;
     const auto textOf = [&](std::size_t place) -> std::string_view {
         if (first + place == block) return text;
-        try {
-            other = storedText(first + place);
-        } catch (const Error&) {
-            changed();  // it was read whole before
-        }
+        other = textReadAgain(first + place);
         if (checkedBytes + other.size() + keepingCost <= largestStep) {
             checkedBytes += other.size() + keepingCost;
             checked_.emplace(first + place, other);
@@ -129,6 +125,15 @@ void MemoFile::checkAgain(std::size_t block, const std::string& text) const {
         fingerprints_->note(block / perStretch_, perStretch_, textOf, false);
     } catch (const TableChanged&) {
         checked_.clear();
+        changed();
+    }
+}
+
+/// A text that was read whole before and cannot be read now has changed.
+std::string MemoFile::textReadAgain(std::size_t block) const {
+    try {
+        return storedText(block);
+    } catch (const Error&) {
         changed();
     }
 }
@@ -179,20 +184,24 @@ std::string MemoFile::markedText(std::size_t block) const {
             length += end;
             break;
         }
-        if (bytes.size() < step) {
-            damaged("its text at block " + std::to_string(block) +
-                    " has no end mark before the end of the file, which is cut short or damaged");
-        }
-        const std::size_t lastOther = bytes.find_last_not_of('\0');
-        zeros = lastOther == std::string::npos ? zeros + bytes.size() : bytes.size() - lastOther - 1;
-        if (zeros >= largestStep) {
-            damaged("its text at block " + std::to_string(block) + " has no end mark before 64 KiB of zero bytes");
-        }
+        checkStep(block, bytes, step, zeros);
         length += step;
     }
     std::string text = bytesAt(start, length + 1);
     if (text.size() != length + 1 || text.find(endMark) != length) changed();
     return text.erase(length);
+}
+
+void MemoFile::checkStep(std::size_t block, std::string_view bytes, std::size_t step, std::size_t& zeros) const {
+    if (bytes.size() < step) {
+        damaged("its text at block " + std::to_string(block) +
+                " has no end mark before the end of the file, which is cut short or damaged");
+    }
+    const std::size_t lastOther = bytes.find_last_not_of('\0');
+    zeros = lastOther == std::string::npos ? zeros + bytes.size() : bytes.size() - lastOther - 1;
+    if (zeros >= largestStep) {
+        damaged("its text at block " + std::to_string(block) + " has no end mark before 64 KiB of zero bytes");
+    }
 }
 
 std::string MemoFile::bytesAt(std::size_t offset, std::size_t count) const {

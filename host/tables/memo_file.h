@@ -45,8 +45,12 @@ private:
     std::string storedText(std::size_t block) const;
     std::string countedText(std::size_t block, std::size_t length) const;
     std::string markedText(std::size_t block) const;
+    /// Fails where a step of the search for the end mark, `bytes` of the `step` asked for, meets the end of the file
+    /// or 64 KiB of zero bytes; `zeros` counts those at the end of the bytes read so far.
+    void checkStep(std::size_t block, std::string_view bytes, std::size_t step, std::size_t& zeros) const;
     void keep(std::size_t block, const std::string& text) const;
     void checkAgain(std::size_t block, const std::string& text) const;
+    std::string textReadAgain(std::size_t block) const;
     [[noreturn]] void changed() const;
     [[noreturn]] void damaged(const std::string& reason) const;
 

@@ -165,44 +165,81 @@ struct KeyedPart {
     std::vector<int> asked;
 };
 
-KeyedPart keyPart(const Records& records, int first, int last, const ColumnList& columns) {
-    KeyedPart part;
-    std::string key;
-    // The lines of a document lie together: a record whose key cells hold the bytes of the record's before has its key.
-    std::string cells;
-    std::string lastCells;
-    bool keyedLast = false;
-    const Schema& schema = records.schema();
-    forEachStored(records, first, last, [&](int record, std::string_view bytes) {
-        if (records.isChanged(record)) {
+/// Keys the live records of a part by their stored bytes, one record at a time.
+class PartKeys {
+public:
+    PartKeys(const Records& records, const ColumnList& columns)
+        : records_(records), columns_(columns), schema_(records.schema()) {}
+
+    void take(int record, std::string_view bytes) {
+        if (records_.isChanged(record)) {
             part.asked.push_back(record);
             return;
         }
         if (bytes.front() == Records::deletionMark) return;
-        cells.clear();
-        for (const int column : columns) cells += schema[column].cellIn(bytes);
-        if (keyedLast && cells == lastCells) {
+        gatherCells(bytes);
+        if (keyedLast_ && cells_ == lastCells_) {
             part.keyed.addToLast(record);
             return;
         }
-        // A cell that the table keeps otherwise, recoded or blanked, is keyed as the table keeps it.
-        key.clear();
-        const bool asStored = std::ranges::all_of(columns, [&](int column) {
-            const Column& field = schema[column];
-            const std::string_view cell = field.cellIn(bytes);
-            if (!records.keepsAsStored(cell)) return false;
-            field.appendKeyOfCell(cell, key);
-            return true;
-        });
-        if (asStored) {
-            part.keyed.add(key, record);
-            lastCells = cells;
-            keyedLast = true;
-        } else {
+        takeKeyed(record, bytes);
+    }
+
+    KeyedPart part;
+
+private:
+    void gatherCells(std::string_view bytes) {
+        cells_.clear();
+        for (const int column : columns_) cells_ += schema_[column].cellIn(bytes);
+    }
+
+    void takeKeyed(int record, std::string_view bytes) {
+        if (!keyAsStored(bytes)) {
             part.asked.push_back(record);
+            return;
         }
-    });
-    return part;
+        part.keyed.add(key_, record);
+        lastCells_ = cells_;
+        keyedLast_ = true;
+    }
+
+    /// A cell that the table keeps otherwise, recoded or blanked, is keyed as the table keeps it.
+    bool keyAsStored(std::string_view bytes) {
+        key_.clear();
+        return std::ranges::all_of(columns_, [&](int column) { return appendKeyOfCell(schema_[column], bytes); });
+    }
+
+    bool appendKeyOfCell(const Column& field, std::string_view bytes) {
+        const std::string_view cell = field.cellIn(bytes);
+        if (!records_.keepsAsStored(cell)) return false;
+        field.appendKeyOfCell(cell, key_);
+        return true;
+    }
+
+    const Records& records_;
+    const ColumnList& columns_;
+    const Schema& schema_;
+    std::string key_;
+    // The lines of a document lie together: a record whose key cells hold the bytes of the record's before has its key.
+    std::string cells_;
+    std::string lastCells_;
+    bool keyedLast_ = false;
+};
+
+KeyedPart keyPart(const Records& records, int first, int last, const ColumnList& columns) {
+    PartKeys keys(records, columns);
+    forEachStored(records, first, last, [&](int record, std::string_view bytes) { keys.take(record, bytes); });
+    return std::move(keys.part);
+}
+
+/// The live ones among `some` into `asked`, by their keys as the table keeps them.
+void keyAsKept(const Records& records, const ColumnList& columns, const std::vector<int>& some, Lookup::Keyed& asked) {
+    std::string key;
+    for (const int record : some) {
+        if (!records.isLive(record)) continue;
+        records.keyOfRecord(record, columns, key);
+        asked.add(key, record);
+    }
 }
 
 }  // namespace
@@ -218,21 +255,13 @@ std::optional<std::vector<Lookup::Keyed>> keyInParts(const Records& records, con
     if (!records.readsStored()) return std::nullopt;
     std::vector<Lookup::Keyed> parts;
     Lookup::Keyed asked;
-    std::string key;
-    const auto keyAsKept = [&](const std::vector<int>& some) {
-        for (const int record : some) {
-            if (!records.isLive(record)) continue;
-            records.keyOfRecord(record, columns, key);
-            asked.add(key, record);
-        }
-    };
     const auto keyed = [&](int first, int last) { return keyPart(records, first, last, columns); };
     const bool done = inParts(partsOf(records), keyed, [&](KeyedPart got) {
         parts.push_back(std::move(got.keyed));
-        keyAsKept(got.asked);
+        keyAsKept(records, columns, got.asked, asked);
     });
     if (!done) return std::nullopt;
-    keyAsKept(heldRecords(records));
+    keyAsKept(records, columns, heldRecords(records), asked);
     parts.push_back(std::move(asked));
     return parts;
 }

@@ -262,31 +262,37 @@ void RecordBlocks::walkToCome(RecordSequence records) {
 }
 
 void RecordBlocks::completeSpool() {
-    // A few blocks a reading. Those kept are passed over as gathered.
-    constexpr std::size_t perReading = 64;
-    const std::size_t size = reader_.recordSize();
+    // Those kept are passed over as gathered.
     const std::size_t perBlock = reader_.perBlock();
     for (std::size_t first = 0; first < reader_.recordCount();) {
-        const std::size_t block = first / perBlock;
-        if (spool_->hasGathered(block)) {
-            first += perBlock;
-            continue;
-        }
-        std::size_t end = first;
-        while (end < reader_.recordCount() && end - first < perReading * perBlock &&
-               !spool_->hasGathered(end / perBlock)) {
-            end += reader_.recordsFrom(end);
-        }
-        read_.resize((end - first) * size);
-        reader_.read(first, read_);
-        for (std::size_t from = first; from < end; from += perBlock) {
-            spool_->gather(from / perBlock, from,
-                           std::string_view(read_).substr((from - first) * size, reader_.recordsFrom(from) * size));
-        }
-        first = end;
+        first = spool_->hasGathered(first / perBlock) ? first + perBlock : gatherFrom(first);
     }
     read_ = {};
     spool_->complete();
+}
+
+std::size_t RecordBlocks::gatherFrom(std::size_t first) {
+    const std::size_t size = reader_.recordSize();
+    const std::size_t perBlock = reader_.perBlock();
+    const std::size_t end = endOfGathering(first);
+    read_.resize((end - first) * size);
+    reader_.read(first, read_);
+    for (std::size_t from = first; from < end; from += perBlock) {
+        spool_->gather(from / perBlock, from,
+                       std::string_view(read_).substr((from - first) * size, reader_.recordsFrom(from) * size));
+    }
+    return end;
+}
+
+std::size_t RecordBlocks::endOfGathering(std::size_t first) const {
+    // A few blocks a reading.
+    constexpr std::size_t perReading = 64;
+    const std::size_t perBlock = reader_.perBlock();
+    std::size_t end = first;
+    while (end < reader_.recordCount() && end - first < perReading * perBlock && !spool_->hasGathered(end / perBlock)) {
+        end += reader_.recordsFrom(end);
+    }
+    return end;
 }
 
 bool RecordBlocks::isInTurn(std::size_t previous, std::size_t index) const {

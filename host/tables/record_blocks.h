@@ -254,6 +254,11 @@ private:
     const Block& loadAlone(std::size_t index);
     /// Reads in turn the blocks whose records the walk to come has not gathered yet, and are not kept.
     void completeSpool();
+    /// Reads the blocks from the record at `first` up to one that the walk has gathered, a few at most, and gathers
+    /// them; gives the record after them.
+    std::size_t gatherFrom(std::size_t first);
+    /// The record after the blocks that one reading of `gatherFrom` takes.
+    std::size_t endOfGathering(std::size_t first) const;
     /// What the spool gives of a record that no block at hand holds; out of line, so that a walk without a spool
     /// pays nothing for it.
     [[gnu::noinline]] std::optional<HeldRecord> fromSpool(int record, std::size_t previous);

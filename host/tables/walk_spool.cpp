@@ -66,24 +66,35 @@ WalkSpool::WalkSpool(RecordSequence records, std::size_t recordCount, std::size_
         first_ = records.front();
         last_ = records.back();
     }
-    for (std::size_t place = 0; place < records.size(); ++place) {
-        if (place == 0 || records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1)) {
-            stretchOfPiece_.push_back(static_cast<std::uint32_t>(stretchOf(place)));
-        }
-    }
-    while (pieceBits_ < 32 && (std::uint64_t{1} << pieceBits_) <= stretchOfPiece_.size()) ++pieceBits_;
-    // A word more, so that a piece is read from two words at most without a test.
-    pieces_.assign(((recordCount + 1) * pieceBits_ + 63) / 64 + 1, 0);
-    std::uint32_t piece = 0;
-    for (std::size_t place = 0; place < records.size(); ++place) {
-        if (place > 0 && (records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1))) ++piece;
-        const auto record = static_cast<std::size_t>(records[place]);
-        if (record > 0 && record <= recordCount) setPiece(record, piece + 1);
-    }
+    cutIntoPieces(records);
+    placePieces(records, recordCount);
     const std::size_t stretches = (places_ + perStretch_ - 1) / perStretch_;
     pending_.resize(stretches);
     segments_.resize(stretches);
     descriptor_ = temporaryFile();
+}
+
+/// Inline: it runs twice for every record of the walk.
+inline bool WalkSpool::startsPiece(const RecordSequence& records, std::size_t place) const {
+    return place == 0 || records[place] <= records[place - 1] || stretchOf(place) != stretchOf(place - 1);
+}
+
+void WalkSpool::cutIntoPieces(const RecordSequence& records) {
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (startsPiece(records, place)) stretchOfPiece_.push_back(static_cast<std::uint32_t>(stretchOf(place)));
+    }
+    while (pieceBits_ < 32 && (std::uint64_t{1} << pieceBits_) <= stretchOfPiece_.size()) ++pieceBits_;
+}
+
+void WalkSpool::placePieces(const RecordSequence& records, std::size_t recordCount) {
+    // A word more, so that a piece is read from two words at most without a test.
+    pieces_.assign(((recordCount + 1) * pieceBits_ + 63) / 64 + 1, 0);
+    std::uint32_t piece = 0;
+    for (std::size_t place = 0; place < records.size(); ++place) {
+        if (place > 0 && startsPiece(records, place)) ++piece;
+        const auto record = static_cast<std::size_t>(records[place]);
+        if (record > 0 && record <= recordCount) setPiece(record, piece + 1);
+    }
 }
 
 WalkSpool::~WalkSpool() {
@@ -168,23 +179,38 @@ void WalkSpool::complete() {
 }
 
 void WalkSpool::load(std::size_t stretch) {
+    std::string read = readBack(stretch);
+    placeEntries(read);
+    bytes_ = std::move(read);
+    loaded_ = stretch;
+    cursor_ = 0;
+}
+
+std::string WalkSpool::readBack(std::size_t stretch) const {
     std::size_t total = 0;
     for (const Segment& segment : segments_[stretch]) total += segment.size;
     std::string read(total, '\0');
     std::size_t at = 0;
     for (const Segment& segment : segments_[stretch]) {
-        const std::span<char> into(read.data() + at, segment.size);
-        try {
-            if (readAt(descriptor_, segment.offset, into) != segment.size) failTo("read back");
-        } catch (const UnreadableFile& unreadable) {
-            throw SpoolFailed(std::string("cannot read the records of a walk back: ") + unreadable.what());
-        }
+        readSegment(segment, std::span<char>(read.data() + at, segment.size));
         at += segment.size;
     }
+    return read;
+}
+
+void WalkSpool::readSegment(const Segment& segment, std::span<char> into) const {
+    try {
+        if (readAt(descriptor_, segment.offset, into) != segment.size) failTo("read back");
+    } catch (const UnreadableFile& unreadable) {
+        throw SpoolFailed(std::string("cannot read the records of a walk back: ") + unreadable.what());
+    }
+}
+
+void WalkSpool::placeEntries(std::string_view read) {
     // The entries stand as they were gathered, in the order of the file: they are put in the walk's.
     // A piece's records come in the walk as they lie in the file, and the pieces in their own order.
     std::vector<std::pair<std::uint64_t, Entry>> placed;
-    for (at = 0; at < read.size();) {
+    for (std::size_t at = 0; at < read.size();) {
         const auto piece = take<std::uint32_t>(read, at);
         const auto record = take<std::uint32_t>(read, at + sizeof(std::uint32_t));
         const auto size = take<std::uint32_t>(read, at + 2 * sizeof(std::uint32_t));
@@ -195,9 +221,6 @@ void WalkSpool::load(std::size_t stretch) {
     std::ranges::sort(placed, {}, &std::pair<std::uint64_t, Entry>::first);
     entries_.clear();
     for (const auto& [place, entry] : placed) entries_.push_back(entry);
-    bytes_ = std::move(read);
-    loaded_ = stretch;
-    cursor_ = 0;
 }
 
 std::optional<std::string_view> WalkSpool::serve(std::size_t at) {

@@ -59,11 +59,22 @@ private:
     };
 
     std::size_t stretchOf(std::size_t place) const { return place / perStretch_; }
+    /// Whether the record at `place` of the walk is the first of a piece (see `stretchOfPiece_`).
+    bool startsPiece(const RecordSequence& records, std::size_t place) const;
+    /// The stretch of each piece, and the bits that a piece's number and 1 take.
+    void cutIntoPieces(const RecordSequence& records);
+    /// The piece of each record of the walk, by record number.
+    void placePieces(const RecordSequence& records, std::size_t recordCount);
     /// The piece of the walk that holds the record, and 1; 0 where the walk does not come to it.
     std::uint32_t pieceOf(std::size_t record) const;
     void setPiece(std::size_t record, std::uint32_t piece);
     void flush(std::size_t stretch);
     void load(std::size_t stretch);
+    /// What the temporary file holds of the stretch, as it was gathered.
+    std::string readBack(std::size_t stretch) const;
+    void readSegment(const Segment& segment, std::span<char> into) const;
+    /// The entries of a stretch read back, in the order of the walk.
+    void placeEntries(std::string_view read);
     std::optional<std::string_view> serve(std::size_t at);
 
     std::size_t recordSize_;
