@@ -1,6 +1,8 @@
 #include "host/session/json_reader.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <utility>
@@ -21,8 +23,11 @@ using nlohmann::json;
 /// their time.
 class Builder {
 public:
-    Builder(std::string_view text, JsonRules rules, const StreamedArrays* streamed = nullptr)
-        : text_(text), rules_(rules), streamed_(streamed) {}
+    /// `placeOf` says where the text's byte of a position stands: "line 2, column 11".
+    using Places = std::function<std::string(std::size_t position)>;
+
+    Builder(Places placeOf, JsonRules rules, const StreamedArrays* streamed = nullptr)
+        : placeOfPosition_(std::move(placeOf)), rules_(rules), streamed_(streamed) {}
 
     json take() { return std::move(root_); }
 
@@ -57,7 +62,7 @@ public:
         constexpr int numberOverflow = 406;
         if (error.id != numberOverflow) throw error;
         const std::string message = error.what();
-        throw Error(placeOfValue() + ": parse error at " + lineAndColumn(position) + ": " +
+        throw Error(placeOfValue() + ": parse error at " + placeOfPosition_(position) + ": " +
                     message.substr(message.find("] ") + 2));
     }
 
@@ -153,20 +158,85 @@ private:
         return path;
     }
 
-    /// As the parser gives them in its other errors: "line 2, column 11", counting the bytes read of the line.
-    std::string lineAndColumn(std::size_t position) const {
-        const std::string_view read = text_.substr(0, std::min(position, text_.size()));
-        const std::size_t lineStart = read.rfind('\n') == std::string_view::npos ? 0 : read.rfind('\n') + 1;
-        return "line " + std::to_string(std::count(read.begin(), read.end(), '\n') + 1) + ", column " +
-               std::to_string(read.size() - lineStart);
-    }
-
-    std::string_view text_;
+    Places placeOfPosition_;
     JsonRules rules_;
     const StreamedArrays* streamed_;
     json root_;
     std::vector<Open> open_;
     std::vector<Keys> keys_;
+};
+
+/// As the parser gives them in its other errors: "line 2, column 11", of the text read before a byte, counting the
+/// bytes read of its line, where the text before it held `lines` lines and the last began `column` bytes before it.
+std::string lineAndColumn(std::string_view read, std::size_t lines = 0, std::size_t column = 0) {
+    const std::size_t lastLine = read.rfind('\n');
+    return "line " + std::to_string(lines + static_cast<std::size_t>(std::ranges::count(read, '\n')) + 1) +
+           ", column " +
+           std::to_string(lastLine == std::string_view::npos ? column + read.size() : read.size() - lastLine - 1);
+}
+
+Builder::Places placesIn(std::string_view text) {
+    return [text](std::size_t position) { return lineAndColumn(text.substr(0, std::min(position, text.size()))); };
+}
+
+/// The bytes of a text given in pieces, as the parser asks for them one at a time.
+class PieceReader {
+public:
+    explicit PieceReader(const TextPieces& pieces) : pieces_(pieces) { next(); }
+
+    bool atEnd() const { return at_ == piece_.end(); }
+    char get() const { return *at_; }
+    void advance() {
+        if (++at_ == piece_.end()) next();
+    }
+    /// Of a position within the piece at hand, where the parser stands.
+    std::string placeOf(std::size_t position) const {
+        const std::size_t into = std::min(position - std::min(position, before_), piece_.size());
+        return lineAndColumn(piece_.substr(0, into), lines_, column_);
+    }
+
+private:
+    /// The next piece, noting what the one before it held.
+    void next() {
+        const std::size_t lastLine = piece_.rfind('\n');
+        column_ = lastLine == std::string_view::npos ? column_ + piece_.size() : piece_.size() - lastLine - 1;
+        lines_ += static_cast<std::size_t>(std::ranges::count(piece_, '\n'));
+        before_ += piece_.size();
+        piece_ = pieces_();
+        at_ = piece_.begin();
+    }
+
+    const TextPieces& pieces_;
+    std::string_view piece_;
+    std::string_view::iterator at_ = piece_.begin();
+    std::size_t before_ = 0;  ///< The bytes of the pieces before this one,
+    std::size_t lines_ = 0;   ///< the line ends that they held,
+    std::size_t column_ = 0;  ///< and the bytes of theirs on the line that this one goes on.
+};
+
+/// The parser's way through a PieceReader; one made without a reader stands for the end of the text.
+class PieceIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = char;
+
+    PieceIterator() = default;
+    explicit PieceIterator(PieceReader& reader) : reader_(&reader) {}
+
+    char operator*() const { return reader_->get(); }
+    PieceIterator& operator++() {
+        reader_->advance();
+        return *this;
+    }
+    friend bool operator==(const PieceIterator& a, const PieceIterator& b) { return a.isAtEnd() == b.isAtEnd(); }
+
+private:
+    bool isAtEnd() const { return reader_ == nullptr || reader_->atEnd(); }
+
+    PieceReader* reader_ = nullptr;
 };
 
 std::string messageOf(const std::string& place, const std::string& key, const std::string& first) {
@@ -210,14 +280,21 @@ KeyGivenTwice::KeyGivenTwice(std::string place, std::string key, std::string fir
     : Error(messageOf(place, key, first)), place_(std::move(place)), key_(std::move(key)), first_(std::move(first)) {}
 
 json readJson(std::string_view text, JsonRules rules) {
-    Builder builder(text, rules);
+    Builder builder(placesIn(text), rules);
     json::sax_parse(text, &builder);
     return builder.take();
 }
 
 json readJson(std::string_view text, const StreamedArrays& streamed, JsonRules rules) {
-    Builder builder(text, rules, &streamed);
+    Builder builder(placesIn(text), rules, &streamed);
     json::sax_parse(text, &builder);
+    return builder.take();
+}
+
+json readJson(const TextPieces& pieces, const StreamedArrays& streamed, JsonRules rules) {
+    PieceReader reader(pieces);
+    Builder builder([&](std::size_t position) { return reader.placeOf(position); }, rules, &streamed);
+    json::sax_parse(PieceIterator(reader), PieceIterator(), &builder);
     return builder.take();
 }
 

@@ -59,6 +59,13 @@ struct StreamedArrays {
 /// left empty in the value returned.
 nlohmann::json readJson(std::string_view text, const StreamedArrays& streamed, JsonRules rules = {});
 
+/// A text too large to hold whole, a piece at a time: each call gives the bytes that follow the last piece, good until
+/// the next call, and an empty piece at the end.
+using TextPieces = std::function<std::string_view()>;
+
+/// As `readJson` with `streamed`, of the text that `pieces` give.
+nlohmann::json readJson(const TextPieces& pieces, const StreamedArrays& streamed, JsonRules rules = {});
+
 /// The JSON of `file`, read as `readJson` reads it. Throws an Error that names the file as it is given, and for a key
 /// given twice the line where it is given again too: "FILE: line 3: Faktura.Razem: the key is given twice".
 nlohmann::json readJsonFile(const std::filesystem::path& file, JsonRules rules = {});

@@ -55,7 +55,7 @@ std::filesystem::path tableFile(Paths files) {
 
 std::shared_ptr<Table> load(const Paths& files, const Notices& notices) {
     const std::filesystem::path file = tableFile(files);
-    if (hasExtension(file, ".json")) return parseJsonTable(readFile(file));
+    if (hasExtension(file, ".json")) return readJsonTable(file);
     return openDbf(file, files, notices);
 }
 

@@ -1,11 +1,13 @@
 #include "host/tables/json_table.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "host/session/excerpt.h"
 #include "host/session/json_reader.h"
+#include "host/tables/fingerprints.h"
 #include "host/tables/json_columns.h"
 #include "platform/error.h"
 
@@ -155,39 +157,6 @@ bool isRows(std::size_t depth, const std::string* key) {
     return depth == 0 || (depth == 1 && key && *key == "rows");
 }
 
-/// The rows of a table's file each given to `action`; what is left of the text.
-json readRows(const FileBytes& file, const RowAction& action) {
-    return readJson(file.bytes, {.isStreamed = isRows, .element = [&](json& row) { action(row); }});
-}
-
-/// What the rows have in common; an error of the text says the file.
-json definitionOf(const std::string& origin, const FileBytes& file, RowsSeen& seen) {
-    try {
-        return readRows(file, [&](const json& row) { seen.add(row); });
-    } catch (const KeyGivenTwice&) {
-        throw;
-    } catch (const Error& error) {
-        throw Error(origin + ": " + error.what());
-    }
-}
-
-/// The text is read once for what the rows have in common and again to store them, and neither reading keeps them:
-/// the table holds its records alone, as compactly as a file's.
-std::shared_ptr<Table> streamedTable(const std::string& origin, const FileBytes& file) {
-    RowsSeen seen;
-    const json definition = definitionOf(origin, file, seen);
-    const Parts parts = partsOf(origin, definition, seen);
-    return tableOf(
-        origin, parts, seen, [&](const RowAction& action) { readRows(file, action); }, nullptr);
-}
-
-[[noreturn]] void failGivenTwice(const std::string& origin, const KeyGivenTwice& twice) {
-    const std::string key = '"' + excerpt(twice.key()) + '"';
-    const std::string first =
-        twice.first() == twice.key() ? "" : " (\"" + excerpt(twice.first()) + "\" and " + key + " are one name)";
-    throw Error(origin + ": the key " + key + " is given twice in one object" + first);
-}
-
 }  // namespace
 
 std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definition, const Table* model) {
@@ -199,16 +168,120 @@ std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definiti
     return tableOf(origin, parts, seen, eachRow, model);
 }
 
-std::shared_ptr<Table> parseJsonTable(const FileBytes& file, std::size_t readWholeUpTo) {
-    const std::string origin = file.path.string();
+namespace {
+
+/// Reads the rows of a text, giving each to the action, and returns the rest of it.
+using RowsReader = std::function<json(const RowAction&)>;
+
+/// A table of a text that is read once for what the rows have in common and again to store them, and neither reading
+/// keeps them: the table holds its records alone, as compactly as a file's.
+/// What `read` reads of a table's text, with the table named in its errors.
+template <class Read>
+json namingReadErrors(const std::string& origin, Read read) {
     try {
-        if (file.bytes.size() <= readWholeUpTo) return jsonTable(origin, readJson(file.bytes), nullptr);
-        return streamedTable(origin, file);
+        return read();
+    } catch (const KeyGivenTwice&) {
+        throw;
+    } catch (const Error& error) {
+        throw Error(origin + ": " + error.what());
+    }
+}
+
+std::shared_ptr<Table> streamedTable(const std::string& origin, const RowsReader& readRows) {
+    RowsSeen seen;
+    const json definition = namingReadErrors(origin, [&] { return readRows([&](const json& row) { seen.add(row); }); });
+    const Parts parts = partsOf(origin, definition, seen);
+    return tableOf(origin, parts, seen, readRows, nullptr);
+}
+
+/// The errors of a table's text, with the table named.
+template <class Read>
+std::shared_ptr<Table> namingErrors(const std::string& origin, Read read) {
+    try {
+        return read();
     } catch (const KeyGivenTwice& twice) {
-        failGivenTwice(origin, twice);
+        const std::string key = '"' + excerpt(twice.key()) + '"';
+        const std::string first =
+            twice.first() == twice.key() ? "" : " (\"" + excerpt(twice.first()) + "\" and " + key + " are one name)";
+        throw Error(origin + ": the key " + key + " is given twice in one object" + first);
     } catch (const json::exception& error) {
         throw Error(origin + ": " + error.what());
     }
+}
+
+StreamedArrays rowsTo(const RowAction& action) {
+    return {.isStreamed = isRows, .element = [&action](json& row) { action(row); }};
+}
+
+/// A file read from its start a piece at a time, each read into the place of the one before, and summed, so that two
+/// readings of it can be told apart.
+class FilePieces {
+public:
+    explicit FilePieces(const DataFile& file) : file_(file), piece_(std::size_t{1} << 20) {}
+
+    std::string_view next() {
+        const std::size_t read = file_.readInto(offset_, piece_);
+        offset_ += read;
+        const std::string_view piece(piece_.data(), read);
+        sum_ = (sum_ ^ sumOf(piece)) * 0x100000001B3;
+        return piece;
+    }
+    bool readAlike(const FilePieces& other) const { return offset_ == other.offset_ && sum_ == other.sum_; }
+    /// Once read through.
+    void release() { std::vector<char>().swap(piece_); }
+
+private:
+    const DataFile& file_;
+    std::vector<char> piece_;
+    std::size_t offset_ = 0;
+    std::uint64_t sum_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<Table> parseJsonTable(const FileBytes& file, std::size_t readWholeUpTo) {
+    const std::string origin = file.path.string();
+    return namingErrors(origin, [&] {
+        if (file.bytes.size() <= readWholeUpTo) {
+            return jsonTable(origin, namingReadErrors(origin, [&] { return readJson(file.bytes); }), nullptr);
+        }
+        return streamedTable(origin, [&](const RowAction& action) { return readJson(file.bytes, rowsTo(action)); });
+    });
+}
+
+std::shared_ptr<Table> readJsonTable(const std::filesystem::path& path, std::size_t readWholeUpTo) {
+    const std::string origin = path.string();
+    std::unique_ptr<DataFile> file;
+    std::string whole;
+    try {
+        file = std::make_unique<DataFile>(path, DataFile::Access::Read);
+        if (const std::size_t size = file->size(); size <= readWholeUpTo) whole = file->read(0, size);
+    } catch (const Error& error) {
+        throw Error(origin + ": " + error.what());
+    }
+    if (!whole.empty() || file->size() == 0)
+        return parseJsonTable({.path = path, .bytes = std::move(whole)}, readWholeUpTo);
+    // Read twice from the file rather than held: a reading that finds other bytes than the first found is refused.
+    std::array<FilePieces, 2> readings{FilePieces(*file), FilePieces(*file)};
+    int pass = 0;
+    const auto readRows = [&](const RowAction& action) {
+        FilePieces& pieces = readings.at(static_cast<std::size_t>(pass++));
+        json rest = readJson([&] { return pieces.next(); }, rowsTo(action));
+        pieces.release();
+        return rest;
+    };
+    const FileStamp before = file->stamp();
+    const Error changed(origin + ": the file changed while it was read; print again");
+    std::shared_ptr<Table> table;
+    try {
+        table = namingErrors(origin, [&] { return streamedTable(origin, readRows); });
+    } catch (const Error&) {
+        // What the second reading found amiss may be another program's writing meanwhile.
+        if (file->stamp() != before) throw changed;
+        throw;
+    }
+    if (!readings[0].readAlike(readings[1])) throw changed;
+    return table;
 }
 
 }  // namespace selvane::standin::db

@@ -227,6 +227,58 @@ TEST(JsonTableFiles, ReadARowAtATimeAsTheyAreReadWhole) {
     EXPECT_THAT(readingOf(texts[10], 0), HasSubstr("T.json: the key \"b\" is given twice in one object"));
 }
 
+/// The reading of `text` from a file, as a large one is read, a piece at a time, with the path in its errors as the
+/// whole reading names the file.
+std::string readingOfFile(const std::string& text) {
+    test::TemporaryFolder folder;
+    const std::filesystem::path path = folder.write("T.json", text);
+    std::string seen;
+    try {
+        const auto table = db::readJsonTable(path, 0);
+        for (int record = 1; record <= table->size(); ++record) seen += std::string(table->kept(record).bytes()) + "\n";
+    } catch (const Error& error) {
+        seen = std::string("error: ") + error.what();
+    }
+    for (std::size_t at; (at = seen.find(path.string())) != std::string::npos;)
+        seen.replace(at, path.string().size(), "T.json");
+    return seen;
+}
+
+std::string readingOfWhole(const std::string& text) {
+    std::string seen;
+    try {
+        const auto table = db::parseJsonTable({.path = "T.json", .bytes = text}, std::string::npos);
+        for (int record = 1; record <= table->size(); ++record) seen += std::string(table->kept(record).bytes()) + "\n";
+    } catch (const Error& error) {
+        seen = std::string("error: ") + error.what();
+    }
+    return seen;
+}
+
+TEST(JsonTableFiles, ReadFromTheFileAPieceAtATimeAsTheyAreReadWhole) {
+    // Rows of names beyond ASCII, of about 3 MB, so that the pieces of a megabyte end within rows and characters.
+    std::string rows = "{\"rows\": [";
+    for (int row = 1; row <= 24'000; ++row) {
+        rows += std::string(row > 1 ? ",\n" : "") + R"({"NUMER": )" + std::to_string(row) +
+                R"(, "NAZWA": "Żółta farba elewacyjna, wiadro )" + std::to_string(row % 20) + R"( l ąęśćźńół"})";
+    }
+    const std::vector<std::string> texts{
+        rows + "]}",
+        // A number too large for a double, far into the text: placed by its line and column as the whole reading places
+        // it.
+        rows + R"(, {"NUMER": 1e400}]})",
+        rows + R"(, {"numer": 2, "NUMER": 3}]})",
+        rows + ", {",
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(readingOfFile(text), readingOfWhole(text)) << text.substr(text.size() - 40);
+    // The cases are what they are meant to be.
+    EXPECT_EQ(std::ranges::count(readingOfFile(texts[0]), '\n'), 24'000);
+    EXPECT_THAT(readingOfFile(texts[1]), HasSubstr("T.json: rows[24001].NUMER: parse error at line 24000, column "));
+    EXPECT_THAT(readingOfFile(texts[2]), HasSubstr("T.json: the key \"NUMER\" is given twice in one object"));
+    EXPECT_THAT(readingOfFile(texts[3]), HasSubstr("T.json: "));
+}
+
 /// A figure of this process's memory in /proc/self/status, such as "VmRSS", in bytes.
 double memoryBytes(const std::string& figure) {
     std::ifstream status("/proc/self/status");
@@ -236,14 +288,10 @@ double memoryBytes(const std::string& figure) {
     return 0;
 }
 
-TEST(JsonTableFiles, TakeNoMoreMemoryThanTwiceTheirFileBeside) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer keeps memory of its own";
-#endif
-    // The lines of documents: 30,000 rows, about 7 MB.
+/// The lines of documents: 30,000 rows, about 7 MB.
+db::FileBytes documentLines() {
     db::FileBytes file{.path = "OBROTYT.json", .bytes = "{\"orders\": [[\"NUMER\"]], \"rows\": ["};
-    const int rows = 30'000;
-    for (int row = 1; row <= rows; ++row) {
+    for (int row = 1; row <= 30'000; ++row) {
         file.bytes += std::string(row > 1 ? ",\n" : "") + R"({"ROK": 2026, "SYMBOL": "FA", "MIESIAC": 3, "NUMER": )" +
                       std::to_string(row / 5 + 1) + R"(, "MAGAZYN": "GLOWNY", "INDEX": "T-)" + std::to_string(row % 5) +
                       R"(", "NAZWA": "Klej elastyczny do płytek C2TE, worek 25 kg", "JM": "szt.", "ILOSC": )" +
@@ -253,6 +301,15 @@ TEST(JsonTableFiles, TakeNoMoreMemoryThanTwiceTheirFileBeside) {
     }
     file.bytes += "]}";
     file.bytes.shrink_to_fit();
+    return file;
+}
+
+TEST(JsonTableFiles, TakeNoMoreMemoryThanTwiceTheirFileBeside) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+#endif
+    const db::FileBytes file = documentLines();
+    const int rows = 30'000;
     const double fileBytes = static_cast<double>(file.bytes.size());
     // The peak starts again from what the process holds now, the file among it, rather than from what building the
     // file took.
@@ -265,6 +322,29 @@ TEST(JsonTableFiles, TakeNoMoreMemoryThanTwiceTheirFileBeside) {
     EXPECT_EQ(table->get(2, table->columnOf("DATA")), Date(2026, 3, 3));
     // The file is held as it is read, so the whole is at most three times the file.
     EXPECT_LT(grown, 2 * fileBytes) << grown / 1e6 << " MB beside a file of " << fileBytes / 1e6 << " MB";
+}
+
+TEST(JsonTableFiles, ReadFromTheirFileTakeTheMemoryOfTheirRecordsAlone) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps memory of its own";
+#endif
+    test::TemporaryFolder folder;
+    double fileBytes = 0;
+    std::filesystem::path path;
+    {
+        const db::FileBytes file = documentLines();
+        fileBytes = static_cast<double>(file.bytes.size());
+        path = folder.write("OBROTYT.json", file.bytes);
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = memoryBytes("VmRSS");
+    const auto table = db::readJsonTable(path);
+    const double grown = memoryBytes("VmHWM") - before;
+    ASSERT_EQ(table->size(), 30'000);
+    const double records = 30'000.0 * static_cast<double>(table->schema().recordSize());
+    // The text is not held: beside the records, a piece of the file of a megabyte at a time, and one row.
+    EXPECT_LT(grown, records + fileBytes / 2)
+        << grown / 1e6 << " MB for records of " << records / 1e6 << " MB, from a file of " << fileBytes / 1e6 << " MB";
 }
 
 }  // namespace

@@ -123,14 +123,14 @@ TEST(RecordBlocks, AWalkInTurnThroughAFileWrittenLongAgoReadsItsHeaderOnceAndSti
     Walked rebuilt;
     std::filesystem::last_write_time(rebuilt.path,
                                      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    const std::uint64_t before = test::bytesReadSoFar();
     const std::uint64_t callsBefore = test::readCallsSoFar();
+    const std::uint64_t before = test::bytesReadSoFar();
     for (int record = 1; record <= 1000; ++record) static_cast<void>(rebuilt.blocks->record(record));
     constexpr std::uint64_t blocks = 10 * 162 * 101;
     // What the count itself reads of the kernel's.
     EXPECT_LE(test::bytesReadSoFar() - before, blocks + 97 + 256);
-    // The four readings of blocks, the header's, and the counts' own.
-    EXPECT_LE(test::readCallsSoFar() - callsBefore, 4U + 1 + 2);
+    // The four readings of blocks, the header's, and one of each of the three counts since the first.
+    EXPECT_LE(test::readCallsSoFar() - callsBefore, 4U + 1 + 3);
     std::fstream(rebuilt.path, std::ios::in | std::ios::out | std::ios::binary).seekp(32).write("NUMEX", 5);
     for (int record = 1001; record <= 1620; ++record) static_cast<void>(rebuilt.blocks->record(record));
     EXPECT_THAT([&] { static_cast<void>(rebuilt.blocks->record(1621)); },
