@@ -1,9 +1,11 @@
 #include "host/session/json_reader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
-#include <iterator>
+#include <istream>
 #include <nlohmann/json.hpp>
+#include <streambuf>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -166,6 +168,16 @@ private:
     std::vector<Keys> keys_;
 };
 
+/// memchr finds a line's end in a few instructions a byte, where a count byte by byte takes several each.
+std::size_t lineEndsIn(std::string_view text) {
+    std::size_t ends = 0;
+    for (const char *at = text.data(), *end = at + text.size();
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
+        ++ends;
+    }
+    return ends;
+}
+
 /// As the parser gives them in its other errors: "line 2, column 11", of the text read before a byte, counting the
 /// bytes read of its line, where the text before it held `lines` lines and the last began `column` bytes before it.
 std::string lineAndColumn(std::string_view read, std::size_t lines = 0, std::size_t column = 0) {
@@ -179,16 +191,11 @@ Builder::Places placesIn(std::string_view text) {
     return [text](std::size_t position) { return lineAndColumn(text.substr(0, std::min(position, text.size()))); };
 }
 
-/// The bytes of a text given in pieces, as the parser asks for them one at a time.
-class PieceReader {
+/// The bytes of a text given in pieces, as the parser reads them from a stream.
+class PieceBuffer : public std::streambuf {
 public:
-    explicit PieceReader(const TextPieces& pieces) : pieces_(pieces) { next(); }
+    explicit PieceBuffer(const TextPieces& pieces) : pieces_(pieces) {}
 
-    bool atEnd() const { return at_ == piece_.end(); }
-    char get() const { return *at_; }
-    void advance() {
-        if (++at_ == piece_.end()) next();
-    }
     /// Of a position within the piece at hand, where the parser stands.
     std::string placeOf(std::size_t position) const {
         const std::size_t into = std::min(position - std::min(position, before_), piece_.size());
@@ -197,46 +204,27 @@ public:
 
 private:
     /// The next piece, noting what the one before it held.
-    void next() {
-        const std::size_t lastLine = piece_.rfind('\n');
-        column_ = lastLine == std::string_view::npos ? column_ + piece_.size() : piece_.size() - lastLine - 1;
-        lines_ += static_cast<std::size_t>(std::ranges::count(piece_, '\n'));
+    int_type underflow() override {
+        // A file of one long line has none, and memrchr looks for it many bytes at a time.
+        const void* lastLine = piece_.empty() ? nullptr : ::memrchr(piece_.data(), '\n', piece_.size());
+        column_ =
+            lastLine == nullptr
+                ? column_ + piece_.size()
+                : static_cast<std::size_t>(piece_.data() + piece_.size() - static_cast<const char*>(lastLine) - 1);
+        lines_ += lineEndsIn(piece_);
         before_ += piece_.size();
         piece_ = pieces_();
-        at_ = piece_.begin();
+        // The stream reads what it is given and writes nothing into it.
+        char* const start = const_cast<char*>(piece_.data());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+        setg(start, start, start + piece_.size());
+        return piece_.empty() ? traits_type::eof() : traits_type::to_int_type(piece_.front());
     }
 
     const TextPieces& pieces_;
     std::string_view piece_;
-    std::string_view::iterator at_ = piece_.begin();
     std::size_t before_ = 0;  ///< The bytes of the pieces before this one,
     std::size_t lines_ = 0;   ///< the line ends that they held,
     std::size_t column_ = 0;  ///< and the bytes of theirs on the line that this one goes on.
-};
-
-/// The parser's way through a PieceReader; one made without a reader stands for the end of the text.
-class PieceIterator {
-public:
-    using iterator_category = std::input_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = char;
-
-    PieceIterator() = default;
-    explicit PieceIterator(PieceReader& reader) : reader_(&reader) {}
-
-    char operator*() const { return reader_->get(); }
-    PieceIterator& operator++() {
-        reader_->advance();
-        return *this;
-    }
-    friend bool operator==(const PieceIterator& a, const PieceIterator& b) { return a.isAtEnd() == b.isAtEnd(); }
-
-private:
-    bool isAtEnd() const { return reader_ == nullptr || reader_->atEnd(); }
-
-    PieceReader* reader_ = nullptr;
 };
 
 std::string messageOf(const std::string& place, const std::string& key, const std::string& first) {
@@ -292,9 +280,10 @@ json readJson(std::string_view text, const StreamedArrays& streamed, JsonRules r
 }
 
 json readJson(const TextPieces& pieces, const StreamedArrays& streamed, JsonRules rules) {
-    PieceReader reader(pieces);
-    Builder builder([&](std::size_t position) { return reader.placeOf(position); }, rules, &streamed);
-    json::sax_parse(PieceIterator(reader), PieceIterator(), &builder);
+    PieceBuffer buffer(pieces);
+    std::istream text(&buffer);
+    Builder builder([&](std::size_t position) { return buffer.placeOf(position); }, rules, &streamed);
+    json::sax_parse(text, &builder);
     return builder.take();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "host/session/excerpt.h"
 #include "host/session/json_reader.h"
@@ -249,39 +250,44 @@ std::shared_ptr<Table> parseJsonTable(const FileBytes& file, std::size_t readWho
     });
 }
 
+namespace {
+
+/// The file's text read twice, rather than held: a reading that finds other bytes than the first found is refused,
+/// and so is an error of the second reading where another program has written the file meanwhile.
+std::shared_ptr<Table> readTwice(const std::string& origin, const DataFile& file) {
+    std::array<FilePieces, 2> readings{FilePieces(file), FilePieces(file)};
+    std::size_t pass = 0;
+    const auto readRows = [&](const RowAction& action) {
+        FilePieces& pieces = readings.at(pass++);
+        json rest = readJson([&] { return pieces.next(); }, rowsTo(action));
+        pieces.release();
+        return rest;
+    };
+    const FileStamp before = file.stamp();
+    const Error changed(origin + ": the file changed while it was read; print again");
+    try {
+        std::shared_ptr<Table> table = namingErrors(origin, [&] { return streamedTable(origin, readRows); });
+        if (readings[0].readAlike(readings[1])) return table;
+    } catch (const Error&) {
+        if (file.stamp() == before) throw;
+    }
+    throw changed;
+}
+
+}  // namespace
+
 std::shared_ptr<Table> readJsonTable(const std::filesystem::path& path, std::size_t readWholeUpTo) {
     const std::string origin = path.string();
     std::unique_ptr<DataFile> file;
-    std::string whole;
+    std::optional<std::string> whole;
     try {
         file = std::make_unique<DataFile>(path, DataFile::Access::Read);
         if (const std::size_t size = file->size(); size <= readWholeUpTo) whole = file->read(0, size);
     } catch (const Error& error) {
         throw Error(origin + ": " + error.what());
     }
-    if (!whole.empty() || file->size() == 0)
-        return parseJsonTable({.path = path, .bytes = std::move(whole)}, readWholeUpTo);
-    // Read twice from the file rather than held: a reading that finds other bytes than the first found is refused.
-    std::array<FilePieces, 2> readings{FilePieces(*file), FilePieces(*file)};
-    int pass = 0;
-    const auto readRows = [&](const RowAction& action) {
-        FilePieces& pieces = readings.at(static_cast<std::size_t>(pass++));
-        json rest = readJson([&] { return pieces.next(); }, rowsTo(action));
-        pieces.release();
-        return rest;
-    };
-    const FileStamp before = file->stamp();
-    const Error changed(origin + ": the file changed while it was read; print again");
-    std::shared_ptr<Table> table;
-    try {
-        table = namingErrors(origin, [&] { return streamedTable(origin, readRows); });
-    } catch (const Error&) {
-        // What the second reading found amiss may be another program's writing meanwhile.
-        if (file->stamp() != before) throw changed;
-        throw;
-    }
-    if (!readings[0].readAlike(readings[1])) throw changed;
-    return table;
+    if (whole) return parseJsonTable({.path = path, .bytes = std::move(*whole)}, readWholeUpTo);
+    return readTwice(origin, *file);
 }
 
 }  // namespace selvane::standin::db
