@@ -171,6 +171,7 @@ private:
 /// memchr finds a line's end in a few instructions a byte, where a count byte by byte takes several each.
 std::size_t lineEndsIn(std::string_view text) {
     std::size_t ends = 0;
+    if (text.empty()) return 0;  // whose bytes may lie nowhere
     for (const char *at = text.data(), *end = at + text.size();
          (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at) {
         ++ends;
