@@ -171,6 +171,12 @@ std::shared_ptr<Table> jsonTable(const std::string& origin, const json& definiti
 
 namespace {
 
+/// An error that names its table already, and is passed on as it is.
+class NamedError : public Error {
+public:
+    using Error::Error;
+};
+
 /// Reads the rows of a text, giving each to the action, and returns the rest of it.
 using RowsReader = std::function<json(const RowAction&)>;
 
@@ -181,6 +187,8 @@ template <class Read>
 json namingReadErrors(const std::string& origin, Read read) {
     try {
         return read();
+    } catch (const NamedError&) {
+        throw;
     } catch (const KeyGivenTwice&) {
         throw;
     } catch (const Error& error) {
@@ -218,10 +226,18 @@ StreamedArrays rowsTo(const RowAction& action) {
 /// readings of it can be told apart.
 class FilePieces {
 public:
-    explicit FilePieces(const DataFile& file) : file_(file), piece_(std::size_t{1} << 20) {}
+    /// A failure to read names the file itself: the errors of the second reading are not named on their way out, as
+    /// those of the first are.
+    FilePieces(const std::string& origin, const DataFile& file)
+        : origin_(origin), file_(file), piece_(std::size_t{1} << 20) {}
 
     std::string_view next() {
-        const std::size_t read = file_.readInto(offset_, piece_);
+        std::size_t read = 0;
+        try {
+            read = file_.readInto(offset_, piece_);
+        } catch (const Error& error) {
+            throw NamedError(origin_ + ": " + error.what());
+        }
         offset_ += read;
         const std::string_view piece(piece_.data(), read);
         sum_ = (sum_ ^ sumOf(piece)) * 0x100000001B3;
@@ -232,6 +248,7 @@ public:
     void release() { std::vector<char>().swap(piece_); }
 
 private:
+    const std::string& origin_;
     const DataFile& file_;
     std::vector<char> piece_;
     std::size_t offset_ = 0;
@@ -255,7 +272,7 @@ namespace {
 /// The file's text read twice, rather than held: a reading that finds other bytes than the first found is refused,
 /// and so is an error of the second reading where another program has written the file meanwhile.
 std::shared_ptr<Table> readTwice(const std::string& origin, const DataFile& file) {
-    std::array<FilePieces, 2> readings{FilePieces(file), FilePieces(file)};
+    std::array<FilePieces, 2> readings{FilePieces(origin, file), FilePieces(origin, file)};
     std::size_t pass = 0;
     const auto readRows = [&](const RowAction& action) {
         FilePieces& pieces = readings.at(pass++);

@@ -1,11 +1,27 @@
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+#include <functional>
 
 #include "database_fixture.h"
 #include "dbf_writer.h"
 #include "host/tables/json_table.h"
+
+/// Where it is set, whether a reading of a file at an offset fails, as where a disk cannot read a sector.
+std::function<bool(off_t offset)> readFails;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+// This program's readings of files at an offset go through here.
+extern "C" ssize_t pread(int descriptor, void* bytes, size_t count, off_t offset) {
+    if (readFails && readFails(offset)) {
+        errno = EIO;
+        return -1;
+    }
+    return syscall(SYS_pread64, descriptor, bytes, count, offset);
+}
 
 namespace selvane::standin {
 namespace {
@@ -345,6 +361,23 @@ TEST(JsonTableFiles, ReadFromTheirFileTakeTheMemoryOfTheirRecordsAlone) {
     // The text is not held: beside the records, a piece of the file of a megabyte at a time, and one row.
     EXPECT_LT(grown, records + fileBytes / 2)
         << grown / 1e6 << " MB for records of " << records / 1e6 << " MB, from a file of " << fileBytes / 1e6 << " MB";
+}
+
+TEST(JsonTableFiles, NameTheirFileWhereItCannotBeRead) {
+    test::TemporaryFolder folder;
+    const std::filesystem::path path = folder.write("OBROTYT.json", documentLines().bytes);
+    // Each reading starts from the file's start; the piece after its first fails.
+    for (const int failing : {1, 2}) {
+        int readings = 0;
+        readFails = [&](off_t offset) { return (readings += offset == 0 ? 1 : 0) == failing && offset > 0; };
+        try {
+            db::readJsonTable(path);
+            ADD_FAILURE() << "reading " << failing << " did not fail";
+        } catch (const Error& error) {
+            EXPECT_EQ(std::string(error.what()), path.string() + ": cannot read the file: Input/output error");
+        }
+        readFails = nullptr;
+    }
 }
 
 }  // namespace
