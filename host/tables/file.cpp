@@ -128,14 +128,6 @@ void DataFile::unlock(std::size_t offset, std::size_t count) const noexcept {
     setLock(descriptor_, F_UNLCK, offset, count);
 }
 
-FileBytes readFile(const std::filesystem::path& path) {
-    try {
-        return {path, std::string(WholeFile(path).bytes())};
-    } catch (const Error& error) {
-        throw Error(path.string() + ": " + error.what());
-    }
-}
-
 bool hasExtension(const std::filesystem::path& path, Name extension) {
     return Name(path.extension().string()) == extension;
 }

@@ -61,8 +61,6 @@ struct FileBytes {
     std::string bytes;
 };
 
-/// Throws an Error that names the file.
-FileBytes readFile(const std::filesystem::path& path);
 /// Case-blind; `extension` starts with its dot.
 bool hasExtension(const std::filesystem::path& path, Name extension);
 
