@@ -6,6 +6,7 @@
 #include <numeric>
 #include <utility>
 
+#include "host/tables/packed_bits.h"
 #include "host/tables/table.h"
 
 namespace selvane::standin::db {
@@ -107,23 +108,11 @@ std::size_t Order::wordsFor(std::size_t entries, std::size_t bits) {
 }
 
 std::uint32_t Order::entryIn(const std::vector<std::uint64_t>& codes, std::size_t bits, std::size_t record) {
-    const std::size_t bit = record * bits;
-    const std::size_t shift = bit % 64;
-    std::uint64_t value = codes[bit / 64] >> shift;
-    if (shift + bits > 64) value |= codes[bit / 64 + 1] << (64 - shift);
-    return static_cast<std::uint32_t>(value & ((std::uint64_t{1} << bits) - 1));
+    return static_cast<std::uint32_t>(bitsAt(codes.data(), record * bits, bits));
 }
 
 void Order::setEntry(std::size_t record, std::uint32_t entry) {
-    const std::size_t bit = record * bits_;
-    const std::size_t word = bit / 64;
-    const std::size_t shift = bit % 64;
-    const std::uint64_t mask = (std::uint64_t{1} << bits_) - 1;
-    codes_[word] = (codes_[word] & ~(mask << shift)) | (std::uint64_t{entry} << shift);
-    if (shift + bits_ > 64) {
-        const std::size_t low = 64 - shift;
-        codes_[word + 1] = (codes_[word + 1] & ~(mask >> low)) | (std::uint64_t{entry} >> low);
-    }
+    setBitsAt(codes_.data(), record * bits_, bits_, entry);
 }
 
 int Order::rankOf(int record) const {

@@ -59,11 +59,7 @@ void PackedRecords::fill(std::size_t place, int record) {
     const std::uint32_t width = (blocks_[place / perBlock + 1].word - block.word) / wordsABit;
     if (width == 0) return;
     const auto value = static_cast<std::uint64_t>(offsetOf(place, record) - block.least);
-    const std::size_t bit = (place % perBlock) * width;
-    const std::size_t word = block.word + bit / 64;
-    const std::size_t shift = bit % 64;
-    words_[word] |= value << shift;
-    if (shift + width > 64) words_[word + 1] |= value >> (64 - shift);
+    setBitsAt(words_.data() + block.word, (place % perBlock) * width, width, value);
 }
 
 }  // namespace selvane::standin::db

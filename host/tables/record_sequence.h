@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/tables/packed_bits.h"
+
 namespace selvane::standin::db {
 
 /// Record numbers by their places, packed: a large table is mostly in the order of its documents, so the records of an
@@ -43,12 +45,8 @@ public:
         const std::size_t within = place % perBlock;
         const std::int64_t stepped = block.least + std::int64_t{block.step} * static_cast<std::int64_t>(within);
         if (width == 0) return static_cast<int>(stepped);
-        const std::size_t bit = within * width;
-        const std::size_t word = block.word + bit / 64;
-        const std::size_t shift = bit % 64;
-        std::uint64_t value = words_[word] >> shift;
-        if (shift + width > 64) value |= words_[word + 1] << (64 - shift);
-        return static_cast<int>(stepped + static_cast<std::int64_t>(value & ((std::uint64_t{1} << width) - 1)));
+        const std::uint64_t value = bitsAt(words_.data() + block.word, within * width, width);
+        return static_cast<int>(stepped + static_cast<std::int64_t>(value));
     }
 
 private:

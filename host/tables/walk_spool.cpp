@@ -13,6 +13,7 @@
 
 #include "host/bytes/file_reads.h"
 #include "host/bytes/file_writes.h"
+#include "host/tables/packed_bits.h"
 #include "host/tables/squeeze.h"
 #include "platform/error.h"
 
@@ -106,24 +107,11 @@ bool WalkSpool::isFor(RecordSequence records) const {
 }
 
 std::uint32_t WalkSpool::pieceOf(std::size_t record) const {
-    const std::size_t bit = record * pieceBits_;
-    const std::size_t word = bit / 64;
-    const std::size_t shift = bit % 64;
-    std::uint64_t value = pieces_[word] >> shift;
-    if (shift + pieceBits_ > 64) value |= pieces_[word + 1] << (64 - shift);
-    return static_cast<std::uint32_t>(value & ((std::uint64_t{1} << pieceBits_) - 1));
+    return static_cast<std::uint32_t>(bitsAt(pieces_.data(), record * pieceBits_, pieceBits_));
 }
 
 void WalkSpool::setPiece(std::size_t record, std::uint32_t piece) {
-    const std::size_t bit = record * pieceBits_;
-    const std::size_t word = bit / 64;
-    const std::size_t shift = bit % 64;
-    const std::uint64_t mask = (std::uint64_t{1} << pieceBits_) - 1;
-    pieces_[word] = (pieces_[word] & ~(mask << shift)) | (std::uint64_t{piece} << shift);
-    if (shift + pieceBits_ > 64) {
-        const std::size_t low = 64 - shift;
-        pieces_[word + 1] = (pieces_[word + 1] & ~(mask >> low)) | (std::uint64_t{piece} >> low);
-    }
+    setBitsAt(pieces_.data(), record * pieceBits_, pieceBits_, piece);
 }
 
 void WalkSpool::passOver(std::size_t block) {
